@@ -1,0 +1,109 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Color.h"
+
+/// A JSON value whose objects keep their order. Reading it as the wrong kind throws ContentError.
+///
+/// A value can also carry a ready-made asset, which is how builders hand meshes and textures to the scene loader.
+class Json {
+public:
+    using Array = std::vector<Json>;
+    using Member = std::pair<std::string, Json>;
+    using Members = std::vector<Member>;
+
+    Json();
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
+
+    Json(bool value);
+    Json(std::int64_t value);
+    template <std::integral Integer>
+    Json(Integer value) : Json(static_cast<std::int64_t>(value)) {}
+    Json(float value);
+    Json(double value);
+    Json(const char* text);
+    Json(std::string text);
+    Json(std::string_view text);
+    Json(Vector2 value);
+    Json(Vector3 value);
+    Json(Vector4 value);
+    Json(Quaternion value); ///< as [x, y, z, w]
+    Json(Color value);
+    Json(Array items);
+    Json(Members members);
+    template <std::derived_from<Asset> T>
+    Json(std::shared_ptr<T> asset) : Json() {
+        Carry(std::move(asset));
+    }
+
+    /// `Json::Map({{"name", "Rail"}, {"position", position}})`
+    static Json Map(std::initializer_list<Member> members = {});
+    static Json List(std::initializer_list<Json> items = {});
+
+    /// Comments are allowed. Throws ContentError with the line and column.
+    static Json Parse(std::string_view text);
+    /// On one line, or indented.
+    std::string Dump(bool indented = false) const;
+
+    bool IsNull() const { return m_value.index() == 0; }
+    bool IsBool() const { return std::holds_alternative<bool>(m_value); }
+    bool IsInteger() const { return std::holds_alternative<std::int64_t>(m_value); }
+    bool IsNumber() const { return IsInteger() || std::holds_alternative<double>(m_value); }
+    bool IsString() const { return std::holds_alternative<std::string>(m_value); }
+    bool IsArray() const { return std::holds_alternative<Array>(m_value); }
+    bool IsObject() const { return std::holds_alternative<Members>(m_value); }
+
+    bool AsBool() const;
+    int AsInt() const;
+    std::int64_t AsLong() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
+    Vector2 AsVector2() const; ///< one number fills every component of a vector
+    Vector3 AsVector3() const;
+    Vector4 AsVector4() const;
+    Quaternion AsRotation() const; ///< from three Euler angles or [x, y, z, w]
+    Color AsColor() const;
+    /// Null unless the value carries an asset.
+    std::shared_ptr<Asset> CarriedAsset() const;
+
+    /// A null value reads as empty, and becomes an array or an object when written through.
+    const Array& Items() const;
+    Array& Items();
+    const Members& Entries() const;
+    Members& Entries();
+
+    const Json* Find(std::string_view key) const;
+    /// Null when the key is missing.
+    const Json& operator[](std::string_view key) const;
+    /// Adds the key when it is missing.
+    Json& operator[](std::string_view key);
+    /// Throws when the key is missing.
+    const Json& At(std::string_view key) const;
+    void Erase(std::string_view key);
+    void Append(Json item);
+
+    /// Lays `changes` over this value: objects merge key by key, anything else is replaced.
+    void Merge(const Json& changes);
+
+    bool operator==(const Json& other) const;
+
+private:
+    void Carry(std::shared_ptr<Asset> asset);
+    [[noreturn]] void Expected(std::string_view kind) const;
+
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Members, std::shared_ptr<Asset>>
+        m_value;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
+namespace Preferences {
+
+/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name.
+void Load();
+/// Writes the file if anything has changed. On failure the old file stays, and the cause is logged.
+bool Save();
+
+bool Has(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string_view value);
+void Remove(std::string_view key);
+void RemoveAll();
+
+} // namespace Preferences

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/input/Input.h"
+
+union SDL_Event;
+
+/// The way in for input, from real devices, scripts and tests alike. It shows in Input from the next frame on.
+namespace InputFeed {
+
+void SetKey(Key key, bool down);
+void Type(std::string_view text);
+
+/// `pad` tells the pads apart; any number will do.
+void SetButton(PadButton button, bool down, int pad = 0);
+void SetAxis(PadAxis axis, float value, int pad = 0);
+void Unplug(int pad);
+
+/// Puts a finger down or moves it.
+void Finger(int fingerId, Vector2 position);
+void LiftFinger(int fingerId);
+void MoveMouse(Vector2 position);
+void SetMouseButton(bool down);
+void TurnWheel(float notches);
+
+void SetAcceleration(Vector3 acceleration);
+
+/// Lets go of everything, as when the window loses the focus.
+void ReleaseAll();
+
+/// Starts listening to SDL's pads and accelerometer.
+void OpenDevices();
+/// `pixelsPerPoint` converts window coordinates on a high-DPI display. Events that are not input are ignored.
+void Translate(const SDL_Event& event, float pixelsPerPoint);
+
+/// By SDL's key names, such as "Space" or "Left".
+std::optional<Key> KeyFromName(const std::string& name);
+
+} // namespace InputFeed
