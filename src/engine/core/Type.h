@@ -30,6 +30,14 @@ struct EnumName {
 };
 using EnumNames = std::vector<EnumName>;
 
+/// The short way for an enumeration whose values count up from `first`: `return NamesInOrder({"Regular", "Goofy"});`
+inline EnumNames NamesInOrder(std::initializer_list<std::string_view> names, int first = 0) {
+    EnumNames described;
+    for (const std::string_view name : names)
+        described.emplace_back(name, first++);
+    return described;
+}
+
 /// How to handle a value of one C++ type through a `void*`. Only the members for its kind are set.
 struct ValueType {
     enum class Kind {

@@ -1,0 +1,154 @@
+#include "common/TQXMLSerialization.h"
+
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Text.h"
+
+namespace TQ_GameplayFramework::Support {
+namespace {
+
+using Kind = ValueType::Kind;
+
+/// Line ends and texts of only white space must come back as they were written.
+constexpr unsigned kParseOptions = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+
+[[noreturn]] void ThrowUnsupported() {
+    throw ContentError("a value of this kind has no XML form");
+}
+
+std::string EntryName(const ValueType& type) {
+    switch (type.kind) {
+    case Kind::Bool: return "boolean";
+    case Kind::Int: return "int";
+    case Kind::Long: return "long";
+    case Kind::Float: return "float";
+    case Kind::Double: return "double";
+    case Kind::String: return "string";
+    case Kind::Record: return std::string(type.record().ShortName());
+    case Kind::Optional: return EntryName(*type.element);
+    default: return "item";
+    }
+}
+
+std::string ScalarText(ValueRef value) {
+    switch (value.type->kind) {
+    case Kind::Bool: return value.As<bool>() ? "true" : "false";
+    case Kind::Int: return fmt::format("{}", value.As<int>());
+    case Kind::Long: return fmt::format("{}", value.As<std::int64_t>());
+    case Kind::Float: return fmt::format("{}", value.As<float>());
+    case Kind::Double: return fmt::format("{}", value.As<double>());
+    case Kind::String: return value.As<std::string>();
+    case Kind::Enum: {
+        std::string name = value.type->EnumText(value.As<int>());
+        if (!value.type->EnumValue(name))
+            throw ContentError("the enumeration has no value " + name);
+        return name;
+    }
+    default: ThrowUnsupported();
+    }
+}
+
+void WriteFields(pugi::xml_node element, RecordRef record);
+
+void WriteValue(pugi::xml_node parent, const std::string& name, ValueRef value) {
+    if (value.type->kind == Kind::Optional) {
+        if (value.Size() > 0)
+            WriteValue(parent, name, value.At(0));
+        return;
+    }
+
+    pugi::xml_node element = parent.append_child(name.c_str());
+    if (value.type->kind == Kind::Record) {
+        WriteFields(element, {&value.type->record(), value.data});
+    } else if (value.type->kind == Kind::List) {
+        const std::string entryName = EntryName(*value.type->element);
+        for (std::size_t index = 0; index < value.Size(); ++index)
+            WriteValue(element, entryName, value.At(index));
+    } else if (const std::string text = ScalarText(value); !text.empty()) {
+        element.text().set(text.c_str());
+    }
+}
+
+void WriteFields(pugi::xml_node element, RecordRef record) {
+    for (const Field& field : record.type->Fields())
+        AtPlace(field.name, [&] { WriteValue(element, std::string(field.name), field.Of(record.data)); });
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    if (text == "true" || text == "1")
+        return true;
+    if (text == "false" || text == "0")
+        return false;
+    return std::nullopt;
+}
+
+void ReadScalar(ValueRef value, std::string_view text) {
+    const auto store = [&]<class T>(std::optional<T> parsed) {
+        if (!parsed)
+            throw ContentError(fmt::format("\"{}\" is not a valid value", text));
+        value.As<T>() = *parsed;
+    };
+    switch (value.type->kind) {
+    case Kind::Bool: return store(ParseBool(Trim(text)));
+    case Kind::Int: return store(ParseInt(text));
+    case Kind::Long: return store(ParseLong(text));
+    case Kind::Float: return store(ParseFloat(text));
+    case Kind::Double: return store(ParseDouble(text));
+    case Kind::String: return store(std::optional<std::string>(text));
+    case Kind::Enum: return store(value.type->EnumValue(Trim(text)));
+    default: ThrowUnsupported();
+    }
+}
+
+void ReadFields(pugi::xml_node element, RecordRef record);
+
+void ReadValue(pugi::xml_node element, ValueRef value) {
+    if (value.type->kind == Kind::Optional) {
+        value.Resize(1);
+        ReadValue(element, value.At(0));
+    } else if (value.type->kind == Kind::Record) {
+        ReadFields(element, {&value.type->record(), value.data});
+    } else if (value.type->kind == Kind::List) {
+        const std::string entryName = EntryName(*value.type->element);
+        for (const pugi::xml_node entry : element.children(entryName.c_str())) {
+            value.Resize(value.Size() + 1);
+            ReadValue(entry, value.At(value.Size() - 1));
+        }
+    } else {
+        ReadScalar(value, element.text().get());
+    }
+}
+
+void ReadFields(pugi::xml_node element, RecordRef record) {
+    for (const pugi::xml_node child : element.children()) {
+        if (const Field* field = record.type->FindField(child.name()))
+            AtPlace(field->name, [&] { ReadValue(child, field->Of(record.data)); });
+    }
+}
+
+} // namespace
+
+std::string TQXMLSerialization::ToXML(RecordRef record) {
+    pugi::xml_document document;
+    WriteFields(document.append_child(std::string(record.type->ShortName()).c_str()), record);
+    std::ostringstream text;
+    document.save(text, "  ");
+    return std::move(text).str();
+}
+
+void TQXMLSerialization::Read(RecordRef record, std::string_view xml) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed)
+        throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
+
+    const pugi::xml_node root = document.document_element();
+    if (root.name() != record.type->ShortName())
+        throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
+    ReadFields(root, record);
+}
+
+} // namespace TQ_GameplayFramework::Support
