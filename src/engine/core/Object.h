@@ -40,7 +40,7 @@ private:
         std::uint32_t generation;
         std::uint32_t nextFree;
     };
-    struct Table;
+    struct SlotTable;
 
     static inline Slot* s_slots = nullptr;
     static inline std::size_t s_slotCount = 0;

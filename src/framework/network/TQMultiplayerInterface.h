@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "framework/network/eNetworkMode.h"
+#include "framework/replication/TQNetworkHashDispatcherInterface.h"
+
+namespace TQ_GameplayFramework {
+
+/// A multiplayer connection, as the session and the menus see it. Every event is raised on the main thread.
+class TQMultiplayerInterface : public TQNetworkHashDispatcherInterface {
+public:
+    static inline Event<> mmConnectedEvent;
+    static inline Event<> mmDisconnectedEvent;
+    /// With the level's scene name.
+    static inline Event<const std::string&, eNetworkMode> mmReadyToLoadEvent;
+    /// Any message from the match: its command and its table.
+    static inline Event<const std::string&, const Table&> mmExtensionResponseEevent;
+
+    // Each of the first three comes just before its counterpart above.
+    static inline Event<> EventNetworkConnected;
+    static inline Event<> EventNetworkDisconnected;
+    static inline Event<> EventLoadingMultiplayerLevel;
+    static inline Event<const std::string&> EventCommandReceived;
+    static inline Event<const std::string&> EventFrameworkEventReceived;
+
+    /// The game time at which the other player was last heard from.
+    static inline float timeSinceLastNetworkUpdate = 0.0f;
+
+    static void OnNetworkConnected() { EventNetworkConnected.Raise(); }
+    static void OnNetworkDisconnected() { EventNetworkDisconnected.Raise(); }
+    static void OnLoadMultiplayerLevel() { EventLoadingMultiplayerLevel.Raise(); }
+    static void OnCommandReceived(const std::string& command) { EventCommandReceived.Raise(command); }
+    static void OnFrameworkEventReceived(const std::string& command) { EventFrameworkEventReceived.Raise(command); }
+
+    void CallConnectedEvent() const { mmConnectedEvent.Raise(); }
+    void CallDisconnectedEvent() const { mmDisconnectedEvent.Raise(); }
+    void CallReadyToLoadEvent(const std::string& level) const { mmReadyToLoadEvent.Raise(level, m_netMode); }
+    void CallExtensionResponseEvent(const std::string& command, const Table& table) const {
+        mmExtensionResponseEevent.Raise(command, table);
+    }
+
+    /// A client repeats the host's "OnGameStart" and "OnGameEnd" locally. Any other name is refused.
+    virtual void FrameworkEventReceived(const std::string& command);
+    virtual void HostGame(const std::string& level, int gameMode, bool isPrivate);
+    virtual void MatchmakeJoinGame(const std::string& level, int gameMode, bool isPrivate,
+                                   const std::string& hostName) = 0;
+    virtual void Connect() = 0;
+    virtual void Disconnect() = 0;
+    virtual void ShutDown() = 0;
+    virtual int UserCount() = 0;
+    /// Each physics step: the place to raise whatever has arrived.
+    virtual void NetUpdate() {}
+    /// In milliseconds.
+    virtual int GetMasterServerPing() const = 0;
+    virtual void SendCommand(const std::string& command) = 0;
+    virtual void SendFrameworkEvent(const std::string& command) = 0;
+    virtual bool HasNetworkAgent() const = 0;
+
+    float GetMasterServerPingSeconds() const { return static_cast<float>(GetMasterServerPing()) / 1000.0f; }
+    eNetworkMode NetMode() const { return m_netMode; }
+    void SetNetMode(eNetworkMode mode) { m_netMode = mode; }
+    bool IsPrivate() const { return m_isPrivate; }
+
+    bool isWaitingMode = true; ///< the connection stays in the lobby instead of looking for a match
+
+protected:
+    std::string m_pendingLevel;
+    std::string m_privateHostName;
+    eNetworkMode m_netMode = eNetworkMode::None;
+    bool m_isPrivate = false;
+};
+
+} // namespace TQ_GameplayFramework
