@@ -42,6 +42,7 @@ private:
     friend class BodyHull;
     friend class PhysicsWorld;
     friend class Casts;
+    friend class RigidBody;
     friend class VolumeTracker;
 
     virtual Bounds LocalBounds() const = 0;
@@ -56,7 +57,9 @@ private:
     void Place();
     void Withdraw();
     void UpdateShape();
-    void Stand();
+    /// Brings the placed collider to where its transform is now.
+    void Follow();
+    void RecordPose();
     /// True when the collider moves by its transform, and that has changed since it was placed.
     bool HasMoved() const { return !m_carried && m_placedVersion != GetTransform().Version(); }
     Vector3 WorldCenter() const { return GetTransform().PointToWorld(ShapeCenter()); }
