@@ -6,10 +6,16 @@ include(GoogleTest)
 set(common_headers <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <span>
     <stdexcept> <string> <string_view> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp>
     <glm/gtc/quaternion.hpp>)
-add_library(precompiled OBJECT cmake/Precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE ${common_headers})
-add_library(precompiled_tests OBJECT cmake/Precompiled.cpp)
-target_precompile_headers(precompiled_tests PRIVATE ${common_headers} <gtest/gtest.h> <gmock/gmock.h>)
+
+function(zemikon_precompile name)
+    add_library(${name} OBJECT cmake/Precompiled.cpp)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    # ccache hashes this in place of the compiled header, which is huge and differs from build to build.
+    file(WRITE ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum "${ARGN}")
+endfunction()
+
+zemikon_precompile(precompiled ${common_headers})
+zemikon_precompile(precompiled_tests ${common_headers} <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 # Gives TARGET the .cpp files under the current folder (less those matching EXCLUDE) and its dependencies.
