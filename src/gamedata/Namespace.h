@@ -1,0 +1,7 @@
+#pragma once
+
+namespace TQ_GameplayFramework {}
+
+namespace TQ_SnowboardGame {
+using namespace TQ_GameplayFramework;
+}

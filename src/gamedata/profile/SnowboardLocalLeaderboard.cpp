@@ -1,0 +1,132 @@
+#include "gamedata/profile/SnowboardLocalLeaderboard.h"
+
+#include <ctime>
+
+#include <fmt/core.h>
+
+#include "common/TQDebug.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "gamedata/SnowboardConst.h"
+
+namespace TQ_SnowboardGame::SnowboardLocalLeaderboard {
+namespace {
+
+using SnowboardConst::KEY_LOCAL_SCORE_COUNTER;
+
+constexpr std::size_t kFakeRowCount = 15;
+
+// Date patterns take the month, the day and the year.
+constexpr std::string_view kMonthFirstDate = "{0}/{1}/{2}";
+
+std::string_view ShortDatePattern(std::string_view language) {
+    if (language == "de" || language == "ru")
+        return "{1:02}.{0:02}.{2}";
+    if (language == "fr" || language == "es" || language == "it" || language == "pt")
+        return "{1:02}/{0:02}/{2}";
+    if (language == "ko" || language == "zh" || language == "ja")
+        return "{2}/{0:02}/{1:02}";
+    return kMonthFirstDate;
+}
+
+std::string Today(std::string_view pattern) {
+    const auto now = static_cast<std::time_t>(Time::Utc());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return fmt::format(fmt::runtime(pattern), local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+}
+
+/// A counter, and numbered entries whose keys begin with the counter's.
+struct ScoreTable {
+    std::string counterKey;
+    bool hasRider = true;
+
+    std::string Key(int index, std::string_view field) const {
+        return fmt::format("{}_{}{}", counterKey, index, field);
+    }
+
+    /// Gives the new entry's index.
+    int Append(std::string_view name, std::int64_t score, std::string_view date, std::string_view charName) const {
+        const int index = Preferences::GetInt(counterKey);
+        Preferences::SetString(Key(index, "NAME"), name);
+        SetLong(Key(index, "SCORE"), score);
+        Preferences::SetString(Key(index, "DATE"), date);
+        if (hasRider)
+            Preferences::SetString(Key(index, "CHARNAME"), charName);
+        Preferences::SetInt(counterKey, index + 1);
+        return index;
+    }
+
+    std::vector<RecordTemplate> Read() const {
+        std::vector<RecordTemplate> records;
+        const int count = Preferences::GetInt(counterKey);
+        for (int index = 0; index < count; ++index) {
+            records.push_back(
+                {.name = Preferences::GetString(Key(index, "NAME"), "EMPTY"),
+                 .score = GetLong(Key(index, "SCORE"), 0),
+                 .date = Preferences::GetString(Key(index, "DATE"), "0/0/0"),
+                 .char_name = hasRider ? Preferences::GetString(Key(index, "CHARNAME"), "VEVUDIRA") : ""});
+        }
+        std::ranges::stable_sort(records, RecordListSorter());
+        return records;
+    }
+};
+
+ScoreTable TrackTable(std::string_view levelID) {
+    return {fmt::format("SCORE_{}_{}", KEY_LOCAL_SCORE_COUNTER, levelID)};
+}
+ScoreTable ComboTable() {
+    return {fmt::format("COMBO_{}", KEY_LOCAL_SCORE_COUNTER)};
+}
+ScoreTable CareerTable() {
+    return {.counterKey = fmt::format("CAREER_{}", KEY_LOCAL_SCORE_COUNTER), .hasRider = false};
+}
+
+} // namespace
+
+void SaveLocalScore(std::string_view name, std::string_view levelID, std::int64_t totalScore,
+                    std::string_view charName) {
+    const std::string date = Today(ShortDatePattern(Localization::Language()));
+    const int index = TrackTable(levelID).Append(name, totalScore, date, charName);
+    TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", index, name, levelID, totalScore));
+}
+
+void SaveLocalCombo(std::string_view name, std::int64_t totalScore, std::string_view charName) {
+    ComboTable().Append(name, totalScore, Today(kMonthFirstDate), charName);
+}
+
+void SaveLocalCareerScore(std::string_view name, std::int64_t totalScore) {
+    CareerTable().Append(name, totalScore, Today(kMonthFirstDate), {});
+}
+
+std::vector<RecordTemplate> GetLocalScore(std::string_view levelID) {
+    return TrackTable(levelID).Read();
+}
+
+std::vector<RecordTemplate> GetLocalCombo() {
+    return ComboTable().Read();
+}
+
+std::vector<RecordTemplate> GetLocalCareer() {
+    return CareerTable().Read();
+}
+
+std::vector<RecordTemplate> GetFakeScore(std::string_view /*levelID*/) {
+    const RecordTemplate widest{.name = std::string(SnowboardConst::MAX_PLAYER_NAME_LENGTH, 'W'),
+                                .score = SnowboardConst::MAX_CAREER_POINTS,
+                                .date = "12/12/12",
+                                .char_name = "Jim"};
+    return std::vector(kFakeRowCount, widest);
+}
+
+std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
+    return ParseLong(Preferences::GetString(key)).value_or(defaultValue);
+}
+
+void SetLong(std::string_view key, std::int64_t value) {
+    Preferences::SetString(key, std::to_string(value));
+}
+
+} // namespace TQ_SnowboardGame::SnowboardLocalLeaderboard
