@@ -1,0 +1,144 @@
+#include "engine/gui/text/TextLayout.h"
+
+#include "engine/core/Text.h"
+#include "engine/gui/text/ColorTags.h"
+#include "engine/gui/text/Font.h"
+
+namespace {
+
+constexpr float kShrinkStep = 0.96f;
+constexpr float kSmallestShrink = 0.3f;
+/// A long word is broken only if it would still be too long at this share of the size.
+constexpr float kShrinkForWholeWords = 0.7f;
+constexpr float kSlack = 1e-3f; ///< ems; a text given exactly its own width must not wrap
+
+bool IsBlank(char32_t codePoint) {
+    return codePoint == ' ' || codePoint == '\n';
+}
+
+/// Chinese and Japanese have no blanks between words. Korean has, and is broken at them.
+bool IsIdeographic(char32_t codePoint) {
+    return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
+    constexpr std::u32string_view kNeverLast = U"（「『【(";
+    if (before == ' ')
+        return after != '!' && after != '?' && after != ':'; // French sets these off with a blank
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
+    return before == '-' || IsIdeographic(before) || IsIdeographic(after);
+}
+
+char32_t Capital(char32_t codePoint) {
+    if (codePoint < 0x80)
+        return codePoint >= 'a' && codePoint <= 'z' ? codePoint - 'a' + 'A' : codePoint;
+    std::size_t position = 0;
+    return NextCodePoint(ToUpper(EncodeUtf8({&codePoint, 1})), position);
+}
+
+} // namespace
+
+EnumNames DescribeEnum(TextAlign) {
+    return {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}};
+}
+
+void TextLayout::Build(std::string_view text, const TextStyle& style) {
+    m_em = style.size;
+    m_lineSpacing = style.lineSpacing;
+    m_capHeight = style.font->CapHeight();
+    Shape(text, style);
+    ShrinkToFit(style);
+    Align(style.align);
+}
+
+float TextLayout::Baseline(int line) const {
+    return ((static_cast<float>(line) + 0.5f) * m_lineSpacing + m_capHeight / 2) * m_em;
+}
+
+void TextLayout::Shape(std::string_view text, const TextStyle& style) {
+    m_glyphs.clear();
+    ColorTags tags;
+    for (std::size_t position = 0; position < text.size();) {
+        if (style.markup && tags.Skip(text, position))
+            continue;
+        const int index = static_cast<int>(position);
+        char32_t codePoint = NextCodePoint(text, position);
+        if (codePoint < ' ' && codePoint != '\n')
+            continue;
+        if (style.capitals)
+            codePoint = Capital(codePoint);
+        const float advance = codePoint == '\n' ? 0.0f : style.font->Advance(codePoint) + style.tracking;
+        m_glyphs.push_back({.codePoint = codePoint, .index = index, .advance = advance, .color = tags.Current()});
+    }
+}
+
+bool TextLayout::BreakLines(float limit) {
+    bool brokeWord = false;
+    int line = 0;
+    float pen = 0.0f;
+    std::size_t lineStart = 0;
+    std::size_t wordStart = 0;
+    for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
+        if (i > lineStart && !IsBlank(m_glyphs[i].codePoint)) {
+            if (MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint))
+                wordStart = i;
+            if (pen + m_glyphs[i].advance > limit + kSlack) {
+                if (wordStart > lineStart)
+                    i = wordStart;
+                else
+                    brokeWord = true;
+                lineStart = i;
+                pen = 0.0f;
+                ++line;
+            }
+        }
+        Glyph& glyph = m_glyphs[i];
+        glyph.line = line;
+        glyph.x = pen;
+        pen += glyph.advance;
+        if (glyph.codePoint == '\n') {
+            lineStart = i + 1;
+            pen = 0.0f;
+            ++line;
+        }
+    }
+
+    m_width = 0.0f;
+    for (const Glyph& glyph : m_glyphs) {
+        if (!IsBlank(glyph.codePoint))
+            m_width = std::max(m_width, glyph.x + glyph.advance);
+    }
+    return brokeWord;
+}
+
+void TextLayout::ShrinkToFit(const TextStyle& style) {
+    if (!style.wrap || style.maxWidth <= 0.0f) {
+        BreakLines(std::numeric_limits<float>::max());
+        if (style.maxWidth > 0.0f && Size().x > style.maxWidth)
+            m_em *= style.maxWidth / Size().x;
+        if (style.maxHeight > 0.0f && Size().y > style.maxHeight)
+            m_em *= style.maxHeight / Size().y;
+        return;
+    }
+    for (;; m_em *= kShrinkStep) {
+        const bool brokeWord = BreakLines(style.maxWidth / m_em);
+        const bool tooTall = style.maxHeight > 0.0f && Size().y > style.maxHeight;
+        const bool worthShrinking = tooTall || (brokeWord && m_em > style.size * kShrinkForWholeWords);
+        if (!worthShrinking || m_em <= style.size * kSmallestShrink)
+            return;
+    }
+}
+
+void TextLayout::Align(TextAlign align) {
+    const float share = static_cast<float>(align) / 2;
+    for (auto first = m_glyphs.begin(); first != m_glyphs.end();) {
+        float width = 0.0f;
+        auto end = first;
+        for (; end != m_glyphs.end() && end->line == first->line; ++end)
+            width = IsBlank(end->codePoint) ? width : end->x + end->advance;
+        for (; first != end; ++first)
+            first->x += (m_width - width) * share;
+    }
+}
