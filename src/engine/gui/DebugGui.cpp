@@ -77,7 +77,8 @@ void DebugGui::BeginBox(std::string_view id, Rect area, Color background) {
         return;
     ImGui::SetCursorScreenPos({area.x, area.y});
     ImGui::PushStyleColor(ImGuiCol_ChildBg, ToImGui(background));
-    ImGui::BeginChild(std::string(id).c_str(), {area.width, area.height}, false, ImGuiWindowFlags_AlwaysUseWindowPadding);
+    ImGui::BeginChild(std::string(id).c_str(), {area.width, area.height}, false,
+                      ImGuiWindowFlags_AlwaysUseWindowPadding);
     ImGui::PopStyleColor();
     Pass().NoteCovered(area);
     ++Pass().openBoxes;

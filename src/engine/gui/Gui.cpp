@@ -37,7 +37,8 @@ std::optional<Vector2> FreePointOn(const GuiScene& scene, const GuiScene::Entry&
 bool HidesAllBelow(const GuiScene::Entry& entry) {
     const auto* sprite = dynamic_cast<const GuiSprite*>(entry.element);
     return sprite && sprite->fit == GuiFit::Screen &&
-           sprite->color.a * sprite->color2.value_or(kWhite).a * sprite->tint.a * sprite->opacity * entry.opacity >= 1.0f;
+           sprite->color.a * sprite->color2.value_or(kWhite).a * sprite->tint.a * sprite->opacity * entry.opacity >=
+               1.0f;
 }
 
 } // namespace

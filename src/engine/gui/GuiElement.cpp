@@ -6,9 +6,9 @@
 
 EnumNames DescribeEnum(GuiPivot) {
     using enum GuiPivot;
-    return {{"TopLeft", TopLeft},       {"Top", Top},       {"TopRight", TopRight},
-            {"Left", Left},             {"Center", Center}, {"Right", Right},
-            {"BottomLeft", BottomLeft}, {"Bottom", Bottom}, {"BottomRight", BottomRight}};
+    return {{"TopLeft", TopLeft},        {"Top", Top},     {"TopRight", TopRight},     {"Left", Left},
+            {"Center", Center},          {"Right", Right}, {"BottomLeft", BottomLeft}, {"Bottom", Bottom},
+            {"BottomRight", BottomRight}};
 }
 
 void GuiElement::Describe(TypeBuilder<GuiElement>& type) {

@@ -14,11 +14,19 @@ enum class GuiPivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, B
 EnumNames DescribeEnum(GuiPivot);
 
 /// 0 is the left column and the top row, 2 the right column and the bottom row.
-constexpr int ColumnOf(GuiPivot pivot) { return static_cast<int>(pivot) % 3; }
-constexpr int RowOf(GuiPivot pivot) { return static_cast<int>(pivot) / 3; }
-constexpr GuiPivot PivotAt(int column, int row) { return static_cast<GuiPivot>(row * 3 + column); }
+constexpr int ColumnOf(GuiPivot pivot) {
+    return static_cast<int>(pivot) % 3;
+}
+constexpr int RowOf(GuiPivot pivot) {
+    return static_cast<int>(pivot) / 3;
+}
+constexpr GuiPivot PivotAt(int column, int row) {
+    return static_cast<GuiPivot>(row * 3 + column);
+}
 /// From (0, 0) at the bottom left to (1, 1).
-constexpr Vector2 FractionOf(GuiPivot pivot) { return {ColumnOf(pivot) * 0.5f, 1.0f - RowOf(pivot) * 0.5f}; }
+constexpr Vector2 FractionOf(GuiPivot pivot) {
+    return {ColumnOf(pivot) * 0.5f, 1.0f - RowOf(pivot) * 0.5f};
+}
 
 /// Something drawn: a sprite, a control or a text. It can be measured at any time, active or not, drawn or not.
 class GuiElement : public Component {

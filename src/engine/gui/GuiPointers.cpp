@@ -45,7 +45,8 @@ void GuiPointers::Dispatch() {
     }
 
     std::erase_if(m_held, [&](const Held& held) {
-        return std::ranges::none_of(touches, [&](const Touch& each) { return each.fingerId == held.fingerId && each.IsDown(); });
+        return std::ranges::none_of(touches,
+                                    [&](const Touch& each) { return each.fingerId == held.fingerId && each.IsDown(); });
     });
     if (m_held.empty())
         Hover();
@@ -64,7 +65,8 @@ bool GuiPointers::IsOnTarget(const Held& held) const {
 }
 
 void GuiPointers::Press(const Touch& touch) {
-    const GuiPointer pointer{.position = touch.position, .pressPosition = touch.position, .target = OpenControlAt(touch.position)};
+    const GuiPointer pointer{
+        .position = touch.position, .pressPosition = touch.position, .target = OpenControlAt(touch.position)};
     if (m_mouse.target.Id() != pointer.target.Id())
         Send(m_mouse, GuiPointerEvent::MoveOff);
     m_mouse.target = nullptr;

@@ -20,7 +20,8 @@ public:
         GuiControl* Pressable() const;
     };
 
-    /// With `asDrawn`, controls swell and sink as their looks say; presses are tested without, or the edge would flicker.
+    /// With `asDrawn`, controls swell and sink as their looks say; presses are tested without, or the edge would
+    /// flicker.
     void Collect(std::span<GuiElement* const> active, bool asDrawn);
 
     std::span<const Entry> Entries() const { return m_entries; }

@@ -15,8 +15,8 @@ private:
     void PlaceByStep();
     void PlaceBySize();
 
-    Vector2 m_step;      ///< from each child to the next; zero packs them by their own sizes instead
-    int m_perLine = 0;   ///< with a step: how many children before the next line; 0 for one line
+    Vector2 m_step;    ///< from each child to the next; zero packs them by their own sizes instead
+    int m_perLine = 0; ///< with a step: how many children before the next line; 0 for one line
     Vector2 m_lineStep;
     bool m_horizontal = false; ///< when packing: rightwards instead of downwards
     float m_gap = 0.0f;        ///< when packing

@@ -45,10 +45,10 @@ public:
 
     Event<> textChanged;
 
-    std::string font = "Body"; ///< a name in content/GUI/Fonts.json
-    float fontSize = 1.0f;     ///< the em
-    float lineSpacing = 1.2f;  ///< in ems
-    float tracking = 0.0f;     ///< ems added after each glyph
+    std::string font = "Body";      ///< a name in content/GUI/Fonts.json
+    float fontSize = 1.0f;          ///< the em
+    float lineSpacing = 1.2f;       ///< in ems
+    float tracking = 0.0f;          ///< ems added after each glyph
     std::optional<TextAlign> align; ///< of the lines; follows the pivot unless set
     float maxWidth = 0.0f;          ///< 0 for no limit
     float maxHeight = 0.0f;

@@ -41,7 +41,8 @@ void PaintCommand(DrawList& list, const ImDrawList& source, const ImDrawCmd& com
     if (indices.empty())
         return;
     const ImDrawVert* from = source.VtxBuffer.Data + command.VtxOffset;
-    for (DynamicVertex& vertex : list.AddTriangles({.texture = &texture, .clip = pixels}, std::ranges::max(indices) + 1, indices)) {
+    for (DynamicVertex& vertex :
+         list.AddTriangles({.texture = &texture, .clip = pixels}, std::ranges::max(indices) + 1, indices)) {
         vertex = {{FlipY({from->pos.x, from->pos.y}), 0.0f}, {from->uv.x, from->uv.y}, std::bit_cast<Pixel>(from->col)};
         ++from;
     }

@@ -1,5 +1,7 @@
 #include "engine/gui/draw/GuiAtlas.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/gui/text/Font.h"

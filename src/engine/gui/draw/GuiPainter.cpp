@@ -98,8 +98,8 @@ void GuiPainter::DrawBorder(const GuiBox& box, float width, Color color) {
 void GuiPainter::DrawGlow(const GuiBox& box, float reach, Color color) {
     if (reach <= 2 * kRim || color.a <= 0.0f)
         return;
-    const Ring rings[] = {{-kRim, 0.0f}, {kRim, 1.0f}, {kRim + reach * 0.25f, 0.5f}, {kRim + reach * 0.55f, 0.16f},
-                          {kRim + reach, 0.0f}};
+    const Ring rings[] = {
+        {-kRim, 0.0f}, {kRim, 1.0f}, {kRim + reach * 0.25f, 0.5f}, {kRim + reach * 0.55f, 0.16f}, {kRim + reach, 0.0f}};
     DrawRings(box, rings, false, m_atlas.White(), {color, color});
 }
 
@@ -122,7 +122,8 @@ void GuiPainter::DrawRings(const GuiBox& box, std::span<const Ring> rings, bool 
         addTriangle(inner, next + points, inner + points);
     }
 
-    auto vertex = m_list->AddTriangles({.texture = picture.texture, .clip = m_clip}, ringCount * points, m_indices).begin();
+    auto vertex =
+        m_list->AddTriangles({.texture = picture.texture, .clip = m_clip}, ringCount * points, m_indices).begin();
     const Vector2 spanned = glm::max(box.size + Vector2(std::abs(box.slant) * box.size.y, 0.0f), 1e-3f);
     for (const Ring& ring : rings) {
         for (int point = 0; point < points; ++point) {
@@ -130,7 +131,8 @@ void GuiPainter::DrawRings(const GuiBox& box, std::span<const Ring> rings, bool 
             const Vector2 fromTopLeft = Vector2(local.x, -local.y) / spanned + 0.5f;
             Color color = Lerp(gradient.from, gradient.to, gradient.horizontal ? fromTopLeft.x : fromTopLeft.y);
             color.a *= ring.alpha;
-            *vertex++ = {{box.ToScreen(local), 0.0f}, picture.uv.Min() + picture.uv.Size() * fromTopLeft, Pixel::From(color)};
+            *vertex++ = {
+                {box.ToScreen(local), 0.0f}, picture.uv.Min() + picture.uv.Size() * fromTopLeft, Pixel::From(color)};
         }
     }
 }
@@ -139,9 +141,10 @@ void GuiPainter::DrawQuad(const GuiBox& box, Rect area, const GuiPicture& pictur
     constexpr Vector2 kFromTopLeft[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Pixel colors[] = {Pixel::From(top), Pixel::From(bottom)};
     auto vertex = m_list->AddQuads({.texture = picture.texture, .clip = m_clip}, 1).begin();
-    for (const Vector2 corner : kFromTopLeft) {
+    for (const Vector2& corner : kFromTopLeft) {
         const Vector2 local = area.Min() + area.Size() * Vector2(corner.x, 1.0f - corner.y);
-        *vertex++ = {{box.ToScreen(local), 0.0f}, picture.uv.Min() + picture.uv.Size() * corner, colors[corner.y > 0.0f]};
+        *vertex++ = {
+            {box.ToScreen(local), 0.0f}, picture.uv.Min() + picture.uv.Size() * corner, colors[corner.y > 0.0f]};
     }
 }
 
@@ -155,7 +158,8 @@ void GuiPainter::DrawSlices(const GuiBox& box, const GuiPicture& picture, Vector
             const Rect area{cuts[column].x, -cuts[row + 1].y, cuts[column + 1].x - cuts[column].x,
                             cuts[row + 1].y - cuts[row].y};
             const Vector2 low = picture.uv.Min() + picture.uv.Size() * Vector2(uvCuts[column].x, uvCuts[row].y);
-            const Vector2 high = picture.uv.Min() + picture.uv.Size() * Vector2(uvCuts[column + 1].x, uvCuts[row + 1].y);
+            const Vector2 high =
+                picture.uv.Min() + picture.uv.Size() * Vector2(uvCuts[column + 1].x, uvCuts[row + 1].y);
             DrawQuad(box, area, {picture.texture, {low.x, low.y, high.x - low.x, high.y - low.y}}, color, color);
         }
     }

@@ -78,7 +78,9 @@ Font::Font(FT_LibraryRec_* library, const Json& faces) : m_library(library) {
             Log::Error("Cannot read the font {}; packages.txt lists the package that installs it", file);
             continue;
         }
-        const auto number = [&](std::string_view key) { return description.Find(key) ? description[key].AsFloat() : 0; };
+        const auto number = [&](std::string_view key) {
+            return description.Find(key) ? description[key].AsFloat() : 0;
+        };
         m_faces.push_back({face, number("embolden"), number("slant")});
         if (m_file.empty())
             m_file = file;
@@ -103,9 +105,8 @@ const Font::Glyph& Font::Find(char32_t codePoint) const {
     glyph.advance = kMissingAdvance;
     if (m_faces.empty())
         return glyph;
-    const auto owner = std::ranges::find_if(m_faces, [&](const Face& each) {
-        return FT_Get_Char_Index(each.face, codePoint) != 0;
-    });
+    const auto owner =
+        std::ranges::find_if(m_faces, [&](const Face& each) { return FT_Get_Char_Index(each.face, codePoint) != 0; });
     glyph.face = owner != m_faces.end() ? &*owner : &m_faces.front();
     const FT_Face face = glyph.face->face;
     glyph.index = FT_Get_Char_Index(face, codePoint);

@@ -22,7 +22,8 @@ bool IsIdeographic(char32_t codePoint) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
+    constexpr std::u32string_view kNeverFirst =
+        U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
     constexpr std::u32string_view kNeverLast = U"（「『【(";
     if (before == ' ')
         return after != '!' && after != '?' && after != ':'; // French sets these off with a blank

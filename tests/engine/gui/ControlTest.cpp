@@ -1,0 +1,203 @@
+#include "GuiTest.h"
+#include "engine/gui/DebugGui.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiScrollView.h"
+#include "engine/gui/GuiSlider.h"
+#include "engine/gui/GuiTextField.h"
+#include "engine/gui/GuiToggle.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum GuiPointerEvent;
+
+namespace {
+
+class ControlTest : public GuiTest {
+protected:
+    ControlTest() {
+        m_screen = &Make(R"({"children": [
+            {"name": "Left", "position": [-5, 0, 0], "components": {"GuiButton": {"size": 4}}},
+            {"name": "Right", "position": [5, 0, 0], "components": {"GuiButton": {"size": 4}}}]})");
+        for (GuiButton* button : {&Left(), &Right()})
+            button->clicked.Subscribe(&m_owner, [this, button] { m_clicks.push_back(button->Name()); });
+        Left().input.Subscribe(&m_owner, [this](const GuiPointer& pointer) {
+            if (pointer.event != NoChange)
+                m_events.push_back(pointer.event);
+        });
+    }
+
+    GuiButton& Left() { return Part<GuiButton>(*m_screen, "Left"); }
+    GuiButton& Right() { return Part<GuiButton>(*m_screen, "Right"); }
+
+    static constexpr Vector2 kLeft{-5.0f, 0.0f};
+    static constexpr Vector2 kRightSide{5.0f, 0.0f};
+    Handle<SceneObject> m_screen;
+    std::vector<std::string> m_clicks;
+    std::vector<GuiPointerEvent> m_events;
+};
+
+TEST_F(ControlTest, OnlyAPressThatEndsWhereItBeganClicks) {
+    Tap(kLeft);
+    Down(kLeft);
+    EXPECT_EQ(Left().State(), GuiControlState::Active);
+    Down({-4.0f, 1.0f});
+    Up();
+    Down(kLeft);
+    Down(kRightSide);
+    Up();
+
+    EXPECT_THAT(m_events, ElementsAre(Press, ::GuiPointerEvent::Tap, Press, Drag, Release, Press, MoveOff, ReleaseOff));
+    EXPECT_THAT(m_clicks, ElementsAre("Left", "Left"));
+    EXPECT_EQ(Left().State(), GuiControlState::Normal);
+}
+
+TEST_F(ControlTest, TwoFingersHoldTwoButtonsAndOneSlidesOntoAnother) {
+    Input::SetMultiTouch(true);
+    Left().slideOn = true;
+    Down(kRightSide, 1);
+    Down({0.0f, 8.0f}, 2);
+    Down(kLeft, 2);
+    EXPECT_EQ(Left().State(), GuiControlState::Active);
+    EXPECT_EQ(Right().State(), GuiControlState::Active);
+    Down({0.0f, 8.0f}, 2);
+    EXPECT_THAT(m_events, ElementsAre(Drag, MoveOff));
+}
+
+TEST_F(ControlTest, HoverComesAndGoesButAFocusStays) {
+    Right().SetState(GuiControlState::Over);
+    for (const Vector2& place : {kRightSide, kLeft}) {
+        InputFeed::MoveMouse(Gui::WorldToScreen(place));
+        Step();
+    }
+    EXPECT_EQ(Left().State(), GuiControlState::Over);
+    InputFeed::MoveMouse(Gui::WorldToScreen({0.0f, 8.0f}));
+    Step();
+    EXPECT_EQ(Left().State(), GuiControlState::Normal);
+    EXPECT_EQ(Right().State(), GuiControlState::Over);
+}
+
+TEST_F(ControlTest, LocksCountApplyToOneGroupAndEndWithTheScene) {
+    Make(R"({"name": "Canvas", "components": {"GuiCanvas": {}},
+             "children": [{"name": "OnCanvas", "position": [0, 6, 0], "components": {"GuiButton": {}}}]})");
+    Down(kLeft);
+    Gui::SpriteInput().Lock();
+    Gui::SpriteInput().Lock();
+    Up();
+    Gui::SpriteInput().Unlock();
+    Tap(kLeft);
+    EXPECT_THAT(m_events, ElementsAre(Press, ReleaseOff));
+    EXPECT_THAT(PressableNames(), ElementsAre("OnCanvas"));
+
+    Gui::CanvasInput().SetBlocked(true);
+    Gui::CanvasInput().ClearLock();
+    EXPECT_THAT(PressableNames(), IsEmpty());
+
+    WriteContent("Scenes/Next.json", "{}");
+    LoadScene("Next");
+    EXPECT_FALSE(Gui::SpriteInput().IsBlocked() || Gui::CanvasInput().IsBlocked());
+}
+
+TEST_F(ControlTest, WhatIsCoveredHiddenOrDisabledCannotBePressed) {
+    SceneObject& popup =
+        Make(R"({"name": "Shade", "components": {"GuiGroup": {"order": 1}, "GuiButton": {"fit": "Screen"}}})");
+    Make(R"({"name": "MadeLater", "position": [-5, 0, 0], "components": {"GuiButton": {"interactive": false}}})");
+    Tap(kLeft);
+    EXPECT_THAT(PressableNames(), ElementsAre("Shade"));
+
+    Gui::Hide(popup, true);
+    Right().SetControlEnabled(false);
+    Tap(kRightSide);
+    Tap(kLeft);
+    EXPECT_THAT(PressableNames(), ElementsAre("Left"));
+    EXPECT_THAT(m_clicks, ElementsAre("Left"));
+}
+
+TEST_F(ControlTest, AGrownTouchAreaYieldsToANeighboursOwn) {
+    Right().touchScale = {8.0f, 1.0f};
+    Tap({0.0f, 0.0f});
+    Tap(kLeft);
+    EXPECT_THAT(m_clicks, ElementsAre("Right", "Left"));
+}
+
+TEST_F(ControlTest, AClickMayDestroyItsOwnScreen) {
+    Left().input.Subscribe(&m_owner, [this] { m_screen->DestroyNow(); });
+    Tap(kLeft);
+    EXPECT_THAT(PressableNames(), IsEmpty());
+}
+
+TEST_F(GuiTest, AToggleStepsPastItsDisabledState) {
+    auto& toggle = *Make(R"({"components": {"GuiToggle": {"states": ["A", "B", "C", "DISABLED"], "state": 1,
+                             "looks": {"C": {"opacity": 0.5}}}}})")
+                        .GetComponent<GuiToggle>();
+    Tap({0.0f, 0.0f});
+    EXPECT_EQ(toggle.Paint(&toggle).opacity, 0.5f);
+    Tap({0.0f, 0.0f});
+    EXPECT_EQ(toggle.StateName(), "A");
+    toggle.PreviousToggleState();
+    EXPECT_EQ(toggle.StateName(), "C");
+}
+
+TEST_F(GuiTest, ASliderFollowsADragEvenOffItsTrack) {
+    SceneObject& object = Make(R"({"name": "Volume", "components": {"GuiSlider": {"size": [10, 1]}},
+                                   "children": [{"name": "Knob", "components": {"GuiButton": {}}}]})");
+    Down({-5.0f + 0.1f, 0.0f});
+    Down({2.5f, 6.0f});
+    EXPECT_NEAR(object.GetComponent<GuiSlider>()->Value(), 0.75f, 0.01f);
+    EXPECT_NEAR(object.Find("Volume - Knob")->GetTransform().Position().x, 2.5f, 0.1f);
+}
+
+TEST_F(GuiTest, AScrollViewClipsAndStopsAtTheEnd) {
+    SceneObject& view = Make(R"({"name": "View", "components": {"GuiScrollView": {"size": 4, "content": "Rows"}},
+        "children": [{"name": "Rows", "children": [{"name": "Last", "position": [0, -5, 0], "components": {"GuiButton": {}}}]}]})");
+    EXPECT_THAT(PressableNames(), ElementsAre("View"));
+    Down({0.0f, -1.0f});
+    Down({0.0f, 9.0f});
+    Up();
+    EXPECT_NEAR(view.GetComponent<GuiScrollView>()->Scroll(), 3.5f, 1e-3f);
+    EXPECT_THAT(PressableNames(), ElementsAre("View", "Last"));
+}
+
+TEST_F(GuiTest, FieldsTakeTypingOrAPadAndPassOn) {
+    SceneObject& form = Make(R"({"children": [
+        {"name": "Name", "components": {"GuiTextField": {"maxLength": 3, "next": "Day"}}},
+        {"name": "Day", "position": [5, 0, 0], "components": {"GuiTextField": {"number": [1, 31, 31]}}}]})");
+    Tap({0.0f, 0.0f});
+    InputFeed::Type("aЖ\b한cd\n");
+    Step(2);
+    EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "a한c");
+
+    InputFeed::Type("x");
+    for (const float push : {1.0f, 0.0f, 1.0f, 0.0f}) {
+        InputFeed::SetAxis(PadAxis::LeftY, push);
+        Step();
+    }
+    EXPECT_EQ(Part<GuiTextField>(form, "Day").Text(), "1");
+
+    form.SetActive(false);
+    EXPECT_FALSE(Input::IsTextEntry());
+}
+
+class DebugScreen : public Component {
+public:
+    void OnDebugGui() override {
+        DebugGui::BeginBox("Box", {0.0f, 0.0f, 640.0f, 720.0f}, kBlack);
+        DebugGui::Label("<color=red>Alarm</color>");
+        for (int& count : clicks)
+            count += DebugGui::Button("Same label", 50.0f);
+        DebugGui::EndBox();
+    }
+
+    int clicks[2] = {};
+};
+
+TEST_F(ControlTest, DebugButtonsWorkUndrawnAndShieldTheGame) {
+    auto& debug = Scenes::Create("Debug").AddComponent<DebugScreen>();
+    Step(3);
+    EXPECT_THAT(Gui::ReadableTexts(), ElementsAre("Alarm"));
+    Tap(Gui::ScreenToWorld(Gui::Pressables().back().screenPosition));
+    Tap(kLeft);
+    EXPECT_THAT(debug.clicks, ElementsAre(0, 1));
+    EXPECT_THAT(m_clicks, IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "GuiTest.h"
+#include "engine/core/Localization.h"
+#include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiText.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class LayoutTest : public GuiTest {
+protected:
+    GuiText& Label(std::string_view text) {
+        GuiText& label = Scenes::Create("Label").AddComponent<GuiText>();
+        label.SetText(text);
+        return label;
+    }
+
+    static std::vector<std::string> Lines(const GuiText& label) {
+        std::vector<int> starts = label.LineStarts();
+        starts.push_back(static_cast<int>(label.Text().size()));
+        std::vector<std::string> lines;
+        for (std::size_t line = 0; line + 1 < starts.size(); ++line)
+            lines.push_back(label.Text().substr(starts[line], starts[line + 1] - starts[line]));
+        return lines;
+    }
+};
+
+TEST_F(LayoutTest, LinesBreakWhereEachScriptAllows) {
+    const struct {
+        const char* text;
+        const char* room;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one two three", "one two th", {"one two ", "three"}},
+        {"exactly fits", "exactly fits", {"exactly fits"}},
+        {"a\n\nb", "aaaa", {"a\n", "\n", "b"}},
+        {"раз два три", "раз два т", {"раз два ", "три"}},
+        {"눈 위를 달리다", "눈 위를 달리", {"눈 위를 ", "달리다"}},
+        {"雪の上を走る。", "雪の上を走る", {"雪の上を走", "る。"}},
+    };
+    for (const auto& each : cases) {
+        GuiText& label = Label(each.text);
+        label.maxWidth = label.Measure(each.room);
+        EXPECT_EQ(Lines(label), each.lines);
+    }
+}
+
+TEST_F(LayoutTest, TextStaysInsideItsLimits) {
+    for (const GuiOverflow overflow : {GuiOverflow::Wrap, GuiOverflow::Shrink}) {
+        GuiText& label = Label("Donaudampfschifffahrtsgesellschaft und noch ein paar Worte mehr");
+        label.overflow = overflow;
+        label.maxWidth = 6.0f;
+        label.maxHeight = 2.5f;
+        EXPECT_LE(label.Width(), 6.001f);
+        EXPECT_LE(label.Height(), 2.5f);
+        EXPECT_GT(label.Width(), 4.0f);
+    }
+}
+
+TEST_F(LayoutTest, TagsTakeNoRoomUnlessMarkupIsOff) {
+    GuiText& label = Label("a<color=#FF0000>b</color> <3 c>");
+    EXPECT_EQ(label.ShownText(), "ab <3 c>");
+    EXPECT_FLOAT_EQ(label.Width(), label.Measure("ab <3 c>"));
+    label.markup = false;
+    EXPECT_EQ(label.ShownText(), label.Text());
+}
+
+TEST_F(LayoutTest, AKeyFollowsTheLanguageAndOnlyShownTextsCanBeRead) {
+    WriteContent("Languages/en/Test.json", R"({"test_hello": "Hello"})");
+    WriteContent("Languages/ru/Test.json", R"({"test_hello": "Привет"})");
+    Localization::SetLanguage("ru");
+    Make(R"({"children": [
+        {"components": {"GuiText": {"key": "test_hello", "capitals": true}}},
+        {"components": {"GuiText": {"text": "hidden", "hidden": true}}},
+        {"components": {"GuiText": {"text": "faded", "opacity": 0}}},
+        {"position": [0, 20, 0], "components": {"GuiText": {"text": "slid away"}}}]})");
+    EXPECT_THAT(Gui::ReadableTexts(), ElementsAre("ПРИВЕТ"));
+    Localization::SetLanguage("en");
+    EXPECT_THAT(Gui::ReadableTexts(), ElementsAre("HELLO"));
+}
+
+TEST_F(LayoutTest, AStretchedScreenMovesRoundThingsButDoesNotDistortThem) {
+    SceneObject& screen = Make(R"({"children": [
+        {"name": "Panel", "position": [4, 0, 0], "components": {"GuiSprite": {"size": 2}}},
+        {"name": "Disc", "scale": [-1, 1, 1], "components": {"GuiSprite": {"size": 2, "at": [4, 0], "fit": "Uniform"}}},
+        {"name": "Rigid", "position": [4, 0, 0], "components": {"GuiGroup": {"rigid": true}},
+         "children": [{"name": "Inner", "position": [2, 0, 0], "components": {"GuiSprite": {"size": 2}}}]}]})");
+    const auto rectOf = [&](std::string_view path) { return Part<GuiSprite>(screen, path).WorldRect(); };
+
+    screen.GetTransform().SetLocalScale({1.5f, 1.0f, 1.0f});
+    EXPECT_EQ(rectOf("Panel"), Rect::Around({6.0f, 0.0f}, {3.0f, 2.0f}));
+    EXPECT_EQ(rectOf("Disc"), Rect::Around({-6.0f, 0.0f}, {2.0f, 2.0f}));
+    EXPECT_EQ(rectOf("Rigid/Inner"), Rect::Around({8.0f, 0.0f}, {2.0f, 2.0f}));
+
+    screen.GetTransform().SetLocalScale({0.5f, 1.0f, 1.0f});
+    EXPECT_EQ(rectOf("Disc"), Rect::Around({-2.0f, 0.0f}, {1.0f, 1.0f}));
+}
+
+TEST_F(LayoutTest, AnchorsAndStacksFollowWhatTheyHangOn) {
+    SceneObject& panel = Make(R"({"components": {"GuiSprite": {"size": [10, 4]}}, "children": [
+        {"name": "Half", "components": {"GuiSprite": {}, "GuiAnchor": {"min": [0.5, 0], "max": 1, "sizeDelta": -1}}},
+        {"name": "Row", "components": {"GuiStack": {"horizontal": true, "gap": 1, "align": 1}}, "children": [
+            {"name": "A", "components": {"GuiSprite": {"size": 2}}},
+            {"name": "Off", "active": false, "components": {"GuiSprite": {"size": 9}}},
+            {"name": "B", "components": {"GuiSprite": {"size": 4, "pivot": "Left"}}}]}]})");
+    panel.GetComponent<GuiSprite>()->size.x = 20.0f;
+    Step();
+    EXPECT_EQ(Part<GuiSprite>(panel, "Half").WorldRect(), Rect::Around({5.0f, 0.0f}, {9.0f, 3.0f}));
+    EXPECT_FLOAT_EQ(Part<GuiSprite>(panel, "Row/A").WorldRect().x, -7.0f);
+    EXPECT_FLOAT_EQ(Part<GuiSprite>(panel, "Row/B").WorldRect().x, -4.0f);
+}
+
+} // namespace
