@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 
 /// The clocks of the frame loop, in seconds. They move only when the engine runs a frame, by the amount that it is
 /// given, so a test or a script decides how time passes.
@@ -41,7 +41,7 @@ private:
         double unscaled = 0.0;
         double physics = 0.0;
         double levelLoad = 0.0;
-        double utcAtStart = -1.0; ///< negative while the system's clock is used
+        std::optional<double> utcAtStart; ///< empty while the system's clock is used
         float delta = 0.0f;
         float unscaledDelta = 0.0f;
         float scale = 1.0f;

@@ -134,18 +134,20 @@ private:
     friend class Component;
     friend class World;
     friend class ObjectReader;
-    friend class ObjectCloner;
 
     explicit SceneObject(std::string name);
 
     Component& Attach(std::unique_ptr<Component> component, const Type& type);
     Component& Attach(const Type& type);
     static void Wake(Component& component);
+    SceneObject& CloneAsleep(SceneObject* parent) const;
     void Link(SceneObject* parent);
     void Unlink();
     void RefreshActivity();
     void UpdateActiveFlags(std::vector<Handle<Component>>& switched);
+    static void RefreshAll(const std::vector<Handle<Component>>& switched);
     void ForEachComponent(const std::function<void(Component&)>& visit);
+    void CollectTree(std::vector<SceneObject*>& objects);
 
     template <class T>
     void Collect(std::vector<T*>& found, bool descend, bool includeInactive) const {

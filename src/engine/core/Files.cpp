@@ -1,0 +1,100 @@
+#include "engine/core/Files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string s_dataFolder;
+
+/// An open file that closes itself.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        const int cause = errno;
+        if (IsOpen())
+            close(m_number);
+        errno = cause;
+    }
+
+    bool IsOpen() const { return m_number >= 0; }
+    int Number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+bool WriteAndSync(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen())
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            return false;
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    return fsync(file.Number()) == 0;
+}
+
+std::string UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return std::string(data) + "/zemikon";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/zemikon";
+}
+
+} // namespace
+
+bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+
+std::optional<std::string> Files::Read(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen())
+        return std::nullopt;
+    std::string bytes;
+    char block[1 << 14];
+    while (const ssize_t count = read(file.Number(), block, sizeof block)) {
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        bytes.append(block, std::max<ssize_t>(count, 0));
+    }
+    return bytes;
+}
+
+bool Files::WriteAtomically(const std::string& path, std::string_view bytes) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    std::error_code reportedByTheWrite;
+    fs::create_directories(folder, reportedByTheWrite);
+
+    // Named after the process, so that two games sharing a folder never write into one draft.
+    const std::string draft = fmt::format("{}.{}.new", path, getpid());
+    if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+        Log::Error("could not write {}: {}", path, std::strerror(errno));
+        unlink(draft.c_str());
+        return false;
+    }
+    if (const Descriptor entries(folder, O_RDONLY); entries.IsOpen())
+        fsync(entries.Number());
+    return true;
+}
+
+std::string Files::ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+const std::string& Files::DataFolder() {
+    if (s_dataFolder.empty())
+        s_dataFolder = UserDataFolder();
+    return s_dataFolder;
+}
+
+void Files::SetDataFolder(std::string folder) { s_dataFolder = std::move(folder); }

@@ -1,0 +1,107 @@
+#include "engine/core/Preferences.h"
+
+#include <cstdio>
+#include <map>
+#include <variant>
+
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+std::map<std::string, Value, std::less<>> s_values;
+bool s_changed = false;
+bool s_mayOverwrite = true; ///< false while the place holds a damaged file that could not be moved
+
+std::string FilePath() { return Files::DataFolder() + "/preferences.json"; }
+
+void Parse(std::string_view text) {
+    const Json document = Json::Parse(text);
+    if (!document.IsObject())
+        throw ContentError("it is not a JSON object");
+    for (const auto& [key, value] : document.Entries())
+        s_values[key] = value.IsInteger() ? Value(value.AsInt()) : value.IsNumber() ? Value(value.AsFloat()) : value.AsString();
+}
+
+void SetAside(const std::string& path, std::string_view cause) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = fmt::format("{}.damaged{}", path, number);
+    s_mayOverwrite = std::rename(path.c_str(), aside.c_str()) == 0;
+    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, s_mayOverwrite ? aside : path);
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto found = s_values.find(key);
+    const T* value = found == s_values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void Set(std::string_view key, Value value) {
+    const auto [entry, added] = s_values.try_emplace(std::string(key));
+    s_changed |= added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+} // namespace
+
+void Preferences::Load() {
+    s_values.clear();
+    s_changed = false;
+    s_mayOverwrite = true;
+
+    const std::string path = FilePath();
+    if (!Files::Exists(path))
+        return;
+    try {
+        const std::optional<std::string> text = Files::Read(path);
+        if (!text)
+            throw ContentError("it cannot be read");
+        Parse(*text);
+    } catch (const ContentError& error) {
+        s_values.clear();
+        SetAside(path, error.what());
+    }
+}
+
+bool Preferences::Save() {
+    if (!s_changed)
+        return true;
+    if (!s_mayOverwrite) {
+        Log::Error("nothing was saved: the damaged {} is in the way", FilePath());
+        return false;
+    }
+    Json::Members document;
+    for (const auto& [key, value] : s_values)
+        document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
+    s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true));
+    return !s_changed;
+}
+
+bool Preferences::Has(std::string_view key) { return s_values.contains(key); }
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+
+void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    // JSON has no NaN or infinity; storing one would make the whole file unreadable.
+    Set(key, std::isfinite(value) ? value : 0.0f);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void Preferences::Remove(std::string_view key) { s_changed |= s_values.erase(std::string(key)) > 0; }
+
+void Preferences::RemoveAll() {
+    s_changed |= !s_values.empty();
+    s_values.clear();
+}

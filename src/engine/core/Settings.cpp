@@ -1,0 +1,64 @@
+#include "engine/core/Settings.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+Json s_settings;
+
+std::string_view KindOf(const Json& value) {
+    if (value.IsBool())
+        return "true or false";
+    if (value.IsNumber())
+        return "a number";
+    if (value.IsString())
+        return "a text";
+    return value.IsArray() ? "a list" : value.IsObject() ? "an object" : "null";
+}
+
+void CheckAgainst(const Json& defaults, const Json& given) {
+    if (defaults.IsNull())
+        return;
+    if (KindOf(defaults) != KindOf(given))
+        throw ContentError(fmt::format("expected {}, found {}", KindOf(defaults), KindOf(given)));
+    if (!defaults.IsObject() || defaults.Entries().empty())
+        return;
+    for (const auto& [name, value] : given.Entries()) {
+        const Json* known = defaults.Find(name);
+        if (!known)
+            throw ContentError(fmt::format("there is no setting \"{}\"", name));
+        AtPlace(name, [&] { CheckAgainst(*known, value); });
+    }
+}
+
+} // namespace
+
+void Settings::Load(const std::string& file) {
+    s_settings = Resources::ReadJson("Settings");
+    if (file.empty())
+        return;
+    AtPlace(file, [&] {
+        const std::optional<std::string> text = Files::Read(file);
+        if (!text)
+            throw ContentError("the settings file cannot be read");
+        const Json given = Json::Parse(*text);
+        CheckAgainst(s_settings, given);
+        s_settings.Merge(given);
+    });
+}
+
+const Json& Settings::Get(std::string_view name) {
+    const Json* value = &s_settings;
+    for (const std::string& step : Split(name, '.')) {
+        value = value->IsObject() ? value->Find(step) : nullptr;
+        if (!value)
+            throw ContentError(fmt::format("there is no setting \"{}\"", name));
+    }
+    return *value;
+}
+
+void Settings::Set(std::string_view name, Json value) { const_cast<Json&>(Get(name)) = std::move(value); }

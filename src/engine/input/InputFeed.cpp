@@ -1,0 +1,79 @@
+#include "engine/input/InputFeed.h"
+
+#include "engine/input/InputState.h"
+
+namespace {
+
+constexpr int kMouseFinger = 0;
+/// A stick that merely drifts does not count as the player picking up the pad.
+constexpr float kDeliberateTilt = 0.5f;
+
+InputState::Devices& Devices() { return InputState::Get().devices; }
+
+InputState::Devices& Using(InputDevice device) {
+    InputState::Get().lastDevice = device;
+    return Devices();
+}
+
+} // namespace
+
+void InputFeed::SetKey(Key key, bool down) {
+    const auto index = static_cast<std::size_t>(key);
+    if (key == Key::None || index >= InputState::kKeyCount)
+        return;
+    Using(InputDevice::Keyboard).keys[index].Set(down);
+    if (down && key == Key::Backspace)
+        Type("\b");
+    else if (down && (key == Key::Return || key == Key::KeypadEnter))
+        Type("\n");
+}
+
+void InputFeed::Type(std::string_view text) { Devices().typed += text; }
+
+void InputFeed::SetButton(PadButton button, bool down, int pad) {
+    Using(InputDevice::Pad).pads[pad].buttons[static_cast<int>(button)].Set(down);
+}
+
+void InputFeed::SetAxis(PadAxis axis, float value, int pad) {
+    InputState::Devices& devices = std::abs(value) > kDeliberateTilt ? Using(InputDevice::Pad) : Devices();
+    devices.pads[pad].axes[static_cast<int>(axis)] = value;
+}
+
+void InputFeed::Unplug(int pad) { Devices().pads.erase(pad); }
+
+void InputFeed::Finger(int fingerId, Vector2 position) {
+    Using(InputDevice::TouchScreen).fingers.push_back({fingerId, position, true});
+    Devices().pointer = position;
+}
+
+void InputFeed::LiftFinger(int fingerId) { Devices().fingers.push_back({fingerId, {}, false}); }
+
+void InputFeed::MoveMouse(Vector2 position) {
+    Using(InputDevice::Mouse).pointer = position;
+    if (Devices().mouseDown)
+        Devices().fingers.push_back({kMouseFinger, position, true});
+}
+
+void InputFeed::SetMouseButton(bool down) {
+    Using(InputDevice::Mouse).mouseDown = down;
+    Devices().fingers.push_back({kMouseFinger, Devices().pointer, down});
+}
+
+void InputFeed::TurnWheel(float notches) { Using(InputDevice::Mouse).wheel += notches; }
+
+void InputFeed::SetAcceleration(Vector3 acceleration) { Devices().acceleration = acceleration; }
+
+void InputFeed::ReleaseAll() {
+    InputState::Devices& devices = Devices();
+    for (InputState::Switch& key : devices.keys)
+        key.Set(false);
+    for (auto& [id, pad] : devices.pads) {
+        pad.axes = {};
+        for (InputState::Switch& button : pad.buttons)
+            button.Set(false);
+    }
+    devices.mouseDown = false;
+    devices.fingers.clear();
+    for (const Touch& touch : Input::Touches())
+        LiftFinger(touch.fingerId);
+}

@@ -1,0 +1,120 @@
+#include "engine/input/InputState.h"
+
+namespace {
+
+constexpr float kStickDeadZone = 0.15f;
+constexpr float kDoubleTapSeconds = 0.3f;
+constexpr float kDoubleTapPixels = 40.0f;
+
+struct ButtonKey {
+    Key key;
+    PadButton button;
+};
+constexpr ButtonKey kButtonKeys[] = {
+    {Key::Space, PadButton::A}, {Key::Return, PadButton::A}, {Key::KeypadEnter, PadButton::A}, {Key::L, PadButton::B},
+    {Key::J, PadButton::X},     {Key::K, PadButton::Y},      {Key::P, PadButton::Start},       {Key::Escape, PadButton::Back},
+};
+
+void Update(ButtonState& state, bool held) { state = {held, held && !state.held, !held && state.held}; }
+
+float PastDeadZone(float value) { return Sign(value) * InverseLerp(kStickDeadZone, 1.0f, std::abs(value)); }
+
+} // namespace
+
+void InputState::Switch::Advance() {
+    if (m_changes > 0) {
+        --m_changes;
+        m_shown = !m_shown;
+    }
+}
+
+void InputState::BeginFrame() {
+    for (int key = 0; key < kKeyCount; ++key) {
+        const bool wasDown = devices.keys[key].IsDown();
+        devices.keys[key].Advance();
+        if (!wasDown)
+            m_typing[key] = textEntry && static_cast<Key>(key) != Key::Escape;
+    }
+    for (auto& [id, pad] : devices.pads)
+        std::ranges::for_each(pad.buttons, &Switch::Advance);
+
+    UpdateJoystick();
+    UpdateKeys();
+    UpdateTouches();
+
+    frame.typed = devices.typed;
+    devices.typed.clear();
+    frame.pointer = devices.pointer;
+    frame.wheel = std::exchange(devices.wheel, 0.0f);
+    frame.acceleration = devices.acceleration;
+}
+
+bool InputState::IsDownOnAnyPad(PadButton button) const {
+    const auto isDown = [button](const auto& entry) { return entry.second.buttons[static_cast<int>(button)].IsDown(); };
+    return std::ranges::any_of(devices.pads, isDown);
+}
+
+void InputState::UpdateJoystick() {
+    for (int index = 0; index < kButtonCount; ++index) {
+        const auto button = static_cast<PadButton>(index);
+        const auto pressesIt = [&](const ButtonKey& entry) { return entry.button == button && PlaysOnJoystick(entry.key); };
+        Update(frame.buttons[index], IsDownOnAnyPad(button) || std::ranges::any_of(kButtonKeys, pressesIt));
+    }
+
+    const auto either = [this](Key a, Key b) { return PlaysOnJoystick(a) || PlaysOnJoystick(b) ? 1.0f : 0.0f; };
+    frame.axes = {either(Key::Right, Key::D) - either(Key::Left, Key::A), either(Key::Up, Key::W) - either(Key::Down, Key::S)};
+    for (const auto& [id, pad] : devices.pads) {
+        for (int axis = 0; axis < kAxisCount; ++axis)
+            frame.axes[axis] = Clamp(frame.axes[axis] + PastDeadZone(pad.axes[axis]), -1.0f, 1.0f);
+    }
+}
+
+void InputState::UpdateKeys() {
+    for (int index = 0; index < kKeyCount; ++index) {
+        const auto key = static_cast<Key>(index);
+        bool held = IsDown(key);
+        if (key == Key::Return || key == Key::KeypadEnter)
+            held = held && m_typing[index];
+        else if (key == Key::Pause)
+            held = held || frame.buttons[static_cast<int>(PadButton::Start)].held;
+        else if (key == Key::Escape)
+            held = frame.buttons[static_cast<int>(PadButton::Back)].held;
+        Update(frame.keys[index], held);
+    }
+}
+
+void InputState::UpdateTouches() {
+    std::erase_if(frame.touches, [](const Touch& touch) { return !touch.IsDown(); });
+    for (Touch& touch : frame.touches) {
+        touch.phase = TouchPhase::Stationary;
+        touch.delta = {};
+    }
+    while (!devices.fingers.empty() && ApplyFingerEvent(devices.fingers.front()))
+        devices.fingers.pop_front();
+}
+
+/// False when the event must wait for the next frame, because its finger has just come down or gone up.
+bool InputState::ApplyFingerEvent(const FingerEvent& event) {
+    const auto touch = std::ranges::find(frame.touches, event.fingerId, &Touch::fingerId);
+    if (touch == frame.touches.end()) {
+        if (!event.down || (!multiTouch && !frame.touches.empty()))
+            return true;
+        const bool repeats = Time::Unscaled() - m_lastTapTime < kDoubleTapSeconds &&
+                             Distance(event.position, m_lastTap.position) < kDoubleTapPixels;
+        m_lastTap = {event.fingerId, TouchPhase::Began, event.position, {}, repeats ? m_lastTap.tapCount + 1 : 1};
+        m_lastTapTime = Time::Unscaled();
+        frame.touches.push_back(m_lastTap);
+        return true;
+    }
+    if (touch->phase == TouchPhase::Began || !touch->IsDown())
+        return false;
+
+    if (!event.down) {
+        touch->phase = TouchPhase::Ended;
+    } else if (event.position != touch->position) {
+        touch->phase = TouchPhase::Moved;
+        touch->delta += event.position - touch->position;
+        touch->position = event.position;
+    }
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <deque>
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+
+/// Turns what InputFeed was told into what Input reports. Internal to this folder.
+class InputState : public System {
+public:
+    static constexpr int kKeyCount = 512;
+    static constexpr int kButtonCount = static_cast<int>(PadButton::Count);
+    static constexpr int kAxisCount = static_cast<int>(PadAxis::Count);
+
+    /// A key or button as the device reports it. Each frame shows one change, so that none is lost.
+    class Switch {
+    public:
+        void Set(bool down) { m_changes += down != (m_shown != (m_changes % 2 == 1)); }
+        void Advance();
+        bool IsDown() const { return m_shown; }
+
+    private:
+        bool m_shown = false;
+        int m_changes = 0;
+    };
+
+    struct Pad {
+        std::array<Switch, kButtonCount> buttons;
+        std::array<float, kAxisCount> axes{};
+    };
+
+    struct FingerEvent {
+        int fingerId;
+        Vector2 position;
+        bool down;
+    };
+
+    /// As fed since the last frame began.
+    struct Devices {
+        std::array<Switch, kKeyCount> keys;
+        std::map<int, Pad> pads;
+        std::deque<FingerEvent> fingers;
+        std::string typed;
+        Vector2 pointer;
+        bool mouseDown = false;
+        float wheel = 0.0f;
+        Vector3 acceleration;
+    };
+
+    /// As the game sees it during a frame.
+    struct Frame {
+        std::array<ButtonState, kKeyCount> keys;
+        std::array<ButtonState, kButtonCount> buttons;
+        std::array<float, kAxisCount> axes{};
+        std::vector<Touch> touches;
+        std::string typed;
+        Vector2 pointer;
+        float wheel = 0.0f;
+        Vector3 acceleration;
+    };
+
+    static InputState& Get() { return Engine::Get<InputState>(); }
+
+    void BeginFrame() override;
+
+    Devices devices;
+    Frame frame;
+    InputDevice lastDevice = InputDevice::Keyboard;
+    bool multiTouch = true;
+    bool textEntry = false;
+
+private:
+    bool IsDown(Key key) const { return devices.keys[static_cast<int>(key)].IsDown(); }
+    /// A key that was pressed to enter text stays out of the joystick until it has been let go.
+    bool PlaysOnJoystick(Key key) const { return IsDown(key) && !m_typing[static_cast<int>(key)]; }
+    bool IsDownOnAnyPad(PadButton button) const;
+    void UpdateKeys();
+    void UpdateJoystick();
+    void UpdateTouches();
+    bool ApplyFingerEvent(const FingerEvent& event);
+
+    std::array<bool, kKeyCount> m_typing{};
+    float m_lastTapTime = -1.0f;
+    Touch m_lastTap;
+};
