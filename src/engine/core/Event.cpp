@@ -21,13 +21,16 @@ struct EventBase::Subscribers {
     int raising = 0;
 };
 
-EventBase::~EventBase() { Clear(); }
+EventBase::~EventBase() {
+    Clear();
+}
 
 void EventBase::Add(const Object* owner, Handler handler) {
     if (!m_subscribers)
         m_subscribers = std::make_shared<Subscribers>();
     m_subscribers->Sweep();
-    m_subscribers->entries.push_back(std::make_unique<Subscribers::Entry>(owner ? owner->Id() : ObjectId{}, std::move(handler)));
+    m_subscribers->entries.push_back(
+        std::make_unique<Subscribers::Entry>(owner ? owner->Id() : ObjectId{}, std::move(handler)));
 }
 
 void EventBase::Unsubscribe(const Object* owner) {

@@ -56,7 +56,9 @@ std::string UserDataFolder() {
 
 } // namespace
 
-bool Files::Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
+bool Files::Exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
 
 std::optional<std::string> Files::Read(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
@@ -89,7 +91,9 @@ bool Files::WriteAtomically(const std::string& path, std::string_view bytes) {
     return true;
 }
 
-std::string Files::ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+std::string Files::ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 const std::string& Files::DataFolder() {
     if (s_dataFolder.empty())
@@ -97,4 +101,6 @@ const std::string& Files::DataFolder() {
     return s_dataFolder;
 }
 
-void Files::SetDataFolder(std::string folder) { s_dataFolder = std::move(folder); }
+void Files::SetDataFolder(std::string folder) {
+    s_dataFolder = std::move(folder);
+}

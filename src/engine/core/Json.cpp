@@ -25,7 +25,9 @@ Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
 
-Json& Json::operator=(const Json& other) { return *this = Json(other); }
+Json& Json::operator=(const Json& other) {
+    return *this = Json(other);
+}
 
 Json& Json::operator=(Json&& other) noexcept {
     // `other` may be a part of this value, so take it out before letting go.
@@ -49,9 +51,13 @@ Json::Json(Color value) : Json(value.Rgba()) {}
 Json::Json(Array items) : m_value(std::move(items)) {}
 Json::Json(Members members) : m_value(std::move(members)) {}
 
-Json Json::Map(std::initializer_list<Member> members) { return Members(members); }
+Json Json::Map(std::initializer_list<Member> members) {
+    return Members(members);
+}
 
-Json Json::List(std::initializer_list<Json> items) { return Array(items); }
+Json Json::List(std::initializer_list<Json> items) {
+    return Array(items);
+}
 
 void Json::Carry(std::shared_ptr<Asset> asset) {
     if (asset)
@@ -84,7 +90,9 @@ std::int64_t Json::AsLong() const {
     return static_cast<std::int64_t>(value);
 }
 
-float Json::AsFloat() const { return static_cast<float>(AsDouble()); }
+float Json::AsFloat() const {
+    return static_cast<float>(AsDouble());
+}
 
 double Json::AsDouble() const {
     if (!IsNumber())
@@ -98,11 +106,17 @@ const std::string& Json::AsString() const {
     return std::get<std::string>(m_value);
 }
 
-Vector2 Json::AsVector2() const { return ReadVector<2>(*this); }
+Vector2 Json::AsVector2() const {
+    return ReadVector<2>(*this);
+}
 
-Vector3 Json::AsVector3() const { return ReadVector<3>(*this); }
+Vector3 Json::AsVector3() const {
+    return ReadVector<3>(*this);
+}
 
-Vector4 Json::AsVector4() const { return ReadVector<4>(*this); }
+Vector4 Json::AsVector4() const {
+    return ReadVector<4>(*this);
+}
 
 Quaternion Json::AsRotation() const {
     if (Items().size() != 4)
@@ -184,7 +198,9 @@ void Json::Erase(std::string_view key) {
     std::erase_if(Entries(), [key](const Member& member) { return member.first == key; });
 }
 
-void Json::Append(Json item) { Items().push_back(std::move(item)); }
+void Json::Append(Json item) {
+    Items().push_back(std::move(item));
+}
 
 void Json::Merge(const Json& changes) {
     if (!IsObject() || !changes.IsObject()) {

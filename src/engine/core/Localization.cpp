@@ -55,14 +55,18 @@ std::string Localization::SystemLanguage() {
     return std::string(kFallbackLanguage);
 }
 
-const std::string& Localization::Language() { return s_language; }
+const std::string& Localization::Language() {
+    return s_language;
+}
 
 void Localization::SetLanguage(std::string_view code) {
     s_language = ToLower(code);
     s_sheet.reset();
 }
 
-bool Localization::Has(std::string_view key) { return CurrentSheet().contains(key); }
+bool Localization::Has(std::string_view key) {
+    return CurrentSheet().contains(key);
+}
 
 std::string Localization::Text(std::string_view key) {
     const Sheet& sheet = CurrentSheet();

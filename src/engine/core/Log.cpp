@@ -49,11 +49,17 @@ void Log::Subscribe(const Object* owner, std::function<void(LogLevel, std::strin
     Written().Subscribe(owner, std::move(subscriber));
 }
 
-void Log::Unsubscribe(const Object* owner) { Written().Unsubscribe(owner); }
+void Log::Unsubscribe(const Object* owner) {
+    Written().Unsubscribe(owner);
+}
 
-void Log::SetConsoleLevel(LogLevel level) { s_consoleLevel = level; }
+void Log::SetConsoleLevel(LogLevel level) {
+    s_consoleLevel = level;
+}
 
-int Log::ErrorCount() { return s_errorCount; }
+int Log::ErrorCount() {
+    return s_errorCount;
+}
 
 std::string Log::StripTags(std::string_view text) {
     std::string plain;

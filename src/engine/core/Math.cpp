@@ -27,20 +27,26 @@ T Shortened(T v, float maxLength) {
 
 } // namespace
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b)); }
+bool Approximately(float a, float b) {
+    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
+}
 
 float Repeat(float value, float length) {
     return length > 0.0f ? Clamp(value - std::floor(value / length) * length, 0.0f, length) : 0.0f;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2.0f * length) - length); }
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2.0f * length) - length);
+}
 
 float DeltaAngle(float from, float to) {
     const float turn = Repeat(to - from, 360.0f);
     return turn > 180.0f ? turn - 360.0f : turn;
 }
 
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + DeltaAngle(from, to) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
@@ -54,22 +60,34 @@ float SmoothDampAngle(float current, float target, float& velocity, float smooth
     return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, delta);
 }
 
-bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
-bool Approximately(Vector3 a, Vector3 b) { return LengthSquared(a - b) < kTiny * kTiny; }
+bool Approximately(Vector3 a, Vector3 b) {
+    return LengthSquared(a - b) < kTiny * kTiny;
+}
 
-Vector2 ClampLength(Vector2 v, float maxLength) { return Shortened(v, maxLength); }
+Vector2 ClampLength(Vector2 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
 
-Vector3 ClampLength(Vector3 v, float maxLength) { return Shortened(v, maxLength); }
+Vector3 ClampLength(Vector3 v, float maxLength) {
+    return Shortened(v, maxLength);
+}
 
 Vector3 Project(Vector3 v, Vector3 onto) {
     const float lengthSquared = LengthSquared(onto);
     return lengthSquared > kTiny * kTiny ? onto * (Dot(v, onto) / lengthSquared) : kZero;
 }
 
-Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) { return v - Project(v, normal); }
+Vector3 ProjectOnPlane(Vector3 v, Vector3 normal) {
+    return v - Project(v, normal);
+}
 
-Vector3 Reflect(Vector3 v, Vector3 normal) { return glm::reflect(v, normal); }
+Vector3 Reflect(Vector3 v, Vector3 normal) {
+    return glm::reflect(v, normal);
+}
 
 Vector3 Perpendicular(Vector3 v) {
     const Vector3 direction = Normalized(v);
@@ -77,14 +95,18 @@ Vector3 Perpendicular(Vector3 v) {
     return side == kZero ? kRight : side;
 }
 
-float Angle(Vector2 a, Vector2 b) { return Angle(Vector3(a, 0.0f), Vector3(b, 0.0f)); }
+float Angle(Vector2 a, Vector2 b) {
+    return Angle(Vector3(a, 0.0f), Vector3(b, 0.0f));
+}
 
 float Angle(Vector3 a, Vector3 b) {
     // Adding zero turns a dot product of -0 into +0, which atan2 would otherwise take for half a turn.
     return std::atan2(Length(Cross(a, b)), Dot(a, b) + 0.0f) * kRadToDeg;
 }
 
-float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) { return Angle(from, to) * Sign(Dot(axis, Cross(from, to))); }
+float SignedAngle(Vector3 from, Vector3 to, Vector3 axis) {
+    return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
+}
 
 Vector3 Slerp(Vector3 from, Vector3 to, float t) {
     const Vector3 start = Normalized(from);
@@ -121,7 +143,9 @@ Vector3 ToEuler(Quaternion rotation) {
         // Looking straight up or down, yaw and roll are the same turn: call all of it yaw.
         radians.y = std::atan2(-basis[0].z, basis[0].x);
     }
-    const auto wrap = [](float angle) { return angle < -1e-6f ? angle * kRadToDeg + 360.0f : std::abs(angle) * kRadToDeg; };
+    const auto wrap = [](float angle) {
+        return angle < -1e-6f ? angle * kRadToDeg + 360.0f : std::abs(angle) * kRadToDeg;
+    };
     return {wrap(radians.x), wrap(radians.y), wrap(radians.z)};
 }
 
@@ -151,7 +175,9 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
     return Normalized(Quaternion(1.0f + cosine, Cross(start, end)));
 }
 
-Quaternion Normalized(Quaternion rotation) { return glm::normalize(rotation); }
+Quaternion Normalized(Quaternion rotation) {
+    return glm::normalize(rotation);
+}
 
 float Angle(Quaternion a, Quaternion b) {
     const Quaternion turn = Inverse(a) * b;
@@ -163,7 +189,9 @@ Quaternion Lerp(Quaternion from, Quaternion to, float t) {
     return Normalized(from * (1.0f - share) + to * (share * Sign(glm::dot(from, to))));
 }
 
-Quaternion Slerp(Quaternion from, Quaternion to, float t) { return Normalized(glm::slerp(from, to, Clamp01(t))); }
+Quaternion Slerp(Quaternion from, Quaternion to, float t) {
+    return Normalized(glm::slerp(from, to, Clamp01(t)));
+}
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     const float angle = Angle(from, to);

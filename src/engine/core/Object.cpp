@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-struct Object::Table {
+struct Object::SlotTable {
     /// Never destroyed, since static objects may outlive any other static.
-    static Table& Get() {
-        static auto* table = new Table;
+    static SlotTable& Get() {
+        static auto* table = new SlotTable;
         return *table;
     }
 
@@ -14,7 +14,7 @@ struct Object::Table {
 };
 
 Object::Object() {
-    Table& table = Table::Get();
+    SlotTable& table = SlotTable::Get();
     if (table.firstFree == 0) {
         table.firstFree = static_cast<std::uint32_t>(table.slots.size());
         table.slots.push_back({.object = nullptr, .generation = 1, .nextFree = 0});
@@ -27,14 +27,18 @@ Object::Object() {
     table.firstFree = slot.nextFree;
 }
 
-Object::~Object() { Retire(); }
+Object::~Object() {
+    Retire();
+}
 
 void Object::Retire() {
     if (!IsAlive())
         return;
-    Table& table = Table::Get();
+    SlotTable& table = SlotTable::Get();
     table.slots[m_id.index] = {.object = nullptr, .generation = m_id.generation + 1, .nextFree = table.firstFree};
     table.firstFree = m_id.index;
 }
 
-void ThrowEmptyHandle() { throw std::logic_error("a handle was used that is empty or whose target is gone"); }
+void ThrowEmptyHandle() {
+    throw std::logic_error("a handle was used that is empty or whose target is gone");
+}

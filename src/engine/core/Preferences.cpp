@@ -16,14 +16,18 @@ std::map<std::string, Value, std::less<>> s_values;
 bool s_changed = false;
 bool s_mayOverwrite = true; ///< false while the place holds a damaged file that could not be moved
 
-std::string FilePath() { return Files::DataFolder() + "/preferences.json"; }
+std::string FilePath() {
+    return Files::DataFolder() + "/preferences.json";
+}
 
 void Parse(std::string_view text) {
     const Json document = Json::Parse(text);
     if (!document.IsObject())
         throw ContentError("it is not a JSON object");
     for (const auto& [key, value] : document.Entries())
-        s_values[key] = value.IsInteger() ? Value(value.AsInt()) : value.IsNumber() ? Value(value.AsFloat()) : value.AsString();
+        s_values[key] = value.IsInteger()  ? Value(value.AsInt())
+                        : value.IsNumber() ? Value(value.AsFloat())
+                                           : value.AsString();
 }
 
 void SetAside(const std::string& path, std::string_view cause) {
@@ -82,24 +86,38 @@ bool Preferences::Save() {
     return !s_changed;
 }
 
-bool Preferences::Has(std::string_view key) { return s_values.contains(key); }
+bool Preferences::Has(std::string_view key) {
+    return s_values.contains(key);
+}
 
-int Preferences::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+int Preferences::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
 
-float Preferences::GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) {
+    return Get(key, fallback);
+}
 
-std::string Preferences::GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string(fallback));
+}
 
-void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
 void Preferences::SetFloat(std::string_view key, float value) {
     // JSON has no NaN or infinity; storing one would make the whole file unreadable.
     Set(key, std::isfinite(value) ? value : 0.0f);
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
 
-void Preferences::Remove(std::string_view key) { s_changed |= s_values.erase(std::string(key)) > 0; }
+void Preferences::Remove(std::string_view key) {
+    s_changed |= s_values.erase(std::string(key)) > 0;
+}
 
 void Preferences::RemoveAll() {
     s_changed |= !s_values.empty();

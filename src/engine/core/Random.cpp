@@ -15,9 +15,13 @@ std::uint64_t Random::Next() {
     return bits ^ bits >> 31;
 }
 
-float Random::Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
+float Random::Value() {
+    return static_cast<float>(Next() >> 40) * 0x1p-24f;
+}
 
-float Random::Range(float low, float high) { return low + (high - low) * Value(); }
+float Random::Range(float low, float high) {
+    return low + (high - low) * Value();
+}
 
 int Random::Range(int low, int high) {
     if (high <= low)

@@ -34,7 +34,7 @@ std::shared_ptr<Asset> Cached(const Key& key) {
     return found == s_cache.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<Asset> Make(const Key& key, const Loader& load) {
+std::shared_ptr<Asset> Build(const Key& key, const Loader& load) {
     thread_local int depth = 0;
     struct Nesting {
         Nesting() { ++depth; }
@@ -98,7 +98,9 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     return {paths.begin(), paths.end()};
 }
 
-bool Resources::HasJson(std::string_view path) { return Locate(std::string(path) + ".json").has_value(); }
+bool Resources::HasJson(std::string_view path) {
+    return Locate(std::string(path) + ".json").has_value();
+}
 
 Json Resources::ReadJson(std::string_view path) {
     std::string file = std::string(path) + ".json";
@@ -124,7 +126,7 @@ std::shared_ptr<Asset> Resources::Detail::Fetch(std::type_index type, std::strin
     if (std::shared_ptr<Asset> asset = Cached(key))
         return asset;
 
-    std::shared_ptr<Asset> asset = AtPlace(path, [&] { return Make(key, load); });
+    std::shared_ptr<Asset> asset = AtPlace(path, [&] { return Build(key, load); });
     if (!asset)
         return nullptr;
     // If another thread made it meanwhile, both use that one.
@@ -136,4 +138,6 @@ void Resources::Detail::Provide(std::type_index type, std::string prefix, Loader
     s_providers[{type, std::move(prefix)}] = std::move(load);
 }
 
-void Resources::Detail::ReportBroken(const ContentError& error) { Log::Error("{}", error.what()); }
+void Resources::Detail::ReportBroken(const ContentError& error) {
+    Log::Error("{}", error.what());
+}

@@ -61,4 +61,6 @@ const Json& Settings::Get(std::string_view name) {
     return *value;
 }
 
-void Settings::Set(std::string_view name, Json value) { const_cast<Json&>(Get(name)) = std::move(value); }
+void Settings::Set(std::string_view name, Json value) {
+    const_cast<Json&>(Get(name)) = std::move(value);
+}

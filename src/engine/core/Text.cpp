@@ -74,24 +74,37 @@ std::string_view Trim(std::string_view text) {
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string result;
-    for (std::size_t found = text.find(from); !from.empty() && found != std::string_view::npos; found = text.find(from)) {
+    for (std::size_t found = text.find(from); !from.empty() && found != std::string_view::npos;
+         found = text.find(from)) {
         result.append(text.substr(0, found)).append(to);
         text.remove_prefix(found + from.size());
     }
     return result.append(text);
 }
 
-std::string ToUpper(std::string_view text) { return ReplaceAll(ChangeCase(text, true), "ß", "SS"); }
+std::string ToUpper(std::string_view text) {
+    return ReplaceAll(ChangeCase(text, true), "ß", "SS");
+}
 
-std::string ToLower(std::string_view text) { return ChangeCase(text, false); }
+std::string ToLower(std::string_view text) {
+    return ChangeCase(text, false);
+}
 
-std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<int> ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
 
-std::optional<std::int64_t> ParseLong(std::string_view text) { return Parse<std::int64_t>(text); }
+std::optional<std::int64_t> ParseLong(std::string_view text) {
+    return Parse<std::int64_t>(text);
+}
 
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
 
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
 
 std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string text;

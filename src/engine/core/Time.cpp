@@ -6,9 +6,13 @@
 
 Time::Clocks Time::s_now;
 
-float Time::PhysicsBlend() { return Clamp01(static_cast<float>(s_now.scaled - s_now.physics) / kPhysicsStep); }
+float Time::PhysicsBlend() {
+    return Clamp01(static_cast<float>(s_now.scaled - s_now.physics) / kPhysicsStep);
+}
 
-void Time::SetScale(float scale) { s_now.scale = std::max(scale, 0.0f); }
+void Time::SetScale(float scale) {
+    s_now.scale = std::max(scale, 0.0f);
+}
 
 double Time::Utc() {
     if (s_now.utcAtStart)
@@ -16,4 +20,6 @@ double Time::Utc() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-void Time::SetUtc(double seconds) { s_now.utcAtStart = seconds - s_now.unscaled; }
+void Time::SetUtc(double seconds) {
+    s_now.utcAtStart = seconds - s_now.unscaled;
+}

@@ -64,17 +64,26 @@ const Type* Type::Find(std::string_view name) {
 }
 
 std::string Type::Readable(const std::type_info& info) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(info.name(), nullptr, nullptr, nullptr),
+                                                      std::free);
     return name ? name.get() : info.name();
 }
 
-std::string_view Type::ShortName() const { return std::string_view(m_name).substr(m_name.find_last_of(".:") + 1); }
+std::string_view Type::ShortName() const {
+    return std::string_view(m_name).substr(m_name.find_last_of(".:") + 1);
+}
 
-bool Type::IsA(const Type& other) const { return this == &other || (m_base && m_base->IsA(other)); }
+bool Type::IsA(const Type& other) const {
+    return this == &other || (m_base && m_base->IsA(other));
+}
 
-const Field* Type::FindField(std::string_view name) const { return FindNamed(m_fields, name); }
+const Field* Type::FindField(std::string_view name) const {
+    return FindNamed(m_fields, name);
+}
 
-const Method* Type::FindMethod(std::string_view name) const { return FindNamed(m_methods, name); }
+const Method* Type::FindMethod(std::string_view name) const {
+    return FindNamed(m_methods, name);
+}
 
 void Type::Inherit(const Type& base, void* (*toBase)(void*)) {
     m_base = &base;
@@ -83,10 +92,12 @@ void Type::Inherit(const Type& base, void* (*toBase)(void*)) {
         m_fields.push_back({field.name, field.type, address, field.markers});
     }
     for (const Method& method : base.m_methods)
-        AddMethod(method.name, [&method, toBase](void* self, const std::any& argument) { method.call(toBase(self), argument); });
+        AddMethod(method.name,
+                  [&method, toBase](void* self, const std::any& argument) { method.call(toBase(self), argument); });
 }
 
-void Type::AddField(std::string_view name, const ValueType& type, std::ptrdiff_t offset, std::vector<std::any> markers) {
+void Type::AddField(std::string_view name, const ValueType& type, std::ptrdiff_t offset,
+                    std::vector<std::any> markers) {
     const auto address = [offset](void* self) -> void* { return static_cast<std::byte*>(self) + offset; };
     m_fields.push_back({name, &type, address, std::move(markers)});
 }

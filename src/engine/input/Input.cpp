@@ -5,10 +5,13 @@
 
 namespace {
 
-const InputState::Frame& Now() { return InputState::Get().frame; }
+const InputState::Frame& Now() {
+    return InputState::Get().frame;
+}
 
 bool Any(bool ButtonState::*flag) {
-    return std::ranges::any_of(Now().keys, flag) || std::ranges::any_of(Now().buttons, flag) || Input::PointerButton().*flag;
+    return std::ranges::any_of(Now().keys, flag) || std::ranges::any_of(Now().buttons, flag) ||
+           Input::PointerButton().*flag;
 }
 
 } // namespace
@@ -18,7 +21,9 @@ ButtonState Input::GetKey(Key key) {
     return index < Now().keys.size() ? Now().keys[index] : ButtonState{};
 }
 
-ButtonState Input::GetButton(PadButton button) { return Now().buttons[static_cast<int>(button)]; }
+ButtonState Input::GetButton(PadButton button) {
+    return Now().buttons[static_cast<int>(button)];
+}
 
 ButtonState Input::GetButton(std::string_view name) {
     for (const std::string_view prefix : {"joystick button ", "joystick 1 button "}) {
@@ -29,11 +34,17 @@ ButtonState Input::GetButton(std::string_view name) {
     return {};
 }
 
-bool Input::AnyHeld() { return Any(&ButtonState::held); }
+bool Input::AnyHeld() {
+    return Any(&ButtonState::held);
+}
 
-bool Input::AnyPressed() { return Any(&ButtonState::pressed); }
+bool Input::AnyPressed() {
+    return Any(&ButtonState::pressed);
+}
 
-float Input::GetAxis(PadAxis axis) { return Now().axes[static_cast<int>(axis)]; }
+float Input::GetAxis(PadAxis axis) {
+    return Now().axes[static_cast<int>(axis)];
+}
 
 float Input::GetAxis(std::string_view name) {
     constexpr std::string_view kNames[] = {"Horizontal", "Vertical", "3rd_Axis", "4th_Axis"};
@@ -46,15 +57,25 @@ std::span<const std::string> Input::JoystickNames() {
     return names;
 }
 
-int Input::PadCount() { return static_cast<int>(InputState::Get().devices.pads.size()); }
+int Input::PadCount() {
+    return static_cast<int>(InputState::Get().devices.pads.size());
+}
 
-std::span<const Touch> Input::Touches() { return Now().touches; }
+std::span<const Touch> Input::Touches() {
+    return Now().touches;
+}
 
-void Input::SetMultiTouch(bool enabled) { InputState::Get().multiTouch = enabled; }
+void Input::SetMultiTouch(bool enabled) {
+    InputState::Get().multiTouch = enabled;
+}
 
-bool Input::IsMultiTouch() { return InputState::Get().multiTouch; }
+bool Input::IsMultiTouch() {
+    return InputState::Get().multiTouch;
+}
 
-Vector2 Input::PointerPosition() { return Now().touches.empty() ? Now().pointer : Now().touches.front().position; }
+Vector2 Input::PointerPosition() {
+    return Now().touches.empty() ? Now().pointer : Now().touches.front().position;
+}
 
 ButtonState Input::PointerButton() {
     if (Now().touches.empty())
@@ -63,14 +84,26 @@ ButtonState Input::PointerButton() {
     return {first.IsDown(), first.phase == TouchPhase::Began, !first.IsDown()};
 }
 
-float Input::Wheel() { return Now().wheel; }
+float Input::Wheel() {
+    return Now().wheel;
+}
 
-Vector3 Input::Acceleration() { return Now().acceleration; }
+Vector3 Input::Acceleration() {
+    return Now().acceleration;
+}
 
-InputDevice Input::LastDevice() { return InputState::Get().lastDevice; }
+InputDevice Input::LastDevice() {
+    return InputState::Get().lastDevice;
+}
 
-void Input::SetTextEntry(bool active) { InputState::Get().textEntry = active; }
+void Input::SetTextEntry(bool active) {
+    InputState::Get().textEntry = active;
+}
 
-bool Input::IsTextEntry() { return InputState::Get().textEntry; }
+bool Input::IsTextEntry() {
+    return InputState::Get().textEntry;
+}
 
-const std::string& Input::TypedText() { return Now().typed; }
+const std::string& Input::TypedText() {
+    return Now().typed;
+}

@@ -8,7 +8,9 @@ constexpr int kMouseFinger = 0;
 /// A stick that merely drifts does not count as the player picking up the pad.
 constexpr float kDeliberateTilt = 0.5f;
 
-InputState::Devices& Devices() { return InputState::Get().devices; }
+InputState::Devices& Devices() {
+    return InputState::Get().devices;
+}
 
 InputState::Devices& Using(InputDevice device) {
     InputState::Get().lastDevice = device;
@@ -28,7 +30,9 @@ void InputFeed::SetKey(Key key, bool down) {
         Type("\n");
 }
 
-void InputFeed::Type(std::string_view text) { Devices().typed += text; }
+void InputFeed::Type(std::string_view text) {
+    Devices().typed += text;
+}
 
 void InputFeed::SetButton(PadButton button, bool down, int pad) {
     Using(InputDevice::Pad).pads[pad].buttons[static_cast<int>(button)].Set(down);
@@ -39,14 +43,18 @@ void InputFeed::SetAxis(PadAxis axis, float value, int pad) {
     devices.pads[pad].axes[static_cast<int>(axis)] = value;
 }
 
-void InputFeed::Unplug(int pad) { Devices().pads.erase(pad); }
+void InputFeed::Unplug(int pad) {
+    Devices().pads.erase(pad);
+}
 
 void InputFeed::Finger(int fingerId, Vector2 position) {
     Using(InputDevice::TouchScreen).fingers.push_back({fingerId, position, true});
     Devices().pointer = position;
 }
 
-void InputFeed::LiftFinger(int fingerId) { Devices().fingers.push_back({fingerId, {}, false}); }
+void InputFeed::LiftFinger(int fingerId) {
+    Devices().fingers.push_back({fingerId, {}, false});
+}
 
 void InputFeed::MoveMouse(Vector2 position) {
     Using(InputDevice::Mouse).pointer = position;
@@ -59,9 +67,13 @@ void InputFeed::SetMouseButton(bool down) {
     Devices().fingers.push_back({kMouseFinger, Devices().pointer, down});
 }
 
-void InputFeed::TurnWheel(float notches) { Using(InputDevice::Mouse).wheel += notches; }
+void InputFeed::TurnWheel(float notches) {
+    Using(InputDevice::Mouse).wheel += notches;
+}
 
-void InputFeed::SetAcceleration(Vector3 acceleration) { Devices().acceleration = acceleration; }
+void InputFeed::SetAcceleration(Vector3 acceleration) {
+    Devices().acceleration = acceleration;
+}
 
 void InputFeed::ReleaseAll() {
     InputState::Devices& devices = Devices();

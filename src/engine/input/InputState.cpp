@@ -11,13 +11,18 @@ struct ButtonKey {
     PadButton button;
 };
 constexpr ButtonKey kButtonKeys[] = {
-    {Key::Space, PadButton::A}, {Key::Return, PadButton::A}, {Key::KeypadEnter, PadButton::A}, {Key::L, PadButton::B},
-    {Key::J, PadButton::X},     {Key::K, PadButton::Y},      {Key::P, PadButton::Start},       {Key::Escape, PadButton::Back},
+    {Key::Space, PadButton::A}, {Key::Return, PadButton::A},    {Key::KeypadEnter, PadButton::A},
+    {Key::L, PadButton::B},     {Key::J, PadButton::X},         {Key::K, PadButton::Y},
+    {Key::P, PadButton::Start}, {Key::Escape, PadButton::Back},
 };
 
-void Update(ButtonState& state, bool held) { state = {held, held && !state.held, !held && state.held}; }
+void Update(ButtonState& state, bool held) {
+    state = {held, held && !state.held, !held && state.held};
+}
 
-float PastDeadZone(float value) { return Sign(value) * InverseLerp(kStickDeadZone, 1.0f, std::abs(value)); }
+float PastDeadZone(float value) {
+    return Sign(value) * InverseLerp(kStickDeadZone, 1.0f, std::abs(value));
+}
 
 } // namespace
 
@@ -57,12 +62,15 @@ bool InputState::IsDownOnAnyPad(PadButton button) const {
 void InputState::UpdateJoystick() {
     for (int index = 0; index < kButtonCount; ++index) {
         const auto button = static_cast<PadButton>(index);
-        const auto pressesIt = [&](const ButtonKey& entry) { return entry.button == button && PlaysOnJoystick(entry.key); };
+        const auto pressesIt = [&](const ButtonKey& entry) {
+            return entry.button == button && PlaysOnJoystick(entry.key);
+        };
         Update(frame.buttons[index], IsDownOnAnyPad(button) || std::ranges::any_of(kButtonKeys, pressesIt));
     }
 
     const auto either = [this](Key a, Key b) { return PlaysOnJoystick(a) || PlaysOnJoystick(b) ? 1.0f : 0.0f; };
-    frame.axes = {either(Key::Right, Key::D) - either(Key::Left, Key::A), either(Key::Up, Key::W) - either(Key::Down, Key::S)};
+    frame.axes = {either(Key::Right, Key::D) - either(Key::Left, Key::A),
+                  either(Key::Up, Key::W) - either(Key::Down, Key::S)};
     for (const auto& [id, pad] : devices.pads) {
         for (int axis = 0; axis < kAxisCount; ++axis)
             frame.axes[axis] = Clamp(frame.axes[axis] + PastDeadZone(pad.axes[axis]), -1.0f, 1.0f);

@@ -103,7 +103,9 @@ Vector2 ToScreen(int x, int y, float pixelsPerPoint) {
 
 } // namespace
 
-void InputFeed::OpenDevices() { Engine::Get<SdlDevices>().Open(); }
+void InputFeed::OpenDevices() {
+    Engine::Get<SdlDevices>().Open();
+}
 
 void InputFeed::Translate(const SDL_Event& event, float pixelsPerPoint) {
     switch (event.type) {
@@ -145,7 +147,8 @@ void InputFeed::Translate(const SDL_Event& event, float pixelsPerPoint) {
 
     case SDL_SENSORUPDATE:
         // The sensor reports the push that holds the device up; the game wants the way gravity pulls.
-        SetAcceleration(Vector3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) / -SDL_STANDARD_GRAVITY);
+        SetAcceleration(Vector3(event.sensor.data[0], event.sensor.data[1], event.sensor.data[2]) /
+                        -SDL_STANDARD_GRAVITY);
         break;
     }
 }

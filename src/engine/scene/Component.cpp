@@ -4,7 +4,9 @@
 
 namespace {
 
-Scheduler& Tasks() { return World::Get().Tasks(); }
+Scheduler& Tasks() {
+    return World::Get().Tasks();
+}
 
 /// `self` is set once the task has its id, so that it no longer counts as pending while it makes its call.
 Routine Delayed(float seconds, std::function<void()> call, std::shared_ptr<TaskId> self) {
@@ -72,9 +74,13 @@ void Component::ReportFailure() const {
     }
 }
 
-void Component::Destroy() { World::Get().DestroyLater(*this); }
+void Component::Destroy() {
+    World::Get().DestroyLater(*this);
+}
 
-void Component::DestroyNow() { World::Get().DestroyNow(*this); }
+void Component::DestroyNow() {
+    World::Get().DestroyNow(*this);
+}
 
 bool Component::Call(std::string_view method, const std::any& argument) {
     const Method* found = m_type->FindMethod(method);
@@ -89,26 +95,36 @@ TaskId Component::StartRoutine(Routine routine) {
     return Tasks().Start(*this, Scheduler::Kind::Routine, std::move(routine));
 }
 
-void Component::StopAllRoutines() { Tasks().Stop(*this, Scheduler::Kind::Routine); }
+void Component::StopAllRoutines() {
+    Tasks().Stop(*this, Scheduler::Kind::Routine);
+}
 
 TaskId Component::CallAfter(float seconds, std::function<void()> call) {
     return StartDelayed(*this, seconds, std::move(call), {});
 }
 
 TaskId Component::CallAfter(float seconds, std::string_view method) {
-    return StartDelayed(*this, seconds, [this, name = std::string(method)] { Call(name); }, method);
+    return StartDelayed(
+        *this, seconds, [this, name = std::string(method)] { Call(name); }, method);
 }
 
 TaskId Component::CallRepeating(float firstAfter, float interval, std::string_view method) {
-    return Tasks().Start(*this, Scheduler::Kind::Call, Repeating(this, firstAfter, interval, std::string(method)), method);
+    return Tasks().Start(*this, Scheduler::Kind::Call, Repeating(this, firstAfter, interval, std::string(method)),
+                         method);
 }
 
-void Component::CancelCalls(std::string_view method) { Tasks().Stop(*this, Scheduler::Kind::Call, method); }
+void Component::CancelCalls(std::string_view method) {
+    Tasks().Stop(*this, Scheduler::Kind::Call, method);
+}
 
 bool Component::IsCallPending(std::string_view method) const {
     return Tasks().IsRunning(*this, Scheduler::Kind::Call, method);
 }
 
-void Component::Stop(TaskId task) { Tasks().Stop(task); }
+void Component::Stop(TaskId task) {
+    Tasks().Stop(task);
+}
 
-bool Component::IsRunning(TaskId task) { return Tasks().IsRunning(task); }
+bool Component::IsRunning(TaskId task) {
+    return Tasks().IsRunning(task);
+}

@@ -11,7 +11,23 @@
 
 class Camera;
 class Collider;
+class Component;
 struct Contact;
+
+/// Whether a class leaves a callback as Component has it. An override that is not public fails as a public one does.
+namespace Inherits {
+using Callback = void (Component::*)();
+template <class T>
+concept PhysicsTickOf = std::same_as<decltype(&T::PhysicsTick), Callback>;
+template <class T>
+concept TickOf = std::same_as<decltype(&T::Tick), Callback>;
+template <class T>
+concept LateTickOf = std::same_as<decltype(&T::LateTick), Callback>;
+template <class T>
+concept DebugGuiOf = std::same_as<decltype(&T::OnDebugGui), Callback>;
+template <class T>
+concept DrawDebugOf = std::same_as<decltype(&T::OnDrawDebug), Callback>;
+} // namespace Inherits
 
 /// A piece of behaviour on a SceneObject. The engine calls the virtuals below; one that throws is logged, and the
 /// frame goes on. Components tick in the order in which they were activated.
@@ -101,38 +117,39 @@ public:
 
     template <class T>
     static constexpr unsigned TraitsOf() {
-        using Own = void (Component::*)();
-        // An override that is not public fails the test just as a public one does.
-        // clang-format off
-        const bool inherited[kCallbackCount] = {
-            requires { requires std::same_as<decltype(&T::PhysicsTick), Own>; },
-            requires { requires std::same_as<decltype(&T::Tick), Own>; },
-            requires { requires std::same_as<decltype(&T::LateTick), Own>; },
-            requires { requires std::same_as<decltype(&T::OnDebugGui), Own>; },
-            requires { requires std::same_as<decltype(&T::OnDrawDebug), Own>; },
-        };
-// clang-format on
-unsigned overridden = 0;
-for (int callback = 0; callback < kCallbackCount; ++callback)
-    overridden |= inherited[callback] ? 0u : 1u << callback;
-return overridden;
-}
+        using namespace Inherits;
+        const bool inherited[kCallbackCount] = {PhysicsTickOf<T>, TickOf<T>, LateTickOf<T>, DebugGuiOf<T>,
+                                                DrawDebugOf<T>};
+        unsigned overridden = 0;
+        for (int callback = 0; callback < kCallbackCount; ++callback)
+            overridden |= inherited[callback] ? 0u : 1u << callback;
+        return overridden;
+    }
 
 private:
-friend class SceneObject;
-friend class World;
-friend class CallbackList;
+    friend class SceneObject;
+    friend class World;
+    friend class CallbackList;
 
-/// Brings the component in line with its own flag and its object's, calling whatever that takes.
-void Refresh();
+    /// Brings the component in line with its own flag and its object's, calling whatever that takes.
+    void Refresh();
+    void Deactivate();
+    void Invoke(void (Component::*callback)()) {
+        try {
+            (this->*callback)();
+        } catch (...) {
+            ReportFailure();
+        }
+    }
+    /// Logs the exception that is being handled, with the component that threw it.
+    void ReportFailure() const;
 
-SceneObject* m_object = nullptr;
-const Type* m_type = nullptr;
-unsigned m_listPlaces[kCallbackCount] = {};
-bool m_enabled = true;
-bool m_created = false;
-bool m_active = false;
-bool m_begun = false;
-bool m_dying = false;
-}
-;
+    SceneObject* m_object = nullptr;
+    const Type* m_type = nullptr;
+    unsigned m_listPlaces[kCallbackCount] = {};
+    bool m_enabled = true;
+    bool m_created = false;
+    bool m_active = false;
+    bool m_begun = false;
+    bool m_dying = false;
+};

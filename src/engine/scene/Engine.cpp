@@ -47,7 +47,9 @@ Engine::~Engine() {
     s_instance = nullptr;
 }
 
-System& Engine::Adopt(std::unique_ptr<System> system) { return *m_systems.emplace_back(std::move(system)); }
+System& Engine::Adopt(std::unique_ptr<System> system) {
+    return *m_systems.emplace_back(std::move(system));
+}
 
 void Engine::RunSystems(void (System::*turn)()) {
     // By index: a system's turn may bring another into being.
@@ -56,6 +58,7 @@ void Engine::RunSystems(void (System::*turn)()) {
 }
 
 void Engine::Frame(float seconds, bool draw) {
+    m_drawnFrame = draw;
     AdvanceClocks(seconds);
     RunSystems(&System::BeginFrame);
     RunSystems(&System::DispatchInput);
@@ -103,7 +106,9 @@ void Engine::Run(Component::Callback callback) {
     world.Listeners(callback).Run();
 }
 
-bool Engine::HasListeners(Component::Callback callback) { return !World::Get().Listeners(callback).IsEmpty(); }
+bool Engine::HasListeners(Component::Callback callback) {
+    return !World::Get().Listeners(callback).IsEmpty();
+}
 
 void Engine::SetFocused(bool focused) {
     if (std::exchange(Instance().m_focused, focused) != focused)
@@ -118,4 +123,6 @@ void Engine::SetPaused(bool paused) {
         Preferences::Save();
 }
 
-float Engine::LastLoadMilliseconds() { return World::Get().lastLoadMilliseconds; }
+float Engine::LastLoadMilliseconds() {
+    return World::Get().lastLoadMilliseconds;
+}

@@ -61,6 +61,8 @@ public:
 
     /// Runs one frame that lasted `seconds` of real time.
     void Frame(float seconds, bool draw = false);
+    /// True for the whole of a frame that will be drawn.
+    static bool IsDrawnFrame() { return Instance().m_drawnFrame; }
 
     /// Calls OnDebugGui or OnDrawDebug on the active components that have it.
     static void Run(Component::Callback callback);
@@ -92,6 +94,7 @@ private:
     std::vector<std::unique_ptr<System>> m_systems;
     std::unique_ptr<World> m_world;
     bool m_repeatable = true;
+    bool m_drawnFrame = false;
     bool m_focused = true;
     bool m_paused = false;
     bool m_quitRequested = false;

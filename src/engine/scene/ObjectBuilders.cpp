@@ -15,7 +15,9 @@ std::map<std::string, std::function<Json(const Json&)>> s_builders;
 Json Expand(Json description, int depth);
 void Apply(Json& object, Json changes, int depth);
 
-bool HasBase(const Json& description) { return description.Find("extends") || description.Find("build"); }
+bool HasBase(const Json& description) {
+    return description.Find("extends") || description.Find("build");
+}
 
 /// The expanded description that `description` starts from.
 Json BaseOf(const Json& description, int depth) {
@@ -101,4 +103,6 @@ void ObjectBuilders::Register(std::string name, std::function<Json(const Json&)>
     s_builders[std::move(name)] = std::move(build);
 }
 
-Json ObjectBuilders::Expand(Json description) { return ::Expand(std::move(description), 0); }
+Json ObjectBuilders::Expand(Json description) {
+    return ::Expand(std::move(description), 0);
+}

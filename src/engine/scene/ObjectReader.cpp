@@ -48,7 +48,8 @@ SceneObject& ObjectReader::Finish(SceneObject* futureParent) {
     m_futureParent = futureParent;
     OrDestroy(*m_root, [&] {
         for (const auto& [component, fields] : m_unread) {
-            const std::string place = fmt::format("{}: {}", component->GetObject().Path(), component->GetType().ShortName());
+            const std::string place =
+                fmt::format("{}: {}", component->GetObject().Path(), component->GetType().ShortName());
             AtPlace(place, [&] { ReadFields(*component, *fields); });
         }
     });

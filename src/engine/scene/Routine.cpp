@@ -19,4 +19,6 @@ bool Advance(Routine::Coroutine coroutine, Wait& wait) {
 
 } // namespace
 
-bool Routine::Resume(Wait& wait) { return m_coroutine && Advance(m_coroutine, wait); }
+bool Routine::Resume(Wait& wait) {
+    return m_coroutine && Advance(m_coroutine, wait);
+}

@@ -61,7 +61,9 @@ void SceneObject::RefreshAll(const std::vector<Handle<Component>>& switched) {
 
 // Hierarchy
 
-SceneObject& SceneObject::Root() { return m_parent ? m_parent->Root() : *this; }
+SceneObject& SceneObject::Root() {
+    return m_parent ? m_parent->Root() : *this;
+}
 
 void SceneObject::Link(SceneObject* parent) {
     m_parent = parent;
@@ -102,7 +104,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
     const std::size_t slash = path.find('/');
     const std::string_view step = path.substr(0, slash);
     const auto follow = [&](const SceneObject* next) {
-        return next && slash != std::string_view::npos ? next->Find(path.substr(slash + 1)) : const_cast<SceneObject*>(next);
+        return next && slash != std::string_view::npos ? next->Find(path.substr(slash + 1))
+                                                       : const_cast<SceneObject*>(next);
     };
     if (step == "." || step == "..")
         return follow(step == "." ? this : m_parent);
@@ -142,7 +145,9 @@ Component& SceneObject::Attach(const Type& type) {
     return Attach(std::unique_ptr<Component>(static_cast<Component*>(made.release())), type);
 }
 
-void SceneObject::Wake(Component& component) { component.Refresh(); }
+void SceneObject::Wake(Component& component) {
+    component.Refresh();
+}
 
 Component& SceneObject::AddComponent(const Type& type) {
     Component& component = Attach(type);
@@ -242,6 +247,10 @@ void SceneObject::Destroy(float afterSeconds) {
         World::Get().DestroyLater(*this);
 }
 
-void SceneObject::DestroyNow() { World::Get().DestroyNow(*this); }
+void SceneObject::DestroyNow() {
+    World::Get().DestroyNow(*this);
+}
 
-void SceneObject::KeepAcrossScenes() { Root().m_kept = true; }
+void SceneObject::KeepAcrossScenes() {
+    Root().m_kept = true;
+}

@@ -15,17 +15,29 @@ bool Search(const std::vector<SceneObject*>& objects, const std::function<bool(S
 
 } // namespace
 
-bool Scenes::Exists(std::string_view name) { return Resources::HasJson(fmt::format("Scenes/{}", name)); }
+bool Scenes::Exists(std::string_view name) {
+    return Resources::HasJson(fmt::format("Scenes/{}", name));
+}
 
-const std::string& Scenes::Current() { return World::Get().currentScene; }
+const std::string& Scenes::Current() {
+    return World::Get().currentScene;
+}
 
-void Scenes::Load(std::string_view name) { World::Get().RequestScene(name, false); }
+void Scenes::Load(std::string_view name) {
+    World::Get().RequestScene(name, false);
+}
 
-std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) { return World::Get().RequestScene(name, true); }
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(std::string_view name) {
+    return World::Get().RequestScene(name, true);
+}
 
-bool Scenes::IsLoading() { return World::Get().IsLoading(); }
+bool Scenes::IsLoading() {
+    return World::Get().IsLoading();
+}
 
-Event<const std::string&>& Scenes::Loaded() { return World::Get().sceneLoaded; }
+Event<const std::string&>& Scenes::Loaded() {
+    return World::Get().sceneLoaded;
+}
 
 SceneObject& Scenes::Create(std::string name, SceneObject* parent) {
     SceneObject& object = World::Get().NewObject(std::move(name));
@@ -56,7 +68,9 @@ SceneObject& Scenes::Spawn(std::string_view path, SceneObject* parent) {
     return found->Clone(parent);
 }
 
-const std::vector<SceneObject*>& Scenes::Roots() { return World::Get().Roots(); }
+const std::vector<SceneObject*>& Scenes::Roots() {
+    return World::Get().Roots();
+}
 
 SceneObject* Scenes::Find(std::string_view path) {
     const std::size_t slash = path.find('/');

@@ -36,7 +36,8 @@ void Scheduler::Task::Run() {
 
 TaskId Scheduler::Start(const Object& owner, Kind kind, Routine routine, std::string_view label) {
     const TaskId id{++m_lastId};
-    Task& task = *m_tasks.emplace_back(std::make_unique<Task>(id, owner.Id(), kind, std::string(label), std::move(routine)));
+    Task& task =
+        *m_tasks.emplace_back(std::make_unique<Task>(id, owner.Id(), kind, std::string(label), std::move(routine)));
     if (task.IsLive())
         task.Run();
     return id;

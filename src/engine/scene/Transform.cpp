@@ -2,7 +2,9 @@
 
 #include "engine/scene/Component.h"
 
-const Transform* Transform::Parent() const { return m_owner.Parent() ? &m_owner.Parent()->GetTransform() : nullptr; }
+const Transform* Transform::Parent() const {
+    return m_owner.Parent() ? &m_owner.Parent()->GetTransform() : nullptr;
+}
 
 void Transform::Refresh() const {
     m_world.matrix = Compose(m_localPosition, m_localRotation, m_localScale);
@@ -46,7 +48,9 @@ void Transform::SetLocalPose(Vector3 position, Quaternion rotation) {
     SetLocalRotation(rotation);
 }
 
-void Transform::SetPosition(Vector3 position) { SetLocalPosition(Parent() ? Parent()->PointToLocal(position) : position); }
+void Transform::SetPosition(Vector3 position) {
+    SetLocalPosition(Parent() ? Parent()->PointToLocal(position) : position);
+}
 
 void Transform::SetRotation(Quaternion rotation) {
     SetLocalRotation(Parent() ? Inverse(Parent()->Rotation()) * rotation : rotation);
@@ -62,7 +66,9 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
         SetRotation(LookRotation(point - Position(), up));
 }
 
-void Transform::RotateLocal(Vector3 degrees) { SetLocalRotation(m_localRotation * FromEuler(degrees)); }
+void Transform::RotateLocal(Vector3 degrees) {
+    SetLocalRotation(m_localRotation * FromEuler(degrees));
+}
 
 void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
     const Quaternion turn = AngleAxis(degrees, axis);

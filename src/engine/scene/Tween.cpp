@@ -56,4 +56,6 @@ TaskId Tween::ScaleLocal(SceneObject& object, Vector3 to) const {
     });
 }
 
-void Tween::StopAll(const Object& owner) { World::Get().Tasks().Stop(owner, Scheduler::Kind::Tween); }
+void Tween::StopAll(const Object& owner) {
+    World::Get().Tasks().Stop(owner, Scheduler::Kind::Tween);
+}

@@ -17,7 +17,9 @@ float MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
 }
 
-std::string FileOf(const std::string& scene) { return "Scenes/" + scene + ".json"; }
+std::string FileOf(const std::string& scene) {
+    return "Scenes/" + scene + ".json";
+}
 
 } // namespace
 
@@ -34,7 +36,8 @@ std::shared_ptr<SceneLoad> World::RequestScene(std::string_view name, bool inBac
     m_pendingLoad = PendingLoad{
         .name = std::string(name),
         .status = std::make_shared<SceneLoad>(),
-        .prepared = std::async(inBackground ? std::launch::async : std::launch::deferred, PrepareScene, std::string(name)),
+        .prepared =
+            std::async(inBackground ? std::launch::async : std::launch::deferred, PrepareScene, std::string(name)),
         .earliestFrame = Time::FrameCount() + (inBackground ? kBackgroundFrames : 0),
     };
     return m_pendingLoad->status;
