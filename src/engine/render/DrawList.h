@@ -44,6 +44,7 @@ struct MeshDraw {
     Vector3 sortPosition;
     int order = 0;
     float sunVisibility = 1.0f;
+    bool mirrored = false; ///< the vertices themselves have been mirrored, which turned the triangles round
 };
 
 /// One copy of an instanced mesh.
@@ -68,10 +69,10 @@ public:
         const Texture* texture = nullptr;
         std::optional<PixelRect> clip;
         float sunVisibility = 1.0f;
+        bool mirrored = false;
         std::uint32_t first = 0; ///< into Matrices, Instances or Indices, by kind
         std::uint32_t count = 0;
         std::uint32_t firstVertex = 0;
-        std::uint32_t vertexCount = 0;
     };
 
     /// Empties the list, keeping its memory.
@@ -91,6 +92,7 @@ public:
     std::span<DynamicVertex> AddRibbon(const DynamicDraw& draw, int sectionCount);
     void AddLine(const DynamicDraw& draw, const DynamicVertex& from, const DynamicVertex& to);
 
+    bool TestsDepth() const;
     /// The items in drawing order.
     std::span<const Item> Sort();
     std::span<const Matrix4> Matrices() const { return m_matrices; }

@@ -42,7 +42,7 @@ public:
 
     const GpuFacts& Gpu() const;
 
-    /// Hands the present size and density to Screen. Call after pumping events.
+    /// Hands the present size to Screen. Call after pumping events.
     void RefreshSize();
     /// From the position in an SDL pointer event to screen pixels, which count from the bottom left.
     Vector2 ToScreenPoint(Vector2 windowPoint) const;

@@ -25,12 +25,12 @@ public:
 private:
     struct Binding {
         Handle<SceneObject> joint;
-        Vector3 center;       ///< in mesh space, of the vertices that the joint moves
-        float radius = -1.0f; ///< negative when it moves none
+        Matrix4 meshToJoint{1.0f};
+        Bounds bounds; ///< in mesh space, of the vertices that the joint moves
     };
 
     void Bind() const;
-    Matrix4 MeshToWorld(std::size_t joint) const;
+    Matrix4 MeshToWorld(const Binding& binding) const;
     bool RefreshMatrices();
     void SkinVertices();
 
