@@ -30,6 +30,8 @@ public:
     Quaternion replicatedRotation = kIdentity;
 
 private:
+    void CapturePose();
+
     std::vector<Handle<TQPawnViewpoint>> m_viewpointPrefabs;
     std::vector<Handle<TQPawnViewpoint>> m_viewpoints;
     Handle<TQController> m_controller;

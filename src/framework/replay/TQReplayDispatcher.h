@@ -13,6 +13,7 @@ public:
 
     void DispatchHash(const NetworkHashPtr& record, bool isReliable) override;
     void PhysicsTick();
+    void StopPlayback();
 
     /// Readies the recorder for a new game, making it if need be.
     void ClearReplayRecorder();

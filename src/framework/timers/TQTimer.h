@@ -11,8 +11,7 @@ class TQTimer : public std::enable_shared_from_this<TQTimer> {
 public:
     static constexpr int kForever = -1;
 
-    /// The action runs `loopCount` + 1 times. The timer is running from the start; `Start` it once it is shared to
-    /// hand an automatic one to the ticker, or make it with `StartAutomatic`.
+    /// The action runs `loopCount` + 1 times. The timer is running from the start, and waits for its owner to tick it.
     TQTimer(float length, std::function<void()> action, bool isCountUp = false, int loopCount = 0);
 
     /// A timer that the scene's TQTimerTicker ticks.

@@ -1,0 +1,31 @@
+#include "framework/players/TQPlayerState.h"
+
+namespace TQ_GameplayFramework {
+
+void TQPlayerState::Describe(TypeBuilder<TQPlayerState>& type) {
+    type.Name("TQ_GameplayFramework.TQPlayerState").Base<TQReplicatedBehaviour>();
+    type.Field("Score", &TQPlayerState::Score, kReliable);
+    type.Field("isLoadedIntoGame", &TQPlayerState::isLoadedIntoGame, kUnreliable);
+    type.Field("isReadyToPlay", &TQPlayerState::isReadyToPlay, kUnreliable);
+    type.Field("isCinematic", &TQPlayerState::isCinematic, kReliable);
+    type.Field("hasFinished", &TQPlayerState::hasFinished, kReliable);
+    type.Field("hasCompletedTrack", &TQPlayerState::hasCompletedTrack, kReliable);
+}
+
+void TQPlayerState::OnCreate() {
+    TQReplicatedBehaviour::OnCreate();
+    SetHandshakeAlwaysSent(true);
+}
+
+void TQPlayerState::SetHandshakeAlwaysSent(bool alwaysSend) {
+    for (const std::string_view name : {"isReadyToPlay", "isLoadedIntoGame"}) {
+        if (ReplicatedFieldInfo* field = GetNetReplicatedFieldInfo(name))
+            field->alwaysSend = alwaysSend;
+    }
+}
+
+std::string TQPlayerState::ToString() const {
+    return PlayerInfo ? PlayerInfo->GetName() : Name();
+}
+
+} // namespace TQ_GameplayFramework

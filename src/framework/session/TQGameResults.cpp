@@ -1,0 +1,38 @@
+#include "framework/session/TQGameResults.h"
+
+#include "engine/scene/Scenes.h"
+#include "framework/session/TQGame.h"
+#include "framework/session/TQGameState.h"
+#include "framework/session/TQWorldInfo.h"
+
+namespace TQ_GameplayFramework {
+
+namespace {
+
+std::string_view WithoutLowResSuffix(std::string_view sceneName) {
+    constexpr std::string_view kSuffix = "_LOWRES";
+    if (sceneName.ends_with(kSuffix))
+        sceneName.remove_suffix(kSuffix.size());
+    return sceneName;
+}
+
+} // namespace
+
+TQGameResults::TQGameResults(const TQGameState* gameState) {
+    const TQWorldInfo* world = gameState ? TQWorldInfo::Instance() : nullptr;
+    const TQGame* game = world ? world->ActiveGame() : nullptr;
+    if (!game)
+        return;
+
+    for (const Handle<TQPlayerState>& player : gameState->PlayerStates)
+        playerStateList.push_back(player->CreatePlayerResults());
+    isMultiplayerGame = world->HasNetworkConnected();
+    isPrivateMatch = isMultiplayerGame && world->MultiplayerInterface()->IsPrivate();
+    gameMode = game->GameMode();
+    isMatchComplete = gameState->GameOver;
+    didTimeRunOut = gameState->TimeRunOut;
+    levelName = Scenes::Current();
+    levelID = game->FindLevelID(WithoutLowResSuffix(levelName));
+}
+
+} // namespace TQ_GameplayFramework

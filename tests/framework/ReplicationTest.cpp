@@ -1,0 +1,114 @@
+#include "FakeNetwork.h"
+#include "framework/replication/TQReplicatedBehaviour.h"
+#include "framework/session/TQWorldInfo.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace TQ_GameplayFramework;
+using testing::ElementsAre;
+
+struct Kite : TQReplicatedBehaviour {
+    static void Describe(TypeBuilder<Kite>& type) {
+        type.Name("Test.Kite").Base<TQReplicatedBehaviour>();
+        type.Field("height", &Kite::height, kUnreliable).Field("tilt", &Kite::tilt, kUnreliable);
+        type.Field("flying", &Kite::flying, kReliable).Field("secret", &Kite::secret);
+    }
+
+    float height = 0.0f;
+    Quaternion tilt = kIdentity;
+    bool flying = false;
+    int secret = 0;
+};
+
+class ReplicationTest : public EngineTest {
+protected:
+    ReplicationTest() { TQWorldInfo::Instance()->SetNetworkInterface(m_network); }
+
+    static Kite& MakeKite(const char* name, eNetworkAuthority authority) {
+        Kite& kite = Scenes::Create(name).AddComponent<Kite>();
+        kite.SetNetAuthority(authority);
+        return kite;
+    }
+
+    std::vector<std::string> KeysSentIn(float seconds) {
+        m_network->sent.clear();
+        RunFor(seconds);
+        std::vector<std::string> keys;
+        for (const NetworkHashPtr& record : m_network->sent)
+            std::ranges::transform(record->Data, std::back_inserter(keys), &TableEntry::key);
+        return keys;
+    }
+
+    std::shared_ptr<FakeNetwork> m_network = std::make_shared<FakeNetwork>(eNetworkMode::Server);
+};
+
+TEST_F(ReplicationTest, SendsEverythingOnceAndThenOnlyWhatMovesBeyondItsTolerance) {
+    Kite& kite = MakeKite("Red", eNetworkAuthority::Owner);
+    EXPECT_THAT(KeysSentIn(1.0f), ElementsAre("height", "tilt", "flying"));
+    EXPECT_EQ(m_network->sent.at(0)->Label, "NetUpdate_Red_Test.Kite");
+    EXPECT_TRUE(m_network->wasReliable);
+
+    kite.height = 0.0008f;
+    kite.tilt = AngleAxis(0.4f, kUp);
+    EXPECT_THAT(KeysSentIn(1.0f), ElementsAre());
+    kite.height = 0.0016f;
+    kite.tilt = AngleAxis(0.6f, kUp);
+    EXPECT_THAT(KeysSentIn(1.0f), ElementsAre("height", "tilt"));
+    EXPECT_FALSE(m_network->wasReliable);
+
+    kite.GetNetReplicatedFieldInfo("flying")->alwaysSend = true;
+    EXPECT_EQ(KeysSentIn(1.0f).size(), 4u);
+}
+
+TEST_F(ReplicationTest, OnlyTheProxyThatARecordNamesAppliesIt) {
+    Kite& proxy = MakeKite("Red", eNetworkAuthority::SimulatedProxy);
+    const Kite& owner = MakeKite("Red", eNetworkAuthority::Owner);
+    const Kite& other = MakeKite("Blue", eNetworkAuthority::SimulatedProxy);
+    std::size_t keysHeard = 0;
+    proxy.OnReplicationDataUpdated.Subscribe(&m_owner, [&](float, const Table& table) { keysHeard = table.Size(); });
+
+    TQMultiplayerInterface::OnHashtableReceived(std::make_shared<TQNetworkHash>(
+        TQNetworkHash{.Label = "NetUpdate_Red_Test.Kite", .Data = {{"height", 3}, {"secret", 9}}}));
+    EXPECT_EQ(proxy.height, 3.0f);
+    EXPECT_EQ(proxy.secret, 0);
+    EXPECT_EQ(keysHeard, 2u);
+    EXPECT_EQ(owner.height, 0.0f);
+    EXPECT_EQ(other.height, 0.0f);
+}
+
+TEST_F(ReplicationTest, PlaybackGivesEachRecordInItsOwnFrameAndCanStartOver) {
+    NetworkHashEvent received;
+    TQReplayDispatcher replay(received);
+    const auto record = [&](const char* label, int frame) {
+        replay.DispatchHash(std::make_shared<TQNetworkHash>(TQNetworkHash{.Label = label, .FrameNumber = frame}),
+                            false);
+    };
+    replay.ClearReplayRecorder();
+    record("Pawn too early", 11);
+    replay.NetworkHashRecorder()->ReplayStartFrame = 10;
+    replay.NetworkHashRecorder()->HashLabelFilter = "Pawn";
+    record("Pawn start", 10);
+    record("Pawn a", 11);
+    record("State", 11);
+    record("Pawn b", 13);
+    record("Pawn c", 13);
+    record("Pawn end", 14);
+    replay.NetworkHashRecorder()->ReplayEndFrame = 14;
+
+    std::vector<std::string> played;
+    received.Subscribe(&m_owner, [&](const NetworkHashPtr& each) { played.push_back(each->Label); });
+    replay.CreateReplayPlayer([&] {
+        replay.Clear();
+        played.push_back("stop");
+    });
+    replay.PhysicsTick();
+    replay.NetworkHashPlayer()->Restart();
+    for (int step = 0; step < 5; ++step) {
+        played.push_back("|");
+        replay.PhysicsTick();
+    }
+    EXPECT_THAT(played, ElementsAre("Pawn a", "|", "Pawn a", "|", "|", "Pawn b", "Pawn c", "|", "stop", "|"));
+}
+
+} // namespace

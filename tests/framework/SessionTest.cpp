@@ -1,0 +1,228 @@
+#include "FakeNetwork.h"
+#include "framework/Types.h"
+#include "framework/players/TQHUD.h"
+#include "framework/players/TQPawn.h"
+#include "framework/session/TQGame.h"
+#include "framework/session/TQGameState.h"
+#include "framework/session/TQWorldInfo.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace TQ_GameplayFramework;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr float kWalkingSpeed = 2.0f;
+std::vector<std::string> heard;
+
+/// The least that a game built on the framework has to add.
+struct WalkGame : TQGame {
+    static void Describe(TypeBuilder<WalkGame>& type) {
+        type.Name("WalkGame").Base<TQGame>().Method("OnGameInitialize", &WalkGame::OnGameInitialize);
+        type.Method("OnGameEnd", &WalkGame::OnGameEnd).Method("OnGameExit", &WalkGame::OnGameExit);
+        type.Method("OnReplayEnd", &WalkGame::OnReplayEnd).Method("Secret", &WalkGame::Secret);
+    }
+
+    void OnGameInitialize() { FrameworkEvent("OnGameStart"); }
+    void OnGameEnd() { heard.push_back("end"); }
+    void OnGameExit() { heard.push_back("exit"); }
+    void OnReplayEnd() { heard.push_back("replay end"); }
+    void Secret() { heard.push_back("secret"); }
+
+    void OnGameStart() override {
+        if (IsReplay())
+            return StartReplay();
+        StartGame();
+        Controllers().front()->LockInput();
+    }
+    void BeginStartCountdownGameTimer(float seconds) override {
+        m_startGameTimer = SetTimer(seconds, [this] {
+            if (!GameState()->IsOwner())
+                return;
+            GameState()->GameStartUnlock = true;
+            GameState()->UnlockAllInput();
+            m_gameTimeLimit->Start();
+            WorldInfo()->ReplayDispatcher().NetworkHashRecorder()->ReplayStartFrame =
+                TQWorldInfo::GlobalFixedFrameCount();
+        });
+    }
+    void GameTimeOver() override {
+        GameState()->TimeRunOut = true;
+        EndGame();
+    }
+};
+
+struct Walker : TQPawn {
+    static void Describe(TypeBuilder<Walker>& type) { type.Name("Walker").Base<TQPawn>(); }
+
+    void Tick() override {
+        if (IsSimulatedProxy())
+            GetTransform().SetPosition(replicatedPosition);
+        else if (!Controller()->IsInputLocked())
+            GetTransform().SetPosition(GetTransform().Position() + kForward * kWalkingSpeed * Time::Delta());
+    }
+};
+
+struct WalkerState : TQPlayerState {
+    static void Describe(TypeBuilder<WalkerState>& type) { type.Name("WalkerState").Base<TQPlayerState>(); }
+
+    std::shared_ptr<TQPlayerResults> CreatePlayerResults() const override {
+        return std::make_shared<TQPlayerResults>(ToString(), PlayerInfo->IsRemote(), Score);
+    }
+};
+
+struct WalkHud : TQHUD {
+    static void Describe(TypeBuilder<WalkHud>& type) { type.Name("WalkHud").Base<TQHUD>(); }
+
+    void SkipCinematic() override { Controller()->PlayerState()->isCinematic = false; }
+};
+
+class SessionTest : public EngineTest {
+protected:
+    SessionTest() {
+        RegisterFrameworkTypes();
+        RegisterTypes<WalkGame, Walker, WalkerState, WalkHud>();
+        WriteContent("TQGameDatabase.json", R"({"GameModePrefabs": ["Test/Walk"]})");
+        WriteContent("Test/Controller.json", R"({"components": {"TQController": {}}})");
+        WriteContent("Test/Pawn.json", R"({"components": {"Walker": {}}})");
+        WriteContent("Test/State.json", R"({"components": {"WalkerState": {}}})");
+        WriteContent("Test/Hud.json", R"({"components": {"WalkHud": {}}})");
+        WriteContent("Test/Walk.json", R"({"components": {"TQGameState": {}, "WalkGame": {
+            "playerControllerPrefab": "@Test/Controller", "replicationControllerPrefab": "@Test/Controller",
+            "pawnPrefab": "@Test/Pawn", "playerStatePrefab": "@Test/State", "hudPrefab": "@Test/Hud"}}})");
+        WriteContent("Scenes/after.json", R"({"children": []})");
+        WriteContent("Scenes/path.json", R"({"children": [
+            {"name": "Info", "components": {"TQLevelInfo": {"defaultGameModePrefab": "@Test/Walk"}}},
+            {"name": "Loading", "components": {"LoadingScreen": {}}},
+            {"name": "start", "position": [0, 0, 100], "components": {"TQSpawnPoint": {}}}]})");
+        World().AddPlayer(std::make_shared<TQPlayerInfo>("Ann", false, false, false, nullptr));
+    }
+
+    static TQWorldInfo& World() { return *TQWorldInfo::Instance(); }
+    static TQGame& Game() { return *World().ActiveGame(); }
+    static TQGameState& State() { return *Game().GameState(); }
+    static TQController& Controller() { return *Game().Controllers().front(); }
+    static float Walked() { return Controller().Pawn()->GetTransform().Position().z - 100.0f; }
+
+    void Start(TQGameStartInfo start) {
+        World().SetPendingGame(std::move(start));
+        LoadScene("path");
+        Step();
+    }
+
+    std::shared_ptr<FakeNetwork> JoinAsClient() {
+        auto network = std::make_shared<FakeNetwork>(eNetworkMode::Client);
+        World().SetNetworkInterface(network);
+        Start({.GameModePrefab = "Walk", .GameOverScene = "after", .IsMultiplayer = true});
+        return network;
+    }
+};
+
+TEST_F(SessionTest, RunsFromSetUpThroughTheTimeLimitToTheEndOfItsReplay) {
+    Start({.GameModePrefab = "Walk", .GameOverScene = "after", .GameParams = {{"timeLimit", 0.05}, {"nothing", 1}}});
+    EXPECT_EQ(World().GetPendingGame(), nullptr);
+    EXPECT_TRUE(State().MatchInProgress);
+    EXPECT_EQ(Controller().Pawn()->Name(), World().GetMainPlayer()->TempGUID() + " Pawn");
+
+    TQPlayerState& player = *Controller().PlayerState();
+    player.isReadyToPlay = true;
+    RunFor(1.0f);
+    EXPECT_FALSE(State().SkipGameIntro) << "ready, but not loaded";
+    EXPECT_EQ(Scenes::Find("Loading"), nullptr);
+    player.isLoadedIntoGame = true;
+    RunFor(0.2f);
+    EXPECT_TRUE(State().SkipGameIntro && !State().AllPlayersReady);
+    RunFor(3.9f);
+    EXPECT_TRUE(State().AllPlayersReady);
+    EXPECT_EQ(Walked(), 0.0f);
+
+    ASSERT_TRUE(RunUntil([] { return State().GameStartUnlock; }, 0.3f));
+    RunFor(1.0f);
+    Game().PauseGame();
+    RunFor(10.0f);
+    Game().ResumeGame();
+    EXPECT_NEAR(State().TimeRemaining, 2.0, 0.05);
+
+    player.Score = 42;
+    ASSERT_TRUE(RunUntil([] { return State().GameOver; }, 2.1f));
+    Game().EndGame();
+    ASSERT_TRUE(RunUntil([] { return Game().IsReplay(); }, 1.1f));
+    EXPECT_THAT(heard, ElementsAre("end", "exit"));
+    const TQGameResults& results = *World().previousGameResults;
+    EXPECT_TRUE(results.isMatchComplete && results.didTimeRunOut);
+    EXPECT_EQ(results.levelName, "path");
+    EXPECT_EQ(results.playerStateList.at(0)->score, 42);
+
+    for (int second = 1; second <= 3; ++second) {
+        RunFor(1.0f);
+        EXPECT_NEAR(Walked(), kWalkingSpeed * (second - 0.15f), 0.35f) << "records come four times a second";
+    }
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "after"; }, 1.2f));
+    EXPECT_EQ(heard.back(), "replay end");
+}
+
+TEST_F(SessionTest, QuittingInMidReplayDoesNotHauntTheNextGame) {
+    Start({.GameModePrefab = "Walk", .GameOverScene = "after", .GameQuitScene = "after"});
+    Game().BeginStartCountdownGameTimer(0.0f);
+    RunFor(2.0f);
+    Game().ExitGame();
+    RunFor(0.5f);
+    ASSERT_TRUE(Game().IsReplay());
+    World().QuitGame(true);
+    Step();
+
+    Start({.GameModePrefab = "Walk", .GameOverScene = "after"});
+    RunFor(3.0f);
+    EXPECT_EQ(Scenes::Current(), "path");
+    EXPECT_THAT(heard, ElementsAre("exit"));
+}
+
+TEST_F(SessionTest, ALevelFallsBackOnItsDefaultGameOnlyWhenNoneIsPending) {
+    Start({.GameModePrefab = "Fly"});
+    EXPECT_EQ(World().ActiveGame(), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Fly")));
+
+    World().SetPendingGame(std::nullopt);
+    LoadScene("path");
+    Step();
+    EXPECT_EQ(Game().Name(), "Walk");
+}
+
+TEST_F(SessionTest, TheEndOfTheGameCancelsQueuedSpawns) {
+    Start({.GameModePrefab = "Walk", .GameParams = {{"exitGameDelay", 5}}});
+    const TQPawn* first = Controller().Pawn();
+    EXPECT_TRUE(Game().RequestPawn(Controller()));
+    EXPECT_TRUE(Game().RequestPawn(Controller()));
+    RunFor(1.5f);
+    EXPECT_NE(Controller().Pawn(), first);
+
+    Game().RequestPawn(Controller());
+    Game().EndGame();
+    RunFor(1.5f);
+    EXPECT_EQ(Scenes::FindComponents<TQPawn>().size(), 2u);
+}
+
+TEST_F(SessionTest, AClientFollowsTheFlagsOfItsHost) {
+    JoinAsClient();
+    State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.3f);
+    EXPECT_FLOAT_EQ(Game().StartGameTimer()->TimerLength(), 3.7f);
+    State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+    EXPECT_FALSE(Controller().IsInputLocked());
+
+    Controller().PlayerState()->Score = 500;
+    State().ApplyReplicationData({{"GameOver", true}, {"TimeRunOut", true}}, 0.0f);
+    EXPECT_THAT(heard, ElementsAre("end"));
+    EXPECT_EQ(Controller().PlayerState()->Score, 0);
+}
+
+TEST_F(SessionTest, AHostCannotCallWhateverMethodItLikes) {
+    const std::shared_ptr<FakeNetwork> network = JoinAsClient();
+    network->FrameworkEventReceived("Secret");
+    network->FrameworkEventReceived("OnGameEnd");
+    network->SetNetMode(eNetworkMode::Server);
+    network->FrameworkEventReceived("OnGameEnd");
+    EXPECT_THAT(heard, ElementsAre("end"));
+}
+
+} // namespace
