@@ -1,0 +1,6 @@
+#pragma once
+
+class Game;
+
+/// Plays in real time, with real devices, until the player or the game quits.
+void RunMainLoop(Game& game);

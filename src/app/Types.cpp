@@ -1,0 +1,15 @@
+#include "app/Types.h"
+
+#include "engine/animation/Types.h"
+#include "engine/audio/Types.h"
+#include "engine/gui/Types.h"
+#include "engine/physics/Types.h"
+#include "engine/render/Types.h"
+
+void RegisterAllTypes() {
+    RegisterPhysicsTypes();
+    RegisterAnimationTypes();
+    RegisterAudioTypes();
+    RegisterRenderTypes();
+    RegisterGuiTypes();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Makes every component and builder of the game known to content.
+void RegisterAllTypes();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/FramePacer.h"
+#include "app/Game.h"
+#include "drive/FrameStats.h"
+#include "drive/Line.h"
+
+struct DriverOptions {
+    bool render = false;   ///< draws every frame, not only for pictures
+    bool realTime = false; ///< keeps to the wall clock, for playing against another process
+};
+
+/// Plays the game by the lines of a script, at 60 frames a game second. docs/driver.md lists them.
+class Driver {
+public:
+    Driver(Game& game, const DriverOptions& options) : m_game(game), m_options(options) {}
+
+    /// Throws ScriptError when the line fails.
+    void Execute(std::string_view text);
+    Json State() const;
+
+private:
+    void Frame(const std::string& pictureFile = {});
+    void Frames(int count);
+    Json Field(const std::string& key) const;
+    /// Reads "down", "up" or "press".
+    void Actuate(Line& line, const std::function<void(bool down)>& set);
+    Vector2 ReadPlace(Line& line) const;
+
+    void Wait(Line& line);
+    void Until(Line& line);
+    void Expect(Line& line);
+    void PrintState(Line& line);
+    void Shot(Line& line);
+
+    void PressKey(Line& line);
+    void UsePad(Line& line);
+    void UseTouch(Line& line);
+    void Tilt(Line& line);
+    void TypeText(Line& line);
+    void Tap(Line& line);
+    void SetFocus(Line& line);
+
+    Game& m_game;
+    DriverOptions m_options;
+    FramePacer m_pacer;
+    FrameStats m_stats;
+};
