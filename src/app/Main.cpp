@@ -12,8 +12,12 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Zemikon, a snowboarding trick game.", "zemikon");
     commandLine.set_version_flag("--version", "Zemikon " ZEMIKON_VERSION);
     commandLine.add_flag("--fullscreen", options.window.fullScreen, "Fill the screen; Alt+Enter switches at any time");
-    commandLine.add_option("--data-dir", options.engine.dataFolder, "Keep the career here, not in ~/.local/share/zemikon")->type_name("DIR");
-    commandLine.add_option("--settings", options.engine.settingsFile, "Read this, not settings.json in the data folder")->type_name("FILE");
+    commandLine
+        .add_option("--data-dir", options.engine.dataFolder, "Keep the career here, not in ~/.local/share/zemikon")
+        ->type_name("DIR");
+    commandLine
+        .add_option("--settings", options.engine.settingsFile, "Read this, not settings.json in the data folder")
+        ->type_name("FILE");
     commandLine.add_option("--scene", options.scene, "Start in this scene")->type_name("NAME");
     commandLine.add_flag("--verbose", verbose, "Log everything, not only warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);

@@ -23,7 +23,9 @@ private:
     float m_angle = 0.0f;
 };
 
-EngineOptions Options() { return {.dataFolder = "/nonexistent"}; }
+EngineOptions Options() {
+    return {.dataFolder = "/nonexistent"};
+}
 
 void MeasureFrames(benchmark::State& state, Engine& engine) {
     for (int frame = 0; frame < 600; ++frame)
@@ -63,6 +65,10 @@ BENCHMARK(Showcase)->Unit(benchmark::kMillisecond);
     throw std::bad_alloc();
 }
 
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
 
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -27,18 +27,10 @@ struct DrawClock : System {
 
 void Driver::Execute(std::string_view text) {
     static const std::map<std::string, void (Driver::*)(Line&)> kCommands = {
-        {"wait", &Driver::Wait},
-        {"until", &Driver::Until},
-        {"expect", &Driver::Expect},
-        {"state", &Driver::PrintState},
-        {"shot", &Driver::Shot},
-        {"key", &Driver::PressKey},
-        {"pad", &Driver::UsePad},
-        {"touch", &Driver::UseTouch},
-        {"tilt", &Driver::Tilt},
-        {"type", &Driver::TypeText},
-        {"tap", &Driver::Tap},
-        {"focus", &Driver::SetFocus},
+        {"wait", &Driver::Wait},        {"until", &Driver::Until},    {"expect", &Driver::Expect},
+        {"state", &Driver::PrintState}, {"shot", &Driver::Shot},      {"key", &Driver::PressKey},
+        {"pad", &Driver::UsePad},       {"touch", &Driver::UseTouch}, {"tilt", &Driver::Tilt},
+        {"type", &Driver::TypeText},    {"tap", &Driver::Tap},        {"focus", &Driver::SetFocus},
     };
     Line line(text);
     const std::string name = line.AtEnd() ? "#" : line.Word();
@@ -87,7 +79,9 @@ Json Driver::Field(const std::string& key) const {
     throw ScriptError(fmt::format("the state has no field \"{}\"", key));
 }
 
-void Driver::Wait(Line& line) { Frames(RoundToInt(line.Number() * kFrameRate)); }
+void Driver::Wait(Line& line) {
+    Frames(RoundToInt(line.Number() * kFrameRate));
+}
 
 void Driver::Until(Line& line) {
     const std::string key = line.Word();
@@ -117,4 +111,6 @@ void Driver::PrintState(Line&) {
     m_stats = {};
 }
 
-void Driver::Shot(Line& line) { Frame(line.Rest()); }
+void Driver::Shot(Line& line) {
+    Frame(line.Rest());
+}

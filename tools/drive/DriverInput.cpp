@@ -51,7 +51,8 @@ void Driver::PressKey(Line& line) {
 
 void Driver::UsePad(Line& line) {
     enum { kLeft = static_cast<int>(PadButton::Start) + 1, kRight, kUp, kDown, kStick, kUnplug };
-    const int part = line.Choice({"A", "B", "X", "Y", "LB", "RB", "Back", "Start", "Left", "Right", "Up", "Down", "stick", "unplug"});
+    const int part = line.Choice(
+        {"A", "B", "X", "Y", "LB", "RB", "Back", "Start", "Left", "Right", "Up", "Down", "stick", "unplug"});
     if (part == kUnplug) {
         InputFeed::Unplug(0);
     } else if (part == kStick) {
@@ -74,7 +75,9 @@ void Driver::UseTouch(Line& line) {
         InputFeed::Finger(finger, ReadPlace(line));
 }
 
-void Driver::Tilt(Line& line) { InputFeed::SetAcceleration(Vector3{line.Number(), line.Number(), line.Number()}); }
+void Driver::Tilt(Line& line) {
+    InputFeed::SetAcceleration(Vector3{line.Number(), line.Number(), line.Number()});
+}
 
 void Driver::TypeText(Line& line) {
     InputFeed::Type(line.Rest());

@@ -18,7 +18,9 @@ void DescribeInterface(Json& state) {
     state["texts"] = Json::Array(texts.begin(), texts.end());
 }
 
-std::string AsText(const Json& value) { return value.IsString() ? value.AsString() : value.Dump(); }
+std::string AsText(const Json& value) {
+    return value.IsString() ? value.AsString() : value.Dump();
+}
 
 } // namespace
 

@@ -8,6 +8,6 @@
 /// FrameStats's.
 Json DescribeGame();
 
-/// Whether `field` compares with `wanted` as `operation` (=, <, > or has) says. Throws ScriptError for a comparison that
-/// makes no sense.
+/// Whether `field` compares with `wanted` as `operation` (=, <, > or has) says. Throws ScriptError for a comparison
+/// that makes no sense.
 bool Holds(const Json& field, std::string_view operation, const std::string& wanted);

@@ -1,12 +1,16 @@
 #include "drive/Line.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Text.h"
 
 Line::Line(std::string_view text) : m_rest(Trim(text)) {}
 
-bool Line::NextIsNumber() const { return !AtEnd() && ParseFloat(Line(*this).Word()).has_value(); }
+bool Line::NextIsNumber() const {
+    return !AtEnd() && ParseFloat(Line(*this).Word()).has_value();
+}
 
 std::string Line::Word() {
     if (AtEnd())
@@ -34,4 +38,6 @@ int Line::Choice(std::initializer_list<std::string_view> choices) {
     return static_cast<int>(found - choices.begin());
 }
 
-std::string Line::Rest() { return m_rest.starts_with('"') || AtEnd() ? Word() : std::string(std::exchange(m_rest, {})); }
+std::string Line::Rest() {
+    return m_rest.starts_with('"') || AtEnd() ? Word() : std::string(std::exchange(m_rest, {}));
+}

@@ -48,11 +48,16 @@ int main(int argc, char** argv) {
     std::pair size{game.window.width, game.window.height};
     bool verbose = false;
 
-    CLI::App commandLine("Plays Zemikon by a script, without a display. docs/driver.md lists the lines.", "zemikon-drive");
+    CLI::App commandLine("Plays Zemikon by a script, without a display. docs/driver.md lists the lines.",
+                         "zemikon-drive");
     commandLine.add_option("script", script, "The script, or - for standard input")->required();
-    commandLine.add_option("--data-dir", game.engine.dataFolder, "Keep the career here, not in a folder made for this run");
+    commandLine.add_option("--data-dir", game.engine.dataFolder,
+                           "Keep the career here, not in a folder made for this run");
     commandLine.add_option("--settings", game.engine.settingsFile, "A settings file");
-    commandLine.add_option("--size", size, "Of the screen")->delimiter('x')->type_name("WxH")->check(CLI::Range(64, 8192));
+    commandLine.add_option("--size", size, "Of the screen")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(64, 8192));
     commandLine.add_option("--seed", game.engine.seed, "The same seed and script give the same run");
     commandLine.add_option("--scene", game.scene, "Start in this scene");
     commandLine.add_flag("--render", options.render, "Draw every frame");
