@@ -1,5 +1,6 @@
 #include "app/Types.h"
 
+#include "builders/Types.h"
 #include "engine/animation/Types.h"
 #include "engine/audio/Types.h"
 #include "engine/gui/Types.h"
@@ -12,4 +13,5 @@ void RegisterAllTypes() {
     RegisterAudioTypes();
     RegisterRenderTypes();
     RegisterGuiTypes();
+    RegisterBuildersTypes();
 }

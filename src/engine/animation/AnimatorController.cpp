@@ -103,6 +103,11 @@ private:
 
     void ReadRepeated(const Json& json) {
         const std::string pattern = json.At("transitions").Dump();
+        if (json["each"].IsArray()) {
+            for (const Json& name : json["each"].Items())
+                ReadTransitions(Json::Parse(ReplaceAll(pattern, "{name}", name.AsString())));
+            return;
+        }
         for (const auto& [name, value] : json["each"].Entries())
             ReadTransitions(Json::Parse(ReplaceAll(ReplaceAll(pattern, "{name}", name), "{value}", value.Dump())));
     }

@@ -18,7 +18,7 @@
 ///           "transitions": [
 ///             {"from": "any", "to": "fall", "when": ["Falling"], "fade": 0.2},
 ///             {"from": ["fall", "wave"], "to": "move", "when": ["!Falling"], "exitTime": 1},
-///             {"each": {"hop": 1, "skip": 2}, "transitions": [
+///             {"each": {"hop": 1, "skip": 2}, "transitions": [     // or a plain list of names
 ///               {"from": "move", "to": "{name}_start", "when": ["Trick == {value}"]}
 ///             ]}
 ///           ]

@@ -1,0 +1,7 @@
+#include "builders/Types.h"
+
+#include "builders/rider/RiderBuilders.h"
+
+void RegisterBuildersTypes() {
+    RegisterRiderBuilders();
+}

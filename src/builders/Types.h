@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the builders, and the components that only built content uses.
+void RegisterBuildersTypes();
