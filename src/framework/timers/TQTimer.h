@@ -56,4 +56,11 @@ private:
 
 using TimerPtr = std::shared_ptr<TQTimer>;
 
+/// Stops the timer, if there is one, and forgets it.
+inline void StopTimer(TimerPtr& timer) {
+    if (timer)
+        timer->Stop();
+    timer.reset();
+}
+
 } // namespace TQ_Timers

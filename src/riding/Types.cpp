@@ -1,0 +1,9 @@
+#include "riding/Types.h"
+
+#include "riding/physics/SnowboardCollisionCuller.h"
+#include "riding/physics/SnowboardPhysicsComponent.h"
+
+void RegisterRidingTypes() {
+    using namespace TQ_SnowboardGame;
+    RegisterTypes<SnowboardCollisionCuller, SnowboardGrindTrack, SnowboardPawn, SnowboardPhysicsComponent>();
+}
