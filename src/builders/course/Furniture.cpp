@@ -1,0 +1,139 @@
+#include "builders/course/Furniture.h"
+
+#include "builders/course/Site.h"
+#include "builders/scenery/MeshSketch.h"
+#include "engine/core/Random.h"
+#include "engine/render/assets/Material.h"
+
+namespace {
+
+constexpr Paint kDarkSteel{.color = {0.13f, 0.15f, 0.2f}};
+
+// These match the model "Pylon".
+constexpr float kCableHeight = 13.0f;
+constexpr float kCableGauge = 2.4f; // either side of the pylons
+
+constexpr Color kJackets[] = {{1.0f, 0.42f, 0.12f}, {0.12f, 0.53f, 0.82f}, {1.0f, 0.79f, 0.2f}, {0.85f, 0.15f, 0.25f},
+                              {0.2f, 0.7f, 0.45f},  {0.55f, 0.3f, 0.75f},  {0.95f, 0.95f, 0.95f}, {0.1f, 0.75f, 0.8f}};
+
+/// -1 on the left of the piste, 1 on the right.
+float Outward(const Feature& feature) { return feature.side == Side::Left ? -1.0f : 1.0f; }
+
+void HangCable(Site& site, Spot spot, Vector3 from, Vector3 to, bool goesUp) {
+    constexpr int kPieces = 4;
+    const std::shared_ptr<Model> chair = Model::Find("Chair");
+    const Quaternion facing = LookRotation(ProjectOnPlane(goesUp ? from - to : to - from, kUp));
+    std::vector<Vector3> cable;
+    for (int piece = 0; piece <= kPieces; ++piece) {
+        const float share = static_cast<float>(piece) / kPieces;
+        cable.push_back(Lerp(from, to, share) + kDown * 0.1f * Distance(from, to) * share * (1.0f - share));
+        if (piece % 2 == 1)
+            site.Place(*chair, spot, cable.back(), facing, 1.0f, site.region.accent);
+    }
+    MeshSketch sketch{.paint = kDarkSteel};
+    sketch.Pipework(cable, 0.05f, 3);
+    site.Decorate(sketch.data, spot, "terrain_deco_medium");
+}
+
+/// Makes the figure jump up and down, out of step with its neighbours.
+MeshData Cheering(MeshData figure, Random& random) {
+    const float phase = random.Chance(0.6f) ? random.Range(1.0f, 8.0f) : 0.0f;
+    for (Vector2& motion : figure.uv2s)
+        motion.y = phase;
+    return figure;
+}
+
+} // namespace
+
+void BuildProp(Site& site, const Feature& prop) {
+    const std::shared_ptr<Model> model = Model::Find(prop.name);
+    const Terrain& terrain = site.terrain;
+    const Spot spot = terrain.SpotOf(prop);
+    // A model's front faces uphill; its angle turns that towards the piste.
+    Quaternion rotation = terrain.Facing(spot.along) * AngleAxis(Outward(prop) * prop.angle.value_or(0.0f), kUp);
+    if (model->followsSlope)
+        rotation = FromToRotation(kUp, terrain.Normal(spot)) * rotation;
+    const Vector3 position = terrain.Point(spot) + kUp * prop.height.value_or(0.0f);
+    site.Place(*model, spot, position, rotation, prop.scale, prop.color.value_or(site.region.accent));
+
+    if (model->collision && model->clearing > 0.0f && terrain.BeyondEdge(spot) < 0.0f) {
+        const float size = model->collision->GetBounds().Size().x * prop.scale;
+        site.lineFeatures.push_back({RidingLine::Kind::Obstacle, spot.along - size / 2.0f, spot.across, size, size, position, position});
+    }
+}
+
+void BuildNet(Site& site, const Feature& net) {
+    constexpr float kPanel = 4.0f;
+    const float length = net.length.value_or(48.0f);
+    const float height = net.height.value_or(1.7f);
+    const int posts = CeilToInt(length / kPanel) + 1;
+    MeshSketch poles{.paint = kDarkSteel};
+    MeshData mesh;
+    for (int post = 0; post < posts; ++post) {
+        const float further = kPanel * static_cast<float>(post);
+        const Vector3 foot = site.terrain.Point(site.terrain.SpotOf(net, further));
+        poles.Tube(foot + kDown * 0.3f, foot + kUp * (height + 0.25f), 0.05f, 0.04f, 3);
+        mesh.positions.insert(mesh.positions.end(), {foot + kUp * height, foot + kDown * 0.1f});
+        mesh.uvs.insert(mesh.uvs.end(), {{further / height, 0.0f}, {further / height, 1.0f}});
+    }
+    AppendGridIndices(mesh.indices, 0, 2, posts);
+    site.Decorate(poles.data, site.terrain.SpotOf(net), "terrain_deco_small");
+    site.KeepClear(site.terrain.SpotOf(net, length / 2.0f), {3.0f, length / 2.0f});
+
+    Json object = SolidObject(mesh, "blocker", "collision_blocker");
+    object["components"]["MeshRenderer"] =
+        Json::Map({{"mesh", std::make_shared<Mesh>(std::move(mesh))}, {"material", "Scenery/Materials/Net"}, {"maxDistance", 260.0f}});
+    site.Add("net", std::move(object));
+}
+
+void BuildLift(Site& site, const Feature& lift) {
+    constexpr float kSpan = 55.0f;
+    const Terrain& terrain = site.terrain;
+    const std::shared_ptr<Model> pylon = Model::Find("Pylon");
+    const float length = lift.length.value_or(330.0f);
+    const int spans = std::max(RoundToInt(length / kSpan), 1);
+
+    // It runs straight, whatever the piste does.
+    Spot last = terrain.SpotOf(lift, length);
+    last.across += lift.drift;
+    const Vector3 top = terrain.Point(terrain.SpotOf(lift));
+    const Vector3 bottom = terrain.Point(last);
+    const Quaternion facing = LookRotation(ProjectOnPlane(bottom - top, kUp));
+    const auto spotAt = [&](float span) { return terrain.Locate(Lerp(top, bottom, span / static_cast<float>(spans))); };
+
+    std::optional<Vector3> previous;
+    for (int span = 0; span <= spans; ++span) {
+        const Spot spot = spotAt(static_cast<float>(span));
+        const bool isEnd = span == 0 || span == spans;
+        if (!isEnd && std::abs(spot.across) < terrain.StationAt(spot.along).halfWidth + 1.0f)
+            continue;
+        const Vector3 foot = terrain.Point(spot);
+        site.Place(*pylon, spot, foot, facing, 1.0f, site.region.accent);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector3 sheave = facing * Vector3(side * kCableGauge, kCableHeight, 0.0f);
+            if (previous)
+                HangCable(site, spot, *previous + sheave, foot + sheave, side > 0.0f);
+        }
+        previous = foot;
+    }
+    for (float span = 0.0f; span < static_cast<float>(spans); span += 0.2f)
+        site.KeepClear(spotAt(span), Vector2(6.5f));
+}
+
+void BuildCrowd(Site& site, const Feature& crowd) {
+    constexpr float kPeoplePerMetre = 1.3f;
+    const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"), Model::Find("FanWatching")};
+    const float length = crowd.length.value_or(24.0f);
+    const int people = RoundToInt(length * kPeoplePerMetre);
+    Random random(RoundToInt(crowd.at) + static_cast<int>(crowd.side));
+    for (int person = 0; person < people; ++person) {
+        Spot spot = site.terrain.SpotOf(crowd, static_cast<float>(person) / kPeoplePerMetre);
+        spot.across += Outward(crowd) * (1.1f * static_cast<float>(person % 3) + random.Range(0.0f, 0.7f));
+        const Vector3 position = site.terrain.Point(spot) + kUp * crowd.height.value_or(0.0f);
+        const Quaternion facing = site.terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
+        const Model& figure = *figures[random.Range(0, static_cast<int>(std::size(figures)))];
+        const Color jacket = kJackets[random.Range(0, static_cast<int>(std::size(kJackets)))];
+        site.Decorate(Cheering(figure.Tinted(jacket), random), spot, figure.layer, Compose(position, facing, Vector3(random.Range(0.92f, 1.1f))));
+    }
+    site.KeepClear(site.terrain.SpotOf(crowd, length / 2.0f), {7.0f, length / 2.0f + 3.0f});
+}

@@ -1,0 +1,94 @@
+#include "builders/course/Site.h"
+
+#include "builders/scenery/Grain.h"
+#include "engine/physics/CollisionMesh.h"
+#include "engine/render/assets/Material.h"
+#include "engine/render/assets/Texture.h"
+
+namespace {
+
+constexpr float kStretchLength = 64.0f;
+
+std::shared_ptr<Texture> LazyPisteMap(std::shared_ptr<const Terrain> terrain, Sunlight sun, std::shared_ptr<const ShadowCasters> casters) {
+    const GroundArea area = PisteArea(*terrain);
+    const auto paint = [=] { return PaintPisteMap(*terrain, sun, *casters); };
+    return std::make_shared<Texture>(area.Columns(), area.Rows(), paint);
+}
+
+} // namespace
+
+Json ObjectWith(std::string component, Json fields) {
+    Json object;
+    object["components"][component] = std::move(fields);
+    return object;
+}
+
+Json SolidObject(MeshData shape, std::string_view layer, std::string_view tag) {
+    auto mesh = std::make_shared<CollisionMesh>(std::move(shape.positions), std::move(shape.indices), std::move(shape.normals));
+    Json object = ObjectWith("MeshCollider", Json::Map({{"mesh", std::move(mesh)}}));
+    object["layer"] = layer;
+    object["tag"] = tag;
+    return object;
+}
+
+std::shared_ptr<Material> SnowMaterial(const Site& site, std::string_view name, std::shared_ptr<Texture> map) {
+    std::shared_ptr<Material> material = site.region.daylight.Apply(std::string("Scenery/Materials/").append(name));
+    material->SetTexture("_GroundMap", std::move(map));
+    material->SetTexture("_Grain", site.grain);
+    return material;
+}
+
+Site::Site(const CourseDescription& description)
+    : course(description), region(*description.region), features(description.AllFeatures()),
+      sharedTerrain(std::make_shared<Terrain>(description, features)),
+      pisteMap(LazyPisteMap(sharedTerrain, region.daylight.Sun(), casters)), grain(MakeGrain()),
+      sceneryMaterial(region.daylight.Apply("Scenery/Materials/Scenery")), shapedSnowMaterial(SnowMaterial(*this, "ShapedSnow", pisteMap)) {}
+
+std::string Site::Add(std::string_view name, Json object) {
+    std::string numbered = fmt::format("{}_{}", name, ++m_namesUsed[std::string(name)]);
+    object["name"] = numbered;
+    objects.Append(std::move(object));
+    return numbered;
+}
+
+void Site::Place(const Model& model, Spot spot, Vector3 position, Quaternion rotation, float scale, Color tint) {
+    const Matrix4 transform = Compose(position, rotation, Vector3(scale));
+    Decorate(model.Tinted(tint), spot, model.layer, transform);
+    if (model.clearing > 0.0f)
+        KeepClear(spot, Vector2(model.clearing * scale));
+    if (!model.collision)
+        return;
+
+    const Bounds bounds = model.collision->GetBounds().Transformed(transform);
+    if (!terrain.IsReachable(spot, bounds.Size().x / 2.0f))
+        return;
+    Json object = ObjectWith("MeshCollider", Json::Map({{"mesh", model.collision}}));
+    object.Merge(Json::Map({{"position", position}, {"rotation", rotation}, {"scale", scale}, {"tag", "collision_wall"}}));
+    AddObstacle(std::move(object), bounds);
+}
+
+void Site::Decorate(const MeshData& mesh, Spot spot, const std::string& layer, const Matrix4& transform) {
+    m_scenery[{FloorToInt(spot.along / kStretchLength), layer}].Append(mesh, transform);
+}
+
+void Site::AddObstacle(Json object, const Bounds& bounds) {
+    const Json box = Json::Map({{"min", bounds.min}, {"max", bounds.max}});
+    levelInfo["collisionCullingData"].Append(Json::Map({{"sceneObject", Add("obstacle", std::move(object))}, {"bounds", box}}));
+}
+
+bool Site::IsKeptClear(Spot spot) const {
+    return std::ranges::any_of(m_clearings, [spot](const Clearing& clearing) {
+        return std::abs(spot.along - clearing.centre.along) < clearing.reach.y && std::abs(spot.across - clearing.centre.across) < clearing.reach.x;
+    });
+}
+
+void Site::CloseScenery() {
+    for (auto& [key, data] : m_scenery) {
+        const auto mesh = std::make_shared<Mesh>(std::move(data));
+        casters->meshes.push_back(mesh);
+        Json object = ObjectWith("MeshRenderer", Json::Map({{"mesh", mesh}, {"material", sceneryMaterial}}));
+        object["layer"] = key.second;
+        const std::string name = Add("scenery", std::move(object));
+        levelInfo["heightCullingData"].Append(Json::Map({{"sceneObject", name}, {"minY", mesh->GetBounds().min.y}}));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "builders/course/Site.h"
+
+/// Where a point of the snow lies on the grain, in metres.
+Vector2 GrainCoordinates(Spot spot, Vector3 point, const Terrain& terrain);
+
+struct SnowVertex {
+    Spot spot;
+    float lift = 0.0f; ///< above the ground
+    float dye = 0.0f;  ///< blue shows wherever this blends to more than a half
+};
+
+/// Snow that has been built up on the ground: a kicker, a pipe. It takes the ground's light where it meets it.
+class SnowShape {
+public:
+    explicit SnowShape(Site& site) : m_site(site) {}
+
+    /// Adds a smooth sheet with sharp edges. Seen from above its columns run to the right and its rows downhill.
+    void AddSheet(int columns, int rows, const std::function<SnowVertex(int column, int row)>& vertexAt);
+
+    /// Adds it to the scene, solid and with a shadow.
+    void Build(std::string_view name, std::string_view tag = "");
+    /// Adds it to the scene only to be seen.
+    void BuildMarking();
+
+private:
+    Site& m_site;
+    MeshData m_mesh;
+};
+
+/// A band of dye across the snow.
+void DyeLine(Site& site, Spot centre, float width, float thickness);

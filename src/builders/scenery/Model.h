@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/assets/Mesh.h"
+
+class CollisionMesh;
+class Json;
+
+/// A hut, a pylon, a rock: a thing put together from simple shapes, as docs/courses.md describes.
+class Model : public Asset {
+public:
+    static constexpr std::string_view kFolder = "Scenery/Models/";
+
+    static std::shared_ptr<Model> FromJson(const Json& json);
+    /// By its name within kFolder. Throws ContentError.
+    static std::shared_ptr<Model> Find(std::string_view name);
+
+    /// A copy in which the parts marked "tinted" have that colour.
+    MeshData Tinted(Color tint) const;
+
+    MeshData mesh;
+    std::shared_ptr<CollisionMesh> collision; ///< null when no part is solid
+    std::string layer;                        ///< decides how far away it is still drawn
+    float clearing = 0.0f;                    ///< radius kept free of trees
+    bool followsSlope = false; ///< or stands upright
+
+private:
+    std::vector<bool> m_tinted; ///< for each vertex
+};
