@@ -51,7 +51,9 @@ private:
     /// The texel on which the shadow of a point above `below` lands.
     Vector2 Fall(Vector3 point, Spot below) const {
         const Vector2 perMetreOfDrop = WorldToMetres(below) * m_slant;
-        const auto landing = [&](float drop) { return Spot{below.along + perMetreOfDrop.y * drop, below.across + perMetreOfDrop.x * drop}; };
+        const auto landing = [&](float drop) {
+            return Spot{below.along + perMetreOfDrop.y * drop, below.across + perMetreOfDrop.x * drop};
+        };
         float drop = 0.0f;
         // Whole steps would swing to and fro where a low sun meets a bank.
         for (const float step : {1.0f, 0.7f, 0.7f, 0.6f})
@@ -63,10 +65,13 @@ private:
     void Fill(const MeshData& mesh, const Project& project) {
         std::vector<Vector2> texels(mesh.positions.size());
         std::ranges::transform(mesh.positions, texels.begin(), project);
-        const auto shade = [this](int column, int row, Vector3) { std::atomic_ref(m_shaded.At(column, row)).store(1, std::memory_order_relaxed); };
+        const auto shade = [this](int column, int row, Vector3) {
+            std::atomic_ref(m_shaded.At(column, row)).store(1, std::memory_order_relaxed);
+        };
         for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
             const std::uint32_t* corners = &mesh.indices[first];
-            FillTriangle(m_shaded.Columns(), m_shaded.Rows(), texels[corners[0]], texels[corners[1]], texels[corners[2]], shade);
+            FillTriangle(m_shaded.Columns(), m_shaded.Rows(), texels[corners[0]], texels[corners[1]],
+                         texels[corners[2]], shade);
         }
     }
 
@@ -79,9 +84,11 @@ private:
 
 } // namespace
 
-Grid<float> CastShadows(const Terrain& terrain, const Relief& relief, const GroundArea& area, Vector3 toSun, const ShadowCasters& casters) {
+Grid<float> CastShadows(const Terrain& terrain, const Relief& relief, const GroundArea& area, Vector3 toSun,
+                        const ShadowCasters& casters) {
     ShadowMask mask(terrain, relief, area, toSun);
     ParallelFor(static_cast<int>(casters.meshes.size()), [&](int index) { mask.Add(*casters.meshes[index]); });
     ParallelFor(static_cast<int>(casters.trees.size()), [&](int index) { mask.Add(casters.trees[index]); });
-    return Grid<float>::Compute(area.Columns(), area.Rows(), [&](int column, int row) { return mask.Coverage(column, row); });
+    return Grid<float>::Compute(area.Columns(), area.Rows(),
+                                [&](int column, int row) { return mask.Coverage(column, row); });
 }

@@ -54,9 +54,11 @@ std::vector<Plan> PlanMetres(const std::vector<Section>& sections) {
         Follow(metres, plan, sections[index]);
     }
     const SidePair low(5.0f);
-    Follow(metres, plan, {.length = 25.0f, .pitch = 1.0f, .banks = low, .cliffs = SidePair(0.0f), .forest = SidePair(0.6f)});
+    Follow(metres, plan,
+           {.length = 25.0f, .pitch = 1.0f, .banks = low, .cliffs = SidePair(0.0f), .forest = SidePair(0.6f)});
     Follow(metres, plan, {.length = CentreLine::kRunOut - 25.0f, .pitch = -2.0f});
-    Follow(metres, plan, {.length = 150.0f, .turn = -plan.heading, .pitch = 7.0f, .width = 0.0f, .banks = SidePair(0.0f)});
+    Follow(metres, plan,
+           {.length = 150.0f, .turn = -plan.heading, .pitch = 7.0f, .width = 0.0f, .banks = SidePair(0.0f)});
     Follow(metres, plan, {.length = CentreLine::kLeadOut - CentreLine::kRunOut - 150.0f, .pitch = 14.0f});
     return metres;
 }
@@ -114,12 +116,15 @@ CentreLine::CentreLine(const std::vector<Section>& sections) {
 Station CentreLine::At(float along) const {
     const int index = Clamp(static_cast<int>(along + kLeadIn), 0, static_cast<int>(m_stations.size()) - 2);
     const float share = along - (static_cast<float>(index) - kLeadIn);
-    const auto blend = [&](auto member) { return glm::mix(m_stations[index].*member, m_stations[index + 1].*member, share); };
+    const auto blend = [&](auto member) {
+        return glm::mix(m_stations[index].*member, m_stations[index + 1].*member, share);
+    };
     return {blend(&Station::centre), blend(&Station::right), blend(&Station::broadHeight), blend(&Station::halfWidth),
             blend(&Station::tilt),   blend(&Station::banks), blend(&Station::cliffs),      blend(&Station::forest)};
 }
 
 float CentreLine::AlongAtDepth(float z) const {
-    const auto found = std::ranges::lower_bound(m_stations, z, {}, [](const Station& station) { return station.centre.z; });
+    const auto found =
+        std::ranges::lower_bound(m_stations, z, {}, [](const Station& station) { return station.centre.z; });
     return static_cast<float>(found - m_stations.begin()) - kLeadIn;
 }

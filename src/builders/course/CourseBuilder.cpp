@@ -22,7 +22,8 @@ void BuildFeature(Site& site, const Feature& feature) {
     case FeatureType::Box: return BuildRail(site, feature);
     case FeatureType::Pipe: return BuildPipe(site, feature);
     case FeatureType::Letter: return AddReward(site, Reward::Letter, spot, feature.height.value_or(kPickupHeight));
-    case FeatureType::Snowflake: return AddReward(site, Reward::Snowflake, spot, feature.height.value_or(kPickupHeight));
+    case FeatureType::Snowflake:
+        return AddReward(site, Reward::Snowflake, spot, feature.height.value_or(kPickupHeight));
     case FeatureType::Spawn: return AddNamedSpawn(site, feature);
     case FeatureType::Prop: return BuildProp(site, feature);
     case FeatureType::Net: return BuildNet(site, feature);
@@ -38,20 +39,25 @@ void AddSky(Site& site) {
     const Daylight& daylight = site.region.daylight;
     const auto paint = [sky = site.region.sky, daylight] { return Panorama::Paint(sky, daylight); };
     const std::shared_ptr<Material> material = daylight.Apply("Scenery/Materials/Sky");
-    material->SetMainTexture(std::make_shared<Texture>(Panorama::kWidth, Panorama::kHeight, paint, TextureOptions{.repeatU = true}));
+    material->SetMainTexture(
+        std::make_shared<Texture>(Panorama::kWidth, Panorama::kHeight, paint, TextureOptions{.repeatU = true}));
 
-    Json sky = ObjectWith("MeshRenderer", Json::Map({{"mesh", Panorama::MakeDome()}, {"material", material}, {"alwaysVisible", true}}));
+    Json sky = ObjectWith("MeshRenderer",
+                          Json::Map({{"mesh", Panorama::MakeDome()}, {"material", material}, {"alwaysVisible", true}}));
     sky["components"]["Atmosphere"] = Json::Map({
         {"ambientColor", daylight.ambient},
         {"bounceColor", Lerp(daylight.ambient, daylight.snowLit, 0.15f)},
-        {"fog", Json::Map({{"enabled", true}, {"color", daylight.haze}, {"start", 30.0f}, {"end", 900.0f}, {"density", 0.3f}})},
+        {"fog",
+         Json::Map(
+             {{"enabled", true}, {"color", daylight.haze}, {"start", 30.0f}, {"end", 900.0f}, {"density", 0.3f}})},
     });
     sky["components"]["GroundShadows"] = Json::Map({{"terrain", site.sharedTerrain}, {"map", site.pisteMap}});
     site.Add("sky", std::move(sky));
 
     Json sun = ObjectWith("Light", Json::Map({{"color", daylight.sun}}));
     sun["rotation"] = LookRotation(-daylight.ToSun());
-    site.levelInfo["lightingInfo"] = Json::Map({{"SunLight", site.Add("sun", std::move(sun))}, {"AmbientColor", daylight.ambient}});
+    site.levelInfo["lightingInfo"] =
+        Json::Map({{"SunLight", site.Add("sun", std::move(sun))}, {"AmbientColor", daylight.ambient}});
 }
 
 Json DescribeRidingLine(Site& site) {
@@ -59,7 +65,9 @@ Json DescribeRidingLine(Site& site) {
     for (float along = 0.0f; along < site.terrain.Length() + CentreLine::kRunOut / 2.0f; along += RidingLine::kSpacing)
         points.push_back({site.terrain.Point({along, 0.0f}), 2.0f * site.terrain.StationAt(along).halfWidth});
     std::ranges::stable_sort(site.lineFeatures, {}, &RidingLine::Feature::distance);
-    return Json::Map({{"points", WriteJson(ValueOf(points))}, {"features", WriteJson(ValueOf(site.lineFeatures))}, {"finishDistance", site.terrain.Length()}});
+    return Json::Map({{"points", WriteJson(ValueOf(points))},
+                      {"features", WriteJson(ValueOf(site.lineFeatures))},
+                      {"finishDistance", site.terrain.Length()}});
 }
 
 Json DescribeLevel(Site& site) {
@@ -72,14 +80,16 @@ Json DescribeLevel(Site& site) {
     level["extends"] = "Scenery/Level";
     level["name"] = "level";
     if (site.snowflakeCount > 0)
-        level["components"]["SnowflakeRandomGenerator"]["snowflakeCount"] = std::min(site.snowflakeCount, kSnowflakesInPlay);
+        level["components"]["SnowflakeRandomGenerator"]["snowflakeCount"] =
+            std::min(site.snowflakeCount, kSnowflakesInPlay);
     return level;
 }
 
 /// A program may know only some of the game's components.
 void DropUnknownComponents(Json& object) {
     if (object.Find("components"))
-        std::erase_if(object["components"].Entries(), [](const Json::Member& component) { return !Type::Find(component.first); });
+        std::erase_if(object["components"].Entries(),
+                      [](const Json::Member& component) { return !Type::Find(component.first); });
     if (object.Find("children"))
         std::ranges::for_each(object["children"].Items(), DropUnknownComponents);
 }
@@ -95,7 +105,8 @@ Json BuildCourse(const Json& description) {
     AddSky(site);
     BuildGround(site);
     for (const Feature& feature : site.features)
-        AtPlace(fmt::format("the {} at {} m", EnumToString(feature.type), feature.at), [&] { BuildFeature(site, feature); });
+        AtPlace(fmt::format("the {} at {} m", EnumToString(feature.type), feature.at),
+                [&] { BuildFeature(site, feature); });
     BuildForest(site);
     AddSpawnPoints(site);
     AddIntro(site);

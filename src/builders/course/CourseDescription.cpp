@@ -25,8 +25,9 @@ void AddAll(std::vector<Feature>& all, const std::vector<Feature>& features, flo
 
 EnumNames DescribeEnum(FeatureType) {
     using enum FeatureType;
-    return {{"Kicker", Kicker}, {"Rail", Rail}, {"Box", Box}, {"Pipe", Pipe}, {"Mound", Mound}, {"Letter", Letter},
-            {"Snowflake", Snowflake}, {"Spawn", Spawn}, {"Prop", Prop}, {"Grove", Grove}, {"Net", Net}, {"Lift", Lift}, {"Crowd", Crowd}};
+    return {{"Kicker", Kicker}, {"Rail", Rail},           {"Box", Box},     {"Pipe", Pipe}, {"Mound", Mound},
+            {"Letter", Letter}, {"Snowflake", Snowflake}, {"Spawn", Spawn}, {"Prop", Prop}, {"Grove", Grove},
+            {"Net", Net},       {"Lift", Lift},           {"Crowd", Crowd}};
 }
 
 EnumNames DescribeEnum(Side) {

@@ -59,7 +59,7 @@ struct Region : Asset {
     Daylight daylight;
     SkySettings sky;
     std::vector<TreeKind> trees;
-    Color accent; ///< of flags, posts and banners
+    Color accent;                 ///< of flags, posts and banners
     std::vector<Feature> start;   ///< `at` counts from the start
     std::vector<Feature> finish;  ///< `at` counts from the finish
     std::vector<Feature> wayside; ///< repeated at their spacing all the way down

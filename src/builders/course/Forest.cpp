@@ -35,13 +35,16 @@ public:
     }
 
     void PlantSlopes() {
-        for (float along = -kForestReach; along < m_terrain.Length() + CentreLine::kRunOut + kForestReach; along += kPlotSize) {
+        for (float along = -kForestReach; along < m_terrain.Length() + CentreLine::kRunOut + kForestReach;
+             along += kPlotSize) {
             for (float across = -kForestReach; across < kForestReach; across += kPlotSize) {
-                const Spot spot{along + m_random.Range(0.0f, 0.8f * kPlotSize), across + m_random.Range(0.0f, 0.8f * kPlotSize)};
+                const Spot spot{along + m_random.Range(0.0f, 0.8f * kPlotSize),
+                                across + m_random.Range(0.0f, 0.8f * kPlotSize)};
                 // The front rows hide most of what stands behind them.
                 const float beyond = m_terrain.BeyondEdge(spot);
                 const float luck = m_random.Value() / Lerp(0.75f, 0.13f, SmoothStep(14.0f, 70.0f, beyond));
-                if (beyond > 0.0f && luck < 1.0f && luck < m_terrain.Woodland(spot, m_terrain.Point(spot)) + 0.015f && !m_site.IsKeptClear(spot))
+                if (beyond > 0.0f && luck < 1.0f && luck < m_terrain.Woodland(spot, m_terrain.Point(spot)) + 0.015f &&
+                    !m_site.IsKeptClear(spot))
                     Plant(spot, m_random.Range(0.6f, 1.1f) + 0.3f * SmoothStep(8.0f, 60.0f, beyond));
             }
         }
@@ -59,7 +62,8 @@ public:
         }
         const Spot first{centre.along - length / 2.0f, centre.across};
         const Vector3 position = m_terrain.Point(first);
-        m_site.lineFeatures.push_back({RidingLine::Kind::Obstacle, first.along, first.across, length, width + 2.0f, position, position});
+        m_site.lineFeatures.push_back(
+            {RidingLine::Kind::Obstacle, first.along, first.across, length, width + 2.0f, position, position});
     }
 
     void Close() {
@@ -69,9 +73,10 @@ public:
             const DetailLevel card = MakeTreeCard(stand.kind, stand.near, daylight);
             Json renderer = Json::Map({{"material", material}});
             renderer["instances"] = std::move(stand.instances);
-            renderer["levels"] = Json::List({Json::Map({{"mesh", stand.near}, {"maxDistance", kNearDistance}}),
-                                             Json::Map({{"mesh", stand.middle}, {"maxDistance", kMiddleDistance}}),
-                                             Json::Map({{"mesh", card.mesh}, {"material", card.material}, {"maxDistance", kCardDistance}})});
+            renderer["levels"] = Json::List(
+                {Json::Map({{"mesh", stand.near}, {"maxDistance", kNearDistance}}),
+                 Json::Map({{"mesh", stand.middle}, {"maxDistance", kMiddleDistance}}),
+                 Json::Map({{"mesh", card.mesh}, {"material", card.material}, {"maxDistance", kCardDistance}})});
             Json object = ObjectWith("InstancedRenderer", std::move(renderer));
             object["layer"] = stand.kind.landmark ? "Default" : "terrain_deco_trees";
             m_site.Add("forest", std::move(object));
@@ -99,21 +104,25 @@ private:
         const Vector3 scale(girth, size, girth);
         const Color tint{m_random.Range(0.75f, 1.0f), m_random.Range(0.85f, 1.0f), m_random.Range(0.8f, 1.0f)};
         const Color shade = stand.kind.form == TreeForm::Conifer ? tint : kWhite;
-        stand.instances.Append(Json::Map({{"position", position}, {"rotation", rotation}, {"scale", scale}, {"tint", shade}}));
+        stand.instances.Append(
+            Json::Map({{"position", position}, {"rotation", rotation}, {"scale", scale}, {"tint", shade}}));
 
         const GroundArea piste = PisteArea(m_terrain);
         if (std::abs(spot.across) < piste.halfWidth && spot.along > piste.firstAlong && spot.along < piste.lastAlong)
-            m_site.casters->trees.push_back({stand.middle, Compose(position, rotation, scale), spot, stand.kind.radius * girth});
+            m_site.casters->trees.push_back(
+                {stand.middle, Compose(position, rotation, scale), spot, stand.kind.radius * girth});
         if (m_terrain.IsReachable(spot))
             AddTrunk(position, stand.kind.height * size);
     }
 
     void AddTrunk(Vector3 foot, float height) {
         const Vector3 centre = kUp * (height / 2.0f - 1.0f);
-        Json trunk = ObjectWith("CapsuleCollider", Json::Map({{"center", centre}, {"radius", kTrunkRadius}, {"height", height}}));
+        Json trunk = ObjectWith("CapsuleCollider",
+                                Json::Map({{"center", centre}, {"radius", kTrunkRadius}, {"height", height}}));
         trunk["position"] = foot;
         trunk["tag"] = "collision_tree";
-        m_site.AddObstacle(std::move(trunk), Bounds::Around(foot + centre, {2.0f * kTrunkRadius, height, 2.0f * kTrunkRadius}));
+        m_site.AddObstacle(std::move(trunk),
+                           Bounds::Around(foot + centre, {2.0f * kTrunkRadius, height, 2.0f * kTrunkRadius}));
     }
 
     Site& m_site;
@@ -137,7 +146,8 @@ void StrewRocks(Site& site) {
             continue;
         const float size = onCliff ? random.Range(1.6f, 2.8f) : random.Range(0.5f, 1.0f) + beyond / 30.0f;
         const Quaternion turned = AngleAxis(random.Range(0.0f, 360.0f), kUp);
-        site.Place(*rocks[random.Range(0, 2)], spot, point + kDown * 0.4f * size, turned, size, site.region.daylight.rock);
+        site.Place(*rocks[random.Range(0, 2)], spot, point + kDown * 0.4f * size, turned, size,
+                   site.region.daylight.rock);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "builders/course/Site.h"
 #include "builders/scenery/MeshSketch.h"
 #include "engine/core/Random.h"
+#include "engine/physics/CollisionMesh.h"
 #include "engine/render/assets/Material.h"
 
 namespace {
@@ -13,11 +14,13 @@ constexpr Paint kDarkSteel{.color = {0.13f, 0.15f, 0.2f}};
 constexpr float kCableHeight = 13.0f;
 constexpr float kCableGauge = 2.4f; // either side of the pylons
 
-constexpr Color kJackets[] = {{1.0f, 0.42f, 0.12f}, {0.12f, 0.53f, 0.82f}, {1.0f, 0.79f, 0.2f}, {0.85f, 0.15f, 0.25f},
+constexpr Color kJackets[] = {{1.0f, 0.42f, 0.12f}, {0.12f, 0.53f, 0.82f}, {1.0f, 0.79f, 0.2f},   {0.85f, 0.15f, 0.25f},
                               {0.2f, 0.7f, 0.45f},  {0.55f, 0.3f, 0.75f},  {0.95f, 0.95f, 0.95f}, {0.1f, 0.75f, 0.8f}};
 
 /// -1 on the left of the piste, 1 on the right.
-float Outward(const Feature& feature) { return feature.side == Side::Left ? -1.0f : 1.0f; }
+float Outward(const Feature& feature) {
+    return feature.side == Side::Left ? -1.0f : 1.0f;
+}
 
 void HangCable(Site& site, Spot spot, Vector3 from, Vector3 to, bool goesUp) {
     constexpr int kPieces = 4;
@@ -58,7 +61,8 @@ void BuildProp(Site& site, const Feature& prop) {
 
     if (model->collision && model->clearing > 0.0f && terrain.BeyondEdge(spot) < 0.0f) {
         const float size = model->collision->GetBounds().Size().x * prop.scale;
-        site.lineFeatures.push_back({RidingLine::Kind::Obstacle, spot.along - size / 2.0f, spot.across, size, size, position, position});
+        site.lineFeatures.push_back(
+            {RidingLine::Kind::Obstacle, spot.along - size / 2.0f, spot.across, size, size, position, position});
     }
 }
 
@@ -81,8 +85,9 @@ void BuildNet(Site& site, const Feature& net) {
     site.KeepClear(site.terrain.SpotOf(net, length / 2.0f), {3.0f, length / 2.0f});
 
     Json object = SolidObject(mesh, "blocker", "collision_blocker");
-    object["components"]["MeshRenderer"] =
-        Json::Map({{"mesh", std::make_shared<Mesh>(std::move(mesh))}, {"material", "Scenery/Materials/Net"}, {"maxDistance", 260.0f}});
+    object["components"]["MeshRenderer"] = Json::Map({{"mesh", std::make_shared<Mesh>(std::move(mesh))},
+                                                      {"material", "Scenery/Materials/Net"},
+                                                      {"maxDistance", 260.0f}});
     site.Add("net", std::move(object));
 }
 
@@ -122,7 +127,8 @@ void BuildLift(Site& site, const Feature& lift) {
 
 void BuildCrowd(Site& site, const Feature& crowd) {
     constexpr float kPeoplePerMetre = 1.3f;
-    const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"), Model::Find("FanWatching")};
+    const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"),
+                                              Model::Find("FanWatching")};
     const float length = crowd.length.value_or(24.0f);
     const int people = RoundToInt(length * kPeoplePerMetre);
     Random random(RoundToInt(crowd.at) + static_cast<int>(crowd.side));
@@ -130,10 +136,12 @@ void BuildCrowd(Site& site, const Feature& crowd) {
         Spot spot = site.terrain.SpotOf(crowd, static_cast<float>(person) / kPeoplePerMetre);
         spot.across += Outward(crowd) * (1.1f * static_cast<float>(person % 3) + random.Range(0.0f, 0.7f));
         const Vector3 position = site.terrain.Point(spot) + kUp * crowd.height.value_or(0.0f);
-        const Quaternion facing = site.terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
+        const Quaternion facing =
+            site.terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
         const Model& figure = *figures[random.Range(0, static_cast<int>(std::size(figures)))];
         const Color jacket = kJackets[random.Range(0, static_cast<int>(std::size(kJackets)))];
-        site.Decorate(Cheering(figure.Tinted(jacket), random), spot, figure.layer, Compose(position, facing, Vector3(random.Range(0.92f, 1.1f))));
+        site.Decorate(Cheering(figure.Tinted(jacket), random), spot, figure.layer,
+                      Compose(position, facing, Vector3(random.Range(0.92f, 1.1f))));
     }
     site.KeepClear(site.terrain.SpotOf(crowd, length / 2.0f), {7.0f, length / 2.0f + 3.0f});
 }

@@ -85,11 +85,14 @@ std::shared_ptr<Mesh> TileMesh(const Terrain& terrain, const GroundArea& area, c
     return std::make_shared<Mesh>(std::move(mesh));
 }
 
-Json TileObject(const Terrain& terrain, const GroundArea& area, const Tile& tile, std::span<const Detail> details, std::shared_ptr<Material> material) {
+Json TileObject(const Terrain& terrain, const GroundArea& area, const Tile& tile, std::span<const Detail> details,
+                std::shared_ptr<Material> material) {
     Json levels;
     for (const Detail& detail : details)
-        levels.Append(Json::Map({{"mesh", TileMesh(terrain, area, tile, detail)}, {"maxDistance", detail.maxDistance}}));
-    Json object = ObjectWith("MeshRenderer", Json::Map({{"material", std::move(material)}, {"levels", std::move(levels)}}));
+        levels.Append(
+            Json::Map({{"mesh", TileMesh(terrain, area, tile, detail)}, {"maxDistance", detail.maxDistance}}));
+    Json object =
+        ObjectWith("MeshRenderer", Json::Map({{"material", std::move(material)}, {"levels", std::move(levels)}}));
     object["layer"] = "Terrain";
     return object;
 }
@@ -131,15 +134,20 @@ void BuildMassif(Site& site) {
     constexpr float kStep = 16.0f;
     const GroundArea piste = PisteArea(site.terrain);
     const GroundArea area = MassifArea(site.terrain);
-    const auto paint = [terrain = site.sharedTerrain, sun = site.region.daylight.Sun()] { return PaintMassifMap(*terrain, sun); };
-    const std::shared_ptr<Material> material = SnowMaterial(site, "Massif", std::make_shared<Texture>(area.Columns(), area.Rows(), paint));
+    const auto paint = [terrain = site.sharedTerrain, sun = site.region.daylight.Sun()] {
+        return PaintMassifMap(*terrain, sun);
+    };
+    const std::shared_ptr<Material> material =
+        SnowMaterial(site, "Massif", std::make_shared<Texture>(area.Columns(), area.Rows(), paint));
     const auto add = [&](float first, float last, std::vector<float> columns) {
-        site.Add("massif", TileObject(site.terrain, area, {Steps(first, last, kStep), std::move(columns)}, kMassifDetails, material));
+        site.Add("massif", TileObject(site.terrain, area, {Steps(first, last, kStep), std::move(columns)},
+                                      kMassifDetails, material));
     };
 
     for (float first = area.firstAlong; first < area.lastAlong; first += kMassifTileLength) {
         for (const float side : {-1.0f, 1.0f})
-            add(first, std::min(first + kMassifTileLength, area.lastAlong), MassifColumns(piste.halfWidth, area.halfWidth, side));
+            add(first, std::min(first + kMassifTileLength, area.lastAlong),
+                MassifColumns(piste.halfWidth, area.halfWidth, side));
     }
     add(area.firstAlong, piste.firstAlong, Steps(-piste.halfWidth, piste.halfWidth, kStep));
     add(piste.lastAlong, area.lastAlong, Steps(-piste.halfWidth, piste.halfWidth, kStep));
@@ -158,7 +166,7 @@ void BuildBorder(Site& site) {
 
     MeshData wall;
     for (const float height : {-20.0f, 80.0f}) {
-        for (const Vector3 foot : outline)
+        for (const Vector3& foot : outline)
             wall.positions.push_back(foot + kUp * height);
     }
     AppendGridIndices(wall.indices, 0, static_cast<int>(outline.size()), 2);

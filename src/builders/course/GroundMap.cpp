@@ -9,7 +9,9 @@ namespace {
 constexpr float kPisteHalfWidth = 64.0f;
 constexpr float kShadowDepth = 0.88f;
 
-float Bareness(Vector3 normal) { return SmoothStep(0.8f, 0.5f, normal.y); }
+float Bareness(Vector3 normal) {
+    return SmoothStep(0.8f, 0.5f, normal.y);
+}
 
 /// Tips the normal as if the snow had waves of about that length, too low to be worth triangles.
 Vector3 Rippled(Vector3 normal, Vector3 point, float wavelength, float strength) {
@@ -28,7 +30,8 @@ Vector4 LightPiste(const Terrain& terrain, const Relief& relief, const Sunlight&
     // Each pass of the groomer leaves a lane that takes the light a little differently.
     const float lanes = 1.0f + 0.06f * groomed * Noise({spot.across / 2.3f, spot.along / 70.0f});
     const float sunshine = Lerp(1.0f - kShadowDepth, 1.0f, relief.Sunshine(column, row, sun.direction));
-    const float openness = 0.9f - 0.16f * relief.Hollowness(column, row, 4) + 0.35f * (surface.y - 0.97f) + 0.3f * (surface.z - normal.z);
+    const float openness =
+        0.9f - 0.16f * relief.Hollowness(column, row, 4) + 0.35f * (surface.y - 0.97f) + 0.3f * (surface.z - normal.z);
     return {sun.Exposure(surface) * sunshine * lanes, Clamp(openness, 0.5f, 1.0f), Bareness(normal), groomed};
 }
 
@@ -99,7 +102,8 @@ Image PaintMassifMap(const Terrain& terrain, const Sunlight& sun) {
         // Near the piste, the light must agree with that of its own map, which knows nothing of the hills.
         const float remote = SmoothStep(0.0f, 120.0f, std::abs(spot.across) - kPisteHalfWidth);
         const float woodland = terrain.Woodland(spot, point) * (1.0f - Bareness(normal));
-        const float sunshine = (1.0f - kShadowDepth * remote * (1.0f - relief.Sunshine(column, row, sun.direction))) * (1.0f - 0.6f * woodland);
+        const float sunshine = (1.0f - kShadowDepth * remote * (1.0f - relief.Sunshine(column, row, sun.direction))) *
+                               (1.0f - 0.6f * woodland);
         const float openness = Clamp(0.88f - 0.03f * relief.Hollowness(column, row, 4), 0.6f, 1.0f);
         const float farFromPiste = SmoothStep(20.0f, 110.0f, terrain.BeyondEdge(spot));
         return Vector4(sun.Exposure(normal) * sunshine, openness, Bareness(normal), woodland * farFromPiste);

@@ -12,7 +12,9 @@ struct GroundArea {
 
     int Columns() const { return RoundToInt(2.0f * halfWidth / texel); }
     int Rows() const { return RoundToInt((lastAlong - firstAlong) / texel); }
-    Vector2 Uv(Spot spot) const { return {0.5f + 0.5f * spot.across / halfWidth, (spot.along - firstAlong) / (lastAlong - firstAlong)}; }
+    Vector2 Uv(Spot spot) const {
+        return {0.5f + 0.5f * spot.across / halfWidth, (spot.along - firstAlong) / (lastAlong - firstAlong)};
+    }
     /// The first texel spans 0..1 each way.
     Vector2 ToTexels(Spot spot) const { return Vector2(spot.across + halfWidth, spot.along - firstAlong) / texel; }
     Spot FromTexels(Vector2 texels) const { return {firstAlong + texels.y * texel, texels.x * texel - halfWidth}; }

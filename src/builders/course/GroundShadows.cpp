@@ -19,7 +19,8 @@ float GroundShadows::SunVisibility(Vector3 position) const {
     constexpr int kReach = 4;
     float exposure = 0.0f;
     for (int row = texel.y - kReach; row < texel.y + kReach; ++row)
-        exposure += map.At(Clamp(texel.x, 0, map.Width() - 1), Clamp(row, 0, map.Height() - 1)).ToColor().r / (2 * kReach);
+        exposure +=
+            map.At(Clamp(texel.x, 0, map.Width() - 1), Clamp(row, 0, map.Height() - 1)).ToColor().r / (2 * kReach);
     const float altitude = position.y - m_terrain->Point(spot).y;
     return std::max(InverseLerp(0.1f, 0.65f, exposure), SmoothStep(2.0f, 6.0f, altitude));
 }

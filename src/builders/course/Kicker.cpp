@@ -27,7 +27,9 @@ struct Ramp {
         const float inner = width / 2.0f - kDyeReach;
         const float offsets[] = {-width / 2.0f, -inner, inner, width / 2.0f};
         const float sideDye = column % 3 == 0 ? SmoothStep(0.0f, 0.15f * height, Lift(row)) : 0.0f;
-        return {{lip.along - Back(row), lip.across + offsets[column]}, Lift(row), std::max(sideDye, InverseLerp(3.0f * kDyeReach, 0.0f, Back(row)))};
+        return {{lip.along - Back(row), lip.across + offsets[column]},
+                Lift(row),
+                std::max(sideDye, InverseLerp(3.0f * kDyeReach, 0.0f, Back(row)))};
     }
 
     /// The top edge and the foot of a flank. The two rows after the lip's are the deck and the foot of the back.
@@ -54,7 +56,8 @@ void AddLipFlags(Site& site, const Ramp& ramp) {
 } // namespace
 
 void BuildKicker(Site& site, const Feature& kicker) {
-    const Ramp ramp{site.terrain.SpotOf(kicker), kicker.width.value_or(8.0f), kicker.height.value_or(1.9f), kicker.angle.value_or(21.0f)};
+    const Ramp ramp{site.terrain.SpotOf(kicker), kicker.width.value_or(8.0f), kicker.height.value_or(1.9f),
+                    kicker.angle.value_or(21.0f)};
     if (ramp.angle < 5.0f || ramp.angle > 60.0f || ramp.height < 0.3f || ramp.width < 2.0f)
         throw ContentError("a kicker needs an angle from 5 to 60, a height of 0.3 and a width of 2");
 
@@ -62,15 +65,19 @@ void BuildKicker(Site& site, const Feature& kicker) {
     shape.AddSheet(4, ramp.rows, [&](int column, int row) { return ramp.OnFace(column, row); });
     shape.AddSheet(2, ramp.rows + 2, [&](int column, int row) { return ramp.OnFlank(-1.0f, column == 0, row); });
     shape.AddSheet(2, ramp.rows + 2, [&](int column, int row) { return ramp.OnFlank(1.0f, column == 1, row); });
-    shape.AddSheet(2, 3, [&](int column, int row) { return ramp.OnFlank(column == 0 ? -1.0f : 1.0f, false, ramp.rows - 1 + row); });
+    shape.AddSheet(2, 3, [&](int column, int row) {
+        return ramp.OnFlank(column == 0 ? -1.0f : 1.0f, false, ramp.rows - 1 + row);
+    });
     shape.Build("kicker");
     AddLipFlags(site, ramp);
 
     const Spot foot{ramp.lip.along - ramp.length, ramp.lip.across};
     const Vector3 lip = site.terrain.Point(ramp.lip) + kUp * ramp.height;
-    site.lineFeatures.push_back({RidingLine::Kind::Kicker, foot.along, foot.across, ramp.length, ramp.width, site.terrain.Point(foot), lip});
+    site.lineFeatures.push_back(
+        {RidingLine::Kind::Kicker, foot.along, foot.across, ramp.length, ramp.width, site.terrain.Point(foot), lip});
     site.KeepClear({ramp.lip.along + 15.0f, ramp.lip.across}, {ramp.width, 40.0f});
-    AddReplayCamera(site, foot, ramp.width, {ramp.lip.along + 14.0f, ramp.lip.across - Sign(ramp.lip.across) * 9.0f}, ramp.height + 1.5f);
+    AddReplayCamera(site, foot, ramp.width, {ramp.lip.along + 14.0f, ramp.lip.across - Sign(ramp.lip.across) * 9.0f},
+                    ramp.height + 1.5f);
 
     // Close behind the lip, where the flights of slow and fast riders, with and without an ollie, have not yet parted.
     constexpr float kRewardDistance = 5.0f;

@@ -53,7 +53,9 @@ struct CameraPose {
 };
 
 void AddIntroShot(Site& site, CameraPose from, CameraPose to) {
-    const auto keys = [](Json first, Json last) { return Json::List({Json::List({0.0f, first}), Json::List({kIntroShotSeconds, last})}); };
+    const auto keys = [](Json first, Json last) {
+        return Json::List({Json::List({0.0f, first}), Json::List({kIntroShotSeconds, last})});
+    };
     Json shot = Posed(ObjectWith("TQCinematicViewpoint", Json::Map()), from.position, from.Rotation());
     shot["components"]["ClipPlayer"]["clips"]["Flight"] =
         Json::Map({{"position", keys(from.position, to.position)}, {"rotation", keys(from.Rotation(), to.Rotation())}});
@@ -108,17 +110,24 @@ void AddSpawnPoints(Site& site) {
 }
 
 void AddIntro(Site& site) {
-    const auto above = [&](float along, float across, float height) { return site.terrain.Point({along, across}) + kUp * height; };
+    const auto above = [&](float along, float across, float height) {
+        return site.terrain.Point({along, across}) + kUp * height;
+    };
     const float end = site.terrain.Length();
-    AddIntroShot(site, {above(end - 62.0f, 9.0f, 11.0f), above(end, 0.0f, 7.0f)}, {above(end - 36.0f, -3.0f, 6.0f), above(end + 10.0f, 0.0f, 6.0f)});
+    AddIntroShot(site, {above(end - 62.0f, 9.0f, 11.0f), above(end, 0.0f, 7.0f)},
+                 {above(end - 36.0f, -3.0f, 6.0f), above(end + 10.0f, 0.0f, 6.0f)});
 
     // The biggest thing to ride is the course's landmark.
-    const auto bulk = [](const RidingLine::Feature& feature) { return feature.kind == RidingLine::Kind::Obstacle ? 0.0f : feature.length * feature.width; };
+    const auto bulk = [](const RidingLine::Feature& feature) {
+        return feature.kind == RidingLine::Kind::Obstacle ? 0.0f : feature.length * feature.width;
+    };
     const auto landmark = std::ranges::max_element(site.lineFeatures, {}, bulk);
     const float middle = landmark == site.lineFeatures.end() ? end / 2.0f : landmark->distance;
-    AddIntroShot(site, {above(middle - 36.0f, -8.0f, 10.0f), above(middle + 40.0f, 0.0f, 10.0f)}, {above(middle - 6.0f, 5.0f, 11.0f), above(middle + 75.0f, 0.0f, 14.0f)});
+    AddIntroShot(site, {above(middle - 36.0f, -8.0f, 10.0f), above(middle + 40.0f, 0.0f, 10.0f)},
+                 {above(middle - 6.0f, 5.0f, 11.0f), above(middle + 75.0f, 0.0f, 14.0f)});
 
-    AddIntroShot(site, {above(24.0f, -8.0f, 7.0f), above(0.0f, 0.0f, 3.0f)}, {above(9.0f, 4.0f, 2.6f), above(0.0f, 0.0f, 2.0f)});
+    AddIntroShot(site, {above(24.0f, -8.0f, 7.0f), above(0.0f, 0.0f, 3.0f)},
+                 {above(9.0f, 4.0f, 2.6f), above(0.0f, 0.0f, 2.0f)});
 }
 
 void AddFinish(Site& site) {

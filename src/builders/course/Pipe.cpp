@@ -24,7 +24,9 @@ struct Wall {
     int rows = CeilToInt(length / kRowLength) + 1;
 
     float Distance(int row) const { return length * static_cast<float>(row) / static_cast<float>(rows - 1); }
-    float Fullness(int row) const { return SmoothStep(-2.0f, kTaperLength, std::min(Distance(row), length - Distance(row))); }
+    float Fullness(int row) const {
+        return SmoothStep(-2.0f, kTaperLength, std::min(Distance(row), length - Distance(row)));
+    }
 
     /// `height` is above the foot of the wall, whatever the ground does further out.
     SnowVertex At(int row, float outward, float height, float dye = 0.0f) const {
@@ -52,7 +54,10 @@ struct Wall {
         const Vector2 lip = Lip(row);
         if (step == 4)
             return {At(row, radius + kDeckWidth + 1.0f + 1.4f * lip.y, 0.0f).spot, -0.3f};
-        const Vector2 points[] = {lip, lip + Vector2(1.0f, 0.0f), {radius + kDeckWidth - 0.5f, lip.y}, {radius + kDeckWidth + 1.0f, 0.92f * lip.y}};
+        const Vector2 points[] = {lip,
+                                  lip + Vector2(1.0f, 0.0f),
+                                  {radius + kDeckWidth - 0.5f, lip.y},
+                                  {radius + kDeckWidth + 1.0f, 0.92f * lip.y}};
         return At(row, points[step].x, points[step].y, step == 0 ? 1.0f : 0.0f);
     }
 
@@ -117,14 +122,17 @@ void BuildPipe(Site& site, const Feature& pipe) {
     const float radius = pipe.height.value_or(6.5f) - kVertical;
     const float width = pipe.width.value_or(21.0f);
     if (length < 3.0f * kTaperLength || radius < 2.0f || width < 2.0f * radius)
-        throw ContentError(fmt::format("a pipe is at least {} m long, 2.5 m high and twice as wide as high", 3.0f * kTaperLength));
+        throw ContentError(
+            fmt::format("a pipe is at least {} m long, 2.5 m high and twice as wide as high", 3.0f * kTaperLength));
     for (const float side : {-1.0f, 1.0f})
         BuildWall(site, {site.terrain, entry, length, radius, width / 2.0f - radius, side});
 
     const Spot exit{entry.along + length, entry.across};
-    site.lineFeatures.push_back({RidingLine::Kind::Pipe, entry.along, entry.across, length, width, site.terrain.Point(entry), site.terrain.Point(exit)});
+    site.lineFeatures.push_back({RidingLine::Kind::Pipe, entry.along, entry.across, length, width,
+                                 site.terrain.Point(entry), site.terrain.Point(exit)});
     site.KeepClear({entry.along + length / 2.0f, entry.across}, {width / 2.0f + kDeckWidth + radius, length / 2.0f});
     float side = 1.0f;
     for (float along = entry.along + 40.0f; along < exit.along - 40.0f; along += 70.0f, side = -side)
-        AddReplayCamera(site, {along, entry.across}, width, {along + 28.0f, entry.across + side * (width / 2.0f + 0.3f)}, radius + 3.0f);
+        AddReplayCamera(site, {along, entry.across}, width,
+                        {along + 28.0f, entry.across + side * (width / 2.0f + 0.3f)}, radius + 3.0f);
 }

@@ -49,7 +49,7 @@ void SketchStrip(MeshSketch& sketch, const RailPath& path, Vector2 left, Vector2
     for (std::size_t index = 0; index < path.top.size(); index += 2, ++rows) {
         const Vector3 side = path.Right(index);
         const Vector3 normal = Normalized(kUp * (right.x - left.x) + side * (right.y - left.y));
-        for (const Vector2 offset : {left, right})
+        for (const Vector2& offset : {left, right})
             sketch.Vertex(path.top[index] + side * offset.x - kUp * offset.y, normal);
     }
     sketch.JoinGrid(2, rows);
@@ -76,12 +76,14 @@ void SketchRail(MeshSketch& sketch, const RailPath& path, Color color) {
     }
     SketchBlock(sketch, path, 0.04f, 0.36f, sketch.paint, sketch.paint);
     sketch.paint = kSteel;
-    axis.push_back(Lerp(axis.back(), path.ground.back(), 0.25f) + Normalized(axis.back() - axis[axis.size() - 2]) * 0.2f);
+    axis.push_back(Lerp(axis.back(), path.ground.back(), 0.25f) +
+                   Normalized(axis.back() - axis[axis.size() - 2]) * 0.2f);
     sketch.Pipework(axis, kRailRadius, 6);
 }
 
 void SketchBox(MeshSketch& sketch, const RailPath& path, float halfWidth, float depth, Color color) {
-    SketchBlock(sketch, path, halfWidth, depth, {.color = color, .glow = 0.2f, .gloss = 0.4f}, {.color = {0.08f, 0.15f, 0.28f}});
+    SketchBlock(sketch, path, halfWidth, depth, {.color = color, .glow = 0.2f, .gloss = 0.4f},
+                {.color = {0.08f, 0.15f, 0.28f}});
     sketch.paint = kSteel;
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Vector3> coping;
@@ -118,7 +120,8 @@ void BuildRail(Site& site, const Feature& rail) {
     object["components"]["SnowboardGrindTrack"]["trackPoints"] = Json::Array(path.top.rbegin(), path.top.rend());
     site.levelInfo["grindTracks"].Append(site.Add("rail", std::move(object)));
 
-    site.lineFeatures.push_back({RidingLine::Kind::Rail, entry.along, entry.across, length, 2.0f * halfWidth, path.top.front(), path.top.back()});
+    site.lineFeatures.push_back({RidingLine::Kind::Rail, entry.along, entry.across, length, 2.0f * halfWidth,
+                                 path.top.front(), path.top.back()});
     site.KeepClear(middle, {4.0f + std::abs(rail.drift), length / 2.0f + 10.0f});
     AddReplayCamera(site, entry, 4.0f, {entry.along + 0.8f * length, middle.across - Sign(middle.across) * 5.0f}, 1.2f);
     AddReward(site, rail.reward, SpotAt(site.terrain, rail, length, 0.7f), LiftAt(rail, length, 0.7f) + 1.3f);

@@ -6,7 +6,8 @@ Relief::Relief(const Terrain& terrain, const GroundArea& area)
       })) {}
 
 Vector3 Relief::Normal(int column, int row) const {
-    return Normalized(Cross(Point(column, row + 1) - Point(column, row - 1), Point(column + 1, row) - Point(column - 1, row)));
+    return Normalized(
+        Cross(Point(column, row + 1) - Point(column, row - 1), Point(column + 1, row) - Point(column - 1, row)));
 }
 
 glm::mat2 Relief::WorldToCells(int column, int row) const {
@@ -33,6 +34,7 @@ float Relief::Sunshine(int column, int row, Vector3 toSun) const {
 float Relief::Hollowness(int column, int row, int reach) const {
     const int sideways = std::min({reach, column, m_points.Columns() - 1 - column});
     const int lengthways = std::min({reach, row, m_points.Rows() - 1 - row});
-    const Vector3 around = Point(column - sideways, row) + Point(column + sideways, row) + Point(column, row - lengthways) + Point(column, row + lengthways);
+    const Vector3 around = Point(column - sideways, row) + Point(column + sideways, row) +
+                           Point(column, row - lengthways) + Point(column, row + lengthways);
     return around.y / 4.0f - Point(column, row).y;
 }

@@ -2,7 +2,8 @@
 
 EnumNames DescribeEnum(RidingLine::Kind) {
     using enum RidingLine::Kind;
-    return {{"Kicker", Kicker}, {"Rail", Rail}, {"Pipe", Pipe}, {"Letter", Letter}, {"Snowflake", Snowflake}, {"Obstacle", Obstacle}};
+    return {{"Kicker", Kicker}, {"Rail", Rail},           {"Pipe", Pipe},
+            {"Letter", Letter}, {"Snowflake", Snowflake}, {"Obstacle", Obstacle}};
 }
 
 void RidingLine::Point::Describe(TypeBuilder<Point>& type) {

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kStretchLength = 64.0f;
 
-std::shared_ptr<Texture> LazyPisteMap(std::shared_ptr<const Terrain> terrain, Sunlight sun, std::shared_ptr<const ShadowCasters> casters) {
+std::shared_ptr<Texture> LazyPisteMap(std::shared_ptr<const Terrain> terrain, Sunlight sun,
+                                      std::shared_ptr<const ShadowCasters> casters) {
     const GroundArea area = PisteArea(*terrain);
     const auto paint = [=] { return PaintPisteMap(*terrain, sun, *casters); };
     return std::make_shared<Texture>(area.Columns(), area.Rows(), paint);
@@ -24,7 +25,8 @@ Json ObjectWith(std::string component, Json fields) {
 }
 
 Json SolidObject(MeshData shape, std::string_view layer, std::string_view tag) {
-    auto mesh = std::make_shared<CollisionMesh>(std::move(shape.positions), std::move(shape.indices), std::move(shape.normals));
+    auto mesh =
+        std::make_shared<CollisionMesh>(std::move(shape.positions), std::move(shape.indices), std::move(shape.normals));
     Json object = ObjectWith("MeshCollider", Json::Map({{"mesh", std::move(mesh)}}));
     object["layer"] = layer;
     object["tag"] = tag;
@@ -42,7 +44,8 @@ Site::Site(const CourseDescription& description)
     : course(description), region(*description.region), features(description.AllFeatures()),
       sharedTerrain(std::make_shared<Terrain>(description, features)),
       pisteMap(LazyPisteMap(sharedTerrain, region.daylight.Sun(), casters)), grain(MakeGrain()),
-      sceneryMaterial(region.daylight.Apply("Scenery/Materials/Scenery")), shapedSnowMaterial(SnowMaterial(*this, "ShapedSnow", pisteMap)) {}
+      sceneryMaterial(region.daylight.Apply("Scenery/Materials/Scenery")),
+      shapedSnowMaterial(SnowMaterial(*this, "ShapedSnow", pisteMap)) {}
 
 std::string Site::Add(std::string_view name, Json object) {
     std::string numbered = fmt::format("{}_{}", name, ++m_namesUsed[std::string(name)]);
@@ -63,7 +66,8 @@ void Site::Place(const Model& model, Spot spot, Vector3 position, Quaternion rot
     if (!terrain.IsReachable(spot, bounds.Size().x / 2.0f))
         return;
     Json object = ObjectWith("MeshCollider", Json::Map({{"mesh", model.collision}}));
-    object.Merge(Json::Map({{"position", position}, {"rotation", rotation}, {"scale", scale}, {"tag", "collision_wall"}}));
+    object.Merge(
+        Json::Map({{"position", position}, {"rotation", rotation}, {"scale", scale}, {"tag", "collision_wall"}}));
     AddObstacle(std::move(object), bounds);
 }
 
@@ -73,12 +77,14 @@ void Site::Decorate(const MeshData& mesh, Spot spot, const std::string& layer, c
 
 void Site::AddObstacle(Json object, const Bounds& bounds) {
     const Json box = Json::Map({{"min", bounds.min}, {"max", bounds.max}});
-    levelInfo["collisionCullingData"].Append(Json::Map({{"sceneObject", Add("obstacle", std::move(object))}, {"bounds", box}}));
+    levelInfo["collisionCullingData"].Append(
+        Json::Map({{"sceneObject", Add("obstacle", std::move(object))}, {"bounds", box}}));
 }
 
 bool Site::IsKeptClear(Spot spot) const {
     return std::ranges::any_of(m_clearings, [spot](const Clearing& clearing) {
-        return std::abs(spot.along - clearing.centre.along) < clearing.reach.y && std::abs(spot.across - clearing.centre.across) < clearing.reach.x;
+        return std::abs(spot.along - clearing.centre.along) < clearing.reach.y &&
+               std::abs(spot.across - clearing.centre.across) < clearing.reach.x;
     });
 }
 

@@ -4,6 +4,8 @@
 #include "builders/course/RidingLine.h"
 #include "builders/scenery/Model.h"
 
+class Texture;
+
 /// A course under construction: what its parts need to know, and what they have built so far.
 class Site {
 public:

@@ -30,14 +30,18 @@ void SnowShape::AddSheet(int columns, int rows, const std::function<SnowVertex(i
 void SnowShape::Build(std::string_view name, std::string_view tag) {
     Json object = SolidObject(m_mesh, "Terrain", tag);
     const auto mesh = std::make_shared<Mesh>(std::move(m_mesh));
-    object["components"]["MeshRenderer"] = Json::Map({{"mesh", mesh}, {"material", m_site.shapedSnowMaterial}, {"maxDistance", 420.0f}});
+    object["components"]["MeshRenderer"] =
+        Json::Map({{"mesh", mesh}, {"material", m_site.shapedSnowMaterial}, {"maxDistance", 420.0f}});
     m_site.casters->meshes.push_back(mesh);
     m_site.Add(name, std::move(object));
 }
 
 void SnowShape::BuildMarking() {
     const auto mesh = std::make_shared<Mesh>(std::move(m_mesh));
-    m_site.Add("marking", ObjectWith("MeshRenderer", Json::Map({{"mesh", mesh}, {"material", m_site.shapedSnowMaterial}, {"maxDistance", 150.0f}})));
+    m_site.Add(
+        "marking",
+        ObjectWith("MeshRenderer",
+                   Json::Map({{"mesh", mesh}, {"material", m_site.shapedSnowMaterial}, {"maxDistance", 150.0f}})));
 }
 
 void DyeLine(Site& site, Spot centre, float width, float thickness) {
@@ -45,7 +49,9 @@ void DyeLine(Site& site, Spot centre, float width, float thickness) {
     SnowShape line(site);
     line.AddSheet(columns, 3, [&](int column, int row) {
         const float across = width * (static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5f);
-        return SnowVertex{{centre.along + thickness * static_cast<float>(row - 1), centre.across + across}, 0.04f, row == 1 ? 1.0f : 0.0f};
+        return SnowVertex{{centre.along + thickness * static_cast<float>(row - 1), centre.across + across},
+                          0.04f,
+                          row == 1 ? 1.0f : 0.0f};
     });
     line.BuildMarking();
 }

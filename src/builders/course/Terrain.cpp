@@ -11,12 +11,15 @@ constexpr float kSquareReach = 32.0f;
 constexpr float kDish = 0.0022f;
 constexpr float kBankWidth = 42.0f;
 
-float OnSide(SidePair pair, float across) { return across < 0.0f ? pair.x : pair.y; }
+float OnSide(SidePair pair, float across) {
+    return across < 0.0f ? pair.x : pair.y;
+}
 
 } // namespace
 
 Terrain::Terrain(const CourseDescription& course, const std::vector<Feature>& features)
-    : m_line(course.sections), m_length(course.Length()), m_noiseOrigin(Vector2(913.0f, 377.0f) * static_cast<float>(course.seed % 16)) {
+    : m_line(course.sections), m_length(course.Length()),
+      m_noiseOrigin(Vector2(913.0f, 377.0f) * static_cast<float>(course.seed % 16)) {
     for (const Feature& feature : features) {
         if (feature.type == FeatureType::Mound) {
             const Vector2 size(feature.width.value_or(60.0f), feature.length.value_or(28.0f));
@@ -35,7 +38,8 @@ Spot Terrain::SpotOf(const Feature& feature, float further) const {
 
 Vector2 Terrain::Plan(const Station& station, float across) {
     const float bending = Clamp(std::abs(across) - kSquareReach, 0.0f, kSquareReach);
-    const float square = Sign(across) * (std::min(std::abs(across), kSquareReach) + bending - bending * bending / (2.0f * kSquareReach));
+    const float square =
+        Sign(across) * (std::min(std::abs(across), kSquareReach) + bending - bending * bending / (2.0f * kSquareReach));
     return Vector2(station.centre.x + across - square, station.centre.z) + station.right * square;
 }
 
@@ -70,7 +74,8 @@ float Terrain::Verges(const Station& station, float across, Vector2 place) const
     float height = bank * SmoothStep(bankStart, bankStart + kBankWidth, beyond) * (1.0f + 0.3f * swell);
     height += (0.55f + 0.75f * lumps) * SmoothStep(0.0f, 7.0f, beyond) + 3.0f * swell * SmoothStep(6.0f, 40.0f, beyond);
     const float cliffFoot = kVerge + 5.0f + 4.0f * swell + 2.0f * lumps;
-    return height + OnSide(station.cliffs, across) * (1.0f + 0.25f * lumps) * SmoothStep(cliffFoot, cliffFoot + 9.0f, beyond);
+    return height +
+           OnSide(station.cliffs, across) * (1.0f + 0.25f * lumps) * SmoothStep(cliffFoot, cliffFoot + 9.0f, beyond);
 }
 
 float Terrain::Mounds(Spot spot) const {
@@ -78,7 +83,8 @@ float Terrain::Mounds(Spot spot) const {
     for (const Mound& mound : m_mounds) {
         const Vector2 offset = glm::abs(Vector2(spot.across - mound.top.across, spot.along - mound.top.along));
         if (offset.y < mound.reach.y)
-            height += mound.height * SmoothStep(mound.reach.x, 0.0f, offset.x) * SmoothStep(mound.reach.y, 0.0f, offset.y);
+            height +=
+                mound.height * SmoothStep(mound.reach.x, 0.0f, offset.x) * SmoothStep(mound.reach.y, 0.0f, offset.y);
     }
     return height;
 }
@@ -105,9 +111,11 @@ Spot Terrain::Locate(Vector3 point) const {
     for (int refinement = 0; refinement < 5; ++refinement) {
         const Station station = m_line.At(spot.along);
         const Vector2 here = Plan(station, spot.across);
-        const glm::mat2 perMetre(Plan(m_line.At(spot.along + 1.0f), spot.across) - here, Plan(station, spot.across + 1.0f) - here);
+        const glm::mat2 perMetre(Plan(m_line.At(spot.along + 1.0f), spot.across) - here,
+                                 Plan(station, spot.across + 1.0f) - here);
         const Vector2 step = glm::inverse(perMetre) * (Vector2(point.x, point.z) - here);
-        spot = {Clamp(spot.along + step.x, -CentreLine::kLeadIn, m_length + CentreLine::kLeadOut), spot.across + step.y};
+        spot = {Clamp(spot.along + step.x, -CentreLine::kLeadIn, m_length + CentreLine::kLeadOut),
+                spot.across + step.y};
         if (LengthSquared(step) < 0.01f)
             break;
     }
@@ -115,7 +123,8 @@ Spot Terrain::Locate(Vector3 point) const {
 }
 
 bool Terrain::IsReachable(Spot spot, float margin) const {
-    return BeyondEdge(spot) < kVerge + margin && spot.along > -kVerge - margin && spot.along < m_length + CentreLine::kRunOut + margin;
+    return BeyondEdge(spot) < kVerge + margin && spot.along > -kVerge - margin &&
+           spot.along < m_length + CentreLine::kRunOut + margin;
 }
 
 float Terrain::Woodland(Spot spot, Vector3 point) const {

@@ -14,7 +14,8 @@ constexpr float kVolcanoRadius = 3600.0f;
 constexpr int kRings = 420;
 } // namespace
 
-FarRanges::FarRanges(const SkySettings& sky, const Daylight& daylight) : m_sky(sky), m_daylight(daylight), m_toSun(daylight.ToSun()) {
+FarRanges::FarRanges(const SkySettings& sky, const Daylight& daylight)
+    : m_sky(sky), m_daylight(daylight), m_toSun(daylight.ToSun()) {
     for (int ring = 0; ring < kRings; ++ring)
         m_distances.push_back(kNearest * std::pow(kFarthest / kNearest, static_cast<float>(ring) / kRings));
     for (int column = 0; column < Panorama::kWidth; ++column) {
@@ -29,7 +30,8 @@ FarRanges::FarRanges(const SkySettings& sky, const Daylight& daylight) : m_sky(s
 float FarRanges::HeightAt(Vector2 place, float distance) const {
     const float ridges = RidgedNoise(place / kRangeSpacing + 7.7f * static_cast<float>(m_sky.seed), 7, m_sky.roughness);
     // Foothills first and the highest last, so that each range shows above the one before it.
-    const float stature = 0.42f + 0.58f * SmoothStep(kNearest, 11000.0f, distance) + 0.55f * InverseLerp(11000.0f, kFarthest, distance);
+    const float stature =
+        0.42f + 0.58f * SmoothStep(kNearest, 11000.0f, distance) + 0.55f * InverseLerp(11000.0f, kFarthest, distance);
     const float height = m_sky.peakHeight * stature * ridges * (0.35f + 0.8f * ridges);
     if (m_sky.volcanoHeight == 0.0f)
         return height;
@@ -56,7 +58,8 @@ Vector3 FarRanges::Shade(int column, int ring, Vector3 haze) const {
     const float light = SmoothStep(0.08f, 0.62f, Dot(normal, m_toSun));
     const float speckle = Noise((place + height) / 55.0f);
     const float bare = SmoothStep(0.62f, 0.5f, normal.y + 0.07f * speckle);
-    const float wooded = SmoothStep(60.0f, -160.0f, height - m_sky.treeLine + 330.0f * Noise(place / 520.0f) + 130.0f * speckle);
+    const float wooded =
+        SmoothStep(60.0f, -160.0f, height - m_sky.treeLine + 330.0f * Noise(place / 520.0f) + 130.0f * speckle);
 
     const Vector3 snow = m_daylight.SnowColor(light) * Lerp(0.86f, 1.0f, light);
     Vector3 color = Lerp(snow, m_daylight.rock.Rgb() * snow * Lerp(0.95f, 1.3f, light), 0.85f * bare);
@@ -75,7 +78,8 @@ FarRanges::Column FarRanges::PaintColumn(int column, Vector3 haze) const {
     Vector3 previousColor;
     bool previousSeen = false;
     for (int ring = 0; ring < kRings; ++ring) {
-        const float row = Panorama::RowOfElevation(kRadToDeg * std::atan((Height(column, ring) - kEyeHeight) / m_distances[ring]));
+        const float row =
+            Panorama::RowOfElevation(kRadToDeg * std::atan((Height(column, ring) - kEyeHeight) / m_distances[ring]));
         const bool seen = row < skyline;
         if (seen) {
             const Vector3 color = Shade(column, ring, haze);

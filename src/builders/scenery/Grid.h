@@ -54,7 +54,9 @@ private:
 /// there. The first cell spans 0..1 each way.
 template <class Plot>
 void FillTriangle(int columns, int rows, Vector2 a, Vector2 b, Vector2 c, const Plot& plot) {
-    const auto area = [](Vector2 p, Vector2 q, Vector2 r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    const auto area = [](Vector2 p, Vector2 q, Vector2 r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
     const float whole = area(a, b, c);
     if (whole == 0.0f)
         return;

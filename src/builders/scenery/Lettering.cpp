@@ -34,7 +34,9 @@ Edges EdgesAt(const Stroke& stroke, std::size_t index) {
     const Vector2 centre = stroke[index] + (isEnd ? (in - out) * kHalfStroke : Vector2());
     const Vector2 side = Vector2(-along.y, along.x) * kHalfStroke * mitre;
     // Diagonals are cut off level with the top and bottom of the line.
-    const auto trim = [](Vector2 point) { return Vector2(point.x, Clamp(point.y, -kHalfStroke, kGlyphHeight + kHalfStroke)); };
+    const auto trim = [](Vector2 point) {
+        return Vector2(point.x, Clamp(point.y, -kHalfStroke, kGlyphHeight + kHalfStroke));
+    };
     return {trim(centre + side), trim(centre - side)};
 }
 
@@ -72,12 +74,13 @@ void SketchText(MeshSketch& sketch, std::string_view text, float height, float d
         float width = 0.0f;
         for (const Stroke& stroke : glyph->second) {
             placed.emplace_back(&stroke, pen);
-            for (const Vector2 point : stroke)
+            for (const Vector2& point : stroke)
                 width = std::max(width, point.x);
         }
         pen += width + kGap;
     }
     const Vector2 centre(pen - kGap, kGlyphHeight);
     for (const auto& [stroke, start] : placed)
-        SketchStroke(sketch, *stroke, Vector2(start, 0.0f) - centre / 2.0f, height / (kGlyphHeight + 2.0f * kHalfStroke), depth);
+        SketchStroke(sketch, *stroke, Vector2(start, 0.0f) - centre / 2.0f,
+                     height / (kGlyphHeight + 2.0f * kHalfStroke), depth);
 }

@@ -50,7 +50,7 @@ void MeshSketch::Face(std::span<const Vector3> corners) {
     const Vector3 normal = glm::normalize(area);
     const std::uint32_t first = Vertex(corners[0], normal);
     Vertex(corners[1], normal);
-    for (const Vector3 corner : corners.subspan(2)) {
+    for (const Vector3& corner : corners.subspan(2)) {
         const std::uint32_t latest = Vertex(corner, normal);
         Triangle(first, latest - 1, latest);
     }
@@ -91,7 +91,8 @@ void MeshSketch::Tube(Vector3 from, Vector3 to, float radius, float endRadius, i
 void MeshSketch::Pipework(std::span<const Vector3> points, float radius, int sides) {
     const int count = static_cast<int>(points.size());
     for (int index = 0; index < count; ++index)
-        Ring(points[index], Normalized(points[std::min(index + 1, count - 1)] - points[std::max(index - 1, 0)]), radius, sides);
+        Ring(points[index], Normalized(points[std::min(index + 1, count - 1)] - points[std::max(index - 1, 0)]), radius,
+             sides);
     JoinGrid(sides + 1, count);
 }
 
@@ -122,7 +123,7 @@ void MeshSketch::Boulder(Vector3 size, int seed) {
         if (normal == kZero)
             return;
         const float tone = 0.85f + 0.3f * Hash01(a + b + c);
-        for (const Vector3 point : {a, b, c}) {
+        for (const Vector3& point : {a, b, c}) {
             const float level = 2.0f * point.y / size.y;
             const float shade = tone * (0.85f + 0.2f * level);
             paint.color = stone.color * Color{shade, shade, shade};

@@ -20,7 +20,10 @@ struct Part : Paint {
         type.Field("size", &Part::size).Field("taper", &Part::taper).Field("path", &Part::path);
         type.Field("radius", &Part::radius).Field("sides", &Part::sides).Field("text", &Part::text);
         type.Field("model", &Part::model).Field("seed", &Part::seed);
-        type.Field("count", &Part::count).Field("step", &Part::step).Field("spin", &Part::spin).Field("mirror", &Part::mirror);
+        type.Field("count", &Part::count)
+            .Field("step", &Part::step)
+            .Field("spin", &Part::spin)
+            .Field("mirror", &Part::mirror);
         type.Field("color", &Part::color).Field("snow", &Part::snow).Field("glow", &Part::glow);
         type.Field("gloss", &Part::gloss).Field("flutter", &Part::flutter);
         type.Field("tinted", &Part::tinted).Field("solid", &Part::solid);
@@ -48,7 +51,7 @@ struct Part : Paint {
 struct Blueprint {
     static void Describe(TypeBuilder<Blueprint>& type) {
         type.Field("layer", &Blueprint::layer).Field("clearing", &Blueprint::clearing);
- type.Field("followsSlope", &Blueprint::followsSlope).Field("parts", &Blueprint::parts);
+        type.Field("followsSlope", &Blueprint::followsSlope).Field("parts", &Blueprint::parts);
     }
 
     std::string layer = "terrain_deco_medium";
@@ -115,7 +118,8 @@ std::shared_ptr<Model> Model::FromJson(const Json& json) {
     MeshData solid;
     for (const Part& part : blueprint.parts) {
         const MeshData copies = PlaceCopies(part);
-        const std::vector<bool> tinted = part.shape == Shape::Model ? Find(part.model)->m_tinted : std::vector{part.tinted};
+        const std::vector<bool> tinted =
+            part.shape == Shape::Model ? Find(part.model)->m_tinted : std::vector{part.tinted};
         for (std::size_t vertex = 0; vertex < copies.positions.size(); ++vertex)
             model->m_tinted.push_back(tinted[vertex % tinted.size()]);
         model->mesh.Append(copies);

@@ -23,7 +23,7 @@ public:
     std::shared_ptr<CollisionMesh> collision; ///< null when no part is solid
     std::string layer;                        ///< decides how far away it is still drawn
     float clearing = 0.0f;                    ///< radius kept free of trees
-    bool followsSlope = false; ///< or stands upright
+    bool followsSlope = false;                ///< or stands upright
 
 private:
     std::vector<bool> m_tinted; ///< for each vertex

@@ -35,7 +35,9 @@ int Cell(float value) {
     return truncated - (value < static_cast<float>(truncated));
 }
 
-float Ease(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Ease(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 } // namespace
 
@@ -50,7 +52,8 @@ float Noise(Vector2 point, int period) {
         return Dot(lattice.gradients[pick], inside - Vector2(right, up));
     };
     const float across = Ease(inside.x);
-    return glm::mix(glm::mix(corner(0, 0), corner(1, 0), across), glm::mix(corner(0, 1), corner(1, 1), across), Ease(inside.y));
+    return glm::mix(glm::mix(corner(0, 0), corner(1, 0), across), glm::mix(corner(0, 1), corner(1, 1), across),
+                    Ease(inside.y));
 }
 
 float FractalNoise(Vector2 point, int octaves, int period) {

@@ -6,7 +6,9 @@
 #include "builders/scenery/Noise.h"
 
 void SkySettings::Describe(TypeBuilder<SkySettings>& type) {
-    type.Field("zenith", &SkySettings::zenith).Field("middle", &SkySettings::middle).Field("sunGlow", &SkySettings::sunGlow);
+    type.Field("zenith", &SkySettings::zenith)
+        .Field("middle", &SkySettings::middle)
+        .Field("sunGlow", &SkySettings::sunGlow);
     type.Field("cloudLit", &SkySettings::cloudLit).Field("cloudShade", &SkySettings::cloudShade);
     type.Field("cloudCover", &SkySettings::cloudCover).Field("peakHeight", &SkySettings::peakHeight);
     type.Field("roughness", &SkySettings::roughness).Field("treeLine", &SkySettings::treeLine);
@@ -40,7 +42,8 @@ struct Air {
     }
 
     Vector3 Clouded(Vector3 clear, Vector3 direction) const {
-        const Vector2 overhead = Vector2(direction.x, direction.z) * 1.5f / (direction.y + 0.16f) + static_cast<float>(sky.seed);
+        const Vector2 overhead =
+            Vector2(direction.x, direction.z) * 1.5f / (direction.y + 0.16f) + static_cast<float>(sky.seed);
         const float threshold = 0.55f - sky.cloudCover;
         const float thickness = FractalNoise(overhead, 5) - threshold;
         if (thickness <= 0.0f)
@@ -89,7 +92,9 @@ Image Paint(const SkySettings& sky, const Daylight& daylight) {
     constexpr int kColumnsPerJob = 32;
     ParallelFor(kWidth / kColumnsPerJob, [&](int job) {
         for (int column = job * kColumnsPerJob; column < (job + 1) * kColumnsPerJob; ++column) {
-            const auto behind = [&](int row) { return backdrop.Sample(Vector2(column, row) / static_cast<float>(kAirCoarseness)); };
+            const auto behind = [&](int row) {
+                return backdrop.Sample(Vector2(column, row) / static_cast<float>(kAirCoarseness));
+            };
             const FarRanges::Column land = ranges.PaintColumn(column, behind(kHeight));
             for (int row = 0; row < kHeight; ++row) {
                 Vector3 color = land[row];

@@ -14,8 +14,12 @@ namespace {
 
 constexpr float kRootDepth = 2.0f;
 
-Color Dimmed(Color color, float brightness) { return color * Color{brightness, brightness, brightness}; }
-Vector3 Outward(float turns) { return {std::cos(2.0f * kPi * turns), 0.0f, std::sin(2.0f * kPi * turns)}; }
+Color Dimmed(Color color, float brightness) {
+    return color * Color{brightness, brightness, brightness};
+}
+Vector3 Outward(float turns) {
+    return {std::cos(2.0f * kPi * turns), 0.0f, std::sin(2.0f * kPi * turns)};
+}
 
 /// One whorl of a conifer: a star of boughs that droop from `top`.
 struct Tier {
@@ -28,7 +32,8 @@ struct Tier {
 /// Each bough is a ridge with a pillow of snow on it and a dark, toothed fringe below.
 void SketchBoughs(MeshSketch& sketch, const TreeKind& kind, const Tier& tier, int boughs, Random& random) {
     for (int bough = 0; bough < boughs; ++bough) {
-        const Vector3 out = Outward(tier.turn + (static_cast<float>(bough) + random.Range(-0.2f, 0.2f)) / static_cast<float>(boughs));
+        const Vector3 out =
+            Outward(tier.turn + (static_cast<float>(bough) + random.Range(-0.2f, 0.2f)) / static_cast<float>(boughs));
         const Vector3 side = Cross(kUp, out);
         const float reach = tier.radius * random.Range(0.8f, 1.15f);
         const float drop = tier.drop * random.Range(0.85f, 1.2f);
@@ -65,7 +70,8 @@ void SketchSkirt(MeshSketch& sketch, const TreeKind& kind, const Tier& tier, int
         const float reach = isTip ? random.Range(0.85f, 1.15f) : 0.58f;
         sketch.paint.color = Dimmed(kind.foliage, isTip ? 1.15f : 0.7f);
         sketch.paint.snow = kind.snow + (isTip ? random.Range(-0.3f, 0.0f) : -0.85f);
-        sketch.Vertex(tier.top + out * tier.radius * reach - kUp * tier.drop * (isTip ? 1.05f : 0.85f), Normalized(out + kUp * 0.5f));
+        sketch.Vertex(tier.top + out * tier.radius * reach - kUp * tier.drop * (isTip ? 1.05f : 0.85f),
+                      Normalized(out + kUp * 0.5f));
         sketch.Triangle(apex, apex + 1 + (corner + 1) % corners, apex + 1 + corner);
     }
 }
@@ -79,23 +85,28 @@ void GrowConifer(MeshSketch& sketch, const TreeKind& kind, TreeDetail detail, Ra
         const float depth = static_cast<float>(index + 1) / static_cast<float>(tiers);
         const float drop = crown / static_cast<float>(tiers) * Lerp(1.25f, 1.9f, depth);
         const float hem = kind.height - crown * std::pow(depth, 1.08f) - (1.0f - depth) * 0.03f * kind.height;
-        const Tier tier{kUp * (hem + drop), kind.radius * (0.08f + 0.92f * std::pow(depth, 0.9f)), drop, random.Value()};
+        const Tier tier{kUp * (hem + drop), kind.radius * (0.08f + 0.92f * std::pow(depth, 0.9f)), drop,
+                        random.Value()};
         if (near)
             SketchBoughs(sketch, kind, tier, RoundToInt(Lerp(4.0f, 7.0f, depth)), random);
         else
             SketchSkirt(sketch, kind, tier, depth < 0.5f ? 3 : 5, random);
     }
     sketch.paint = {.color = kind.bark};
-    sketch.Tube(kDown * kRootDepth, kUp * kind.height * (near ? 0.85f : 0.4f), 0.026f * kind.height, 0.004f * kind.height, near ? 5 : 3);
+    sketch.Tube(kDown * kRootDepth, kUp * kind.height * (near ? 0.85f : 0.4f), 0.026f * kind.height,
+                0.004f * kind.height, near ? 5 : 3);
 }
 
-void SketchTwigs(MeshSketch& sketch, const TreeKind& kind, Vector3 from, Vector3 to, int twigs, float width, Random& random) {
+void SketchTwigs(MeshSketch& sketch, const TreeKind& kind, Vector3 from, Vector3 to, int twigs, float width,
+                 Random& random) {
     for (int twig = 0; twig < twigs; ++twig) {
         const Vector3 root = Lerp(from, to, random.Range(0.3f, 1.0f));
-        const Vector3 along = Normalized(Normalized(to - from) + 0.9f * random.OnUnitSphere()) * kind.radius * random.Range(0.35f, 0.6f);
+        const Vector3 along =
+            Normalized(Normalized(to - from) + 0.9f * random.OnUnitSphere()) * kind.radius * random.Range(0.35f, 0.6f);
         const Vector3 across = Normalized(Cross(along, random.OnUnitSphere())) * width;
         const Vector3 normal = Normalized(Vector3(root.x + along.x, 0.5f * kind.radius, root.z + along.z));
-        sketch.paint = {.color = Dimmed(kind.foliage, random.Range(0.8f, 1.05f)), .snow = random.Chance(kind.snow) ? 1.0f : 0.0f};
+        sketch.paint = {.color = Dimmed(kind.foliage, random.Range(0.8f, 1.05f)),
+                        .snow = random.Chance(kind.snow) ? 1.0f : 0.0f};
         const std::uint32_t first = sketch.Vertex(root, normal);
         sketch.Vertex(root + along * 0.7f + across, normal);
         sketch.Vertex(root + along, normal);
@@ -122,7 +133,8 @@ void GrowBirch(MeshSketch& sketch, const TreeKind& kind, TreeDetail detail, Rand
     for (int branch = 0; branch < kind.tiers; ++branch) {
         const float share = Lerp(0.3f, 0.8f, static_cast<float>(branch) / static_cast<float>(kind.tiers - 1));
         const float spread = 0.75f * kind.radius * std::sin(kPi * (share * 1.1f + 0.08f));
-        const Vector3 end = trunk(share) + Outward(0.382f * static_cast<float>(branch)) * spread + kUp * 0.15f * kind.height;
+        const Vector3 end =
+            trunk(share) + Outward(0.382f * static_cast<float>(branch)) * spread + kUp * 0.15f * kind.height;
         sketch.paint = {.color = Dimmed(kind.bark, 0.55f)};
         if (near)
             sketch.Tube(trunk(share), end, 0.45f * girth(share), 0.015f, 3);

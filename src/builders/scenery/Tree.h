@@ -5,7 +5,9 @@
 
 enum class TreeForm { Conifer, Birch };
 
-inline EnumNames DescribeEnum(TreeForm) { return {{"Conifer", TreeForm::Conifer}, {"Birch", TreeForm::Birch}}; }
+inline EnumNames DescribeEnum(TreeForm) {
+    return {{"Conifer", TreeForm::Conifer}, {"Birch", TreeForm::Birch}};
+}
 
 struct TreeKind {
     static void Describe(TypeBuilder<TreeKind>& type);

@@ -26,20 +26,26 @@ Image Photograph(const MeshData& tree, const Rect& frame, const Daylight& daylig
     const Sunlight sun = daylight.Sun();
     for (std::size_t first = 0; first < tree.indices.size(); first += 3) {
         const std::uint32_t* corners = &tree.indices[first];
-        const auto texel = [&](int corner) { return ToPicture(frame, tree.positions[corners[corner]]) * Vector2(image.Width(), image.Height()); };
-        FillTriangle(image.Width(), image.Height(), texel(0), texel(1), texel(2), [&](int column, int row, Vector3 weights) {
-            const auto blend = [&](const auto& values) {
-                return values[corners[0]] * weights.x + values[corners[1]] * weights.y + values[corners[2]] * weights.z;
-            };
-            const float depth = blend(tree.positions).z;
-            if (depth >= depths.At(column, row))
-                return;
-            depths.At(column, row) = depth;
-            const Vector3 normal = Normalized(blend(tree.normals));
-            const Vector3 light = daylight.ambient.Rgb() + daylight.sun.Rgb() * Clamp01(Dot(normal, sun.direction));
-            const Vector3 color = blend(tree.uvs).x > 0.5f ? daylight.SnowColor(sun.Exposure(normal)) : light * tree.colors[corners[0]].ToColor().Rgb() * 0.85f;
-            image.At(column, row) = Pixel::From({color.r, color.g, color.b});
-        });
+        const auto texel = [&](int corner) {
+            return ToPicture(frame, tree.positions[corners[corner]]) * Vector2(image.Width(), image.Height());
+        };
+        FillTriangle(
+            image.Width(), image.Height(), texel(0), texel(1), texel(2), [&](int column, int row, Vector3 weights) {
+                const auto blend = [&](const auto& values) {
+                    return values[corners[0]] * weights.x + values[corners[1]] * weights.y +
+                           values[corners[2]] * weights.z;
+                };
+                const float depth = blend(tree.positions).z;
+                if (depth >= depths.At(column, row))
+                    return;
+                depths.At(column, row) = depth;
+                const Vector3 normal = Normalized(blend(tree.normals));
+                const Vector3 light = daylight.ambient.Rgb() + daylight.sun.Rgb() * Clamp01(Dot(normal, sun.direction));
+                const Vector3 color = blend(tree.uvs).x > 0.5f
+                                          ? daylight.SnowColor(sun.Exposure(normal))
+                                          : light * tree.colors[corners[0]].ToColor().Rgb() * 0.85f;
+                image.At(column, row) = Pixel::From({color.r, color.g, color.b});
+            });
     }
     Image halved = image.Halved();
     halved.BleedColors();
@@ -59,7 +65,7 @@ std::vector<Vector2> Outline(const TreeKind& kind, const Rect& frame) {
 DetailLevel MakeTreeCard(const TreeKind& kind, std::shared_ptr<Mesh> tree, const Daylight& daylight) {
     const Rect frame = Frame(kind);
     MeshData card;
-    for (const Vector2 corner : Outline(kind, frame)) {
+    for (const Vector2& corner : Outline(kind, frame)) {
         const auto index = static_cast<std::uint32_t>(card.positions.size());
         card.positions.emplace_back(corner, 0.0f);
         card.uvs.push_back(ToPicture(frame, corner));
