@@ -1,4 +1,5 @@
 // Soft sprites that thin out in the fog, and close to the lens where one would fill the screen.
+// The keyword DAYLIT tints them with the level's light.
 #pragma blend Alpha
 #pragma cull None
 #include "Include/Fog"
@@ -9,11 +10,15 @@ varying vec4 v_color;
 #ifdef VERTEX
 
 uniform vec4 _Color;
+uniform vec4 _ParticleColor;
 
 void main() {
     vec3 world = WorldPosition();
     v_uv = a_uv;
     v_color = VertexColor() * _Color;
+#ifdef DAYLIT
+    v_color.rgb *= _ParticleColor.rgb;
+#endif
     v_color.a *= (1.0 - FogAmount(world)) * smoothstep(0.6, 2.0, distance(world, _CameraPosition));
     gl_Position = ClipPosition(world);
 }

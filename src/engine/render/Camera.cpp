@@ -64,6 +64,7 @@ View Camera::GetView() const {
     view.frustum = Frustum(view.worldToClip);
     view.orthographic = orthographic;
     view.cullDistance = farClip;
+    view.camera = this;
     return view;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/Frustum.h"
 
+class Camera;
+
 /// Where a camera stands and what it sees in the frame being drawn.
 struct View {
     Vector3 position;
@@ -11,5 +13,6 @@ struct View {
     Matrix4 worldToClip{1.0f};
     Frustum frustum;
     bool orthographic = false;
-    float cullDistance = 0.0f; ///< how far the layer of the renderer being asked is drawn
+    float cullDistance = 0.0f;      ///< how far the layer of the renderer being asked is drawn
+    const Camera* camera = nullptr; ///< null for the overlay
 };

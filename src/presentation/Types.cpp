@@ -1,0 +1,28 @@
+#include "presentation/Types.h"
+
+#include "presentation/effects/Contrail.h"
+#include "presentation/effects/PrecipitatonSpawner.h"
+#include "presentation/effects/SnowTrail.h"
+#include "presentation/effects/SnowboardEffectsComponent.h"
+#include "presentation/effects/SpeedBlur.h"
+#include "presentation/flares/TQFlareCameraSetup.h"
+#include "presentation/flares/TQFlareSpawner.h"
+#include "presentation/scenery/DecorationSpawner.h"
+#include "presentation/scenery/DontCull.h"
+#include "presentation/scenery/ImagePlane.h"
+#include "presentation/scenery/ResetShaderGlobals.h"
+#include "presentation/scenery/ResolutionReduction.h"
+#include "presentation/scenery/SnowboardCrowdAnimator.h"
+#include "presentation/scenery/SnowboardCrowdSpawner.h"
+#include "presentation/scenery/TreeConfigurator.h"
+#include "presentation/shadows/BlobShadow.h"
+#include "presentation/shadows/DirectionalShadow.h"
+
+void RegisterPresentationTypes() {
+    using namespace TQ_SnowboardGame;
+    RegisterTypes<Contrail, PrecipitatonSpawner, Precipitator, SnowTrail, SnowboardEffectsComponent, SpeedBlur>();
+    RegisterTypes<FlareAtlas, LensFlare, TQFlareCameraSetup, TQFlareSpawner>();
+    RegisterTypes<DecorationSpawner, DontCull, ImagePlane, ResetShaderGlobals, ResolutionReduction,
+                  SnowboardCrowdAnimator, SnowboardCrowdSpawner, TreeConfigurator>();
+    RegisterTypes<BlobShadow, DirectionalShadow>();
+}
