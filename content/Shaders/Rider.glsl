@@ -31,8 +31,8 @@ void main() {
     float facing = max(dot(normal, v_toCamera), 0.0);
 
     // The snow lights a rider from all round, so the side that the camera sees is never left dark.
-    const float fill = 0.22;
-    vec3 light = AmbientLight(normal) * 0.85 + sun * 0.8 + fill * facing;
+    const float fill = 0.18;
+    vec3 light = AmbientLight(normal) * 0.85 + sun * 0.72 + fill * facing;
     float sheen = _Gloss * pow(max(dot(normal, normalize(ToSun() + v_toCamera)), 0.0), 24.0);
     float rim = 0.25 * pow(1.0 - facing, 3.0);
 

@@ -7,6 +7,15 @@
 #include "presentation/effects/SpeedBlur.h"
 #include "presentation/flares/TQFlareCameraSetup.h"
 #include "presentation/flares/TQFlareSpawner.h"
+#include "presentation/rider/SnowboardAnimationComponent.h"
+#include "presentation/rider/SnowboardAppearance.h"
+#include "presentation/rider/SnowboardBoard.h"
+#include "presentation/rider/SnowboardBoardDresser.h"
+#include "presentation/rider/SnowboardBoardRotater.h"
+#include "presentation/rider/SnowboardCharacterDresser.h"
+#include "presentation/rider/SnowboardFeetIK.h"
+#include "presentation/rider/SnowboardHandIK.h"
+#include "presentation/rider/SnowboardUICharacterDresser.h"
 #include "presentation/scenery/DecorationSpawner.h"
 #include "presentation/scenery/DontCull.h"
 #include "presentation/scenery/ImagePlane.h"
@@ -24,5 +33,8 @@ void RegisterPresentationTypes() {
     RegisterTypes<FlareAtlas, LensFlare, TQFlareCameraSetup, TQFlareSpawner>();
     RegisterTypes<DecorationSpawner, DontCull, ImagePlane, ResetShaderGlobals, ResolutionReduction,
                   SnowboardCrowdAnimator, SnowboardCrowdSpawner, TreeConfigurator>();
+    RegisterTypes<SnowboardAnimationComponent, SnowboardAppearance, SnowboardBoard, SnowboardBoardDresser,
+                  SnowboardBoardRotater, SnowboardCharacterDresser, SnowboardFeetIK, SnowboardHandIK,
+                  SnowboardUICharacterDresser>();
     RegisterTypes<BlobShadow, DirectionalShadow>();
 }
