@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <utility>
+
+#include "engine/core/Text.h"
 
 namespace {
 
@@ -12,9 +16,22 @@ constexpr std::pair<std::string_view, std::string_view> kNames[] = {
     {"cyan", "#00FFFF"},  {"purple", "#800080"}, {"magenta", "#FF00FF"}, {"clear", "#00000000"},
 };
 
+std::map<std::string, Color, std::less<>> s_definedNames;
+
 } // namespace
 
+void Color::DefineName(std::string_view name, Color color) {
+    s_definedNames[std::string(name)] = color;
+}
+
 std::optional<Color> Color::Parse(std::string_view text) {
+    if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
+        const std::optional<Color> color = Parse(text.substr(0, slash));
+        const std::optional<float> percent = ParseFloat(text.substr(slash + 1));
+        return color && percent ? std::optional(color->WithAlpha(*percent / 100.0f)) : std::nullopt;
+    }
+    if (const auto defined = s_definedNames.find(text); defined != s_definedNames.end())
+        return defined->second;
     for (const auto& [name, code] : kNames) {
         if (text == name)
             text = code;

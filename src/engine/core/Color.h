@@ -12,8 +12,10 @@ struct Color {
     float b = 1.0f;
     float a = 1.0f;
 
-    /// Reads "#RRGGBB", "#RRGGBBAA" or a common name such as "green".
+    /// Reads "#RRGGBB", "#RRGGBBAA" or a common name such as "green". "green/80" is that at 80 percent opacity.
     static std::optional<Color> Parse(std::string_view text);
+    /// Lets Parse know another name. The engine adds those of content/Colors.json as it starts.
+    static void DefineName(std::string_view name, Color color);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }

@@ -2,6 +2,7 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiSprite.h"
+#include "engine/gui/GuiText.h"
 
 void GuiAnchor::Describe(TypeBuilder<GuiAnchor>& type) {
     type.Name("Gui.GuiAnchor").Base<Component>();
@@ -19,14 +20,19 @@ void GuiAnchor::Apply() {
 
     const Vector2 corner = whole.Min() + whole.Size() * anchorMin;
     const Vector2 span = whole.Size() * (anchorMax - anchorMin);
-    Vector2 pivot(0.5f);
-    if (GuiSprite* sprite = GetComponent<GuiSprite>()) {
-        pivot = FractionOf(sprite->pivot);
-        for (const int axis : {0, 1}) {
-            if (anchorMin[axis] != anchorMax[axis])
-                sprite->size[axis] = span[axis] + sizeDelta[axis];
-        }
+    GuiSprite* sprite = GetComponent<GuiSprite>();
+    GuiText* text = GetComponent<GuiText>();
+    for (const int axis : {0, 1}) {
+        if (anchorMin[axis] == anchorMax[axis])
+            continue;
+        if (sprite)
+            sprite->size[axis] = span[axis] + sizeDelta[axis];
+        else if (text)
+            (axis == 0 ? text->maxWidth : text->maxHeight) = span[axis] + sizeDelta[axis];
     }
+
+    const GuiElement* own = GetComponent<GuiElement>();
+    const Vector2 pivot = own ? FractionOf(own->pivot) : Vector2(0.5f);
     const Vector3 position(corner + span * pivot + anchoredPosition, GetTransform().LocalPosition().z);
     if (position != GetTransform().LocalPosition())
         GetTransform().SetLocalPosition(position);

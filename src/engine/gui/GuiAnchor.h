@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 
 /// Ties its object to a part of the parent's element, or of the whole design area when the parent has none. Where the
-/// two anchors differ, the object's sprite takes the size of the part between them.
+/// two anchors differ, the object's sprite takes the size of the part between them, and its text that as its limit.
 class GuiAnchor : public Component {
 public:
     static void Describe(TypeBuilder<GuiAnchor>& type);

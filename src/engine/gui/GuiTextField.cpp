@@ -11,6 +11,8 @@ void GuiTextField::Describe(TypeBuilder<GuiTextField>& type) {
     type.Field("label", &GuiTextField::m_label);
     type.Field("placeholder", &GuiTextField::m_placeholder);
     type.Field("next", &GuiTextField::m_next);
+    type.Method("StepUp", &GuiTextField::StepUp);
+    type.Method("StepDown", &GuiTextField::StepDown);
 }
 
 void GuiTextField::OnCreate() {
@@ -47,7 +49,7 @@ void GuiTextField::SetPlaceholder(std::string_view text) {
         m_placeholder->SetText(text);
 }
 
-void GuiTextField::BeginEditing() {
+TextEntryRules GuiTextField::Rules() const {
     TextEntryRules rules{.maxLength = m_maxLength};
     if (m_number) {
         rules.digitsOnly = true;
@@ -55,7 +57,7 @@ void GuiTextField::BeginEditing() {
         rules.highest = RoundToInt(m_number->y);
         rules.first = RoundToInt(m_number->z);
     }
-    m_entry.Open(m_text, rules);
+    return rules;
 }
 
 void GuiTextField::Show() {

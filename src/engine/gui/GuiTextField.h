@@ -19,7 +19,11 @@ public:
     /// What shows while the field is empty.
     void SetPlaceholder(std::string_view text);
 
-    void BeginEditing();
+    /// For the arrows of a number field.
+    void StepUp() { SetText(Rules().Stepped(m_text, 1)); }
+    void StepDown() { SetText(Rules().Stepped(m_text, -1)); }
+
+    void BeginEditing() { m_entry.Open(m_text, Rules()); }
     bool IsEditing() const { return m_entry.IsOpen(); }
     std::string_view LookName() const override { return IsEditing() ? "Editing" : ""; }
 
@@ -27,6 +31,7 @@ protected:
     void OnClick() override { BeginEditing(); }
 
 private:
+    TextEntryRules Rules() const;
     void Show();
 
     std::string m_text;

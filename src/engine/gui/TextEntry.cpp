@@ -30,6 +30,13 @@ int Wrap(int value, int count) {
 
 } // namespace
 
+std::string TextEntryRules::Stepped(std::string_view text, int by) const {
+    const std::optional<int> number = ParseInt(text);
+    if (!number || *number < lowest || *number > highest)
+        return std::to_string(first);
+    return std::to_string(lowest + Wrap(*number + by - lowest, highest - lowest + 1));
+}
+
 TextEntry::~TextEntry() {
     Close();
 }
@@ -144,9 +151,7 @@ void TextEntry::ReadStick() {
 
 void TextEntry::Turn(int by) {
     if (m_rules.digitsOnly) {
-        const std::optional<int> number = ParseInt(m_text);
-        const int count = std::max(m_rules.highest - m_rules.lowest + 1, 1);
-        m_text = std::to_string(number ? m_rules.lowest + Wrap(*number + by - m_rules.lowest, count) : m_rules.first);
+        m_text = m_rules.Stepped(m_text, by);
         return;
     }
     const std::size_t place = m_text.empty() ? std::string_view::npos : kWheel.find(ToUpper(m_text).back());

@@ -13,6 +13,9 @@ struct TextEntryRules {
     int lowest = 0;
     int highest = 9;
     int first = 0;
+
+    /// The number in `text` moved by that much, going round at the ends.
+    std::string Stepped(std::string_view text, int by) const;
 };
 
 /// One spell of typing, which stands in for a phone's on-screen keyboard. Only one is open at a time.

@@ -17,12 +17,19 @@ std::string SettingsFile(const EngineOptions& options) {
     return options.settingsFile.empty() && Files::Exists(usersOwn) ? usersOwn : options.settingsFile;
 }
 
+void DefineColorNames() {
+    const Json colors = Resources::HasJson("Colors") ? Resources::ReadJson("Colors") : Json();
+    for (const auto& [name, color] : colors.Entries())
+        Color::DefineName(name, color.AsColor());
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : m_repeatable(options.repeatable) {
     Resources::SetFolders(options.contentFolders.empty() ? Resources::DefaultFolders() : options.contentFolders);
     Files::SetDataFolder(options.dataFolder);
     Settings::Load(SettingsFile(options));
+    DefineColorNames();
     Preferences::Load();
     Localization::SetLanguage(Localization::kFallbackLanguage);
     Random::Shared() = Random(options.seed);

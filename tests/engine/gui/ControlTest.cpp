@@ -120,7 +120,7 @@ TEST_F(ControlTest, AGrownTouchAreaYieldsToANeighboursOwn) {
 }
 
 TEST_F(ControlTest, AClickMayDestroyItsOwnScreen) {
-    Left().input.Subscribe(&m_owner, [this] { m_screen->DestroyNow(); });
+    Left().input.Subscribe(&m_owner, [this](const GuiPointer&) { m_screen->DestroyNow(); });
     Tap(kLeft);
     EXPECT_THAT(PressableNames(), IsEmpty());
 }
