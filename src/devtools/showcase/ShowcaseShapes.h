@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the builders of the scene "EngineShowcase": "showcaseBowl", "showcaseBall" and "showcaseFlag".
+void RegisterShowcaseShapes();
