@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "builders/Types.h"
+#include "devtools/Types.h"
 #include "engine/animation/Types.h"
 #include "engine/audio/Types.h"
 #include "engine/gui/Types.h"
@@ -14,4 +15,5 @@ void RegisterAllTypes() {
     RegisterRenderTypes();
     RegisterGuiTypes();
     RegisterBuildersTypes();
+    RegisterDevToolsTypes();
 }

@@ -40,7 +40,8 @@ Json Bowl(const Json& size) {
         return Vector3(at.x, 0.014f * at.x * at.x + dunes, at.y);
     });
     Json object = Drawn("MeshRenderer", mesh);
-    object["components"]["MeshCollider"]["mesh"] = std::make_shared<CollisionMesh>(mesh.positions, mesh.indices, mesh.normals);
+    object["components"]["MeshCollider"]["mesh"] =
+        std::make_shared<CollisionMesh>(mesh.positions, mesh.indices, mesh.normals);
     return object;
 }
 
@@ -53,7 +54,8 @@ Json Ball(const Json& radius) {
 /// A pennant along x on the joints "Joint0", "Joint1" and so on, a metre apart.
 Json Flag(const Json& joints) {
     const int count = joints.AsInt();
-    MeshData mesh = Surface([count](float u, float v) { return Vector3(u * count, (v - 0.5f) * (1.6f - 1.5f * u), 0.0f); });
+    MeshData mesh =
+        Surface([count](float u, float v) { return Vector3(u * count, (v - 0.5f) * (1.6f - 1.5f * u), 0.0f); });
     for (const Vector3& position : mesh.positions) {
         const float along = Clamp(position.x - 0.5f, 0.0f, count - 1.001f);
         const auto joint = static_cast<std::uint8_t>(along);
@@ -66,7 +68,8 @@ Json Flag(const Json& joints) {
     Json object = Drawn("SkinnedMeshRenderer", mesh);
     Json* parent = &object;
     for (const MeshJoint& joint : mesh.joints) {
-        (*parent)["children"].Append(Json::Map({{"name", joint.name}, {"position", parent == &object ? kZero : kRight}}));
+        (*parent)["children"].Append(
+            Json::Map({{"name", joint.name}, {"position", parent == &object ? kZero : kRight}}));
         parent = &(*parent)["children"].Items().back();
     }
     return object;

@@ -21,6 +21,18 @@ void GuiControl::Describe(TypeBuilder<GuiControl>& type) {
     type.Field("disabled", &GuiControl::m_disabled);
 }
 
+void GuiControl::OnRead() {
+    if (!target || method.empty())
+        return;
+    for (const auto& component : target->GetObject().Components()) {
+        if (component->GetType().FindMethod(method)) {
+            target = component.get();
+            return;
+        }
+    }
+    throw ContentError(fmt::format("nothing on \"{}\" has a method \"{}\"", target->Name(), method));
+}
+
 void GuiControl::OnDeactivate() {
     GuiSprite::OnDeactivate();
     m_focused = false;

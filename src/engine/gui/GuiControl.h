@@ -10,6 +10,8 @@ class GuiControl : public GuiSprite {
 public:
     static void Describe(TypeBuilder<GuiControl>& type);
 
+    /// Finds, on the object that content named as the target, the component that has the method.
+    void OnRead() override;
     void OnDeactivate() override;
 
     GuiControlState State() const { return m_disabled ? GuiControlState::Disabled : m_state; }

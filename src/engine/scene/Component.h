@@ -35,6 +35,9 @@ class Component : public Object {
 public:
     static void Describe(TypeBuilder<Component>& type);
 
+    /// When a scene or template file has been read, in the template itself and not in its clones. A ContentError thrown
+    /// here refuses the file, and is reported with its name and the place.
+    virtual void OnRead() {}
     /// Once, when the object is first active, even if this component is disabled. Its fields are set by then, and the
     /// other components of the scene or template exist, though their own OnCreate may be yet to come.
     virtual void OnCreate() {}

@@ -50,7 +50,10 @@ SceneObject& ObjectReader::Finish(SceneObject* futureParent) {
         for (const auto& [component, fields] : m_unread) {
             const std::string place =
                 fmt::format("{}: {}", component->GetObject().Path(), component->GetType().ShortName());
-            AtPlace(place, [&] { ReadFields(*component, *fields); });
+            AtPlace(place, [&] {
+                ReadFields(*component, *fields);
+                component->OnRead();
+            });
         }
     });
     return *m_root;
