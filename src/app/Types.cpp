@@ -7,6 +7,7 @@
 #include "engine/gui/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/render/Types.h"
+#include "platform/Types.h"
 
 void RegisterAllTypes() {
     RegisterPhysicsTypes();
@@ -16,4 +17,5 @@ void RegisterAllTypes() {
     RegisterGuiTypes();
     RegisterBuildersTypes();
     RegisterDevToolsTypes();
+    RegisterPlatformTypes();
 }

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/core/Guid.h"
 #include "engine/core/Text.h"
 
 namespace TQ_GameplayFramework::Support {
@@ -18,7 +19,13 @@ constexpr unsigned kParseOptions = (pugi::parse_default | pugi::parse_ws_pcdata_
     throw ContentError("a value of this kind has no XML form");
 }
 
+bool IsGuid(const ValueType& type) {
+    return &type == &ValueTypeOf<Guid>();
+}
+
 std::string EntryName(const ValueType& type) {
+    if (IsGuid(type))
+        return "guid";
     switch (type.kind) {
     case Kind::Bool: return "boolean";
     case Kind::Int: return "int";
@@ -33,6 +40,8 @@ std::string EntryName(const ValueType& type) {
 }
 
 std::string ScalarText(ValueRef value) {
+    if (IsGuid(*value.type))
+        return value.As<Guid>().ToString();
     switch (value.type->kind) {
     case Kind::Bool: return value.As<bool>() ? "true" : "false";
     case Kind::Int: return fmt::format("{}", value.As<int>());
@@ -90,6 +99,8 @@ void ReadScalar(ValueRef value, std::string_view text) {
             throw ContentError(fmt::format("\"{}\" is not a valid value", text));
         value.As<T>() = *parsed;
     };
+    if (IsGuid(*value.type))
+        return store(Guid::Parse(Trim(text)));
     switch (value.type->kind) {
     case Kind::Bool: return store(ParseBool(Trim(text)));
     case Kind::Int: return store(ParseInt(text));

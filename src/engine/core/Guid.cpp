@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 
 Guid Guid::New() {
@@ -38,4 +39,11 @@ std::string Guid::ToString() const {
         text += fmt::format("{}{:02x}", startsGroup ? "-" : "", bytes[index]);
     }
     return text;
+}
+
+Guid Guid::FromJson(const Json& json) {
+    const std::optional<Guid> guid = Parse(json.AsString());
+    if (!guid)
+        throw ContentError("expected a GUID");
+    return *guid;
 }

@@ -6,7 +6,8 @@
 namespace {
 
 const InputState::Frame& Now() {
-    return InputState::Get().frame;
+    const InputState& state = InputState::Get();
+    return state.captured ? state.idle : state.frame;
 }
 
 bool Any(bool ButtonState::*flag) {
@@ -106,4 +107,14 @@ bool Input::IsTextEntry() {
 
 const std::string& Input::TypedText() {
     return Now().typed;
+}
+
+void Input::SetCaptured(bool captured) {
+    InputState::Get().captured = captured;
+}
+
+void Input::ReadCaptured(const std::function<void()>& read) {
+    const bool wasCaptured = std::exchange(InputState::Get().captured, false);
+    Log::Guard(read);
+    SetCaptured(wasCaptured);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,5 +101,10 @@ void SetTextEntry(bool active);
 bool IsTextEntry();
 /// What was typed in this frame, with '\b' for each backspace and '\n' for each Enter.
 const std::string& TypedText();
+
+/// For a dialog that covers the whole game: while input is captured, nothing reads as held or touched except inside
+/// ReadCaptured.
+void SetCaptured(bool captured);
+void ReadCaptured(const std::function<void()>& read);
 
 } // namespace Input

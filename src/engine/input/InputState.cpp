@@ -50,6 +50,7 @@ void InputState::BeginFrame() {
     frame.typed = devices.typed;
     devices.typed.clear();
     frame.pointer = devices.pointer;
+    idle.pointer = devices.pointer;
     frame.wheel = std::exchange(devices.wheel, 0.0f);
     frame.acceleration = devices.acceleration;
 }

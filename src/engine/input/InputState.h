@@ -70,6 +70,8 @@ public:
     InputDevice lastDevice = InputDevice::Keyboard;
     bool multiTouch = true;
     bool textEntry = false;
+    bool captured = false;
+    Frame idle; ///< what the game sees instead of `frame` while input is captured
 
 private:
     bool IsDown(Key key) const { return devices.keys[static_cast<int>(key)].IsDown(); }

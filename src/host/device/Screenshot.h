@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace Screenshot {
+
+/// Writes the next frame that is drawn to a PNG file, with each pixel `scale` times as wide and as high.
+/// A relative name is taken from the data folder.
+void SaveNextFrame(const std::string& fileName, int scale);
+
+} // namespace Screenshot

@@ -1,0 +1,117 @@
+#include "host/games/GamesClient.h"
+
+#include <cstdio>
+
+#include "engine/core/Files.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Text.h"
+#include "host/HostFaults.h"
+#include "host/UiThread.h"
+#include "host/overlay/SystemOverlay.h"
+
+namespace {
+
+constexpr int kUnlockedPercent = 100;
+
+std::string RecordsFile() {
+    return Files::DataFolder() + "/games-service/records.json";
+}
+
+} // namespace
+
+void GamesClient::Records::Describe(TypeBuilder<Records>& type) {
+    type.Name("Host.GamesRecords");
+    type.Field("bestScores", &Records::bestScores);
+    type.Field("percentages", &Records::percentages);
+    type.Field("steps", &Records::steps);
+}
+
+void GamesClient::Initialize(bool savedGamesEnabled) {
+    m_isInitialized = true;
+    m_hasSavedGames = savedGamesEnabled;
+    const std::optional<std::string> text = Files::Read(RecordsFile());
+    if (!text)
+        return;
+    try {
+        m_records = FromJson<Records>(Json::Parse(*text));
+    } catch (const ContentError& error) {
+        Log::Warning("{} is damaged and was set aside: {}", RecordsFile(), error.what());
+        std::rename(RecordsFile().c_str(), (RecordsFile() + ".damaged").c_str());
+    }
+}
+
+void GamesClient::Authenticate(const Object& owner, OnResult onResult) {
+    UiThread::Post(owner, [this, onResult = std::move(onResult)] {
+        m_isAuthenticated = m_isInitialized && !HostFaults::Happens(HostFault::SignInRefused);
+        if (m_logsCalls)
+            Log::Info("Games service: sign-in {}.", m_isAuthenticated ? "accepted" : "refused");
+        onResult(m_isAuthenticated);
+    });
+}
+
+std::string GamesClient::DisplayName() const {
+    return Settings::Get("device.playerAlias").AsString();
+}
+
+void GamesClient::ReportScore(const Object& owner, const std::string& board, std::int64_t score, OnResult onResult) {
+    const auto keepBest = [board, score](Records& records) {
+        std::int64_t& best = records.bestScores.try_emplace(board, score).first->second;
+        best = std::max(best, score);
+    };
+    Report(owner, keepBest, std::move(onResult));
+}
+
+void GamesClient::ReportProgress(const Object& owner, const std::string& achievement, int percent, OnResult onResult) {
+    const auto advance = [achievement, percent](Records& records) {
+        records.percentages[achievement] = std::max(records.percentages[achievement], percent);
+    };
+    Report(owner, advance, std::move(onResult));
+}
+
+void GamesClient::IncrementAchievement(const Object& owner, const std::string& achievement, std::int64_t steps,
+                                       OnResult onResult) {
+    const auto add = [achievement, steps](Records& records) { records.steps[achievement] += steps; };
+    Report(owner, add, std::move(onResult));
+}
+
+void GamesClient::Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult) {
+    Records changed = m_records;
+    change(changed);
+    const bool succeeded = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused) &&
+                           Files::WriteAtomically(RecordsFile(), WriteJson(RecordOf(changed)).Dump(true));
+    if (succeeded)
+        m_records = std::move(changed);
+    UiThread::Post(owner, [succeeded, onResult = std::move(onResult)] { onResult(succeeded); });
+}
+
+void GamesClient::ShowLeaderboard(const Object& owner, const std::string& board, OnScreenClosed onClosed) {
+    const auto best = m_records.bestScores.find(board);
+    const std::string text = best == m_records.bestScores.end()
+                                 ? Localization::Text("host_no_score")
+                                 : fmt::format("1.  {}  {}", DisplayName(), Localization::Grouped(best->second));
+    ShowScreen(owner, Localization::Text("host_leaderboard"), text, std::move(onClosed));
+}
+
+void GamesClient::ShowAchievements(const Object& owner, OnScreenClosed onClosed) {
+    const auto unlocked = std::ranges::count_if(m_records.percentages,
+                                                [](const auto& entry) { return entry.second >= kUnlockedPercent; });
+    const std::string text = Substitute(Localization::Text("host_unlocked"), {std::to_string(unlocked)});
+    ShowScreen(owner, Localization::Text("host_achievements"), text, std::move(onClosed));
+}
+
+void GamesClient::ShowScreen(const Object& owner, std::string title, std::string text, OnScreenClosed onClosed) {
+    if (!m_isAuthenticated || HostFaults::Happens(HostFault::AuthorisationLost)) {
+        SignOut();
+        UiThread::Post(owner, [onClosed = std::move(onClosed)] { onClosed(GamesScreenStatus::NotAuthorized); });
+        return;
+    }
+    const auto answer = [owner = Handle<const Object>(&owner), onClosed = std::move(onClosed)](bool) {
+        if (owner)
+            onClosed(GamesScreenStatus::Valid);
+    };
+    SystemOverlay::ShowDialog({.title = std::move(title),
+                               .message = std::move(text),
+                               .accept = Localization::Text("host_ok"),
+                               .onClosed = answer});
+}

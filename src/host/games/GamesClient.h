@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "engine/scene/Engine.h"
+
+enum class GamesScreenStatus { Valid = 1, NotAuthorized = -3 };
+
+inline EnumNames DescribeEnum(GamesScreenStatus) {
+    using enum GamesScreenStatus;
+    return {{"Valid", Valid}, {"NotAuthorized", NotAuthorized}};
+}
+
+/// A games service with one local player, whose best scores and achievements are kept in the data folder.
+/// Every answer comes on a later frame, and not at all when its `owner` is gone by then.
+class GamesClient : public System {
+public:
+    using OnResult = std::function<void(bool succeeded)>;
+    using OnScreenClosed = std::function<void(GamesScreenStatus)>;
+
+    static GamesClient& Instance() { return Engine::Get<GamesClient>(); }
+
+    /// Sets the client up and reads the player's records. Nobody can sign in before.
+    void Initialize(bool savedGamesEnabled);
+    bool HasSavedGames() const { return m_hasSavedGames; }
+    void SetDebugLogEnabled(bool enabled) { m_logsCalls = enabled; }
+
+    void Authenticate(const Object& owner, OnResult onResult);
+    void SignOut() { m_isAuthenticated = false; }
+    bool IsAuthenticated() const { return m_isAuthenticated; }
+    std::string DisplayName() const;
+
+    void ReportScore(const Object& owner, const std::string& board, std::int64_t score, OnResult onResult);
+    /// 100 unlocks the achievement. Progress never goes down.
+    void ReportProgress(const Object& owner, const std::string& achievement, int percent, OnResult onResult);
+    void IncrementAchievement(const Object& owner, const std::string& achievement, std::int64_t steps,
+                              OnResult onResult);
+
+    void ShowLeaderboard(const Object& owner, const std::string& board, OnScreenClosed onClosed);
+    void ShowAchievements(const Object& owner, OnScreenClosed onClosed);
+
+private:
+    struct Records {
+        static void Describe(TypeBuilder<Records>& type);
+
+        std::map<std::string, std::int64_t> bestScores;
+        std::map<std::string, int> percentages;
+        std::map<std::string, std::int64_t> steps;
+    };
+
+    void Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult);
+    void ShowScreen(const Object& owner, std::string title, std::string text, OnScreenClosed onClosed);
+
+    Records m_records;
+    bool m_isInitialized = false;
+    bool m_isAuthenticated = false;
+    bool m_hasSavedGames = false;
+    bool m_logsCalls = false;
+};

@@ -1,0 +1,81 @@
+#include "host/games/SavedGames.h"
+
+#include "engine/core/Files.h"
+#include "engine/net/Http.h"
+#include "host/HostFaults.h"
+#include "host/UiThread.h"
+#include "host/games/GamesClient.h"
+
+namespace {
+
+struct Slot {
+    SavedGameStatus status = SavedGameStatus::Success;
+    SavedGameMetadata metadata;
+    std::string bytes;
+};
+
+std::string SlotFile(const std::string& name) {
+    return fmt::format("{}/games-service/slots/{}.slot", Files::DataFolder(), name);
+}
+
+SavedGameStatus CheckAccess(const std::string& name) {
+    const GamesClient& client = GamesClient::Instance();
+    if (!client.IsAuthenticated() || !client.HasSavedGames())
+        return SavedGameStatus::AuthenticationError;
+    if (name.empty() || Http::Escape(name) != name)
+        return SavedGameStatus::BadInputError;
+    if (HostFaults::Happens(HostFault::SavedGameTimeout))
+        return SavedGameStatus::TimeoutError;
+    return HostFaults::Happens(HostFault::SavedGameError) ? SavedGameStatus::InternalError : SavedGameStatus::Success;
+}
+
+/// The file is one line of JSON with the metadata, followed by the bytes.
+Slot ReadSlot(const std::string& name) {
+    Slot slot{.status = CheckAccess(name), .metadata = {.name = name}};
+    if (slot.status != SavedGameStatus::Success || !Files::Exists(SlotFile(name)))
+        return slot;
+
+    const std::string content = Files::Read(SlotFile(name)).value_or("");
+    const std::size_t headerEnd = content.find('\n');
+    try {
+        const Json header = Json::Parse(content.substr(0, headerEnd));
+        slot.metadata.description = header.At("description").AsString();
+        slot.metadata.playedSeconds = header.At("playedSeconds").AsLong();
+        slot.bytes = content.substr(headerEnd + 1);
+    } catch (const ContentError&) {
+        slot.status = SavedGameStatus::InternalError;
+    }
+    return slot;
+}
+
+SavedGameStatus WriteSlot(const SavedGameMetadata& slot, const std::string& bytes) {
+    const SavedGameStatus access = slot.isOpen ? CheckAccess(slot.name) : SavedGameStatus::BadInputError;
+    if (access != SavedGameStatus::Success)
+        return access;
+    const Json header = Json::Map({{"description", slot.description}, {"playedSeconds", slot.playedSeconds}});
+    return Files::WriteAtomically(SlotFile(slot.name), header.Dump() + '\n' + bytes) ? SavedGameStatus::Success
+                                                                                     : SavedGameStatus::InternalError;
+}
+
+} // namespace
+
+void SavedGames::Open(const Object& owner, const std::string& name, OnMetadata onOpened) {
+    UiThread::Post(owner, [name, onOpened = std::move(onOpened)] {
+        Slot slot = ReadSlot(name);
+        slot.metadata.isOpen = slot.status == SavedGameStatus::Success;
+        onOpened(slot.status, slot.metadata);
+    });
+}
+
+void SavedGames::Read(const Object& owner, const SavedGameMetadata& slot, OnData onRead) {
+    UiThread::Post(owner, [slot, onRead = std::move(onRead)] {
+        const Slot stored = slot.isOpen ? ReadSlot(slot.name) : Slot{.status = SavedGameStatus::BadInputError};
+        onRead(stored.status, stored.bytes);
+    });
+}
+
+void SavedGames::Commit(const Object& owner, SavedGameMetadata& slot, const std::string& bytes, OnMetadata onWritten) {
+    const SavedGameStatus status = WriteSlot(slot, bytes);
+    slot.isOpen = false;
+    UiThread::Post(owner, [status, slot, onWritten = std::move(onWritten)] { onWritten(status, slot); });
+}

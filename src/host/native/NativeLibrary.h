@@ -1,0 +1,34 @@
+#pragma once
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+
+/// A native library, or one of its functions, is not there.
+class NotSupportedError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Opens libLIBRARY.so from the lib folder beside the program's, on first use and for good.
+/// Throws NotSupportedError, which names the function.
+void* FindNativeFunction(const std::string& library, const std::string& function);
+
+/// A C function of a native library, looked up when it is first called. A failed look-up is tried again next time.
+template <class Signature>
+class NativeFunction {
+public:
+    constexpr NativeFunction(const char* library, const char* name) : m_library(library), m_name(name) {}
+
+    template <class... Args>
+    auto operator()(Args... args) {
+        if (!m_address)
+            m_address = FindNativeFunction(m_library, m_name);
+        return reinterpret_cast<Signature*>(m_address.load())(args...);
+    }
+
+private:
+    const char* m_library;
+    const char* m_name;
+    std::atomic<void*> m_address = nullptr;
+};

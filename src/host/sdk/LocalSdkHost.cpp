@@ -1,0 +1,110 @@
+#include "host/sdk/LocalSdkHost.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Settings.h"
+#include "engine/gui/DebugGui.h"
+#include "engine/gui/Gui.h"
+#include "engine/net/Http.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "host/UiThread.h"
+#include "host/overlay/SystemOverlay.h"
+
+namespace {
+
+constexpr Color kDebugBackground{0.0f, 0.0f, 0.0f, 0.85f};
+
+/// Ties the library's requests to the life of the engine.
+class SdkRequests : public System {};
+
+class SdkDebugWindow : public Component {
+public:
+    static void Describe(TypeBuilder<SdkDebugWindow>& type) { type.Name("Host.SdkDebugWindow").Base<Component>(); }
+
+    void OnDebugGui() override {
+        DebugGui::BeginBox("SdkDebugWindow", Rect::Around(Screen::Size() / 2.0f, Screen::Size() / 2.0f),
+                           kDebugBackground);
+        const bool staysOpen = draw();
+        DebugGui::EndBox();
+        if (!staysOpen)
+            GetObject().Destroy();
+    }
+
+    std::function<bool()> draw;
+};
+
+} // namespace
+
+LocalSdkHost& LocalSdkHost::Instance() {
+    static LocalSdkHost host;
+    return host;
+}
+
+std::string LocalSdkHost::DataFolder() const {
+    return Files::DataFolder() + "/publisher";
+}
+
+std::string LocalSdkHost::LanguageCode() const {
+    return Localization::Language();
+}
+
+void LocalSdkHost::WriteLog(LogLevel level, const std::string& message) {
+    switch (level) {
+    case LogLevel::Info: return Log::Info("{}", message);
+    case LogLevel::Warning: return Log::Warning("{}", message);
+    case LogLevel::Error: return Log::Error("{}", message);
+    }
+}
+
+void LocalSdkHost::RunLater(std::function<void()> action) {
+    if (!Engine::IsShuttingDown())
+        UiThread::Post(std::move(action));
+}
+
+void LocalSdkHost::Fetch(const std::string& url, std::function<void(std::optional<std::string>)> onDone) {
+    Http::Send(Engine::Get<SdkRequests>(), {.url = url}, [onDone = std::move(onDone)](const HttpResponse& reply) {
+        onDone(reply.error.empty() ? std::optional(reply.text) : std::nullopt);
+    });
+}
+
+bool LocalSdkHost::HasFill(AdKind kind) const {
+    switch (kind) {
+    case AdKind::Banner: return Settings::Get("ads.banners").AsBool();
+    case AdKind::Interstitial: return Settings::Get("ads.interstitials").AsBool();
+    case AdKind::RewardedVideo: return Settings::Get("ads.rewardedVideos").AsBool();
+    }
+    return false;
+}
+
+void LocalSdkHost::ShowBanner(const BannerPlacement& banner) {
+    SystemOverlay::ShowBanner(banner);
+}
+
+void LocalSdkHost::HideBanner(const std::string& name) {
+    SystemOverlay::HideBanner(name);
+}
+
+void LocalSdkHost::ShowFullScreenAd(AdKind kind, const FullScreenAdTexts& texts, std::function<void(bool)> onClosed) {
+    SystemOverlay::ShowFullScreenAd(kind, texts, std::move(onClosed));
+}
+
+void LocalSdkHost::AskConsent(const ConsentTexts& texts, std::function<void(bool)> onAnswer) {
+    SystemOverlay::ShowDialog({texts.title, texts.message, texts.accept, texts.decline, std::move(onAnswer)});
+}
+
+void LocalSdkHost::ShowDebugWindow(std::function<bool()> draw) {
+    Gui::Start();
+    SceneObject& object = Scenes::Create("SdkDebugWindow");
+    object.KeepAcrossScenes();
+    object.AddComponent<SdkDebugWindow>().draw = std::move(draw);
+}
+
+void LocalSdkHost::DebugLabel(const std::string& text) {
+    DebugGui::Label(text);
+}
+
+bool LocalSdkHost::DebugButton(const std::string& label) {
+    return DebugGui::Button(label);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+enum class AdKind { Banner, Interstitial, RewardedVideo };
+
+/// What a full-screen placeholder says, already in the player's language.
+struct FullScreenAdTexts {
+    std::string title;
+    std::string notice;
+    std::string close;
+    std::string collect;
+};
+
+struct BannerPlacement {
+    std::string name;
+    std::string label;
+    int width = 0; ///< sizes and offsets in 1/720 of the screen's height
+    int height = 0;
+    std::string anchor; ///< "top", "bottom" or "center"
+    int offsetX = 0;
+    int offsetY = 0;
+};
+
+struct ConsentTexts {
+    std::string title;
+    std::string message;
+    std::string accept;
+    std::string decline;
+};
+
+/// What pelluxsdk_core needs from the program that loads it: a window, a frame loop, the network and a folder.
+/// The library holds no copy of the engine, so all of that is reached through here, on the main thread.
+class SdkHost {
+public:
+    enum class LogLevel { Info, Warning, Error };
+
+    virtual ~SdkHost() = default;
+
+    virtual std::string DataFolder() const = 0;
+    virtual std::string LanguageCode() const = 0; ///< "en", "fr" ...
+    virtual void WriteLog(LogLevel level, const std::string& message) = 0;
+    virtual void RunLater(std::function<void()> action) = 0; ///< on a later frame, in order
+    virtual void Fetch(const std::string& url, std::function<void(std::optional<std::string>)> onDone) = 0;
+
+    virtual bool HasFill(AdKind kind) const = 0;
+    virtual void ShowBanner(const BannerPlacement& banner) = 0;
+    virtual void HideBanner(const std::string& name) = 0;
+    virtual void ShowFullScreenAd(AdKind kind, const FullScreenAdTexts& texts,
+                                  std::function<void(bool watchedToEnd)> onClosed) = 0;
+    virtual void AskConsent(const ConsentTexts& texts, std::function<void(bool given)> onAnswer) = 0;
+
+    /// Calls `draw` once a frame until it returns false. The two widgets work only inside it.
+    virtual void ShowDebugWindow(std::function<bool()> draw) = 0;
+    virtual void DebugLabel(const std::string& text) = 0;
+    virtual bool DebugButton(const std::string& label) = 0;
+};
+
+/// Called once, right after loading the library and before any other of its functions.
+extern "C" __attribute__((visibility("default"))) void PelluxHost_Attach(SdkHost* host);

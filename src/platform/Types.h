@@ -1,0 +1,4 @@
+#pragma once
+
+/// Also registers those of the publisher's bridge.
+void RegisterPlatformTypes();

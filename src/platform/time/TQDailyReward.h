@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/time/TQTime.h"
+
+namespace TQPlugin {
+
+/// The calendar of the daily reward, kept in the preferences. It knows nothing of the reward itself.
+class TQDailyReward : public TQPluginBase {
+public:
+    enum class eConsumeResult { NotConsumed, Consumed, BackFromTheFuture };
+    friend EnumNames DescribeEnum(eConsumeResult) {
+        return NamesInOrder({"NotConsumed", "Consumed", "BackFromTheFuture"});
+    }
+
+    static void Describe(TypeBuilder<TQDailyReward>& type);
+
+    /// These keep the day only. Loading gives TQTime::INVALID_TIME when there is none.
+    static void SaveDateTime(std::string_view aPlayerPrefID, DateTime date) {
+        TQTime::SaveDateTime(aPlayerPrefID, date, false);
+    }
+    static DateTime LoadDateTime(std::string_view aPlayerPrefID) { return TQTime::LoadDateTime(aPlayerPrefID, false); }
+    static void DeleteDateTime(std::string_view aPlayerPrefID) { TQTime::DeleteDateTime(aPlayerPrefID); }
+
+    bool IsImplemented() const override;
+    std::vector<const Type*> GetDependencies() const override { return {&TypeOf<TQTime>()}; }
+
+    bool IsRewardAvailable() const;
+    /// The first call only starts the calendar; there is something to collect from the next day on.
+    /// `oConsumedConsecutiveDays` is the streak: 0 for a first collection or one after a gap.
+    eConsumeResult ConsumeReward(int& oConsumedConsecutiveDays);
+    /// The streak that collecting today would reach.
+    int GetConsecutiveConsumeDays() const;
+    /// Negative when the last collection lies in the future; zero when there was none, or today is unknown.
+    std::chrono::days GetTimeSpanSinceLastConsume() const;
+
+    bool IsValidCurrentDate() const;
+    bool HasInitialDate() const { return GetInitialDate() != TQTime::INVALID_TIME; }
+    DateTime GetInitialDate() const;
+    bool HasPreviousConsumeDate() const { return GetLastConsumeDate() != TQTime::INVALID_TIME; }
+    DateTime GetLastConsumeDate() const;
+
+    void SaveInitialDate();
+    void SaveConsumeDate();
+    void Reset();
+    void ClearConsecutiveConsumeCount();
+
+private:
+    bool IsPastInitialDate() const;
+};
+
+} // namespace TQPlugin

@@ -1,0 +1,37 @@
+#include "platform/time/TQTimeAndroid.h"
+
+#include "host/device/TrustedClock.h"
+
+namespace TQPlugin {
+namespace {
+
+constexpr int kFirstPlausibleYear = 2000;
+
+} // namespace
+
+void TQTimeAndroid::Describe(TypeBuilder<TQTimeAndroid>& type) {
+    type.Name("TQPlugin.TQTimeAndroid").Base<TQTime>();
+}
+
+void TQTimeAndroid::OnCreate() {
+    ValidateDependencies();
+    // Lets the clock note this start, even in a run that never asks for the date.
+    SafeNow();
+}
+
+DateTime TQTimeAndroid::GetCurrentDateWithTime() const {
+    const DateTime now = SafeNow();
+    return now.Year() < kFirstPlausibleYear ? INVALID_TIME : now;
+}
+
+DateTime TQTimeAndroid::SafeNow() {
+    try {
+        const DateTime now = TrustedClock::Now() + DebugOffset();
+        return now.Year() < kFirstPlausibleYear ? DateTime::Now() : now;
+    } catch (const std::exception& error) {
+        Log::Error("Cannot read the time: {}", error.what());
+        return INVALID_TIME;
+    }
+}
+
+} // namespace TQPlugin
