@@ -3,21 +3,21 @@
 
 #ifdef FRAGMENT
 
-const float LONGEST_BLUR = 4.0; // pixels
-
-// Green stands in for brightness.
-float Brightness(vec2 offset) {
-    return texture(_MainTex, v_uv + offset * _TexelSize).g;
-}
+const float LONGEST_REACH = 1.0; // pixels each way
 
 void main() {
-    float falling = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float rising = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, -falling - rising);
-    float contrast = max(abs(along.x), abs(along.y));
-    along /= min(abs(along.x), abs(along.y)) + 0.03;
-    along = clamp(along, -LONGEST_BLUR, LONGEST_BLUR) * smoothstep(0.03, 0.12, contrast) * 0.25 * _TexelSize;
-    o_color = vec4(0.5 * (texture(_MainTex, v_uv - along).rgb + texture(_MainTex, v_uv + along).rgb), 1.0);
+    // Pixels are shaded in squares of four. Each reads the mean at its outer corner, so the derivatives across the
+    // square sum up sixteen pixels for the price of one read. Green stands in for brightness.
+    vec2 pixel = vec2(dFdx(v_uv.x), dFdy(v_uv.y));
+    vec2 outwards = 2.0 * fract(0.5 * gl_FragCoord.xy) - 1.0;
+    outwards *= vec2(dFdx(outwards.x), dFdy(outwards.y)); // -1 where the squares start on an odd pixel
+    float brightness = texture(_MainTex, v_uv + outwards * pixel).g;
+
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
+    vec2 size = abs(along);
+    along = clamp(0.4 * along / (min(size.x, size.y) + 0.03), -LONGEST_REACH, LONGEST_REACH);
+    along *= clamp(12.0 * max(size.x, size.y) - 0.4, 0.0, 1.0) * pixel;
+    o_color = 0.5 * (texture(_MainTex, v_uv - along) + texture(_MainTex, v_uv + along));
 }
 
 #endif

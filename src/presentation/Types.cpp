@@ -26,6 +26,7 @@
 #include "presentation/scenery/TreeConfigurator.h"
 #include "presentation/shadows/BlobShadow.h"
 #include "presentation/shadows/DirectionalShadow.h"
+#include "presentation/sound/SnowboardPawnAudioComponent.h"
 
 void RegisterPresentationTypes() {
     using namespace TQ_SnowboardGame;
@@ -36,5 +37,5 @@ void RegisterPresentationTypes() {
     RegisterTypes<SnowboardAnimationComponent, SnowboardAppearance, SnowboardBoard, SnowboardBoardDresser,
                   SnowboardBoardRotater, SnowboardCharacterDresser, SnowboardFeetIK, SnowboardHandIK,
                   SnowboardUICharacterDresser>();
-    RegisterTypes<BlobShadow, DirectionalShadow>();
+    RegisterTypes<BlobShadow, DirectionalShadow, SnowboardPawnAudioComponent>();
 }

@@ -85,6 +85,10 @@ bool DrawList::TestsDepth() const {
                                [](const Item& item) { return item.material && item.material->state.depthTest; });
 }
 
+bool DrawList::HasSky() const {
+    return std::ranges::find(m_keys, static_cast<int>(RenderQueue::Sky), &SortKey::queue) != m_keys.end();
+}
+
 std::span<const DrawList::Item> DrawList::Sort() {
     std::ranges::sort(m_keys, std::less<>());
     m_sorted.clear();

@@ -93,6 +93,7 @@ public:
     void AddLine(const DynamicDraw& draw, const DynamicVertex& from, const DynamicVertex& to);
 
     bool TestsDepth() const;
+    bool HasSky() const;
     /// The items in drawing order.
     std::span<const Item> Sort();
     std::span<const Matrix4> Matrices() const { return m_matrices; }

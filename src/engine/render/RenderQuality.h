@@ -5,10 +5,10 @@ struct RenderQuality {
     /// Share of the screen's width and height that the world is drawn at. Orthographic cameras, and so the
     /// interface, always get every pixel.
     float renderScale = 1.0f;
-    /// Multisampling of the world; 0 is off. Ignored by software renderers, where it would double the frame time.
-    int antiAliasingSamples = 0;
-    /// Softens the world's jagged edges with one cheap pass, where there is no multisampling.
+    /// Softens the world's jagged edges: by multisampling if there are samples, else with one cheap pass.
     bool smoothEdges = true;
+    /// Counts as 0 on a software renderer, where multisampling would double the frame time.
+    int antiAliasingSamples = 4;
     /// Ignored by software renderers.
     bool anisotropicFiltering = true;
     /// How many of the largest levels of every mipmapped texture go unused.

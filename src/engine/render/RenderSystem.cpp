@@ -60,9 +60,11 @@ void RenderSystem::Render(Camera& camera, const Shader* replacement) {
 
     Device& device = *Device::Current();
     device.SetTarget(m_passes.Begin(camera));
-    if (camera.clear == CameraClear::Color)
+    // A GPU is the faster for a clear, but a software renderer pays for every pixel.
+    const bool skyCoversAll = device.Facts().isSoftware && m_list.HasSky();
+    if (camera.clear == CameraClear::Color && !skyCoversAll)
         device.Clear(camera.backgroundColor);
-    else if (camera.clear == CameraClear::Depth && m_list.TestsDepth())
+    else if (camera.clear != CameraClear::Nothing && m_list.TestsDepth())
         device.Clear(std::nullopt);
     device.Draw(m_list, replacement);
     m_passes.Finish(camera);

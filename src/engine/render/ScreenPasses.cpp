@@ -36,8 +36,9 @@ RenderTexture* ScreenPasses::Begin(const Camera& camera) {
     const RenderQuality& quality = RenderQuality::Current();
     const bool world = DrawsTheWorld(camera);
     const float scale = world ? Clamp(quality.renderScale, kSmallestScale, 1.0f) : 1.0f;
-    const int samples = world && !Device::Current()->Facts().isSoftware ? quality.antiAliasingSamples : 0;
-    m_smoothEdges = world && quality.smoothEdges && samples == 0;
+    const bool antiAliased = world && quality.smoothEdges;
+    const int samples = antiAliased && !Device::Current()->Facts().isSoftware ? quality.antiAliasingSamples : 0;
+    m_smoothEdges = antiAliased && samples == 0;
     m_indirect = scale < 1.0f || samples > 0 || m_smoothEdges || !m_effects.empty();
     if (!m_indirect)
         return camera.targetTexture.get();
@@ -49,30 +50,38 @@ void ScreenPasses::Finish(const Camera& camera) {
     if (!m_indirect)
         return;
     RenderTexture* const target = camera.targetTexture.get();
-    const Material* smoothing = m_smoothEdges ? &PassMaterial(m_smoothMaterial, "SmoothEdges") : nullptr;
-    if (m_effects.empty()) {
-        Blit(*m_picture, target, smoothing);
-        return;
-    }
+    if (m_effects.empty())
+        Blit(*m_picture, target, nullptr);
 
-    RenderTexture* source = m_picture.get();
-    if (smoothing) {
-        source = &Spare(*m_picture);
-        Blit(*m_picture, source, smoothing);
-    }
+    const RenderTexture* source = m_picture.get();
     for (std::size_t i = 0; i < m_effects.size(); ++i) {
         RenderTexture* destination = i + 1 == m_effects.size() ? target : &Spare(*source);
         Log::Guard([&] { m_effects[i]->OnPostProcess(*source, destination); });
         source = destination;
     }
+    m_smoothEdges = false;
 }
 
 void ScreenPasses::Blit(const Texture& source, RenderTexture* destination, const Material* material) {
+    if (destination || !m_smoothEdges) {
+        DrawPass(source, destination, material ? *material : PassMaterial(m_copyMaterial, "Copy"));
+        return;
+    }
+    // Edges are smoothed on the way to the screen, so where that is a plain copy it costs no pass of its own.
+    const Texture* finished = &source;
+    if (material) {
+        RenderTexture& spare = Spare(source);
+        DrawPass(source, &spare, *material);
+        finished = &spare;
+    }
+    DrawPass(*finished, nullptr, PassMaterial(m_smoothMaterial, "SmoothEdges"));
+}
+
+void ScreenPasses::DrawPass(const Texture& source, RenderTexture* destination, const Material& material) {
     // One triangle that covers the target: two would shade the pixels along their shared edge twice.
     static constexpr std::uint16_t kIndices[] = {0, 1, 2};
     m_list.Begin(View{});
-    const DynamicDraw draw{material ? material : &PassMaterial(m_copyMaterial, "Copy"), &source};
-    const std::span<DynamicVertex> corners = m_list.AddTriangles(draw, 3, kIndices);
+    const std::span<DynamicVertex> corners = m_list.AddTriangles({&material, &source}, 3, kIndices);
     corners[0] = {{-1.0f, 1.0f, 0.0f}, {0.0f, 0.0f}};
     corners[1] = {{3.0f, 1.0f, 0.0f}, {2.0f, 0.0f}};
     corners[2] = {{-1.0f, -3.0f, 0.0f}, {0.0f, 2.0f}};
@@ -82,7 +91,7 @@ void ScreenPasses::Blit(const Texture& source, RenderTexture* destination, const
     device.Draw(m_list);
 }
 
-RenderTexture& ScreenPasses::Spare(const RenderTexture& inUse) {
+RenderTexture& ScreenPasses::Spare(const Texture& inUse) {
     return Fit(m_spares[m_spares[0].get() == &inUse ? 1 : 0], m_picture->Width(), m_picture->Height(), false, 0);
 }
 

@@ -21,8 +21,9 @@ public:
     void Blit(const Texture& source, RenderTexture* destination, const Material* material);
 
 private:
+    void DrawPass(const Texture& source, RenderTexture* destination, const Material& material);
     /// A texture of the picture's size that is not `inUse`.
-    RenderTexture& Spare(const RenderTexture& inUse);
+    RenderTexture& Spare(const Texture& inUse);
     const Material& PassMaterial(std::shared_ptr<Material>& material, std::string_view shader);
 
     std::vector<Handle<ImageEffect>> m_effects;

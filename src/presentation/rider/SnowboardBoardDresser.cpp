@@ -36,6 +36,10 @@ void SnowboardBoardDresser::OnActivate() {
     EnsureMaterialCopy(m_boardMaterial, m_baseMaterial);
 }
 
+SkinnedMeshRenderer* SnowboardBoardDresser::SnowboardMesh() const {
+    return m_snowboardMesh;
+}
+
 void SnowboardBoardDresser::DressBoard(const std::string& boardID, const SnowboardCharacterDefinition* character) {
     if (IsWearing(boardID))
         return;

@@ -27,6 +27,9 @@ public:
 
     void OnActivate() override;
 
+    /// Null on a menu board.
+    SkinnedMeshRenderer* SnowboardMesh() const;
+
     // Neither does anything for the board that is on already. The rider may be null.
     void DressBoard(const std::string& boardID, const SnowboardCharacterDefinition* character);
     void DressUIBoard(const std::string& boardID, const SnowboardCharacterDefinition* character);

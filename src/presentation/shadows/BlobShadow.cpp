@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/level/TQLevelInfo.h"
 #include "framework/quality/TQQualitySettings.h"
+#include "presentation/rider/SnowboardFeetIK.h"
 #include "riding/SnowboardPawn.h"
 #include "riding/physics/SnowboardPhysicsComponent.h"
 
@@ -26,6 +27,7 @@ const ShaderName kDistance = "_Distance";
 void BlobShadow::Describe(TypeBuilder<BlobShadow>& type) {
     type.Name("TQ_SnowboardGame.BlobShadow").Base<Component>();
     type.Field("m_boardRoot", &BlobShadow::m_boardRoot);
+    type.Field("feetIKController", &BlobShadow::feetIKController);
     type.Field("m_groundOffset", &BlobShadow::m_groundOffset);
     type.Method("RemoveBlobShadow", &BlobShadow::RemoveBlobShadow);
 }
@@ -69,14 +71,15 @@ void BlobShadow::UpdateShadowPosition() {
     if (!m_shadowPlane || !m_pawn || !m_boardRoot)
         return;
     const Transform& board = m_boardRoot->GetTransform();
-    const Vector3 normal = m_pawn->WorldGroundHit.normal;
+    const float feetHold = feetIKController ? feetIKController->IKWeight() : 0.0f;
+    const Vector3 normal = Normalized(Lerp(m_pawn->WorldGroundHit.normal, board.Up(), feetHold));
     const RayHit& ground = m_pawn->PhysicsComponent().IsWheelGrounded() ? m_pawn->GroundHit : m_pawn->WorldGroundHit;
     const Vector3 position = GetPointOnPlane(board.Position(), ground.point, normal) + normal * m_groundOffset;
     m_shadowPlane->GetTransform().SetPose(position, LookRotation(Cross(board.Right(), normal), normal));
 
     Renderer& patch = *m_shadowPlane->GetComponent<Renderer>();
     // With no ground below, it would hang in the air under the board.
-    patch.SetEnabled(normal != kZero);
+    patch.SetEnabled(ground.normal != kZero);
     Material& material = *patch.OwnMaterial();
     material.SetFloat(kDistance, DistanceValue(Distance(position, board.Position())));
     if (const TQLevelInfo* level = TQLevelInfo::Instance()) {

@@ -5,6 +5,7 @@
 
 namespace TQ_SnowboardGame {
 
+class SnowboardFeetIK;
 class SnowboardPawn;
 
 /// On the pawn: keeps a soft patch of shadow on the ground under the board, above Min shadow quality.
@@ -29,6 +30,7 @@ private:
     float DistanceValue(float metres) const;
 
     Handle<SceneObject> m_boardRoot;
+    Handle<SnowboardFeetIK> feetIKController; ///< optional: the patch leans with the board as far as the feet hold it down
     float m_groundOffset = -0.3f; ///< along the ground's normal
 
     Handle<SceneObject> m_shadowPlane;

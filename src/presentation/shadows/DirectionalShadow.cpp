@@ -12,6 +12,8 @@
 #include "engine/scene/Scenes.h"
 #include "framework/level/TQLevelInfo.h"
 #include "framework/quality/TQQualitySettings.h"
+#include "presentation/rider/SnowboardBoardDresser.h"
+#include "presentation/rider/SnowboardCharacterDresser.h"
 
 namespace TQ_SnowboardGame {
 
@@ -46,6 +48,8 @@ void DirectionalShadow::Describe(TypeBuilder<DirectionalShadow>& type) {
     type.Field("shadowProjectorShader", &DirectionalShadow::shadowProjectorShader);
     type.Field("shadowFalloff", &DirectionalShadow::shadowFalloff);
     type.Field("shadowedLayers", &DirectionalShadow::shadowedLayers);
+    type.Field("characterDresser", &DirectionalShadow::characterDresser);
+    type.Field("boardDresser", &DirectionalShadow::boardDresser);
 }
 
 void DirectionalShadow::SetOpacity(float opacity) {
@@ -128,7 +132,9 @@ void DirectionalShadow::CreateShadowProjector() {
 }
 
 bool DirectionalShadow::AreRenderersStale() const {
-    return renderersNeedRefresh || Lists(renderers, nullptr);
+    const auto isNew = [this](const Renderer* dressed) { return dressed && !Lists(renderers, dressed); };
+    return renderersNeedRefresh || Lists(renderers, nullptr) || (boardDresser && isNew(boardDresser->SnowboardMesh())) ||
+           (characterDresser && isNew(characterDresser->CharacterMesh()));
 }
 
 void DirectionalShadow::RefreshRenderers() {

@@ -15,6 +15,9 @@ class Texture;
 
 namespace TQ_SnowboardGame {
 
+class SnowboardBoardDresser;
+class SnowboardCharacterDresser;
+
 /// Draws the rider's silhouette as the sun sees it, every frame, and projects that onto the ground. It runs from Med
 /// shadow quality up, with a finer map at each level.
 class DirectionalShadow : public Component {
@@ -50,6 +53,8 @@ private:
     std::shared_ptr<Shader> shadowProjectorShader;
     std::shared_ptr<Texture> shadowFalloff;
     LayerMask shadowedLayers;
+    Handle<SnowboardCharacterDresser> characterDresser;
+    Handle<SnowboardBoardDresser> boardDresser;
 
     Handle<SceneObject> shadowRenderObject;
     std::shared_ptr<RenderTexture> shadowMap;

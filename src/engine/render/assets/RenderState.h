@@ -6,7 +6,7 @@ enum class BlendMode { Opaque, Alpha, Additive, Multiply, Premultiplied };
 enum class CullMode { Back, Front, None };
 
 /// The stages of a camera's picture, in drawing order. The sky comes after solid things so that it shades only
-/// the pixels they leave.
+/// the pixels they leave, and it has to cover all of those.
 enum class RenderQueue { Opaque, Cutout, Sky, Decal, Transparent, Overlay };
 
 /// How a surface meets what is already drawn.
