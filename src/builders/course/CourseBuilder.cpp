@@ -56,8 +56,9 @@ void AddSky(Site& site) {
 
     Json sun = ObjectWith("Light", Json::Map({{"color", daylight.sun}}));
     sun["rotation"] = LookRotation(-daylight.ToSun());
-    site.levelInfo["lightingInfo"] =
-        Json::Map({{"SunLight", site.Add("sun", std::move(sun))}, {"AmbientColor", daylight.ambient}, {"ParticleColor", daylight.snowLit}});
+    site.levelInfo["lightingInfo"] = Json::Map({{"SunLight", site.Add("sun", std::move(sun))},
+                                                {"AmbientColor", daylight.ambient},
+                                                {"ParticleColor", daylight.snowLit}});
 }
 
 Json DescribeRidingLine(Site& site) {

@@ -30,7 +30,8 @@ private:
     float DistanceValue(float metres) const;
 
     Handle<SceneObject> m_boardRoot;
-    Handle<SnowboardFeetIK> feetIKController; ///< optional: the patch leans with the board as far as the feet hold it down
+    Handle<SnowboardFeetIK>
+        feetIKController;         ///< optional: the patch leans with the board as far as the feet hold it down
     float m_groundOffset = -0.3f; ///< along the ground's normal
 
     Handle<SceneObject> m_shadowPlane;

@@ -133,7 +133,8 @@ void DirectionalShadow::CreateShadowProjector() {
 
 bool DirectionalShadow::AreRenderersStale() const {
     const auto isNew = [this](const Renderer* dressed) { return dressed && !Lists(renderers, dressed); };
-    return renderersNeedRefresh || Lists(renderers, nullptr) || (boardDresser && isNew(boardDresser->SnowboardMesh())) ||
+    return renderersNeedRefresh || Lists(renderers, nullptr) ||
+           (boardDresser && isNew(boardDresser->SnowboardMesh())) ||
            (characterDresser && isNew(characterDresser->CharacterMesh()));
 }
 

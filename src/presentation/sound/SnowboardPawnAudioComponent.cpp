@@ -74,7 +74,8 @@ void SnowboardPawnAudioComponent::OnPawnModeChanged(eSnowboardPawnMode, eSnowboa
     }
     Source(Channel::Slide).SetClip(current == Grinding ? m_clips.SnowboardSlide : m_clips.SnowboardOnLoop);
     if (current == Bailed)
-        Play(Channel::Voice, Pawn()->bailType == eBailType::Extreme ? m_clips.SnowboardBailHard : m_clips.SnowboardBailSoft);
+        Play(Channel::Voice,
+             Pawn()->bailType == eBailType::Extreme ? m_clips.SnowboardBailHard : m_clips.SnowboardBailSoft);
 }
 
 void SnowboardPawnAudioComponent::OnPawnBumpedWall(const Contact& contact) {

@@ -64,13 +64,15 @@ void SnowboardPawnAudioComponent::UpdateCarving() const {
     if (!camera)
         return;
     // The camera trails the rider, so motion across its view means a turn.
-    const float carve = Dot(Level(Pawn()->PhysicsComponent().GetVelocityVectorAlongSurface()), Level(camera->GetTransform().Right()));
+    const float carve =
+        Dot(Level(Pawn()->PhysicsComponent().GetVelocityVectorAlongSurface()), Level(camera->GetTransform().Right()));
     if (carve == 0.0f)
         return;
     const Channel channel = carve > 0.0f ? Channel::CarveLeft : Channel::CarveRight;
     const float strength = std::abs(carve);
     SetVolume(channel, Clamp(strength, carveVolumeMinimum, carveVolumeMaximum));
-    Source(channel).SetPitch(Clamp(InverseLerp(carvePitchMinimum, carvePitchMaximum, strength), carvePitchMinimum, carvePitchMaximum));
+    Source(channel).SetPitch(
+        Clamp(InverseLerp(carvePitchMinimum, carvePitchMaximum, strength), carvePitchMinimum, carvePitchMaximum));
     if (strength >= velocityToGroundMaximumDotProduct)
         KeepPlaying(channel);
 }
@@ -127,7 +129,8 @@ void SnowboardPawnAudioComponent::UpdateJacket() {
         isHoldingJump = mode != InAir && mode != Bailed && mode != Grinding;
         if (isHoldingJump)
             Play(Channel::Jacket, m_clips.SnowboardJacketJumpHold);
-    } else if (!isHoldingTurn && !Source(Channel::Jacket).IsPlaying() && std::abs(pawn.GetSteerInput()) > kRustlingSteer) {
+    } else if (!isHoldingTurn && !Source(Channel::Jacket).IsPlaying() &&
+               std::abs(pawn.GetSteerInput()) > kRustlingSteer) {
         isHoldingTurn = true;
         Play(Channel::Jacket, m_clips.SnowboardJacketJumpTurn);
         SetVolume(Channel::Jacket, 1.0f - std::abs(jacketTurnLerp));
