@@ -103,7 +103,7 @@ TEST_F(RiderBuildersTest, MistakesAreNamed) {
     EXPECT_EQ(Scenes::Template("Nobody"), nullptr);
     WriteContent("Riders/Outfits.json", R"({"default": {}, "bare": {}})");
     EXPECT_EQ(Resources::Load<Texture>("Textures/Characters/bare"), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"cape\""), HasSubstr("{jacket}")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"cape\""), HasSubstr("nothing fills {")));
 }
 
 } // namespace
