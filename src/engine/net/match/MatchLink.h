@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/match/MatchMessage.h"
+
+/// A client's connection to the match server, run by a thread of its own. That thread also pings the server, so the
+/// connection outlasts a level load or a pause.
+class MatchLink {
+public:
+    struct Opened {};
+    struct Failed {
+        std::string cause;
+    };
+    struct Closed {};
+    struct Measured {
+        int roundTripMilliseconds;
+        int usersInRoom;
+    };
+    using News = std::variant<Opened, Failed, Closed, Measured, MatchMessage>;
+
+    /// Starts connecting.
+    MatchLink(std::string host, int port);
+    /// Closes the connection and joins the thread.
+    ~MatchLink();
+
+    void Send(MatchMessage message);
+    /// What has happened since the last call, in order.
+    std::vector<News> TakeNews();
+
+private:
+    class Worker;
+
+    std::unique_ptr<Worker> m_worker;
+};

@@ -1,0 +1,181 @@
+#include "server/relay/Matchmaker.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/Guid.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+using Kind = MatchMessage::Kind;
+
+constexpr int kAnyMode = 3;
+
+/// Each command that is passed on, and the name under which the opponent gets it.
+constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
+    {"sendTransform", "data"},  {"sendUserInfo", "userinfo"},     {"loadLevel", "loadlevel"},
+    {"skipIntro", "skipintro"}, {"pauseGame", "pausegame"},       {"resumeGame", "resumegame"},
+    {"quitGame", "quitgame"},   {"getTime", "time"},              {"startCountDown", "startcountdown"},
+    {"sendEndGame", "endgame"}, {"sendReplayDone", "replaydone"}, {"sendStartGame", "startgame"},
+};
+
+/// All of one width: a client takes itself for the host when the room's name contains its own.
+std::string UserName(int id) { return fmt::format("Rider{:010}", id); }
+
+} // namespace
+
+bool Matchmaker::Wish::IsMetBy(const Wish& offer) const {
+    if (isPrivate != offer.isPrivate)
+        return false;
+    if (isPrivate)
+        return hostName == offer.hostName;
+    return gameMode == offer.gameMode || gameMode == kAnyMode || offer.gameMode == kAnyMode;
+}
+
+int Matchmaker::Enter(Line line) {
+    do {
+        m_lastId = m_lastId % std::numeric_limits<int>::max() + 1;
+    } while (m_users.contains(m_lastId));
+    m_users.emplace(m_lastId, User{m_lastId, std::move(line)});
+    return m_lastId;
+}
+
+void Matchmaker::Receive(int userId, const MatchMessage& message) {
+    User& user = m_users.at(userId);
+    const NetParams& values = message.values;
+    bool allowed = false;
+    if (message.kind == Kind::Ping) {
+        user.line.send({Kind::Pong, NetParams().Put("sent", values.Get<std::int32_t>("sent")).Put("users", UsersInRoomOf(user))});
+        allowed = true;
+    } else if (user.stage == Stage::Connected) {
+        allowed = message.kind == Kind::Login && Login(user, values);
+    } else if (message.kind == Kind::JoinRoom) {
+        allowed = JoinRoom(user, values);
+    } else if (const auto* params = values.Find<NetParams>("params"); params && message.kind == Kind::Request) {
+        allowed = Request(user, values.Get<std::string>("cmd"), *params);
+    }
+    if (!allowed)
+        user.line.close();
+}
+
+bool Matchmaker::Login(User& user, const NetParams& values) {
+    if (values.Get<std::string>("zone") != m_zone) {
+        user.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", "There is no such zone on this server")});
+        return false;
+    }
+    user.stage = Stage::LoggedIn;
+    ++m_loggedIn;
+    NetParams welcome;
+    welcome.Put("id", user.id).Put("name", UserName(user.id)).Put("zone", m_zone).Put("session", Guid::New().ToString());
+    user.line.send({Kind::LoggedIn, std::move(welcome)});
+    return true;
+}
+
+bool Matchmaker::JoinRoom(User& user, const NetParams& values) {
+    if (values.Get<std::string>("room") != kLobby || user.stage > Stage::InLobby) {
+        user.line.send({Kind::JoinFailed, NetParams().Put("errorMessage", "That room cannot be joined")});
+        return true;
+    }
+    user.stage = Stage::InLobby;
+    user.line.send({Kind::RoomJoined, NetParams().Put("room", std::string(kLobby)).Put("users", UsersInRoomOf(user))});
+    return true;
+}
+
+bool Matchmaker::Request(User& user, const std::string& command, const NetParams& params) {
+    const auto* passed = std::ranges::find(kPassedOn, command, [](const auto& entry) { return entry.first; });
+    if (passed != std::end(kPassedOn)) {
+        Pass(user, passed->second, params);
+        return true;
+    }
+    if (command == "host_game" || command == "join_game")
+        return Seek(user, command == "host_game", params);
+    if (command == "disconnect_user")
+        user.line.close();
+    return command == "heartbeat" || command == "disconnect_user";
+}
+
+bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
+    if (user.stage == Stage::LoggedIn)
+        return false;
+    if (user.stage > Stage::Searching)
+        return true; // a second press of the button
+
+    m_waiting.remove(&user);
+    // Players type their friend's name by hand.
+    const std::string hostName = ToUpper(Trim(params.Get<std::string>("host_id")));
+    user.wish = {params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
+    user.isHost = asHost;
+    user.stage = asHost ? Stage::Hosting : Stage::Searching;
+    if (asHost)
+        EnterRoom(user, user);
+    FindOpponent(user);
+    return true;
+}
+
+void Matchmaker::FindOpponent(User& user) {
+    const auto other = std::ranges::find_if(m_waiting, [&user](const User* waiting) {
+        return waiting->isHost != user.isHost && user.wish.IsMetBy(waiting->wish);
+    });
+    if (other == m_waiting.end()) {
+        m_waiting.push_back(&user);
+        return;
+    }
+    User& host = user.isHost ? user : **other;
+    User& guest = user.isHost ? **other : user;
+    m_waiting.erase(other);
+
+    host.opponent = &guest;
+    guest.opponent = &host;
+    host.stage = guest.stage = Stage::Matched;
+    EnterRoom(guest, host);
+    if (host.greeting)
+        guest.line.send(*host.greeting);
+}
+
+void Matchmaker::EnterRoom(User& user, const User& host) {
+    NetParams room;
+    room.Put("room", "Match of " + UserName(host.id)).Put("isGame", true).Put("users", UsersInRoomOf(user));
+    user.line.send({Kind::RoomJoined, std::move(room)});
+}
+
+void Matchmaker::Pass(User& user, std::string_view response, const NetParams& params) {
+    MatchMessage message{Kind::Response};
+    message.values.Put("cmd", std::string(response)).Put("params", NetParams().Put("id", user.id).Put("data", params));
+    if (user.opponent) {
+        user.hasSpoken = true;
+        user.opponent->levelChosen |= response == "loadlevel";
+        user.opponent->line.send(message);
+    }
+    if (user.isHost && response == "userinfo")
+        user.greeting = std::move(message);
+}
+
+void Matchmaker::Leave(int userId) {
+    User& user = m_users.at(userId);
+    if (user.stage == Stage::Hosting || user.stage == Stage::Searching)
+        m_waiting.remove(&user);
+    if (user.opponent)
+        Abandon(*user.opponent, user);
+    m_loggedIn -= user.stage != Stage::Connected;
+    m_users.erase(userId);
+}
+
+/// Once the level is loading, the game notices the silence by itself. Before that, it would wait for ever.
+void Matchmaker::Abandon(User& left, const User& leaver) {
+    left.opponent = nullptr;
+    if (left.isHost && !leaver.hasSpoken) {
+        left.stage = Stage::Hosting;
+        FindOpponent(left);
+    } else if (!left.isHost && !left.levelChosen) {
+        left.line.close();
+    }
+}
+
+int Matchmaker::UsersInRoomOf(const User& user) const {
+    if (user.stage == Stage::Connected)
+        return 0;
+    // The lobby shows its count as the number of players online.
+    return user.stage < Stage::Hosting ? m_loggedIn : user.opponent ? 2 : 1;
+}

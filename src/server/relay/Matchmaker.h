@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <unordered_map>
+
+#include "engine/net/match/MatchMessage.h"
+
+/// The rules of the match server: who is logged in, who rides with whom, and what is passed on. It knows nothing of
+/// sockets. A match is a room for two, named after the user who hosts it.
+class Matchmaker {
+public:
+    static constexpr std::string_view kLobby = "The Lobby";
+
+    /// The way to one client.
+    struct Line {
+        std::function<void(const MatchMessage&)> send;
+        std::function<void()> close; ///< must lead to Leave, but only after it has returned
+    };
+
+    explicit Matchmaker(std::string zone) : m_zone(std::move(zone)) {}
+
+    /// Gives the new user's id.
+    int Enter(Line line);
+    /// A user who breaks the protocol is cut off.
+    void Receive(int userId, const MatchMessage& message);
+    void Leave(int userId);
+
+private:
+    /// What a host offers, or what a guest asks for.
+    struct Wish {
+        bool isPrivate = false;
+        int gameMode = 0;
+        std::string hostName;
+
+        bool IsMetBy(const Wish& offer) const;
+    };
+
+    enum class Stage { Connected, LoggedIn, InLobby, Searching, Hosting, Matched };
+
+    struct User {
+        int id;
+        Line line;
+        Stage stage = Stage::Connected;
+        Wish wish;
+        User* opponent = nullptr;
+        bool isHost = false;
+        bool hasSpoken = false;               ///< has had a message passed on
+        bool levelChosen = false;             ///< the host has told this guest what to load
+        std::optional<MatchMessage> greeting; ///< the user info that a host sent into its empty room
+    };
+
+    // Each answers false when the user had no business sending it.
+    bool Login(User& user, const NetParams& values);
+    bool JoinRoom(User& user, const NetParams& values);
+    bool Request(User& user, const std::string& command, const NetParams& params);
+    bool Seek(User& user, bool asHost, const NetParams& params);
+
+    void Pass(User& user, std::string_view response, const NetParams& params);
+    void FindOpponent(User& user);
+    void EnterRoom(User& user, const User& host);
+    void Abandon(User& left, const User& leaver);
+    int UsersInRoomOf(const User& user) const;
+
+    std::string m_zone;
+    std::unordered_map<int, User> m_users;
+    std::list<User*> m_waiting; ///< hosts without a guest and guests without a host, the longest waiting first
+    int m_lastId = 0;
+    int m_loggedIn = 0;
+};
