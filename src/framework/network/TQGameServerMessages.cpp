@@ -27,7 +27,7 @@ const T& Required(const Table& table, std::string_view key) {
 std::string ForThisDevice(std::string scene) {
     if (scene.ends_with(kLowResolutionSuffix))
         scene.resize(scene.size() - kLowResolutionSuffix.size());
-    if (TQQualitySettings::UseLowResScenes())
+    if (TQQualitySettings::useLowResScene)
         scene += kLowResolutionSuffix;
     return scene;
 }

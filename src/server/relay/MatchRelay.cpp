@@ -20,15 +20,14 @@ constexpr auto kSilenceLimit = 120s;
 /// After a failed accept, most likely for want of file descriptors, trying again at once would only spin.
 constexpr auto kAcceptRetryDelay = 100ms;
 
-/// The usual limit of 1,024 open files would hold only 500 matches.
+} // namespace
+
 void AllowManySockets() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 }
-
-} // namespace
 
 class MatchRelay::Listener {
 public:

@@ -23,3 +23,6 @@ private:
 
     std::unique_ptr<Listener> m_listener;
 };
+
+/// Raises this process's limit on open files, whose usual 1,024 would hold only 500 matches.
+void AllowManySockets();
