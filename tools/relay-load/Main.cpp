@@ -31,7 +31,9 @@ struct Tally {
     std::vector<float> milliseconds; ///< one for each message that arrived
 };
 
-std::uint32_t Microseconds() { return static_cast<std::uint32_t>(Clock::now().time_since_epoch() / 1us); }
+std::uint32_t Microseconds() {
+    return static_cast<std::uint32_t>(Clock::now().time_since_epoch() / 1us);
+}
 
 class Player {
 public:
@@ -48,7 +50,9 @@ public:
     void Ride(Clock::time_point next, Clock::time_point end) {
         m_timer.expires_at(next);
         m_timer.async_wait([=, this](asio::error_code) {
-            Request("sendTransform", NetParams().Put("payload", NetBytes(kPayloadSize)).Put("at", static_cast<std::int32_t>(Microseconds())));
+            Request("sendTransform", NetParams()
+                                         .Put("payload", NetBytes(kPayloadSize))
+                                         .Put("at", static_cast<std::int32_t>(Microseconds())));
             ++m_tally.sent;
             if (next + kSendInterval < end)
                 Ride(next + kSendInterval, end);
@@ -63,7 +67,8 @@ private:
     void OnMessage(const MatchMessage& message) {
         if (message.kind != Kind::Response)
             return;
-        const std::uint32_t sentAt = message.values.Get<NetParams>("params").Get<NetParams>("data").Get<std::int32_t>("at");
+        const std::uint32_t sentAt =
+            message.values.Get<NetParams>("params").Get<NetParams>("data").Get<std::int32_t>("at");
         m_tally.milliseconds.push_back(static_cast<float>(Microseconds() - sentAt) / 1000.0f);
     }
 
@@ -125,9 +130,11 @@ int main(int argc, char** argv) {
 
     std::vector<float>& times = tally.milliseconds;
     const long lost = tally.sent - std::ssize(times);
-    fmt::print("{} matches, {} messages, {} lost, relay peak {} MiB\n", matches, tally.sent, lost, relay.ru_maxrss / 1024);
+    fmt::print("{} matches, {} messages, {} lost, relay peak {} MiB\n", matches, tally.sent, lost,
+               relay.ru_maxrss / 1024);
     if (lost != 0)
         return 1;
     std::ranges::sort(times);
-    fmt::print("relay time: median {:.2f} ms, 99th percentile {:.2f} ms\n", times[times.size() / 2], times[times.size() * 99 / 100]);
+    fmt::print("relay time: median {:.2f} ms, 99th percentile {:.2f} ms\n", times[times.size() / 2],
+               times[times.size() * 99 / 100]);
 }

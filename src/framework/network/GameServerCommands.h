@@ -35,25 +35,44 @@ inline constexpr std::string_view SERVER_RESPONSE_REPLAY_DONE = "replaydone";
 inline constexpr std::string_view SERVER_COMMAND_START_GAME = "sendStartGame";
 inline constexpr std::string_view SERVER_RESPONSE_START_GAME = "startgame";
 
-enum class eMessageTag { sending_token, player_config, level_info, start_intro, skip_intro, count_down, resume_game, pause_game, end_game, transform_update, timer_update, replay_done, game_data, quit_game, start_game, disconnect_user, heartbeat, qty, };
+enum class eMessageTag {
+    sending_token,
+    player_config,
+    level_info,
+    start_intro,
+    skip_intro,
+    count_down,
+    resume_game,
+    pause_game,
+    end_game,
+    transform_update,
+    timer_update,
+    replay_done,
+    game_data,
+    quit_game,
+    start_game,
+    disconnect_user,
+    heartbeat,
+    qty,
+};
 
 /// Empty for a tag that has none.
 constexpr std::string_view CommandOf(eMessageTag tag) {
-switch (tag) {
-case eMessageTag::skip_intro: return SERVER_COMMAND_SKIP_INTRO;
-case eMessageTag::count_down: return SERVER_COMMAND_START_COUNT;
-case eMessageTag::resume_game: return SERVER_COMMAND_RESUME;
-case eMessageTag::pause_game: return SERVER_COMMAND_PAUSE;
-case eMessageTag::end_game: return SERVER_COMMAND_END_GAME;
-case eMessageTag::transform_update: return SERVER_COMMAND_SEND_TRANS;
-case eMessageTag::timer_update: return SERVER_COMMAND_TIME;
-case eMessageTag::replay_done: return SERVER_COMMAND_REPLAY_END;
-case eMessageTag::quit_game: return SERVER_COMMAND_QUIT;
-case eMessageTag::start_game: return SERVER_COMMAND_START_GAME;
-case eMessageTag::disconnect_user: return SERVER_COMMAND_DISCONNECT;
-case eMessageTag::heartbeat: return SERVER_COMMAND_HEARTBEAT;
-default: return {};
-}
+    switch (tag) {
+    case eMessageTag::skip_intro: return SERVER_COMMAND_SKIP_INTRO;
+    case eMessageTag::count_down: return SERVER_COMMAND_START_COUNT;
+    case eMessageTag::resume_game: return SERVER_COMMAND_RESUME;
+    case eMessageTag::pause_game: return SERVER_COMMAND_PAUSE;
+    case eMessageTag::end_game: return SERVER_COMMAND_END_GAME;
+    case eMessageTag::transform_update: return SERVER_COMMAND_SEND_TRANS;
+    case eMessageTag::timer_update: return SERVER_COMMAND_TIME;
+    case eMessageTag::replay_done: return SERVER_COMMAND_REPLAY_END;
+    case eMessageTag::quit_game: return SERVER_COMMAND_QUIT;
+    case eMessageTag::start_game: return SERVER_COMMAND_START_GAME;
+    case eMessageTag::disconnect_user: return SERVER_COMMAND_DISCONNECT;
+    case eMessageTag::heartbeat: return SERVER_COMMAND_HEARTBEAT;
+    default: return {};
+    }
 }
 
 } // namespace TQ_GameplayFramework

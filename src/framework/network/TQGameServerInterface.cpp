@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kClassName = "TQ_GameplayFramework.TQGameServerInterface";
 
-const char* FlagText(bool flag) { return flag ? "True" : "False"; }
+const char* FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
 
 void RemoveRemotePlayers() {
     if (TQWorldInfo* world = TQWorldInfo::Instance())
@@ -21,11 +23,14 @@ void RemoveRemotePlayers() {
 
 } // namespace
 
-TQGameServerInterface::TQGameServerInterface(std::string serverIP, int serverPort, std::string zoneName, std::unique_ptr<MatchReferee> referee)
-    : m_serverName(std::move(serverIP)), m_serverPort(serverPort), m_zone(std::move(zoneName)), m_referee(std::move(referee)) {
+TQGameServerInterface::TQGameServerInterface(std::string serverIP, int serverPort, std::string zoneName,
+                                             std::unique_ptr<MatchReferee> referee)
+    : m_serverName(std::move(serverIP)), m_serverPort(serverPort), m_zone(std::move(zoneName)),
+      m_referee(std::move(referee)) {
     s_hasServerInfo = true;
     Log::Info("FrameworkReceived Registration");
-    EventFrameworkEventReceived.Subscribe(&m_subscriptions, [this](const std::string& command) { FrameworkEventReceived(command); });
+    EventFrameworkEventReceived.Subscribe(&m_subscriptions,
+                                          [this](const std::string& command) { FrameworkEventReceived(command); });
 }
 
 TQGameServerInterface::~TQGameServerInterface() = default;
@@ -35,7 +40,8 @@ void TQGameServerInterface::HostGame(const std::string& level, int gameMode, boo
     ServerConnect(eNetworkMode::Server, isPrivate, gameMode);
 }
 
-void TQGameServerInterface::MatchmakeJoinGame(const std::string& level, int gameMode, bool isPrivate, const std::string& hostName) {
+void TQGameServerInterface::MatchmakeJoinGame(const std::string& level, int gameMode, bool isPrivate,
+                                              const std::string& hostName) {
     m_pendingLevel = level;
     m_privateHostName = hostName;
     ServerConnect(eNetworkMode::Client, isPrivate, gameMode);
@@ -50,8 +56,8 @@ void TQGameServerInterface::ServerConnect(eNetworkMode mode, bool isPrivate, int
     MatchClient& client = *m_serverClient;
     // The token stands for the user's session, so only its presence is logged.
     Log::Info("Session: {} IsConnected->{} IsConnecting->{} IsJoining->{} serverName: {} serverPort:{}",
-              client.SessionToken().empty() ? "" : "(open)", FlagText(client.IsConnected()), FlagText(client.IsConnecting()),
-              FlagText(client.IsJoining()), m_serverName, m_serverPort);
+              client.SessionToken().empty() ? "" : "(open)", FlagText(client.IsConnected()),
+              FlagText(client.IsConnecting()), FlagText(client.IsJoining()), m_serverName, m_serverPort);
     Log::Info("IsPrivate {}", FlagText(isPrivate));
 
     if (client.IsConnected()) {
@@ -122,8 +128,9 @@ void TQGameServerInterface::InitiateMatchMaking() {
     const bool hosting = m_netMode == eNetworkMode::Server;
     const TQPlayerInfo* player = TQWorldInfo::Instance()->GetMainPlayer();
     const std::string hostName = !hosting ? m_privateHostName : player ? player->GetName() : "";
-    m_serverClient->Request(hosting ? SERVER_COMMAND_HOST : SERVER_COMMAND_JOIN,
-                            NetParams().Put("private", m_isPrivate).Put("game_mode", m_gameMode).Put("host_id", hostName));
+    m_serverClient->Request(
+        hosting ? SERVER_COMMAND_HOST : SERVER_COMMAND_JOIN,
+        NetParams().Put("private", m_isPrivate).Put("game_mode", m_gameMode).Put("host_id", hostName));
 }
 
 void TQGameServerInterface::OnConnection(bool success, const std::string& error) {

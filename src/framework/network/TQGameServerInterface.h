@@ -20,13 +20,15 @@ public:
 
     static constexpr float heartbeatTimeDelta = 2.0f; ///< seconds
 
-    TQGameServerInterface(std::string serverIP, int serverPort, std::string zoneName, std::unique_ptr<MatchReferee> referee);
+    TQGameServerInterface(std::string serverIP, int serverPort, std::string zoneName,
+                          std::unique_ptr<MatchReferee> referee);
     ~TQGameServerInterface() override;
 
     static bool HasServerInfo() { return s_hasServerInfo; }
 
     void HostGame(const std::string& level, int gameMode, bool isPrivate) override;
-    void MatchmakeJoinGame(const std::string& level, int gameMode, bool isPrivate, const std::string& hostName) override;
+    void MatchmakeJoinGame(const std::string& level, int gameMode, bool isPrivate,
+                           const std::string& hostName) override;
     void Connect() override { ServerConnect(eNetworkMode::Client, false, 0); }
     /// Says goodbye; the server then ends the connection.
     void Disconnect() override;
@@ -84,7 +86,7 @@ private:
     int m_gameMode = 0;
     int m_masterServerPing = 0; ///< milliseconds
     float m_lastHeartbeatTime = 0.0f;
-    int m_lastFrameCount = 0; ///< of the last send
+    int m_lastFrameCount = 0;      ///< of the last send
     float m_frameCountTime = 0.0f; ///< of the last line of the traffic log
     bool m_eventRegistered = false;
 };

@@ -32,7 +32,9 @@ std::string ForThisDevice(std::string scene) {
     return scene;
 }
 
-std::string AsText(const NetBytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string AsText(const NetBytes& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 } // namespace
 
@@ -46,7 +48,8 @@ void TQGameServerInterface::SendPlayerInfos() {
     for (const auto& player : TQWorldInfo::Instance()->GetLocalPlayers()) {
         // A table cannot hold an empty key, and a career need not have a name yet.
         const std::string name = player->GetName();
-        players.Set(name.empty() ? TQPlayerInfo::DEFAULT_PLAYERNAME : name, TQHashSerialization::ToHash(player->Record()));
+        players.Set(name.empty() ? TQPlayerInfo::DEFAULT_PLAYERNAME : name,
+                    TQHashSerialization::ToHash(player->Record()));
     }
     SendPayload(SERVER_COMMAND_SENDINFO, players);
 }
@@ -68,7 +71,8 @@ void TQGameServerInterface::SendRemoteMessage(eMessageTag tag, const Table& tabl
                   AsText(payload), m_lastFrameCount, Time::FrameCount(), Time::Now() - m_frameCountTime);
         m_frameCountTime = Time::Now();
     }
-    m_serverClient->Request(CommandOf(tag), NetParams().Put("payload", std::move(payload)).Put("isReliable", isReliable));
+    m_serverClient->Request(CommandOf(tag),
+                            NetParams().Put("payload", std::move(payload)).Put("isReliable", isReliable));
     m_lastFrameCount = Time::FrameCount();
 }
 
@@ -86,7 +90,9 @@ void TQGameServerInterface::SendFrameworkEvent(const std::string& command) {
         SendRemoteMessage(eMessageTag::start_game, {{"COMMAND", command}}, true);
 }
 
-void TQGameServerInterface::SendCommand(const std::string&) { throw std::logic_error("SendCommand is not implemented"); }
+void TQGameServerInterface::SendCommand(const std::string&) {
+    throw std::logic_error("SendCommand is not implemented");
+}
 
 void TQGameServerInterface::OnExtensionResponse(const std::string& command, const NetParams& params) {
     if (m_mmState == eConnectionState::Disconnected || command.empty()) {
@@ -126,7 +132,8 @@ void TQGameServerInterface::HandleResponse(const std::string& command, const Net
 
 void TQGameServerInterface::ReceivePlayerInfos(const Table& table) {
     for (const TableEntry& entry : table) {
-        const std::shared_ptr<Object> made = TQHashSerialization::FromHash(Required<Table>(table, entry.key), TQWorldInfo::DefaultPlayerInfoType());
+        const std::shared_ptr<Object> made =
+            TQHashSerialization::FromHash(Required<Table>(table, entry.key), TQWorldInfo::DefaultPlayerInfoType());
         const auto player = std::static_pointer_cast<TQPlayerInfo>(made);
         Log::Info("{}", player->IsRemote() ? "True" : "False");
         player->SetRemote();

@@ -75,10 +75,13 @@ MatchRelay::MatchRelay(const RelayOptions& options) {
     try {
         m_listener = std::make_unique<Listener>(options);
     } catch (const asio::system_error& error) {
-        throw std::runtime_error(fmt::format("cannot serve matches on {} port {}: {}", options.address, options.port, error.code().message()));
+        throw std::runtime_error(fmt::format("cannot serve matches on {} port {}: {}", options.address, options.port,
+                                             error.code().message()));
     }
 }
 
 MatchRelay::~MatchRelay() = default;
 
-int MatchRelay::Port() const { return m_listener->Port(); }
+int MatchRelay::Port() const {
+    return m_listener->Port();
+}

@@ -15,14 +15,24 @@ constexpr int kAnyMode = 3;
 
 /// Each command that is passed on, and the name under which the opponent gets it.
 constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
-    {"sendTransform", "data"},  {"sendUserInfo", "userinfo"},     {"loadLevel", "loadlevel"},
-    {"skipIntro", "skipintro"}, {"pauseGame", "pausegame"},       {"resumeGame", "resumegame"},
-    {"quitGame", "quitgame"},   {"getTime", "time"},              {"startCountDown", "startcountdown"},
-    {"sendEndGame", "endgame"}, {"sendReplayDone", "replaydone"}, {"sendStartGame", "startgame"},
+    {"sendTransform", "data"},
+    {"sendUserInfo", "userinfo"},
+    {"loadLevel", "loadlevel"},
+    {"skipIntro", "skipintro"},
+    {"pauseGame", "pausegame"},
+    {"resumeGame", "resumegame"},
+    {"quitGame", "quitgame"},
+    {"getTime", "time"},
+    {"startCountDown", "startcountdown"},
+    {"sendEndGame", "endgame"},
+    {"sendReplayDone", "replaydone"},
+    {"sendStartGame", "startgame"},
 };
 
 /// All of one width: a client takes itself for the host when the room's name contains its own.
-std::string UserName(int id) { return fmt::format("Rider{:010}", id); }
+std::string UserName(int id) {
+    return fmt::format("Rider{:010}", id);
+}
 
 } // namespace
 
@@ -47,7 +57,8 @@ void Matchmaker::Receive(int userId, const MatchMessage& message) {
     const NetParams& values = message.values;
     bool allowed = false;
     if (message.kind == Kind::Ping) {
-        user.line.send({Kind::Pong, NetParams().Put("sent", values.Get<std::int32_t>("sent")).Put("users", UsersInRoomOf(user))});
+        user.line.send(
+            {Kind::Pong, NetParams().Put("sent", values.Get<std::int32_t>("sent")).Put("users", UsersInRoomOf(user))});
         allowed = true;
     } else if (user.stage == Stage::Connected) {
         allowed = message.kind == Kind::Login && Login(user, values);
@@ -68,7 +79,10 @@ bool Matchmaker::Login(User& user, const NetParams& values) {
     user.stage = Stage::LoggedIn;
     ++m_loggedIn;
     NetParams welcome;
-    welcome.Put("id", user.id).Put("name", UserName(user.id)).Put("zone", m_zone).Put("session", Guid::New().ToString());
+    welcome.Put("id", user.id)
+        .Put("name", UserName(user.id))
+        .Put("zone", m_zone)
+        .Put("session", Guid::New().ToString());
     user.line.send({Kind::LoggedIn, std::move(welcome)});
     return true;
 }

@@ -52,7 +52,8 @@ protected:
         return rider;
     }
 
-    /// Returns once the server has dealt with all that the rider has sent, and the rider with all that it had been sent.
+    /// Returns once the server has dealt with all that the rider has sent, and the rider with all that it had been
+    /// sent.
     void Settle(Rider& rider) {
         rider.JoinRoom("Nowhere");
         EXPECT_TRUE(Await([&] { return !rider.IsJoining(); }));
@@ -63,7 +64,9 @@ protected:
         rider.Login(RelayOptions().zone);
         rider.JoinRoom("The Lobby");
         EXPECT_TRUE(Await([&] { return !rider.IsJoining(); }));
-        rider.Request(command, NetParams().Put("private", wish.isPrivate).Put("game_mode", wish.mode).Put("host_id", wish.hostName));
+        rider.Request(
+            command,
+            NetParams().Put("private", wish.isPrivate).Put("game_mode", wish.mode).Put("host_id", wish.hostName));
         bool answered = false;
         rider.joinFailed.Subscribe(&m_owner, [&](const std::string&) { answered = true; });
         rider.JoinRoom("Nowhere");
@@ -156,7 +159,9 @@ TEST_F(MatchRelayTest, WhoeverBreaksTheProtocolIsCutOffAndTheMatchGoesOn) {
     Rider& guest = Seek("join_game");
 
     NetBytes beforeLogin;
-    MatchMessage{MatchMessage::Kind::Request, NetParams().Put("cmd", std::string("sendTransform")).Put("params", NetParams())}.AppendFrameTo(beforeLogin);
+    MatchMessage{MatchMessage::Kind::Request,
+                 NetParams().Put("cmd", std::string("sendTransform")).Put("params", NetParams())}
+        .AppendFrameTo(beforeLogin);
     ExpectCutOff(beforeLogin);
     ExpectCutOff({0xFF, 0xFF, 0xFF, 0x7F});
     ExpectCutOff({3, 0, 0, 0, 0, 9, 9});
@@ -178,7 +183,8 @@ TEST_F(MatchRelayTest, AClientHearsOfAServerThatDiesOrIsNotThere) {
 TEST(MatchMessage, DamagedBytesNeverCrashTheDecoder) {
     NetBytes frame;
     const NetParams inner = NetParams().Put("payload", NetBytes{1, 2, 3}).Put("isReliable", true).Put("id", -5);
-    MatchMessage{MatchMessage::Kind::Response, NetParams().Put("cmd", std::string("data")).Put("params", inner)}.AppendFrameTo(frame);
+    MatchMessage{MatchMessage::Kind::Response, NetParams().Put("cmd", std::string("data")).Put("params", inner)}
+        .AppendFrameTo(frame);
     const NetBytes body(frame.begin() + MatchMessage::kHeaderSize, frame.end());
     EXPECT_EQ(MatchMessage::Decode(body)->values.Get<NetParams>("params").Get<std::int32_t>("id"), -5);
 

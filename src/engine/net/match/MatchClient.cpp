@@ -9,7 +9,9 @@ void MatchClient::Connect(const std::string& host, int port) {
         m_link = std::make_unique<MatchLink>(host, port);
 }
 
-void MatchClient::Login(const std::string& zone) { Send(Kind::Login, NetParams().Put("zone", zone)); }
+void MatchClient::Login(const std::string& zone) {
+    Send(Kind::Login, NetParams().Put("zone", zone));
+}
 
 void MatchClient::JoinRoom(const std::string& name) {
     m_joining = true;
@@ -37,7 +39,8 @@ void MatchClient::Pump() {
 }
 
 void MatchClient::RemoveListeners(const Object* owner) {
-    const std::initializer_list<EventBase*> events = {&connection, &connectionLost, &loggedIn, &loginFailed, &udpReady, &roomJoined, &joinFailed, &response, &pingPong};
+    const std::initializer_list<EventBase*> events = {&connection, &connectionLost, &loggedIn, &loginFailed, &udpReady,
+                                                      &roomJoined, &joinFailed,     &response, &pingPong};
     for (EventBase* event : events)
         event->Unsubscribe(owner);
 }

@@ -81,7 +81,8 @@ private:
     }
 
     void Ping() {
-        m_socket->Send({MatchMessage::Kind::Ping, NetParams().Put("sent", static_cast<std::int32_t>(ClockMilliseconds()))});
+        m_socket->Send(
+            {MatchMessage::Kind::Ping, NetParams().Put("sent", static_cast<std::int32_t>(ClockMilliseconds()))});
         m_timer.expires_after(kPingInterval);
         m_timer.async_wait([this](asio::error_code cancelled) {
             if (!cancelled && !m_stopped)
@@ -132,6 +133,10 @@ MatchLink::MatchLink(std::string host, int port) : m_worker(std::make_unique<Wor
 
 MatchLink::~MatchLink() = default;
 
-void MatchLink::Send(MatchMessage message) { m_worker->Send(std::move(message)); }
+void MatchLink::Send(MatchMessage message) {
+    m_worker->Send(std::move(message));
+}
 
-std::vector<MatchLink::News> MatchLink::TakeNews() { return m_worker->TakeNews(); }
+std::vector<MatchLink::News> MatchLink::TakeNews() {
+    return m_worker->TakeNews();
+}

@@ -25,20 +25,21 @@ void MessageSocket::Start(std::function<void(MatchMessage)> onMessage, std::func
 }
 
 void MessageSocket::Read() {
-    m_socket.async_read_some(asio::buffer(m_chunk), [this, self = shared_from_this()](asio::error_code error, std::size_t count) {
-        if (!error && !m_closing) {
-            m_deadline = Clock::now() + m_silenceLimit;
-            m_received.insert(m_received.end(), m_chunk.begin(), m_chunk.begin() + count);
-        }
-        if (!error && DeliverFrames()) {
-            Read();
-            return;
-        }
-        // However the socket ends, its pending read ends here.
-        Abort();
-        m_onMessage = nullptr;
-        std::exchange(m_onClosed, nullptr)();
-    });
+    m_socket.async_read_some(asio::buffer(m_chunk),
+                             [this, self = shared_from_this()](asio::error_code error, std::size_t count) {
+                                 if (!error && !m_closing) {
+                                     m_deadline = Clock::now() + m_silenceLimit;
+                                     m_received.insert(m_received.end(), m_chunk.begin(), m_chunk.begin() + count);
+                                 }
+                                 if (!error && DeliverFrames()) {
+                                     Read();
+                                     return;
+                                 }
+                                 // However the socket ends, its pending read ends here.
+                                 Abort();
+                                 m_onMessage = nullptr;
+                                 std::exchange(m_onClosed, nullptr)();
+                             });
 }
 
 bool MessageSocket::DeliverFrames() {
@@ -71,13 +72,14 @@ void MessageSocket::Send(const MatchMessage& message) {
 
 void MessageSocket::Write() {
     std::swap(m_writing, m_queued);
-    asio::async_write(m_socket, asio::buffer(m_writing), [this, self = shared_from_this()](asio::error_code error, std::size_t) {
-        m_writing.clear();
-        if (!error && !m_queued.empty())
-            Write();
-        else if (error || m_closing)
-            Abort();
-    });
+    asio::async_write(m_socket, asio::buffer(m_writing),
+                      [this, self = shared_from_this()](asio::error_code error, std::size_t) {
+                          m_writing.clear();
+                          if (!error && !m_queued.empty())
+                              Write();
+                          else if (error || m_closing)
+                              Abort();
+                      });
 }
 
 void MessageSocket::Close() {
