@@ -11,6 +11,8 @@
 #include "framework/level/TQParticleSystemHandler.h"
 #include "framework/level/TQPreloadedManager.h"
 #include "framework/level/TQSpawnPoint.h"
+#include "framework/overscan/TQCameraDrawOverscan.h"
+#include "framework/overscan/TQCameraToCameraTransform.h"
 #include "framework/players/TQHUD.h"
 #include "framework/players/TQPawnComponent.h"
 #include "framework/session/LoadingScreen.h"
@@ -27,4 +29,5 @@ void RegisterFrameworkTypes() {
                   AnimationComponent::TQParticleSystemHandler>();
     RegisterTypes<AspectRatioTransform, AutoRotate, AutoSpin, testSpin, Hider, HeadTracking, Support::TQTimeMachine,
                   TQNoParticlesErrorWorkaroundComponent>();
+    RegisterTypes<Support::TQCameraDrawOverscan, Support::TQCameraToCameraTransform>();
 }

@@ -56,7 +56,7 @@ public:
 private:
     static void SetPreset(eQualityPreset preset);
 
-    static inline std::optional<eQualityPreset> s_fixedPreset;
+    static inline bool s_isPresetFixed = false;
 };
 
 } // namespace TQ_GameplayFramework

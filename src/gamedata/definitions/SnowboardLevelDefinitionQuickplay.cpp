@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/utilities/TQUtils.h"
 #include "gamedata/SnowboardGameDatabase.h"

@@ -1,14 +1,12 @@
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
 
-#include <ctime>
-
 #include <fmt/core.h>
 
+#include "common/DateTime.h"
 #include "common/TQDebug.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
-#include "engine/core/Time.h"
 #include "gamedata/SnowboardConst.h"
 
 namespace TQ_SnowboardGame::SnowboardLocalLeaderboard {
@@ -32,10 +30,8 @@ std::string_view ShortDatePattern(std::string_view language) {
 }
 
 std::string Today(std::string_view pattern) {
-    const auto now = static_cast<std::time_t>(Time::Utc());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return fmt::format(fmt::runtime(pattern), local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+    const DateTime now = DateTime::Now();
+    return fmt::format(fmt::runtime(pattern), now.Month(), now.Day(), now.Year());
 }
 
 /// A counter, and numbered entries whose keys begin with the counter's.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "riding/SurfaceTags.h"
+#include "riding/input/TQInput_Old.h"
 #include "riding/physics/SnowboardPhysicsComponent.h"
 
 namespace TQ_SnowboardGame {
@@ -16,7 +17,8 @@ constexpr float kRoughlyUprightCosine = 0.5f;
 constexpr float kGuideGraceSeconds = 0.1f;
 
 bool DeviceUsesTilt() {
-    return false;
+    const LegacyInput::TQInput_Old* input = LegacyInput::TQInput_Old::Instance();
+    return input && input->CurrentController() && input->CurrentController()->UsesTiltControls();
 }
 
 } // namespace

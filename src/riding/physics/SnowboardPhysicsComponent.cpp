@@ -1,6 +1,7 @@
 #include "riding/physics/SnowboardPhysicsComponent.h"
 
 #include "riding/SurfaceTags.h"
+#include "riding/input/TQInput_Old.h"
 #include "riding/physics/SnowboardCollisionCuller.h"
 
 namespace TQ_SnowboardGame {
@@ -16,10 +17,6 @@ constexpr float kBoardColliderDelay = 0.4f;
 constexpr float kRailTiltCosine = 0.5f;
 /// m/s
 constexpr float kLeavingRailSpeed = 0.1f;
-
-bool DeviceIsRemote() {
-    return false;
-}
 
 } // namespace
 
@@ -162,7 +159,8 @@ bool SnowboardPhysicsComponent::CanEngageRail() const {
     if (!rider.IsTryingToGrind() || rider.IsModeChangePending() || Dot(GetTransform().Up(), kUp) < kRailTiltCosine)
         return false;
     // A remote has one button for both tricks.
-    if (DeviceIsRemote() && !rider.CurrentGrabTrick().IsNone())
+    if (LegacyInput::TQInput_Old::IsActive(LegacyInput::eControllerType::TVOSRemote) &&
+        !rider.CurrentGrabTrick().IsNone())
         return false;
     return m_closestGrindTrackPoint.IsValid && !m_closestGrindTrackPoint.AtEnd && m_canRegroundFromJump && m_canRegrind;
 }

@@ -1,0 +1,110 @@
+#include "common/TQSerializable.h"
+#include "common/TQSerializableJson.h"
+#include "common/formats/TQSerializableQuaternion.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace TQPlugin;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Records = EngineTest;
+
+enum class eWax { cold, warm };
+EnumNames DescribeEnum(eWax) {
+    return NamesInOrder({"cold", "warm"});
+}
+
+template <class Base>
+struct Kit : Base {
+    static void Describe(TypeBuilder<Kit>& type) {
+        type.Name(std::is_same_v<Base, TQSerializable> ? "Test.Kit" : "Test.JsonKit");
+        type.Field("owner", &Kit::owner).Field("note", &Kit::note).Field("wax", &Kit::wax);
+        type.Field("length", &Kit::length).Field("points", &Kit::points).Field("stickers", &Kit::stickers);
+    }
+    RecordRef Record() const override { return RecordOf(*this); }
+
+    std::string owner = "nobody";
+    std::optional<std::string> note;
+    eWax wax = eWax::cold;
+    float length = 1.5f;
+    std::int64_t points = 0;
+    std::vector<std::string> stickers;
+};
+using XmlKit = Kit<TQSerializable>;
+using JsonKit = Kit<TQSerializableJson>;
+
+TEST_F(Records, XmlKeepsEveryValueExactly) {
+    XmlKit kit;
+    kit.owner = "<Zoë> & \"co\"\r\n";
+    kit.wax = eWax::warm;
+    kit.length = 0.1f;
+    kit.points = 99'999'999'999;
+    kit.stickers = {" ", "", "yeti"};
+
+    const std::string xml = kit.ToXML();
+    for (const char* piece : {"<Kit>", "<wax>warm</wax>", "<length>0.1</length>", "<string>yeti</string>"})
+        EXPECT_THAT(xml, HasSubstr(piece));
+    EXPECT_THAT(xml, testing::Not(HasSubstr("note")));
+
+    const XmlKit read = TQSerializable::FromXML<XmlKit>(xml).value();
+    EXPECT_EQ(std::tie(read.owner, read.note, read.wax, read.length, read.points, read.stickers),
+              std::tie(kit.owner, kit.note, kit.wax, kit.length, kit.points, kit.stickers));
+}
+
+TEST_F(Records, BothFormsSkipWhatIsUnknownAndLeaveWhatIsMissing) {
+    const XmlKit xml = TQSerializable::FromXML<XmlKit>("<Kit><points>3</points><bell/><note/></Kit>").value();
+    EXPECT_EQ(std::tuple(xml.owner, xml.note, xml.points), std::tuple("nobody", "", 3));
+
+    const JsonKit json = TQSerializableJson::FromJson<JsonKit>(R"({"points": 3, "bell": true})").value();
+    EXPECT_EQ(std::tuple(json.owner, json.points), std::tuple("nobody", 3));
+}
+
+TEST_F(Records, FailuresAreLoggedAndGiveNothing) {
+    for (const std::string xml :
+         {"", "<Kit><points>3", "<Other/>", "<Kit><points>3x</points></Kit>", "<Kit><wax>7</wax></Kit>"}) {
+        EXPECT_FALSE(TQSerializable::FromXML<XmlKit>(xml)) << xml;
+        EXPECT_THAT(TakeErrors(), testing::Contains(testing::EndsWith("\nXML:" + xml)));
+    }
+
+    XmlKit unnameable;
+    unnameable.wax = static_cast<eWax>(7);
+    EXPECT_EQ(unnameable.ToXML(), "");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Message: wax")));
+
+    EXPECT_FALSE(TQSerializableJson::FromJson<JsonKit>("[1]", true));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(TQSerializableJson::FromJson<JsonKit>(R"({"points": "many"})"));
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(6));
+}
+
+TEST_F(Records, DumpGoesOneErrorDeep) {
+    const auto wrapping = [](const char* message, auto inner) {
+        return [=] {
+            try {
+                inner();
+            } catch (...) {
+                std::throw_with_nested(std::runtime_error(message));
+            }
+        };
+    };
+    try {
+        wrapping("outer", wrapping("middle", [] { throw std::runtime_error("deepest"); }))();
+    } catch (const std::exception& error) {
+        TQSerializableBase::DumpException(error);
+    }
+    std::vector<std::string> messages = TakeErrors();
+    std::erase_if(messages, [](const std::string& line) { return !line.starts_with("Message"); });
+    EXPECT_THAT(messages, ElementsAre("Message: outer", "Message: middle"));
+}
+
+TEST_F(Records, ScaledRotationStoresThirtiethsAndNotItsPrecision) {
+    Types::TQSerializableQuaternion rotation;
+    rotation.SetValue(Quaternion(0.5f, 1.0f, -0.5f, 0.02f));
+    EXPECT_EQ(Json::Parse(TQSerializableJson::ToJson(rotation)),
+              Json::Parse(R"({"x": 30, "y": -15, "z": 1, "w": 15})"));
+    EXPECT_EQ(rotation.Value(), Quaternion(0.5f, 1.0f, -0.5f, 1.0f / 30.0f));
+}
+
+} // namespace

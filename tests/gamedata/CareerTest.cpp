@@ -1,0 +1,189 @@
+#include "CareerFixture.h"
+#include "common/DateTime.h"
+#include "common/TQXMLSerialization.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Text.h"
+#include "framework/session/TQWorldInfo.h"
+#include "gamedata/SnowboardPlayerInfo.h"
+#include "gamedata/profile/SnowboardLocalLeaderboard.h"
+#include "support/MangledTexts.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using TQ_GameplayFramework::Support::TQXMLSerialization;
+
+struct Career : CareerFixture {
+    Career() {
+        Screen::SetSize(1920, 1080);
+        SnowboardConst::InitGlobal();
+    }
+
+    static std::string Document() { return TQXMLSerialization::ToXML(Profile().Record()); }
+
+    static void PlayAWhile() {
+        SnowboardPlayerProfile& profile = Profile();
+        profile.playerName = "Zoë & <co>";
+        profile.profileLanguage = "DE";
+        profile.hasCheckedAge = profile.hasDoneTutorialTask3 = true;
+        profile.AddEXP(50);
+        profile.AddCareerPoints(5'000'000'000);
+        profile.SetHighScoreForLevel("DB_FREESTYLE_ALPS_01", 1234);
+        profile.SetHighScoreForLevel("DB_FREESTYLE_ALPS_01", 99);
+        profile.SetItemPickupByIndexForLevel("DB_FREESTYLE_ALPS_01", 2, true);
+        profile.SetCharacterSpin("DB_CHARACTER_ZOEY", 0.4f / 9.0f);
+        profile.AddNewBoardPurchase("snowboard_07");
+        profile.SetObjectiveUnlocked("DB_FREESTYLE_ALPS1_ACHIEVEMENT_02");
+
+        SnowboardObjectiveDefinition letters;
+        letters.achievement = "Letters";
+        letters.objectiveType = SnowboardObjectiveDefinition::eObjectiveType::zemik_letters;
+        profile.quickplayProgress.push_back(SnowboardQuickplayObjectiveHelper::CreateNewProgress(letters));
+    }
+};
+
+TEST_F(Career, TheFirstRunStartsOneAndIsCountedOnce) {
+    EXPECT_FALSE(SnowboardConst::InitGlobal());
+    EXPECT_EQ(SnowboardConst::APP_RUN_COUNT, 1);
+    EXPECT_EQ(SnowboardConst::FIRST_RUN_DATE().Year(), DateTime::Now().Year());
+    EXPECT_NEAR(SnowboardConst::DELTA_RATIO, 1.0556f, 0.0001f);
+    EXPECT_EQ(SnowboardConst::UI_PREFAB_BASE_PATH, "Prefabs/UI/1280/");
+
+    for (const char* element :
+         {"<profileName>PROFILES<", "<profileEXP>2750<", "<currentCharacterID>DB_CHARACTER_FRED<",
+          "<currentBoardID>snowboard_01<", "<multiplayerTrackID>DB_FREESTYLE_ROCKIES_01<",
+          "<bigAirTrackID>DB_BIGAIR_ROCKIES_01<", "<sfxLevel>MEDIUM<", "<hasShownUpdatePopup>true<"})
+        EXPECT_THAT(Document(), HasSubstr(element));
+}
+
+TEST_F(Career, SurvivesSaveAndLoad) {
+    PlayAWhile();
+    const std::string before = Document();
+    Profile().Save();
+    Relaunch();
+
+    EXPECT_EQ(Document(), before);
+    EXPECT_EQ(SnowboardConst::APP_RUN_COUNT, 2);
+    EXPECT_EQ(Localization::Language(), "de");
+    EXPECT_EQ(TQWorldInfo::Instance()->GetMainPlayer()->GetName(), "Zoë & <co>");
+    EXPECT_EQ(Profile().careerPoints, 5'000'000'000);
+    EXPECT_EQ(Profile().GetLevelProgress("DB_FREESTYLE_ALPS_01").highScore, 1234);
+    EXPECT_TRUE(Profile().GetLevelProgress("DB_FREESTYLE_ALPS_01").IsItemUnlocked(2));
+    EXPECT_EQ(Profile().GetCharacterProgress("DB_CHARACTER_ZOEY").spinUpgradeStat, 0.4f / 9.0f);
+    EXPECT_THAT(Profile().quickplayProgress.at(0).DeserializeMetadata().value().PickedUpLetters, testing::IsEmpty());
+}
+
+TEST_F(Career, AnUnreadableOneIsBackedUpBeforeItIsReplaced) {
+    const std::string cutOff = Document().substr(0, 300);
+    for (const std::string& stored : {cutOff, cutOff, std::string("<Other/>")}) {
+        Preferences::SetString("PROFILES", stored);
+        Relaunch();
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("XML deserialization error!")));
+        Profile().Save();
+    }
+    Relaunch();
+    EXPECT_EQ(Profile().profileEXP, 2750);
+    EXPECT_EQ(Preferences::GetString("PROFILES_BACKUP1"), cutOff);
+    EXPECT_EQ(Preferences::GetString("PROFILES_BACKUP2"), "<Other/>");
+}
+
+TEST_F(Career, AFailedSaveLeavesTheLastGoodOne) {
+    PlayAWhile();
+    Profile().Save();
+    const std::string saved = Document();
+    Profile().sfxLevel = static_cast<AudioLevel>(99);
+    Profile().Save();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was not saved")));
+    EXPECT_EQ(Preferences::GetString("PROFILES"), saved);
+}
+
+TEST_F(Career, ADamagedDocumentIsRefusedOrReadNeverACrash) {
+    PlayAWhile();
+    const std::string good(Trim(Document()));
+    for (const std::string& text : MangledTexts(good)) {
+        try {
+            TQXMLSerialization::FromXML<SnowboardPlayerProfile>(text).GetCombinedSpeed();
+            EXPECT_FALSE(good.starts_with(text) && text != good) << "read although cut off at " << text.size();
+        } catch (const ContentError&) {
+        }
+    }
+}
+
+TEST_F(Career, TheRepeatedFlagReadLastWins) {
+    const auto profile = TQXMLSerialization::FromXML<SnowboardPlayerProfile>(
+        "<SnowboardPlayerProfile><isValidAge>false</isValidAge><IsValidAge>true</IsValidAge></SnowboardPlayerProfile>");
+    EXPECT_TRUE(profile.isValidAge);
+    EXPECT_EQ(profile.profileLanguage, "N");
+}
+
+TEST_F(Career, ResetKeepsOnlyWhatIsNotPartOfIt) {
+    PlayAWhile();
+    Profile().Reset();
+    EXPECT_EQ(std::tuple(Profile().profileName, Profile().profileLanguage, Profile().hasCheckedAge,
+                         Profile().quickplayProgress.size()),
+              std::tuple("PROFILES", "DE", true, 1));
+    EXPECT_EQ(
+        std::tuple(Profile().playerName, Profile().profileEXP, Profile().careerPoints, Profile().hasDoneTutorialTask3),
+        std::tuple("PLAYER", 2750, 0, false));
+    EXPECT_FALSE(Profile().BoardIsPurchased("snowboard_07") || Profile().LevelHasProgress("DB_FREESTYLE_ALPS_01"));
+}
+
+TEST_F(Career, QuickPlayHasItsOwnRiderTrackAndObjectives) {
+    PlayAWhile();
+    Profile().characterIDQP = "DB_CHARACTER_TYLER";
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Quickplay;
+    Profile().SetObjectiveUnlocked("Letters");
+    Profile().SetObjectiveUnlocked("NotInThisEvent");
+    EXPECT_EQ(Profile().GetCurrentCharacterID(), "DB_CHARACTER_TYLER");
+    EXPECT_EQ(Profile().GetCurrentLevelDefinition()->type, eSnowboardGameMode::Quickplay);
+    EXPECT_TRUE(Profile().GetIsObjectiveUnlocked("Letters"));
+    EXPECT_THAT(Profile().unlockedObjectives, ElementsAre("DB_FREESTYLE_ALPS1_ACHIEVEMENT_02"));
+}
+
+TEST_F(Career, TheLoadoutAddsUpAndOutlivesContentThatIsGone) {
+    auto& player = dynamic_cast<SnowboardPlayerInfo&>(*TQWorldInfo::Instance()->GetMainPlayer());
+    player.SetCurrentBoard("snowboard_23");
+    player.SetCurrentSpinStat("DB_CHARACTER_JOYCE", 0.2f);
+    const float boost = Database().GetBoardDefinition("snowboard_23")->boostSpin;
+    EXPECT_FLOAT_EQ(player.CurrentSpinStat(),
+                    Database().GetCharacterDefinition("DB_CHARACTER_JOYCE")->defaultSpin + 0.2f + boost);
+
+    Profile().currentCharacterID = "DB_CHARACTER_RETIRED";
+    Profile().currentBoardID = "snowboard_99";
+    const Json toldToPeers = WriteJson(player.Record());
+    EXPECT_EQ(toldToPeers["currentCharacter"].AsString(), "DB_CHARACTER_RETIRED");
+    EXPECT_FLOAT_EQ(toldToPeers["currentSpinStat"].AsFloat(), Database().GetOrderedCharacterDefinition(0)->defaultSpin);
+}
+
+TEST_F(Career, AFadeOutTakesOverFromAFadeIn) {
+    Component& host = *TQWorldInfo::Instance();
+    const TaskId fadeIn = host.StartRoutine(SnowboardConst::VolumeFadeIn());
+    ASSERT_TRUE(RunUntil([&] { return !Component::IsRunning(fadeIn); }));
+    EXPECT_NEAR(SnowboardConst::GLOBAL_SFX_VOLUME, 0.6f, 0.006f);
+
+    host.StartRoutine(SnowboardConst::VolumeFadeIn());
+    host.StartRoutine(SnowboardConst::VolumeFadeOut());
+    RunFor(3.0f);
+    EXPECT_LE(SnowboardConst::GLOBAL_SFX_VOLUME, 0.005f);
+}
+
+TEST_F(Career, LocalLeaderboardsComeBackBestFirst) {
+    using namespace SnowboardLocalLeaderboard;
+    for (const std::int64_t score : {500LL, 5'000'000'000LL, 800LL})
+        SaveLocalScore("ANN", "TRACK", score, "rider_key");
+    SaveLocalCareerScore("ANN", 7);
+    Preferences::Remove("SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK_2NAME");
+    Relaunch();
+
+    const auto row = [](const char* name, std::int64_t score, const char* rider) {
+        return testing::FieldsAre(name, score, HasSubstr("/"), rider);
+    };
+    EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(row("ANN", 5'000'000'000, "rider_key"),
+                                                    row("EMPTY", 800, "rider_key"), row("ANN", 500, "rider_key")));
+    EXPECT_THAT(GetLocalCareer(), ElementsAre(row("ANN", 7, "")));
+    EXPECT_TRUE(GetLocalScore("OTHER").empty() && GetLocalCombo().empty());
+}
+
+} // namespace
