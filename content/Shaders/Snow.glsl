@@ -15,7 +15,7 @@
 varying vec4 v_uv; // on the map, then on the grain
 varying vec2 v_air; // haze, rim
 #ifdef SHAPED
-varying vec3 v_shape; // its own exposure, how much that counts against the map's, dye
+varying vec4 v_shape; // its own exposure and openness, dye, and how much its light counts against the map's
 #endif
 
 #ifdef VERTEX
@@ -34,7 +34,8 @@ void main() {
     v_air.y = pow(grazing, 2.0 * _SnowFresnelPower + 1.0) * (0.3 + glare * glare);
 #endif
 #ifdef SHAPED
-    v_shape = vec3(SnowExposure(WorldNormal()), a_color.a, a_color.b);
+    vec3 normal = WorldNormal();
+    v_shape = vec4(0.1 + 0.8 * SnowExposure(normal) * a_color.r, 0.55 + 0.4 * normal.y, a_color.ba);
 #endif
     gl_Position = ClipPosition(world);
 }
@@ -58,7 +59,7 @@ void main() {
     vec4 grain = vec4(0.0);
 #endif
 #ifdef SHAPED
-    map = mix(map, vec4(v_shape.x * 0.95, 0.72 + 0.2 * v_shape.x, 0.0, 1.0), v_shape.y);
+    map = mix(map, vec4(v_shape.xy, 0.0, 1.0), v_shape.w);
 #endif
 
 #ifdef MASSIF
@@ -67,7 +68,7 @@ void main() {
     float relief = mix(grain.g, grain.r, map.a);
 #endif
     float light = map.r * (1.0 + 0.8 * relief);
-    vec3 shade = _SnowShade.rgb * (0.55 + 0.5 * map.g + 0.16 * relief);
+    vec3 shade = _SnowShade.rgb * (0.55 + 0.5 * map.g + 0.24 * relief);
     vec3 color = mix(shade, _SnowLit.rgb, light);
 
 #ifdef SHAPED

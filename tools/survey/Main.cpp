@@ -105,10 +105,11 @@ void Survey(std::string_view scene, std::string_view prefix, std::span<char*> vi
             throw std::runtime_error(fmt::format("\"{}\" is not a view", views[number]));
         Aim(camera, *Scenes::FindComponent<RidingLine>(), view);
         double fastest = Milliseconds(draw);
+        auto cpu=[](int c){timespec t; clock_gettime(c,&t); return t.tv_sec*1e3+t.tv_nsec/1e6;}; double c0=cpu(CLOCK_PROCESS_CPUTIME_ID), m0=cpu(CLOCK_THREAD_CPUTIME_ID); //TEMP
         for (int frame = 1; frame < kTimedFrames; ++frame)
             fastest = std::min(fastest, Milliseconds(draw));
-        engine.Frame(0.01f, true);
-        const std::string file = fmt::format("{}{}.png", prefix, number + 1);
+        fmt::print("cpu {:.1f} main {:.1f} ", (cpu(CLOCK_PROCESS_CPUTIME_ID)-c0)/14, (cpu(CLOCK_THREAD_CPUTIME_ID)-m0)/14); //TEMP
+        engine.Frame(0.01f, true); const std::string file = fmt::format("{}{}.png", prefix, number + 1);
         window.ReadFrame().SavePng(file);
         fmt::print("{}: {} triangles, {} draws, {:.1f} ms\n", file, Graphics::Stats().triangles,
                    Graphics::Stats().drawCalls, fastest);

@@ -33,13 +33,13 @@ public:
     }
 
     float Coverage(int column, int row) const {
-        constexpr int kWeights[] = {1, 3, 3, 1};
+        constexpr int kWeights[] = {1, 7, 7, 1};
         int sum = 0;
         for (int down = 0; down < 4; ++down) {
             for (int right = 0; right < 4; ++right)
                 sum += kWeights[down] * kWeights[right] * m_shaded.Get(2 * column + right - 1, 2 * row + down - 1);
         }
-        return static_cast<float>(sum) / 64.0f;
+        return static_cast<float>(sum) / 256.0f;
     }
 
 private:

@@ -26,8 +26,8 @@ struct Detail {
 };
 
 constexpr float kEndless = std::numeric_limits<float>::max();
-constexpr Detail kPisteDetails[] = {{1, 30.0f, 0.6f}, {2, 190.0f, 2.0f}, {4, kEndless, 4.0f}};
-constexpr Detail kMassifDetails[] = {{1, 260.0f, 5.0f}, {2, kEndless, 14.0f}};
+constexpr Detail kPisteDetails[] = {{1, 20.0f, 0.6f}, {2, 130.0f, 2.0f}, {4, 420.0f, 4.0f}, {8, kEndless, 6.0f}};
+constexpr Detail kMassifDetails[] = {{1, 90.0f, 5.0f}, {2, 700.0f, 12.0f}, {4, kEndless, 20.0f}};
 
 std::vector<float> Steps(float first, float last, float step) {
     const int count = RoundToInt((last - first) / step);

@@ -26,9 +26,9 @@ Vector4 LightPiste(const Terrain& terrain, const Relief& relief, const Sunlight&
     const float beyond = terrain.BeyondEdge(spot);
     const float groomed = SmoothStep(0.8f, -0.8f, beyond);
 
-    const Vector3 surface = Rippled(Rippled(normal, point, 9.0f, 0.06f), point, 3.1f, Lerp(0.13f, 0.03f, groomed));
+    const Vector3 surface = Rippled(Rippled(normal, point, 11.0f, 0.13f), point, 3.1f, Lerp(0.2f, 0.05f, groomed));
     // Each pass of the groomer leaves a lane that takes the light a little differently.
-    const float lanes = 1.0f + 0.06f * groomed * Noise({spot.across / 2.3f, spot.along / 70.0f});
+    const float lanes = 1.0f + 0.1f * groomed * Noise({spot.across / 2.3f, spot.along / 70.0f});
     const float sunshine = Lerp(1.0f - kShadowDepth, 1.0f, relief.Sunshine(column, row, sun.direction));
     const float openness =
         0.9f - 0.16f * relief.Hollowness(column, row, 4) + 0.35f * (surface.y - 0.97f) + 0.3f * (surface.z - normal.z);

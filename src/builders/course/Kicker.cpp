@@ -7,6 +7,8 @@ namespace {
 constexpr float kRowLength = 0.5f;
 constexpr float kDyeReach = 0.9f;
 constexpr float kDeckLength = 0.9f;
+/// The face is shaded a little, or under a high sun it would vanish against the piste.
+constexpr float kFaceSunshine = 0.62f;
 /// The foot is sunk, so that a board meets no step.
 constexpr float kFootDepth = 0.03f;
 
@@ -27,9 +29,8 @@ struct Ramp {
         const float inner = width / 2.0f - kDyeReach;
         const float offsets[] = {-width / 2.0f, -inner, inner, width / 2.0f};
         const float sideDye = column % 3 == 0 ? SmoothStep(0.0f, 0.15f * height, Lift(row)) : 0.0f;
-        return {{lip.along - Back(row), lip.across + offsets[column]},
-                Lift(row),
-                std::max(sideDye, InverseLerp(3.0f * kDyeReach, 0.0f, Back(row)))};
+        const float lipDye = InverseLerp(3.0f * kDyeReach, 0.0f, Back(row));
+        return {{lip.along - Back(row), lip.across + offsets[column]}, Lift(row), std::max(sideDye, lipDye), kFaceSunshine};
     }
 
     /// The top edge and the foot of a flank. The two rows after the lip's are the deck and the foot of the back.

@@ -8,7 +8,7 @@ namespace {
 constexpr float kVertical = 0.5f; // at the top of the wall
 constexpr float kDeckWidth = 6.0f;
 constexpr float kTaperLength = 24.0f;
-constexpr float kRowLength = 3.0f;
+constexpr float kRowLength = 4.0f;
 constexpr float kGuideHeight = 20.0f;
 /// The arc is drawn in this many steps. Its lower half is ordinary ground, from which an ollie is not a pipe air.
 constexpr int kArcSteps = 16;
@@ -16,6 +16,7 @@ constexpr int kArcSteps = 16;
 /// One side of a pipe. At both ends the wall is cut lower and lower, so that it can be ridden in and out of.
 struct Wall {
     const Terrain& terrain;
+    Vector3 toSun;
     Spot entry;
     float length;
     float radius;
@@ -42,11 +43,23 @@ struct Wall {
     }
     Vector2 Lip(int row) const { return Arc(kArcSteps, row) + Vector2(0.0f, kVertical * Fullness(row)); }
 
+    /// Whether the sun clears the lip on its side of the pipe, seen from that point of this wall.
+    float Sunshine(Vector2 point, int row) const {
+        const float along = entry.along + Distance(row);
+        const Vector3 sun = Inverse(terrain.Facing(along)) * toSun;
+        
+        const float fall = terrain.StationAt(along).centre.y - terrain.StationAt(along + 1.0f).centre.y;
+        const float gap = Lip(row).x + (side * sun.x > 0.0f ? -point.x : 2.0f * halfFlat + point.x);
+        return SmoothStep(-0.5f, 0.5f, point.y + gap * (sun.y + fall * sun.z) / std::max(std::abs(sun.x), 0.01f) - Lip(row).y);
+    }
+
     /// The step after the arc's last is the lip.
     SnowVertex OnFace(int step, int row) const {
         const Vector2 point = step > kArcSteps ? Lip(row) : Arc(step, row);
         const float dye = step > kArcSteps ? 1.0f : step == kArcSteps ? 0.6f : step == kArcSteps / 2 ? 0.62f : 0.0f;
-        return At(row, point.x, point.y, dye);
+        SnowVertex vertex = At(row, point.x, point.y, dye);
+        vertex.sunshine = Sunshine(point, row);
+        return vertex;
     }
 
     /// From the lip over the deck and down the outside.
@@ -88,7 +101,7 @@ MeshData Guide(const Wall& wall) {
 void DressDeck(Site& site, const Wall& wall) {
     const std::shared_ptr<Model> flag = Model::Find("FeatherFlag");
     const std::shared_ptr<Model> banner = Model::Find("Banner");
-    for (int row = 8, count = 0; row < wall.rows - 8; row += 4, ++count) {
+    for (int row = 6, count = 0; row < wall.rows - 6; row += 4, ++count) {
         const auto at = [&](int atRow) { return wall.At(atRow, wall.radius + kDeckWidth - 1.0f, wall.Lip(atRow).y); };
         const Vector3 position = wall.Position(at(row));
         const Color tint = count % 4 < 2 ? site.region.accent : Color{0.12f, 0.53f, 0.82f};
@@ -125,7 +138,7 @@ void BuildPipe(Site& site, const Feature& pipe) {
         throw ContentError(
             fmt::format("a pipe is at least {} m long, 2.5 m high and twice as wide as high", 3.0f * kTaperLength));
     for (const float side : {-1.0f, 1.0f})
-        BuildWall(site, {site.terrain, entry, length, radius, width / 2.0f - radius, side});
+        BuildWall(site, {site.terrain, site.region.daylight.ToSun(), entry, length, radius, width / 2.0f - radius, side});
 
     const Spot exit{entry.along + length, entry.across};
     site.lineFeatures.push_back({RidingLine::Kind::Pipe, entry.along, entry.across, length, width,

@@ -9,6 +9,7 @@ struct SnowVertex {
     Spot spot;
     float lift = 0.0f; ///< above the ground
     float dye = 0.0f;  ///< blue shows wherever this blends to more than a half
+    float sunshine = 1.0f; ///< 0 where the rest of the shape hides the sun
 };
 
 /// Snow that has been built up on the ground: a kicker, a pipe. It takes the ground's light where it meets it.

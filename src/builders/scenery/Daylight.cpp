@@ -4,7 +4,7 @@
 
 namespace {
 constexpr Vector3 kPisteNormal{0.0f, 0.974f, 0.225f};
-constexpr float kPisteExposure = 0.84f;
+constexpr float kPisteExposure = 0.78f;
 } // namespace
 
 void Daylight::Describe(TypeBuilder<Daylight>& type) {

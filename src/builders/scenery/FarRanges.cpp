@@ -5,13 +5,23 @@
 namespace {
 // Metres.
 constexpr float kEyeHeight = 1500.0f;
-constexpr float kNearest = 3200.0f;
-constexpr float kFarthest = 34000.0f;
-constexpr float kRangeSpacing = 6500.0f;
-constexpr float kHazeDepth = 21000.0f;
-constexpr Vector2 kVolcano{-3000.0f, 19000.0f};
-constexpr float kVolcanoRadius = 3600.0f;
+constexpr float kNearest = 2600.0f;
+constexpr float kFarthest = 32000.0f;
+constexpr float kRangeSpacing = 8600.0f;
+constexpr float kHazeDepth = 25000.0f;
+constexpr Vector2 kVolcano{-2200.0f, 13000.0f};
+constexpr float kVolcanoRadius = 3500.0f;
 constexpr int kRings = 420;
+
+/// From 0 to 1 at the crater, with gullies running down from it.
+float VolcanoAt(Vector2 offset) {
+    const float cone = std::min(1.14f * std::exp(-Length(offset) / kVolcanoRadius), 1.0f);
+    if (cone < 0.1f)
+        return cone;
+    const float gullies = std::abs(Noise(Normalized(offset) * 6.0f + offset / 2500.0f)) + 0.5f * Noise(offset / 450.0f);
+    return cone * (1.0f + 0.04f * (1.15f - cone) * gullies);
+}
+
 } // namespace
 
 FarRanges::FarRanges(const SkySettings& sky, const Daylight& daylight)
@@ -28,47 +38,61 @@ FarRanges::FarRanges(const SkySettings& sky, const Daylight& daylight)
 }
 
 float FarRanges::HeightAt(Vector2 place, float distance) const {
-    const float ridges = RidgedNoise(place / kRangeSpacing + 7.7f * static_cast<float>(m_sky.seed), 7, m_sky.roughness);
+    const Vector2 lattice = place / kRangeSpacing + 7.7f * static_cast<float>(m_sky.seed);
+    const float ridges = RidgedNoise(lattice, 7, m_sky.roughness);
     // Foothills first and the highest last, so that each range shows above the one before it.
-    const float stature =
-        0.42f + 0.58f * SmoothStep(kNearest, 11000.0f, distance) + 0.55f * InverseLerp(11000.0f, kFarthest, distance);
-    const float height = m_sky.peakHeight * stature * ridges * (0.35f + 0.8f * ridges);
-    if (m_sky.volcanoHeight == 0.0f)
-        return height;
-    const float cone = std::min(1.1f * std::exp(-Distance(place, kVolcano) / kVolcanoRadius), 1.0f);
-    return glm::mix(height, m_sky.volcanoHeight, cone) * (1.0f + 0.2f * cone * (1.0f - cone) * (ridges - 1.0f));
+    float stature = 0.45f * SmoothStep(kNearest, 1.5f * kNearest, distance);
+    stature += 0.55f * SmoothStep(kNearest, 13000.0f, distance) + 0.6f * InverseLerp(13000.0f, kFarthest, distance);
+    stature *= 1.0f + 0.35f * Noise(lattice * 0.7f + 3.0f);
+    // A valley winds on from the foot of the course, which opens the view ahead.
+    const float offValley = std::abs(place.x - 900.0f * std::sin(place.y / 2600.0f));
+    stature *= Lerp(0.35f, 1.0f, SmoothStep(0.0f, 3400.0f, offValley) + InverseLerp(9000.0f, 19000.0f, std::abs(place.y)));
+
+    const float height = m_sky.peakHeight * stature * ridges * (0.55f + 0.55f * ridges);
+    return m_sky.volcanoHeight > 0.0f ? std::max(height, m_sky.volcanoHeight * VolcanoAt(place - kVolcano)) : height;
 }
 
 float FarRanges::Height(int column, int ring) const {
     return m_heights.Get(ring, (column + Panorama::kWidth) % Panorama::kWidth);
 }
 
+Vector3 FarRanges::Normal(int column, int ring, int reach) const {
+    const float outwardStep = m_distances[ring] * (m_distances[1] / m_distances[0] - 1.0f);
+    const float sidewaysStep = m_distances[ring] * 4.0f * kPi / Panorama::kWidth;
+    const float outward = (Height(column, ring + reach) - Height(column, ring - reach)) / outwardStep;
+    const float sideways = (Height(column + 2 * reach, ring) - Height(column - 2 * reach, ring)) / sidewaysStep;
+    const Vector2 heading = m_headings[column];
+    const Vector2 slope = (heading * outward + Vector2(heading.y, -heading.x) * sideways) / static_cast<float>(2 * reach);
+    return Normalized(Vector3(-slope.x, 0.8f, -slope.y));
+}
+
 Vector3 FarRanges::Shade(int column, int ring, Vector3 haze) const {
     const float distance = m_distances[ring];
-    const Vector2 heading = m_headings[column];
+    const Vector2 place = m_headings[column] * distance;
     const float height = Height(column, ring);
-    const float outwardStep = distance * (m_distances[1] / m_distances[0] - 1.0f);
-    const float sidewaysStep = distance * 2.0f * kPi / Panorama::kWidth;
-    const float outward = (Height(column, ring + 1) - Height(column, ring - 1)) / (2.0f * outwardStep);
-    const float sideways = (Height(column + 2, ring) - Height(column - 2, ring)) / (4.0f * sidewaysStep);
-    const Vector2 slope = heading * outward + Vector2(heading.y, -heading.x) * sideways;
-    const Vector3 normal = Normalized(Vector3(-slope.x, 0.8f, -slope.y));
-
-    const Vector2 place = heading * distance;
-    const float light = SmoothStep(0.08f, 0.62f, Dot(normal, m_toSun));
+    const Vector3 normal = Normal(column, ring, 1);
+    const Vector3 broadNormal = Normal(column, ring, 7);
+    // The broad lie of the land has a say, so that a peak has one sunny face and one shaded. The sun is drawn round
+    // towards the viewer, or all that lies under it would be in shade.
+    const Vector3 away(m_headings[column].x, 0.0f, m_headings[column].y);
+    const Vector3 toSun = Normalized(m_toSun - 0.7f * away * Clamp01(Dot(away, m_toSun)));
+    const float light = SmoothStep(0.1f, 0.68f, Dot(0.7f * normal + 0.4f * broadNormal, toSun));
     const float speckle = Noise((place + height) / 55.0f);
-    const float bare = SmoothStep(0.62f, 0.5f, normal.y + 0.07f * speckle);
+    const float ledges = Noise({(place.x + place.y) / 420.0f, height / 45.0f});
+    const float gully = (Height(column - 5, ring) + Height(column + 5, ring) - 2.0f * height) / distance;
+    const float holding = normal.y - 0.3f * broadNormal.y + 0.05f * speckle + 0.13f * ledges + Clamp(22.0f * gully, -0.12f, 0.3f);
+    const float bare = SmoothStep(0.33f, 0.25f, holding);
     const float wooded =
         SmoothStep(60.0f, -160.0f, height - m_sky.treeLine + 330.0f * Noise(place / 520.0f) + 130.0f * speckle);
 
-    const Vector3 snow = m_daylight.SnowColor(light) * Lerp(0.86f, 1.0f, light);
-    Vector3 color = Lerp(snow, m_daylight.rock.Rgb() * snow * Lerp(0.95f, 1.3f, light), 0.85f * bare);
+    const Vector3 snow = Lerp(0.78f * m_daylight.snowShade.Rgb(), m_sky.peakLight.Rgb(), light);
+    Vector3 color = Lerp(snow, m_daylight.rock.Rgb() * snow * Lerp(0.8f, 1.05f, light), 0.9f * bare);
     color = Lerp(color, m_daylight.forest.Rgb() * Lerp(0.8f, 1.3f, light), wooded * (0.78f + 0.2f * speckle));
 
-    const float valleyMist = 1.0f + 1.3f * SmoothStep(1100.0f, 0.0f, height);
+    const float valleyMist = 1.0f + 2.4f * SmoothStep(1200.0f, 0.0f, height);
     const float depth = 1.0f - std::exp(-distance * valleyMist / kHazeDepth);
     // Near air is bluer than the horizon.
-    return Lerp(color, Lerp(m_sky.middle.Rgb(), haze, 0.35f + 0.75f * depth), depth);
+    return Lerp(color, Lerp(m_sky.middle.Rgb(), haze, 0.15f + 1.05f * depth), depth);
 }
 
 FarRanges::Column FarRanges::PaintColumn(int column, Vector3 haze) const {

@@ -20,6 +20,8 @@ public:
 private:
     float HeightAt(Vector2 place, float distance) const;
     float Height(int column, int ring) const;
+    /// Of the land within `reach` rings.
+    Vector3 Normal(int column, int ring, int reach) const;
     Vector3 Shade(int column, int ring, Vector3 haze) const;
 
     const SkySettings& m_sky;

@@ -9,6 +9,7 @@ void SkySettings::Describe(TypeBuilder<SkySettings>& type) {
     type.Field("zenith", &SkySettings::zenith)
         .Field("middle", &SkySettings::middle)
         .Field("sunGlow", &SkySettings::sunGlow);
+    type.Field("peakLight", &SkySettings::peakLight);
     type.Field("cloudLit", &SkySettings::cloudLit).Field("cloudShade", &SkySettings::cloudShade);
     type.Field("cloudCover", &SkySettings::cloudCover).Field("peakHeight", &SkySettings::peakHeight);
     type.Field("roughness", &SkySettings::roughness).Field("treeLine", &SkySettings::treeLine);

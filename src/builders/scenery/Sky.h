@@ -12,6 +12,7 @@ struct SkySettings {
     Color zenith;
     Color middle; ///< a little above the horizon, which has the colour of the haze
     Color sunGlow;
+    Color peakLight; ///< of far snow in the sun
     Color cloudLit;
     Color cloudShade;
     float cloudCover = 0.4f;

@@ -105,8 +105,7 @@ void SketchTwigs(MeshSketch& sketch, const TreeKind& kind, Vector3 from, Vector3
             Normalized(Normalized(to - from) + 0.9f * random.OnUnitSphere()) * kind.radius * random.Range(0.35f, 0.6f);
         const Vector3 across = Normalized(Cross(along, random.OnUnitSphere())) * width;
         const Vector3 normal = Normalized(Vector3(root.x + along.x, 0.5f * kind.radius, root.z + along.z));
-        sketch.paint = {.color = Dimmed(kind.foliage, random.Range(0.8f, 1.05f)),
-                        .snow = random.Chance(kind.snow) ? 1.0f : 0.0f};
+        sketch.paint = {.color = Lerp(kind.foliage, kWhite, kind.snow * random.Range(0.3f, 1.7f)), .glow = 0.3f};
         const std::uint32_t first = sketch.Vertex(root, normal);
         sketch.Vertex(root + along * 0.7f + across, normal);
         sketch.Vertex(root + along, normal);
@@ -138,7 +137,7 @@ void GrowBirch(MeshSketch& sketch, const TreeKind& kind, TreeDetail detail, Rand
         sketch.paint = {.color = Dimmed(kind.bark, 0.55f)};
         if (near)
             sketch.Tube(trunk(share), end, 0.45f * girth(share), 0.015f, 3);
-        SketchTwigs(sketch, kind, trunk(share), end, near ? 20 : 5, near ? 0.2f : 0.75f, random);
+        SketchTwigs(sketch, kind, trunk(share), end, near ? 30 : 8, near ? 0.11f : 0.4f, random);
     }
 }
 

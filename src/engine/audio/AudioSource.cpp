@@ -7,6 +7,8 @@
 namespace {
 constexpr float kLowestPitch = 0.01f;
 constexpr float kHighestPitch = 4.0f;
+/// A sound started between frames is a frame old when the device gets it, and must not lose its attack for that.
+constexpr float kAttackSeconds = 0.1f;
 } // namespace
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
@@ -115,7 +117,7 @@ void AudioSource::Sound(Mixer& mixer) {
     if (m_voice)
         m_voice->Apply(settings);
     else
-        m_voice = mixer.Start(m_clip, Frame(), settings);
+        m_voice = mixer.Start(m_clip, m_playTime < kAttackSeconds ? 0 : Frame(), settings);
 }
 
 void AudioSource::FadeOutVoice() {
