@@ -98,9 +98,7 @@ void DropUnknownComponents(Json& object) {
 } // namespace
 
 Json BuildCourse(const Json& description) {
-    const auto course = FromJson<CourseDescription>(description);
-    if (!course.region || course.sections.empty())
-        throw ContentError("a course needs a region and at least one section");
+    const auto course = CourseDescription::Read(description);
 
     Site site(course);
     AddSky(site);

@@ -65,6 +65,19 @@ void CourseDescription::Describe(TypeBuilder<CourseDescription>& type) {
     type.Field("sections", &CourseDescription::sections);
 }
 
+CourseDescription CourseDescription::Read(Json json) {
+    Json region = Resources::ReadJson("Scenery/Regions/" + json.At("region").AsString());
+    if (const Json* look = json.Find("look"))
+        region.Merge(*look);
+    json.Erase("look");
+    json["region"] = std::move(region);
+
+    auto course = FromJson<CourseDescription>(json);
+    if (course.sections.empty())
+        throw ContentError("a course needs at least one section");
+    return course;
+}
+
 float CourseDescription::Length() const {
     float length = 0.0f;
     for (const Section& section : sections)
@@ -79,9 +92,9 @@ std::vector<Feature> CourseDescription::AllFeatures() const {
         AddAll(all, section.features, along);
         along += section.length;
     }
-    AddAll(all, region->start, 0.0f);
-    AddAll(all, region->finish, along);
-    for (const Feature& feature : region->wayside)
+    AddAll(all, region.start, 0.0f);
+    AddAll(all, region.finish, along);
+    for (const Feature& feature : region.wayside)
         AddCopies(all, feature, 0.0f, CeilToInt((along - feature.at) / std::max(feature.spacing, 1.0f)));
     std::ranges::stable_sort(all, {}, &Feature::at);
     return all;

@@ -53,7 +53,7 @@ struct Section {
 };
 
 /// The look that the courses of one part of the world share.
-struct Region : Asset {
+struct Region {
     static void Describe(TypeBuilder<Region>& type);
 
     Daylight daylight;
@@ -69,6 +69,9 @@ struct Region : Asset {
 struct CourseDescription {
     static void Describe(TypeBuilder<CourseDescription>& type);
 
+    /// Reads the region that it names, and lays its "look" over that. Throws ContentError.
+    static CourseDescription Read(Json json);
+
     /// From the start to the finish.
     float Length() const;
     /// The sections' features and the region's, with `at` counted from the start, each on one side and without repeats.
@@ -76,7 +79,7 @@ struct CourseDescription {
 
     std::string title;
     std::string game = "Freestyle";
-    std::shared_ptr<Region> region;
+    Region region;
     int seed = 0;
     std::vector<Section> sections;
 };

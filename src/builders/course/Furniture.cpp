@@ -22,7 +22,7 @@ float Outward(const Feature& feature) {
     return feature.side == Side::Left ? -1.0f : 1.0f;
 }
 
-void HangCable(Site& site, Spot spot, Vector3 from, Vector3 to, bool goesUp) {
+void HangCable(Site& site, MeshSketch& cables, Spot spot, Vector3 from, Vector3 to, bool goesUp) {
     constexpr int kPieces = 4;
     const std::shared_ptr<Model> chair = Model::Find("Chair");
     const Quaternion facing = LookRotation(ProjectOnPlane(goesUp ? from - to : to - from, kUp));
@@ -33,9 +33,7 @@ void HangCable(Site& site, Spot spot, Vector3 from, Vector3 to, bool goesUp) {
         if (piece % 2 == 1)
             site.Place(*chair, spot, cable.back(), facing, 1.0f, site.region.accent);
     }
-    MeshSketch sketch{.paint = kDarkSteel};
-    sketch.Pipework(cable, 0.05f, 3);
-    site.Decorate(sketch.data, spot, "terrain_deco_medium");
+    cables.Pipework(cable, 0.05f, 3);
 }
 
 /// Makes the figure jump up and down, out of step with its neighbours.
@@ -106,6 +104,7 @@ void BuildLift(Site& site, const Feature& lift) {
     const Quaternion facing = LookRotation(ProjectOnPlane(bottom - top, kUp));
     const auto spotAt = [&](float span) { return terrain.Locate(Lerp(top, bottom, span / static_cast<float>(spans))); };
 
+    MeshSketch cables{.paint = kDarkSteel};
     std::optional<Vector3> previous;
     for (int span = 0; span <= spans; ++span) {
         const Spot spot = spotAt(static_cast<float>(span));
@@ -117,10 +116,13 @@ void BuildLift(Site& site, const Feature& lift) {
         for (const float side : {-1.0f, 1.0f}) {
             const Vector3 sheave = facing * Vector3(side * kCableGauge, kCableHeight, 0.0f);
             if (previous)
-                HangCable(site, spot, *previous + sheave, foot + sheave, side > 0.0f);
+                HangCable(site, cables, spot, *previous + sheave, foot + sheave, side > 0.0f);
         }
         previous = foot;
     }
+    // Apart from the other scenery, since they are too thin to throw anything but a dotted shadow.
+    const auto mesh = std::make_shared<Mesh>(std::move(cables.data));
+    site.Add("cables", ObjectWith("MeshRenderer", Json::Map({{"mesh", mesh}, {"material", site.sceneryMaterial}, {"maxDistance", 300.0f}})));
     for (float span = 0.0f; span < static_cast<float>(spans); span += 0.2f)
         site.KeepClear(spotAt(span), Vector2(6.5f));
 }

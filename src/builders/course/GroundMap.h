@@ -38,6 +38,9 @@ struct ShadowCasters {
     std::vector<Tree> trees;
 };
 
+/// The share of the sun that the clouds let through. Their soft patches keep an open slope from looking blank.
+float CloudShade(Vector3 point);
+
 // The pictures that the snow shader reads. Red is the exposure to the sun, green the share of the sky that is open,
 // blue is bare rock, and alpha is groomed snow on the piste's map and forest on the massif's.
 

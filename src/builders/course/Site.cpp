@@ -41,7 +41,7 @@ std::shared_ptr<Material> SnowMaterial(const Site& site, std::string_view name, 
 }
 
 Site::Site(const CourseDescription& description)
-    : course(description), region(*description.region), features(description.AllFeatures()),
+    : course(description), region(description.region), features(description.AllFeatures()),
       sharedTerrain(std::make_shared<Terrain>(description, features)),
       pisteMap(LazyPisteMap(sharedTerrain, region.daylight.Sun(), casters)), grain(MakeGrain()),
       sceneryMaterial(region.daylight.Apply("Scenery/Materials/Scenery")),

@@ -36,7 +36,7 @@ void SnowShape::AddSheet(int columns, int rows, const std::function<SnowVertex(i
             sheet.uv2s.push_back(GrainCoordinates(vertex.spot, sheet.positions.back(), terrain));
             // The map knows nothing of the shade under a shape, so there its own light takes over sooner.
             const float ownLight = vertex.sunshine < 0.5f ? SmoothStep(0.0f, 0.05f, vertex.lift) : SmoothStep(0.08f, 0.9f, vertex.lift);
-            sheet.colors.push_back(Pixel::From({vertex.sunshine, 0.0f, vertex.dye, ownLight}));
+            sheet.colors.push_back(Pixel::From({vertex.sunshine * CloudShade(sheet.positions.back()), 0.0f, vertex.dye, ownLight}));
         }
     }
     AppendGridIndices(sheet.indices, 0, columns, rows);
