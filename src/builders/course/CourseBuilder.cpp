@@ -12,10 +12,14 @@
 namespace {
 
 constexpr float kPickupHeight = 1.3f;
+constexpr float kVillageDepth = 100.0f; // how far beyond the end of the piste things may still stand
 constexpr int kSnowflakesInPlay = 4;
 
 void BuildFeature(Site& site, const Feature& feature) {
     const Spot spot = site.terrain.SpotOf(feature);
+    const GroundArea piste = PisteArea(site.terrain);
+    if (spot.along < piste.firstAlong || spot.along + feature.length.value_or(0.0f) > piste.lastAlong + kVillageDepth)
+        throw ContentError("it is off the mountain");
     switch (feature.type) {
     case FeatureType::Kicker: return BuildKicker(site, feature);
     case FeatureType::Rail:
@@ -86,15 +90,6 @@ Json DescribeLevel(Site& site) {
     return level;
 }
 
-/// A program may know only some of the game's components.
-void DropUnknownComponents(Json& object) {
-    if (object.Find("components"))
-        std::erase_if(object["components"].Entries(),
-                      [](const Json::Member& component) { return !Type::Find(component.first); });
-    if (object.Find("children"))
-        std::ranges::for_each(object["children"].Items(), DropUnknownComponents);
-}
-
 } // namespace
 
 Json BuildCourse(const Json& description) {
@@ -121,4 +116,12 @@ Json BuildCourse(const Json& description) {
     scene = ObjectBuilders::Expand(std::move(scene));
     DropUnknownComponents(scene);
     return scene;
+}
+
+void DropUnknownComponents(Json& object) {
+    if (object.Find("components"))
+        std::erase_if(object["components"].Entries(),
+                      [](const Json::Member& component) { return !Type::Find(component.first); });
+    if (object.Find("children"))
+        std::ranges::for_each(object["children"].Items(), DropUnknownComponents);
 }
