@@ -60,7 +60,8 @@ SceneObject& Seat(const Sitter& sitter, SceneObject& camera) {
 
 Viewpoint Viewpoint::FromJson(const Json& text) {
     Viewpoint view;
-    if (std::sscanf(text.AsString().c_str(), "%f,%f,%f,%f,%f", &view.along, &view.across, &view.height, &view.yaw, &view.pitch) < 1)
+    if (std::sscanf(text.AsString().c_str(), "%f,%f,%f,%f,%f", &view.along, &view.across, &view.height, &view.yaw,
+                    &view.pitch) < 1)
         throw ContentError(fmt::format("\"{}\" is not a view", text.AsString()));
     return view;
 }
@@ -74,7 +75,8 @@ void Shot::Describe(TypeBuilder<Shot>& type) {
     type.Field("view", &Shot::view).Field("fieldOfView", &Shot::fieldOfView).Field("rider", &Shot::rider);
 }
 
-Studio::Studio(std::string_view scene, int width, int height) : m_window({.width = 2 * width, .height = 2 * height, .offscreen = true}) {
+Studio::Studio(std::string_view scene, int width, int height)
+    : m_window({.width = 2 * width, .height = 2 * height, .offscreen = true}) {
     RegisterAnimationTypes();
     RegisterAudioTypes();
     RegisterPhysicsTypes();

@@ -7,7 +7,6 @@
 #include "builders/course/Park.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/assets/Texture.h"
-#include "engine/scene/ObjectBuilders.h"
 
 namespace {
 
@@ -113,8 +112,7 @@ Json BuildCourse(const Json& description) {
     Json scene;
     scene["children"].Append(DescribeLevel(site));
     scene["children"].Append(std::move(environment));
-    scene = ObjectBuilders::Expand(std::move(scene));
-    DropUnknownComponents(scene);
+
     return scene;
 }
 

@@ -122,7 +122,9 @@ void BuildLift(Site& site, const Feature& lift) {
     }
     // Apart from the other scenery, since they are too thin to throw anything but a dotted shadow.
     const auto mesh = std::make_shared<Mesh>(std::move(cables.data));
-    site.Add("cables", ObjectWith("MeshRenderer", Json::Map({{"mesh", mesh}, {"material", site.sceneryMaterial}, {"maxDistance", 300.0f}})));
+    site.Add("cables",
+             ObjectWith("MeshRenderer",
+                        Json::Map({{"mesh", mesh}, {"material", site.sceneryMaterial}, {"maxDistance", 300.0f}})));
     for (float span = 0.0f; span < static_cast<float>(spans); span += 0.2f)
         site.KeepClear(spotAt(span), Vector2(6.5f));
 }

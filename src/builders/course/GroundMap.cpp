@@ -32,7 +32,8 @@ Vector4 LightPiste(const Terrain& terrain, const Relief& relief, const Sunlight&
     const float sunshine = Lerp(1.0f - kShadowDepth, 1.0f, relief.Sunshine(column, row, sun.direction));
     const float openness =
         0.9f - 0.16f * relief.Hollowness(column, row, 4) + 0.35f * (surface.y - 0.97f) + 0.3f * (surface.z - normal.z);
-    return {sun.Exposure(surface) * sunshine * lanes * CloudShade(point), Clamp(openness, 0.5f, 1.0f), Bareness(normal), groomed};
+    return {sun.Exposure(surface) * sunshine * lanes * CloudShade(point), Clamp(openness, 0.5f, 1.0f), Bareness(normal),
+            groomed};
 }
 
 /// Darkens the hollow under each tree.
@@ -110,6 +111,7 @@ Image PaintMassifMap(const Terrain& terrain, const Sunlight& sun) {
                                (1.0f - 0.6f * woodland);
         const float openness = Clamp(0.88f - 0.03f * relief.Hollowness(column, row, 4), 0.6f, 1.0f);
         const float farFromPiste = SmoothStep(20.0f, 110.0f, terrain.BeyondEdge(spot));
-        return Vector4(sun.Exposure(normal) * sunshine * CloudShade(point), openness, Bareness(normal), woodland * farFromPiste);
+        return Vector4(sun.Exposure(normal) * sunshine * CloudShade(point), openness, Bareness(normal),
+                       woodland * farFromPiste);
     });
 }

@@ -30,7 +30,8 @@ struct Ramp {
         const float offsets[] = {-width / 2.0f, -inner, inner, width / 2.0f};
         const float sideDye = column % 3 == 0 ? SmoothStep(0.0f, 0.15f * height, Lift(row)) : 0.0f;
         const float lipDye = InverseLerp(3.0f * kDyeReach, 0.0f, Back(row));
-        return {{lip.along - Back(row), lip.across + offsets[column]}, Lift(row), std::max(sideDye, lipDye), kFaceSunshine};
+        return {
+            {lip.along - Back(row), lip.across + offsets[column]}, Lift(row), std::max(sideDye, lipDye), kFaceSunshine};
     }
 
     /// The top edge and the foot of a flank. The two rows after the lip's are the deck and the foot of the back.

@@ -47,10 +47,11 @@ struct Wall {
     float Sunshine(Vector2 point, int row) const {
         const float along = entry.along + Distance(row);
         const Vector3 sun = Inverse(terrain.Facing(along)) * toSun;
-        
+
         const float fall = terrain.StationAt(along).centre.y - terrain.StationAt(along + 1.0f).centre.y;
         const float gap = Lip(row).x + (side * sun.x > 0.0f ? -point.x : 2.0f * halfFlat + point.x);
-        return SmoothStep(-0.5f, 0.5f, point.y + gap * (sun.y + fall * sun.z) / std::max(std::abs(sun.x), 0.01f) - Lip(row).y);
+        return SmoothStep(-0.5f, 0.5f,
+                          point.y + gap * (sun.y + fall * sun.z) / std::max(std::abs(sun.x), 0.01f) - Lip(row).y);
     }
 
     /// The step after the arc's last is the lip.
@@ -138,7 +139,8 @@ void BuildPipe(Site& site, const Feature& pipe) {
         throw ContentError(
             fmt::format("a pipe is at least {} m long, 2.5 m high and twice as wide as high", 3.0f * kTaperLength));
     for (const float side : {-1.0f, 1.0f})
-        BuildWall(site, {site.terrain, site.region.daylight.ToSun(), entry, length, radius, width / 2.0f - radius, side});
+        BuildWall(site,
+                  {site.terrain, site.region.daylight.ToSun(), entry, length, radius, width / 2.0f - radius, side});
 
     const Spot exit{entry.along + length, entry.across};
     site.lineFeatures.push_back({RidingLine::Kind::Pipe, entry.along, entry.across, length, width,

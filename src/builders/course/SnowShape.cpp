@@ -35,8 +35,10 @@ void SnowShape::AddSheet(int columns, int rows, const std::function<SnowVertex(i
             sheet.uvs.push_back(area.Uv(vertex.spot));
             sheet.uv2s.push_back(GrainCoordinates(vertex.spot, sheet.positions.back(), terrain));
             // The map knows nothing of the shade under a shape, so there its own light takes over sooner.
-            const float ownLight = vertex.sunshine < 0.5f ? SmoothStep(0.0f, 0.05f, vertex.lift) : SmoothStep(0.08f, 0.9f, vertex.lift);
-            sheet.colors.push_back(Pixel::From({vertex.sunshine * CloudShade(sheet.positions.back()), 0.0f, vertex.dye, ownLight}));
+            const float ownLight =
+                vertex.sunshine < 0.5f ? SmoothStep(0.0f, 0.05f, vertex.lift) : SmoothStep(0.08f, 0.9f, vertex.lift);
+            sheet.colors.push_back(
+                Pixel::From({vertex.sunshine * CloudShade(sheet.positions.back()), 0.0f, vertex.dye, ownLight}));
         }
     }
     AppendGridIndices(sheet.indices, 0, columns, rows);
@@ -67,7 +69,8 @@ void DyeLine(Site& site, Spot centre, float width, float thickness) {
     line.AddSheet(columns, 3, [&](int column, int row) {
         const float across = width * (static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5f);
         return SnowVertex{{centre.along + thickness * static_cast<float>(row - 1), centre.across + across},
-                          0.09f, row == 1 ? 1.0f : 0.0f};
+                          0.09f,
+                          row == 1 ? 1.0f : 0.0f};
     });
     line.BuildMarking();
 }

@@ -7,8 +7,8 @@ Vector2 GrainCoordinates(Spot spot, Vector3 point, const Terrain& terrain);
 
 struct SnowVertex {
     Spot spot;
-    float lift = 0.0f; ///< above the ground
-    float dye = 0.0f;  ///< blue shows wherever this blends to more than a half
+    float lift = 0.0f;     ///< above the ground
+    float dye = 0.0f;      ///< blue shows wherever this blends to more than a half
     float sunshine = 1.0f; ///< 0 where the rest of the shape hides the sun
 };
 

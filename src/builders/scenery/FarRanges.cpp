@@ -46,7 +46,8 @@ float FarRanges::HeightAt(Vector2 place, float distance) const {
     stature *= 1.0f + 0.35f * Noise(lattice * 0.7f + 3.0f);
     // A valley winds on from the foot of the course, which opens the view ahead.
     const float offValley = std::abs(place.x - 900.0f * std::sin(place.y / 2600.0f));
-    stature *= Lerp(0.35f, 1.0f, SmoothStep(0.0f, 3400.0f, offValley) + InverseLerp(9000.0f, 19000.0f, std::abs(place.y)));
+    stature *=
+        Lerp(0.35f, 1.0f, SmoothStep(0.0f, 3400.0f, offValley) + InverseLerp(9000.0f, 19000.0f, std::abs(place.y)));
 
     const float height = m_sky.peakHeight * stature * ridges * (0.55f + 0.55f * ridges);
     return m_sky.volcanoHeight > 0.0f ? std::max(height, m_sky.volcanoHeight * VolcanoAt(place - kVolcano)) : height;
@@ -62,7 +63,8 @@ Vector3 FarRanges::Normal(int column, int ring, int reach) const {
     const float outward = (Height(column, ring + reach) - Height(column, ring - reach)) / outwardStep;
     const float sideways = (Height(column + 2 * reach, ring) - Height(column - 2 * reach, ring)) / sidewaysStep;
     const Vector2 heading = m_headings[column];
-    const Vector2 slope = (heading * outward + Vector2(heading.y, -heading.x) * sideways) / static_cast<float>(2 * reach);
+    const Vector2 slope =
+        (heading * outward + Vector2(heading.y, -heading.x) * sideways) / static_cast<float>(2 * reach);
     return Normalized(Vector3(-slope.x, 0.8f, -slope.y));
 }
 
@@ -80,7 +82,8 @@ Vector3 FarRanges::Shade(int column, int ring, Vector3 haze) const {
     const float speckle = Noise((place + height) / 55.0f);
     const float ledges = Noise({(place.x + place.y) / 420.0f, height / 45.0f});
     const float gully = (Height(column - 5, ring) + Height(column + 5, ring) - 2.0f * height) / distance;
-    const float holding = normal.y - 0.3f * broadNormal.y + 0.05f * speckle + 0.13f * ledges + Clamp(22.0f * gully, -0.12f, 0.3f);
+    const float holding =
+        normal.y - 0.3f * broadNormal.y + 0.05f * speckle + 0.13f * ledges + Clamp(22.0f * gully, -0.12f, 0.3f);
     const float bare = SmoothStep(0.33f, 0.25f, holding);
     const float wooded =
         SmoothStep(60.0f, -160.0f, height - m_sky.treeLine + 330.0f * Noise(place / 520.0f) + 130.0f * speckle);

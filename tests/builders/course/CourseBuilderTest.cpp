@@ -44,7 +44,9 @@ protected:
         m_line = &Raise(m_description);
     }
 
-    int Count(RidingLine::Kind kind) const { return static_cast<int>(std::ranges::count(m_line->features, kind, &RidingLine::Feature::kind)); }
+    int Count(RidingLine::Kind kind) const {
+        return static_cast<int>(std::ranges::count(m_line->features, kind, &RidingLine::Feature::kind));
+    }
 
     void ExpectGroundWithinBorders() const {
         const auto course = CourseDescription::Read(m_description);
@@ -53,10 +55,13 @@ protected:
             const float reach = terrain.StationAt(along).halfWidth + Terrain::kVerge;
             for (const float share : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
                 const Vector3 above = terrain.Point({along, share * reach}) + kUp * 30.0f;
-                ASSERT_TRUE(Physics::Raycast({above, kDown}, 31.0f, LayerMask::Of({"Terrain"}))) << along << " m down, at " << share;
+                ASSERT_TRUE(Physics::Raycast({above, kDown}, 31.0f, LayerMask::Of({"Terrain"})))
+                    << along << " m down, at " << share;
             }
             for (const Vector3& outward : {kRight, -kRight})
-                ASSERT_TRUE(Physics::Raycast({terrain.Point({along, 0.0f}) + kUp * 25.0f, outward}, 200.0f, LayerMask::Of({"blocker"}))) << along;
+                ASSERT_TRUE(Physics::Raycast({terrain.Point({along, 0.0f}) + kUp * 25.0f, outward}, 200.0f,
+                                             LayerMask::Of({"blocker"})))
+                    << along;
         }
     }
 
@@ -70,7 +75,8 @@ protected:
             const std::optional<RayHit> ground = Physics::Raycast({spawn.Position() + kUp * 5.0f, kDown});
             ASSERT_TRUE(ground);
             EXPECT_THAT(ground->point, IsNear(spawn.Position(), 0.25f));
-            EXPECT_FALSE(Physics::SphereCast({spawn.Position() + kUp * 1.5f, spawn.Forward()}, 0.7f, 12.0f, ~LayerMask::Of({"Terrain"})));
+            EXPECT_FALSE(Physics::SphereCast({spawn.Position() + kUp * 1.5f, spawn.Forward()}, 0.7f, 12.0f,
+                                             ~LayerMask::Of({"Terrain"})));
             if (object->Name().starts_with("respawn")) {
                 EXPECT_LT(spawn.Position().z - lastDepth, 100.0f);
                 lastDepth = spawn.Position().z;
@@ -84,9 +90,11 @@ protected:
                 continue;
             const Vector3 heading = Normalized(ProjectOnPlane(kicker.end - kicker.position, kUp));
             for (float flown = 14.0f; flown < 45.0f; flown += 2.0f) {
-                const std::optional<RayHit> below = Physics::SphereCast({kicker.end + heading * flown + kUp * 2.0f, kDown}, 1.0f, 60.0f);
+                const std::optional<RayHit> below =
+                    Physics::SphereCast({kicker.end + heading * flown + kUp * 2.0f, kDown}, 1.0f, 60.0f);
                 ASSERT_TRUE(below);
-                EXPECT_EQ(below->collider->GetObject().Tag(), "") << flown << " m after the kicker at " << kicker.distance + kicker.length;
+                EXPECT_EQ(below->collider->GetObject().Tag(), "")
+                    << flown << " m after the kicker at " << kicker.distance + kicker.length;
             }
         }
     }
@@ -106,12 +114,14 @@ TEST_P(ShippedCourseTest, IsSafeToRideAndHasItsPickups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedCourseTest,
-                         testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8", "Level9",
-                                         "Halfpipe1", "Halfpipe2", "Halfpipe3", "BigAir1", "BigAir2", "BigAir3", "tutorial"),
+                         testing::Values("Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "Level7", "Level8",
+                                         "Level9", "Halfpipe1", "Halfpipe2", "Halfpipe3", "BigAir1", "BigAir2",
+                                         "BigAir3", "tutorial"),
                          [](const auto& scene) { return std::string(scene.param); });
 
 TEST_F(CourseBuilderTest, RailPointsRunUphillInEvenStepsOverTheirCollider) {
-    const Json description = Description(R"([{"length": 120, "turn": 30, "features": [{"type": "Rail", "at": 40, "length": 25, "drift": 3}]}])");
+    const Json description = Description(
+        R"([{"length": 120, "turn": 30, "features": [{"type": "Rail", "at": 40, "length": 25, "drift": 3}]}])");
     const Json scene = BuildCourse(description);
     const Json::Array& objects = scene["children"].Items().back()["children"].Items();
     const Json& rail = *std::ranges::find(objects, Json("rail_1"), [](const Json& object) { return object["name"]; });
@@ -130,7 +140,8 @@ TEST_F(CourseBuilderTest, RailPointsRunUphillInEvenStepsOverTheirCollider) {
 }
 
 TEST_F(CourseBuilderTest, APipeWallEndsVerticalAndItsGuideCarriesOnFlush) {
-    const RidingLine& line = Raise(Description(R"([{"length": 200, "width": 50, "features": [{"type": "Pipe", "at": 20, "length": 160, "width": 20, "height": 6}]}])"));
+    const RidingLine& line = Raise(Description(
+        R"([{"length": 200, "width": 50, "features": [{"type": "Pipe", "at": 20, "length": 160, "width": 20, "height": 6}]}])"));
     const Vector3 floor = line.points[50].position;
     for (const Vector3& outward : {kRight, -kRight}) {
         for (const float height : {5.9f, 6.2f, 15.0f}) {
@@ -144,7 +155,8 @@ TEST_F(CourseBuilderTest, APipeWallEndsVerticalAndItsGuideCarriesOnFlush) {
 }
 
 TEST_F(CourseBuilderTest, PointsAreLocatedAgainOnTheTightestTurns) {
-    const auto course = CourseDescription::Read(Description(R"([{"length": 63, "turn": 48}, {"length": 126, "turn": -96}])"));
+    const auto course =
+        CourseDescription::Read(Description(R"([{"length": 63, "turn": 48}, {"length": 126, "turn": -96}])"));
     const Terrain terrain(course, {});
     for (const float along : {-30.0f, 40.0f, 100.0f, 180.0f}) {
         for (const float across : {-150.0f, -60.0f, 0.0f, 25.0f, 60.0f}) {
@@ -155,7 +167,8 @@ TEST_F(CourseBuilderTest, PointsAreLocatedAgainOnTheTightestTurns) {
 }
 
 TEST_F(CourseBuilderTest, AShadowIsBakedWhereTheSunThrowsIt) {
-    const auto course = CourseDescription::Read(Description(R"([{"length": 150, "turn": 35, "width": 60, "banks": 0}])"));
+    const auto course =
+        CourseDescription::Read(Description(R"([{"length": 150, "turn": 35, "width": 60, "banks": 0}])"));
     Site site(course);
     const Spot shaded{90.0f, -5.0f};
     const Vector3 aloft = site.terrain.Point(shaded) + course.region.daylight.ToSun() * 20.0f;
