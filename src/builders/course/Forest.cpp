@@ -136,6 +136,7 @@ private:
 void StrewRocks(Site& site) {
     const std::shared_ptr<Model> rocks[] = {Model::Find("Boulder"), Model::Find("Crag")};
     const Terrain& terrain = site.terrain;
+    const Color stone = Lerp(site.region.daylight.rock, site.region.daylight.snowShade, 0.2f);
     Random random(site.course.seed + 1);
     for (float along = 0.0f; along < terrain.Length(); along += 2.0f) {
         const float beyond = random.Range(5.0f, 30.0f);
@@ -146,8 +147,7 @@ void StrewRocks(Site& site) {
             continue;
         const float size = onCliff ? random.Range(1.6f, 2.8f) : random.Range(0.5f, 1.0f) + beyond / 30.0f;
         const Quaternion turned = AngleAxis(random.Range(0.0f, 360.0f), kUp);
-        site.Place(*rocks[random.Range(0, 2)], spot, point + kDown * 0.4f * size, turned, size,
-                   site.region.daylight.rock);
+        site.Place(*rocks[random.Range(0, 2)], spot, point + kDown * (onCliff ? 1.1f : 0.4f) * size, turned, size, stone);
     }
 }
 

@@ -44,6 +44,22 @@ MeshData Cheering(MeshData figure, Random& random) {
     return figure;
 }
 
+MeshData RowOfFans(const Terrain& terrain, const Feature& crowd, float length, int row, Random& random) {
+    const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"), Model::Find("FanWatching")};
+    MeshData fans;
+    for (float further = 0.0f; further < length; further += random.Range(0.8f, 2.2f)) {
+        Spot spot = terrain.SpotOf(crowd, further);
+        spot.across += Outward(crowd) * (1.2f * static_cast<float>(row) + random.Range(0.0f, 0.9f));
+        const Vector3 position = terrain.Point(spot) + kUp * crowd.height.value_or(0.0f);
+        const Quaternion facing = terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
+        const Model& figure = *figures[random.Range(0, static_cast<int>(std::size(figures)))];
+        const Color jacket = kJackets[random.Range(0, static_cast<int>(std::size(kJackets)))];
+        const Vector3 scale(random.Range(0.95f, 1.12f));
+        fans.Append(Cheering(figure.Tinted(jacket), random), Compose(position, facing, scale));
+    }
+    return fans;
+}
+
 } // namespace
 
 void BuildProp(Site& site, const Feature& prop) {
@@ -130,22 +146,16 @@ void BuildLift(Site& site, const Feature& lift) {
 }
 
 void BuildCrowd(Site& site, const Feature& crowd) {
-    constexpr float kPeoplePerMetre = 1.3f;
-    const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"),
-                                              Model::Find("FanWatching")};
     const float length = crowd.length.value_or(24.0f);
-    const int people = RoundToInt(length * kPeoplePerMetre);
     Random random(RoundToInt(crowd.at) + static_cast<int>(crowd.side));
-    for (int person = 0; person < people; ++person) {
-        Spot spot = site.terrain.SpotOf(crowd, static_cast<float>(person) / kPeoplePerMetre);
-        spot.across += Outward(crowd) * (1.1f * static_cast<float>(person % 3) + random.Range(0.0f, 0.7f));
-        const Vector3 position = site.terrain.Point(spot) + kUp * crowd.height.value_or(0.0f);
-        const Quaternion facing =
-            site.terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
-        const Model& figure = *figures[random.Range(0, static_cast<int>(std::size(figures)))];
-        const Color jacket = kJackets[random.Range(0, static_cast<int>(std::size(kJackets)))];
-        site.Decorate(Cheering(figure.Tinted(jacket), random), spot, figure.layer,
-                      Compose(position, facing, Vector3(random.Range(0.92f, 1.1f))));
-    }
+    site.Decorate(RowOfFans(site.terrain, crowd, length, 0, random), site.terrain.SpotOf(crowd), "terrain_deco_small");
+
+    // The rows behind the first come only on the best devices.
+    MeshData throng = RowOfFans(site.terrain, crowd, length, 1, random);
+    throng.Append(RowOfFans(site.terrain, crowd, length, 2, random));
+    Json object = ObjectWith("MeshRenderer", Json::Map({{"mesh", std::make_shared<Mesh>(std::move(throng))}, {"material", site.sceneryMaterial}}));
+    object["components"]["SnowboardCrowdSpawner"] = Json::Map();
+    object["layer"] = "terrain_deco_small";
+    site.Add("crowd", std::move(object));
     site.KeepClear(site.terrain.SpotOf(crowd, length / 2.0f), {7.0f, length / 2.0f + 3.0f});
 }

@@ -26,14 +26,16 @@ Vector4 LightPiste(const Terrain& terrain, const Relief& relief, const Sunlight&
     const float beyond = terrain.BeyondEdge(spot);
     const float groomed = SmoothStep(0.8f, -0.8f, beyond);
 
-    const Vector3 surface = Rippled(Rippled(normal, point, 11.0f, 0.13f), point, 3.1f, Lerp(0.2f, 0.05f, groomed));
+    const float steep = Bareness(normal);
+    const Vector3 surface = Rippled(Rippled(normal, point, 11.0f, 0.13f), point, 3.1f, Lerp(0.2f, 0.05f, groomed) + 0.6f * steep);
+    // Snow lodges on the ledges of a cliff.
+    const float bare = steep > 0.0f ? steep * (0.72f + 0.55f * Noise({spot.along / 7.0f, point.y / 2.6f})) : 0.0f;
     // Each pass of the groomer leaves a lane that takes the light a little differently.
     const float lanes = 1.0f + 0.1f * groomed * Noise({spot.across / 2.3f, spot.along / 70.0f});
     const float sunshine = Lerp(1.0f - kShadowDepth, 1.0f, relief.Sunshine(column, row, sun.direction));
     const float openness =
         0.9f - 0.16f * relief.Hollowness(column, row, 4) + 0.35f * (surface.y - 0.97f) + 0.3f * (surface.z - normal.z);
-    return {sun.Exposure(surface) * sunshine * lanes * CloudShade(point), Clamp(openness, 0.5f, 1.0f), Bareness(normal),
-            groomed};
+    return {sun.Exposure(surface) * sunshine * lanes * CloudShade(point), Clamp(openness, 0.5f, 1.0f), bare, groomed};
 }
 
 /// Darkens the hollow under each tree.

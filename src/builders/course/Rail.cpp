@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kRailRadius = 0.11f;
 constexpr float kEntryLength = 4.0f;
-constexpr Paint kSteel{.color = {0.62f, 0.66f, 0.74f}, .gloss = 1.0f};
+constexpr Paint kSteel{.color = {0.5f, 0.55f, 0.64f}, .gloss = 1.0f};
 
 /// The rail's top and the ground below it, about a metre apart, from the uphill end.
 struct RailPath {
@@ -74,7 +74,8 @@ void SketchRail(MeshSketch& sketch, const RailPath& path, Color color) {
         if (index > 0)
             sketch.Tube(path.ground[index] + kDown * 0.3f, axis.back(), 0.09f, 0.09f, 4);
     }
-    SketchBlock(sketch, path, 0.04f, 0.36f, sketch.paint, sketch.paint);
+    SketchStrip(sketch, path, {-0.05f, 0.42f}, {-0.05f, kRailRadius});
+    SketchStrip(sketch, path, {0.05f, kRailRadius}, {0.05f, 0.42f});
     sketch.paint = kSteel;
     axis.push_back(Lerp(axis.back(), path.ground.back(), 0.25f) +
                    Normalized(axis.back() - axis[axis.size() - 2]) * 0.2f);

@@ -73,7 +73,7 @@ float Terrain::Verges(const Station& station, float across, Vector2 place) const
 
     float height = bank * SmoothStep(bankStart, bankStart + kBankWidth, beyond) * (1.0f + 0.3f * swell);
     height += (0.55f + 0.75f * lumps) * SmoothStep(0.0f, 7.0f, beyond) + 3.0f * swell * SmoothStep(6.0f, 40.0f, beyond);
-    const float cliffFoot = kVerge + 5.0f + 4.0f * swell + 2.0f * lumps;
+    const float cliffFoot = kVerge + 4.0f + 3.0f * swell + 7.0f * std::abs(lumps);
     return height +
            OnSide(station.cliffs, across) * (1.0f + 0.25f * lumps) * SmoothStep(cliffFoot, cliffFoot + 9.0f, beyond);
 }

@@ -4,8 +4,15 @@
 
 namespace {
 constexpr Vector3 kPisteNormal{0.0f, 0.974f, 0.225f};
-constexpr float kPisteExposure = 0.78f;
+constexpr float kPisteExposure = 0.77f;
+constexpr float kBrightest = 0.92f;
 } // namespace
+
+float Sunlight::Exposure(Vector3 normal) const {
+    // Above a piste's own it rises slowly, so that slopes which face the sun keep their grain.
+    const float direct = Dot(normal, direction) * exposureScale;
+    return Clamp(std::min(direct, kPisteExposure + 0.35f * (direct - kPisteExposure)), 0.0f, kBrightest);
+}
 
 void Daylight::Describe(TypeBuilder<Daylight>& type) {
     type.Field("sunAzimuth", &Daylight::sunAzimuth).Field("sunElevation", &Daylight::sunElevation);

@@ -10,7 +10,7 @@ struct Sunlight {
 
     /// From 0 in shade to 1 in full glare. It is scaled so that a piste is nearly lit however low the sun, which leaves
     /// room for every bump to show.
-    float Exposure(Vector3 normal) const { return Clamp01(Dot(normal, direction) * exposureScale); }
+    float Exposure(Vector3 normal) const;
 };
 
 /// The time of day: where the sun stands and what it makes of snow, rock and air.

@@ -108,8 +108,8 @@ void MeshSketch::Ball(Vector3 size, int sides) {
 }
 
 void MeshSketch::Boulder(Vector3 size, int seed) {
-    constexpr int kColumns = 8;
-    constexpr int kRows = 6;
+    constexpr int kColumns = 7;
+    constexpr int kRows = 5;
     const Paint stone = paint;
     const auto corner = [&](int column, int row) {
         const Vector3 outward = OnSphere(column, kColumns, row, kRows);
@@ -133,8 +133,7 @@ void MeshSketch::Boulder(Vector3 size, int seed) {
         const auto end = static_cast<std::uint32_t>(data.positions.size());
         Triangle(end - 3, end - 2, end - 1);
     };
-    // The underside is always buried.
-    for (int row = 1; row < kRows; ++row) {
+    for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             facet(corner(column, row), corner(column, row + 1), corner(column + 1, row + 1));
             facet(corner(column, row), corner(column + 1, row + 1), corner(column + 1, row));
