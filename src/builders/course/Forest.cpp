@@ -147,7 +147,8 @@ void StrewRocks(Site& site) {
             continue;
         const float size = onCliff ? random.Range(1.6f, 2.8f) : random.Range(0.5f, 1.0f) + beyond / 30.0f;
         const Quaternion turned = AngleAxis(random.Range(0.0f, 360.0f), kUp);
-        site.Place(*rocks[random.Range(0, 2)], spot, point + kDown * (onCliff ? 1.1f : 0.4f) * size, turned, size, stone);
+        site.Place(*rocks[random.Range(0, 2)], spot, point + kDown * (onCliff ? 1.1f : 0.4f) * size, turned, size,
+                   stone);
     }
 }
 

@@ -45,13 +45,15 @@ MeshData Cheering(MeshData figure, Random& random) {
 }
 
 MeshData RowOfFans(const Terrain& terrain, const Feature& crowd, float length, int row, Random& random) {
-    const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"), Model::Find("FanWatching")};
+    const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"),
+                                              Model::Find("FanWatching")};
     MeshData fans;
     for (float further = 0.0f; further < length; further += random.Range(0.8f, 2.2f)) {
         Spot spot = terrain.SpotOf(crowd, further);
         spot.across += Outward(crowd) * (1.2f * static_cast<float>(row) + random.Range(0.0f, 0.9f));
         const Vector3 position = terrain.Point(spot) + kUp * crowd.height.value_or(0.0f);
-        const Quaternion facing = terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
+        const Quaternion facing =
+            terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
         const Model& figure = *figures[random.Range(0, static_cast<int>(std::size(figures)))];
         const Color jacket = kJackets[random.Range(0, static_cast<int>(std::size(kJackets)))];
         const Vector3 scale(random.Range(0.95f, 1.12f));
@@ -153,7 +155,8 @@ void BuildCrowd(Site& site, const Feature& crowd) {
     // The rows behind the first come only on the best devices.
     MeshData throng = RowOfFans(site.terrain, crowd, length, 1, random);
     throng.Append(RowOfFans(site.terrain, crowd, length, 2, random));
-    Json object = ObjectWith("MeshRenderer", Json::Map({{"mesh", std::make_shared<Mesh>(std::move(throng))}, {"material", site.sceneryMaterial}}));
+    Json object = ObjectWith("MeshRenderer", Json::Map({{"mesh", std::make_shared<Mesh>(std::move(throng))},
+                                                        {"material", site.sceneryMaterial}}));
     object["components"]["SnowboardCrowdSpawner"] = Json::Map();
     object["layer"] = "terrain_deco_small";
     site.Add("crowd", std::move(object));

@@ -27,7 +27,8 @@ Vector4 LightPiste(const Terrain& terrain, const Relief& relief, const Sunlight&
     const float groomed = SmoothStep(0.8f, -0.8f, beyond);
 
     const float steep = Bareness(normal);
-    const Vector3 surface = Rippled(Rippled(normal, point, 11.0f, 0.13f), point, 3.1f, Lerp(0.2f, 0.05f, groomed) + 0.6f * steep);
+    const Vector3 surface =
+        Rippled(Rippled(normal, point, 11.0f, 0.13f), point, 3.1f, Lerp(0.2f, 0.05f, groomed) + 0.6f * steep);
     // Snow lodges on the ledges of a cliff.
     const float bare = steep > 0.0f ? steep * (0.72f + 0.55f * Noise({spot.along / 7.0f, point.y / 2.6f})) : 0.0f;
     // Each pass of the groomer leaves a lane that takes the light a little differently.
