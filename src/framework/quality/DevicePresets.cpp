@@ -15,6 +15,17 @@ void SelectKeyword(const std::string& prefix, eQualityLevel selected) {
         ShaderValues::Global().SetKeyword(prefix + ToUpper(level.name), level.value == static_cast<int>(selected));
 }
 
+float DetailDistanceScale(eQualityPreset preset) {
+    switch (preset) {
+    case eQualityPreset::FireStick: return 0.3f;
+    case eQualityPreset::Low: return 0.45f;
+    case eQualityPreset::Med:
+    case eQualityPreset::MedHigh: return 0.8f;
+    case eQualityPreset::High: return 1.1f;
+    default: return 1.8f;
+    }
+}
+
 } // namespace
 
 eQualityPreset PresetForDevice() {
@@ -43,6 +54,8 @@ void ApplyRenderSettings(eQualityPreset preset) {
         render.antiAliasingSamples = 0;
     if (preset == FireStick || preset == Med || preset == MedHigh)
         render.skinWeights = 2;
+    render.detailDistanceScale = DetailDistanceScale(preset);
+    render.smoothEdges = preset != FireStick && preset != Low;
     render.anisotropicFiltering = true;
     render.droppedMipLevels = preset == Low || preset == Med || preset == MedHigh ? 1 : 0;
     Screen::targetFrameRate = preset == Ultra ? 60 : 30;
