@@ -1,6 +1,26 @@
 #include "common/TQSerializableJson.h"
 
 namespace TQPlugin {
+namespace {
+
+void DropUnknownMembers(Json& object, const Type& record);
+
+void DropUnknownMembers(Json& value, const ValueType& type) {
+    if (type.kind == ValueType::Kind::Record) {
+        DropUnknownMembers(value, type.record());
+    } else if (type.kind == ValueType::Kind::List) {
+        for (Json& item : value.Items())
+            DropUnknownMembers(item, *type.element);
+    }
+}
+
+void DropUnknownMembers(Json& object, const Type& record) {
+    std::erase_if(object.Entries(), [&](const Json::Member& member) { return !record.FindField(member.first); });
+    for (auto& [name, value] : object.Entries())
+        DropUnknownMembers(value, *record.FindField(name)->type);
+}
+
+} // namespace
 
 std::string TQSerializableJson::TryWrite(RecordRef record, bool ignoreExceptions) {
     try {
@@ -15,8 +35,7 @@ std::string TQSerializableJson::TryWrite(RecordRef record, bool ignoreExceptions
 bool TQSerializableJson::TryRead(RecordRef record, std::string_view json, bool ignoreExceptions) {
     try {
         Json members = Json::Parse(json);
-        std::erase_if(members.Entries(),
-                      [&](const Json::Member& member) { return !record.type->FindField(member.first); });
+        DropUnknownMembers(members, *record.type);
         ReadJson(record, members);
         return true;
     } catch (const std::exception& error) {

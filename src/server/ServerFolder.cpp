@@ -1,0 +1,132 @@
+#include "server/ServerFolder.h"
+
+#include <fmt/core.h>
+#include <openssl/rand.h>
+
+#include "common/Encription.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
+#include "server/web/Certificate.h"
+
+namespace {
+
+constexpr std::string_view kKeysFile = "keys.json";
+constexpr std::string_view kCertificateFile = "certificate.pem";
+constexpr std::string_view kPrivateKeyFile = "private-key.pem";
+constexpr std::string_view kDatabaseFile = "web.sqlite";
+constexpr std::string_view kVersionFile = "versions.xml";
+constexpr std::string_view kClientSettingsFile = "client-settings.json";
+
+constexpr std::size_t kHashKeyLength = 6;
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// The game's XML reader needs the blank before "/>".
+constexpr std::string_view kFirstVersionFile = R"(<versions>
+  <platform id="android">
+    <type id="lite">
+      <version id=")" ZEMIKON_VERSION R"(" app_url="" />
+    </type>
+  </platform>
+</versions>
+)";
+
+std::string RandomText(std::size_t length, std::string_view alphabet) {
+    std::string text;
+    while (text.size() < length) {
+        unsigned char byte = 0;
+        if (RAND_bytes(&byte, 1) != 1)
+            throw std::runtime_error("Cannot make keys: there are no random numbers.");
+        if (byte < alphabet.size())
+            text += alphabet[byte];
+    }
+    return text;
+}
+
+Json ToJson(const WebKeys& keys) {
+    return Json::Map({{"requestKey", keys.requestKey},
+                      {"requestIv", keys.requestIv},
+                      {"pushIv", keys.pushIv},
+                      {"hashKey", keys.hashKey}});
+}
+
+std::string ReadKey(const Json& keys, std::string_view name, std::size_t length) {
+    const std::string& key = keys.At(name).AsString();
+    if (key.size() != length)
+        throw ContentError(fmt::format("{} must have {} characters", name, length));
+    return key;
+}
+
+} // namespace
+
+ServerFolder::ServerFolder(std::string folder, std::string publicHost)
+    : m_folder(std::move(folder)), m_publicHost(std::move(publicHost)) {
+    PrepareKeys();
+    PrepareCertificate();
+    if (!Files::Exists(PathOf(kVersionFile)))
+        Write(kVersionFile, kFirstVersionFile);
+}
+
+WebServiceSettings ServerFolder::WebSettings(std::string address, int port) const {
+    return {.address = std::move(address),
+            .port = port,
+            .keys = m_keys,
+            .certificateFile = PathOf(kCertificateFile),
+            .privateKeyFile = PathOf(kPrivateKeyFile),
+            .databaseFile = PathOf(kDatabaseFile),
+            .versionFile = PathOf(kVersionFile)};
+}
+
+Json ServerFolder::WebClientSettings(int port) const {
+    const bool isIpVersion6 = Contains(m_publicHost, ":");
+    Json web = ToJson(m_keys);
+    web["host"] = fmt::format("https://{}:{}", isIpVersion6 ? '[' + m_publicHost + ']' : m_publicHost, port);
+    web["certificate"] = m_certificate;
+    return web;
+}
+
+std::string ServerFolder::WriteClientSettings(const Json& settings) const {
+    Write(kClientSettingsFile, settings.Dump(true) + '\n');
+    return PathOf(kClientSettingsFile);
+}
+
+std::string ServerFolder::PathOf(std::string_view file) const {
+    return fmt::format("{}/{}", m_folder, file);
+}
+
+void ServerFolder::Write(std::string_view file, std::string_view content) const {
+    if (!Files::WriteAtomically(PathOf(file), content))
+        throw std::runtime_error(fmt::format("The server cannot start without writing {}.", PathOf(file)));
+}
+
+void ServerFolder::PrepareKeys() {
+    if (!Files::Exists(PathOf(kKeysFile))) {
+        const WebKeys fresh{.requestKey = RandomText(Encription::kKeyLength, kLettersAndDigits),
+                            .requestIv = RandomText(Encription::kIvLength, kLettersAndDigits),
+                            .pushIv = RandomText(Encription::kIvLength, kLettersAndDigits),
+                            .hashKey = RandomText(kHashKeyLength, kDigits)};
+        Write(kKeysFile, ToJson(fresh).Dump(true) + '\n');
+    }
+    m_keys = AtPlace(PathOf(kKeysFile), [this] {
+        const Json keys = Json::Parse(Files::Read(PathOf(kKeysFile)).value_or(""));
+        return WebKeys{.requestKey = ReadKey(keys, "requestKey", Encription::kKeyLength),
+                       .requestIv = ReadKey(keys, "requestIv", Encription::kIvLength),
+                       .pushIv = ReadKey(keys, "pushIv", Encription::kIvLength),
+                       .hashKey = ReadKey(keys, "hashKey", kHashKeyLength)};
+    });
+}
+
+void ServerFolder::PrepareCertificate() {
+    if (!Files::Exists(PathOf(kCertificateFile))) {
+        // The certificate comes last, so a start that is cut short in between makes both again.
+        const Certificate fresh = MakeSelfSignedCertificate({m_publicHost, "localhost", "127.0.0.1", "::1"});
+        Write(kPrivateKeyFile, fresh.privateKeyPem);
+        Write(kCertificateFile, fresh.certificatePem);
+    }
+    m_certificate = Files::Read(PathOf(kCertificateFile)).value_or("");
+    if (!CertificateCovers(m_certificate, m_publicHost)) {
+        throw std::runtime_error(fmt::format("{} is no certificate for {}. Remove it to have one made; every client "
+                                             "will then need the new settings file.",
+                                             PathOf(kCertificateFile), m_publicHost));
+    }
+}

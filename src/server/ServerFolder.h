@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "server/web/WebService.h"
+
+/// Everything that the server keeps, in one folder that only its owner can read. What is missing is made, and what is
+/// there is never replaced: new keys would shut out every client that has the old ones.
+class ServerFolder {
+public:
+    /// `publicHost` is the name or address by which clients reach the server. Throws std::runtime_error.
+    ServerFolder(std::string folder, std::string publicHost);
+
+    WebServiceSettings WebSettings(std::string address, int port) const;
+
+    /// The group "web" of a client's settings.
+    Json WebClientSettings(int port) const;
+    /// Writes the file to give to the game with --settings, and returns its path.
+    std::string WriteClientSettings(const Json& settings) const;
+
+private:
+    std::string PathOf(std::string_view file) const;
+    void Write(std::string_view file, std::string_view content) const;
+    void PrepareKeys();
+    void PrepareCertificate();
+
+    std::string m_folder;
+    std::string m_publicHost;
+    WebKeys m_keys;
+    std::string m_certificate;
+};

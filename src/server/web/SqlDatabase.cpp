@@ -1,0 +1,84 @@
+#include "server/web/SqlDatabase.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+int Bind(sqlite3_stmt* statement, int index, const SqlDatabase::Value& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+        return sqlite3_bind_int64(statement, index, *integer);
+    }
+    // A null pointer would bind NULL instead of the empty text.
+    const std::string_view text = std::get<std::string_view>(value);
+    return sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC);
+}
+
+} // namespace
+
+std::int64_t SqlDatabase::Row::Integer(int column) const {
+    return sqlite3_column_int64(m_statement, column);
+}
+
+std::string SqlDatabase::Row::Text(int column) const {
+    const unsigned char* text = sqlite3_column_text(m_statement, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+SqlDatabase::SqlDatabase(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
+        const std::string reason = sqlite3_errmsg(m_connection);
+        sqlite3_close(m_connection);
+        throw std::runtime_error("Cannot open " + path + ": " + reason);
+    }
+    sqlite3_busy_timeout(m_connection, kBusyTimeoutMs);
+}
+
+SqlDatabase::~SqlDatabase() {
+    sqlite3_close(m_connection);
+}
+
+void SqlDatabase::RunScript(const char* sql) {
+    Check(sqlite3_exec(m_connection, sql, nullptr, nullptr, nullptr));
+}
+
+void SqlDatabase::Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& onRow) {
+    sqlite3_stmt* statement = nullptr;
+    Check(sqlite3_prepare_v2(m_connection, sql, -1, &statement, nullptr));
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+
+    int index = 1;
+    for (const Value& value : parameters) {
+        Check(Bind(statement, index++, value));
+    }
+
+    int status = sqlite3_step(statement);
+    for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
+        if (onRow) {
+            onRow(Row(statement));
+        }
+    }
+    Check(status);
+}
+
+void SqlDatabase::InTransaction(const std::function<void()>& work) {
+    RunScript("BEGIN IMMEDIATE");
+    try {
+        work();
+        RunScript("COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqlDatabase::Check(int status) const {
+    if (status != SQLITE_OK && status != SQLITE_DONE) {
+        throw std::runtime_error(std::string("Database error: ") + sqlite3_errmsg(m_connection));
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// One connection to an SQLite file. Values reach a statement only as bound parameters.
+/// Every failure throws std::runtime_error. Not for use from two threads at once.
+class SqlDatabase {
+public:
+    using Value = std::variant<std::int64_t, std::string_view>;
+    using Parameters = std::initializer_list<Value>;
+
+    /// A result row, valid during the call that receives it.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
+
+        std::int64_t Integer(int column) const;
+        std::string Text(int column) const;
+
+    private:
+        sqlite3_stmt* m_statement;
+    };
+
+    explicit SqlDatabase(const std::string& path);
+    ~SqlDatabase();
+    SqlDatabase(const SqlDatabase&) = delete;
+    SqlDatabase& operator=(const SqlDatabase&) = delete;
+
+    /// Runs any number of statements that take no parameters.
+    void RunScript(const char* sql);
+
+    void Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& onRow = {});
+
+    /// Keeps all of what `work` writes or, when it throws, none of it.
+    void InTransaction(const std::function<void()>& work);
+
+private:
+    void Check(int status) const;
+
+    sqlite3* m_connection = nullptr;
+};

@@ -1,0 +1,66 @@
+#include "engine/core/Files.h"
+#include "engine/gui/Gui.h"
+#include "host/device/SystemLinks.h"
+#include "host/device/TrustedClock.h"
+#include "host/games/GamesClient.h"
+#include "host/games/SavedGames.h"
+#include "support/EngineTest.h"
+
+using namespace testing;
+
+namespace {
+
+class HostServicesTest : public EngineTest {
+protected:
+    GamesClient& SignIn() {
+        GamesClient& client = GamesClient::Instance();
+        client.Initialize(true);
+        client.Authenticate(m_owner, [](bool) {});
+        Step();
+        return client;
+    }
+};
+
+TEST_F(HostServicesTest, TheClockNeverRunsBackwardsEvenAcrossARestart) {
+    Time::SetUtc(2e9);
+    const DateTime latest = TrustedClock::Now();
+    Restart();
+    Time::SetUtc(1e9);
+    EXPECT_EQ(TrustedClock::Now(), latest);
+    Time::SetUtc(2e9 + 60);
+    EXPECT_EQ(TrustedClock::Now(), latest + std::chrono::minutes(1));
+}
+
+TEST_F(HostServicesTest, OnlyAddressesAreOpenedAndMailFieldsCannotAddOthers) {
+    std::vector<std::string> opened;
+    SystemLinks::Opened().Subscribe(&m_owner, [&](const std::string& url) { opened.push_back(url); });
+
+    for (const char* text : {"", "--help", "/bin/sh", "./a:b"})
+        EXPECT_FALSE(SystemLinks::Open(text));
+    SystemLinks::ComposeMail("", "Hi&bcc=x", "1 2");
+    EXPECT_THAT(opened, ElementsAre("mailto:?subject=Hi%26bcc%3Dx&body=1%202"));
+}
+
+TEST_F(HostServicesTest, TheGamesServiceKeepsTheBestScoreOnDisk) {
+    for (const int score : {500, 7200, 900})
+        SignIn().ReportScore(m_owner, "alps", score, [](bool succeeded) { EXPECT_TRUE(succeeded); });
+    Restart();
+
+    SignIn().ShowLeaderboard(m_owner, "alps", [](GamesScreenStatus) {});
+    Step();
+    EXPECT_THAT(Gui::ReadableTexts(), Contains(HasSubstr("7,200")));
+}
+
+TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne) {
+    SignIn();
+    ASSERT_TRUE(Files::WriteAtomically(Files::DataFolder() + "/games-service/slots/damaged.slot", "{\"descr"));
+
+    std::vector<SavedGameStatus> statuses;
+    for (const char* name : {"../escape", "damaged", "fresh"})
+        SavedGames::Open(m_owner, name, [&](SavedGameStatus status, auto&) { statuses.push_back(status); });
+    Step();
+    using enum SavedGameStatus;
+    EXPECT_THAT(statuses, ElementsAre(BadInputError, InternalError, Success));
+}
+
+} // namespace

@@ -1,0 +1,49 @@
+#include "ServerProcess.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+
+#include "engine/core/Files.h"
+
+ServerProcess::ServerProcess(const std::string& dataFolder) : m_dataFolder(dataFolder) {
+    const std::string program = Files::ProgramFolder() + "/zemikon-server";
+    const char* const arguments[] = {
+        program.c_str(), "--data-dir", dataFolder.c_str(), "--web-port", "0", "--match-port", "0", nullptr};
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0 || (m_process = fork()) < 0)
+        throw std::runtime_error("cannot start " + program);
+    if (m_process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execv(program.c_str(), const_cast<char* const*>(arguments));
+        _exit(127);
+    }
+
+    // It prints nothing before it is ready.
+    close(output[1]);
+    char first = 0;
+    const bool isReady = read(output[0], &first, 1) == 1;
+    close(output[0]);
+    if (!isReady) {
+        Stop(SIGKILL);
+        throw std::runtime_error("the server did not start");
+    }
+}
+
+ServerProcess::~ServerProcess() {
+    if (m_process > 0)
+        Stop(SIGKILL);
+}
+
+int ServerProcess::Stop(int signal) {
+    int status = 0;
+    kill(m_process, signal);
+    waitpid(m_process, &status, 0);
+    m_process = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include <sys/types.h>
+
+/// A real zemikon-server on the loopback, from the moment that it listens until it is stopped or destroyed.
+class ServerProcess {
+public:
+    /// It picks free ports. Throws std::runtime_error when it ends instead of listening.
+    explicit ServerProcess(const std::string& dataFolder);
+    ~ServerProcess();
+
+    std::string ClientSettingsFile() const { return m_dataFolder + "/client-settings.json"; }
+
+    /// Sends the signal and waits. Gives the exit status, or -1 when the signal killed it.
+    int Stop(int signal);
+
+private:
+    std::string m_dataFolder;
+    pid_t m_process = 0;
+};

@@ -1,0 +1,178 @@
+#include <csignal>
+#include <filesystem>
+
+#include "ServerProcess.h"
+#include "common/Encription.h"
+#include "engine/core/Files.h"
+#include "engine/core/Text.h"
+#include "platform/PlatformTest.h"
+#include "platform/settings/KEYS.h"
+#include "platform/web/ServerManager.h"
+#include "platform/web/TQPushNotificationAndroid.h"
+#include "platform/web/TQVersionCheck.h"
+#include "server/web/Certificate.h"
+#include "server/web/SqlDatabase.h"
+#include "support/LoopbackPeer.h"
+
+using namespace testing;
+
+namespace {
+
+/// The game's own request queue, talking to a real server.
+class WebServiceTest : public PlatformTest {
+protected:
+    WebServiceTest() { StartServer(); }
+
+    std::string ServerFolder() const { return TempFolder() + "/server"; }
+
+    void StartServer() {
+        m_server.emplace(ServerFolder());
+        Settings::Load(m_server->ClientSettingsFile());
+        Settings::Set("web.timeoutSeconds", 100.0);
+    }
+
+    HttpResponse Await(const std::function<void(ServerManager&, ServerCallback)>& send) {
+        if (!ServerManager::INSTANCE)
+            Boot();
+        std::optional<HttpResponse> reply;
+        send(*ServerManager::INSTANCE, {&m_owner, [&](const sServerResponse& done) { reply = done.m_requestedWWW; }});
+        EXPECT_TRUE(AwaitReal([&] { return reply.has_value(); }));
+        return reply.value_or(HttpResponse{});
+    }
+
+    HttpResponse Post(const std::string& text, const std::string& url = KEYS::SCORE_URL_LIVE()) {
+        return Await([&](ServerManager& server, ServerCallback callback) {
+            server.UpdateLeaderBoard(text, std::move(callback), url, Encription::COMMON_KEY(), Encription::COMMON_IV());
+        });
+    }
+
+    /// `middle` is the track, the three figures, the board and the type. Each player has a device of their own.
+    static std::string Request(const std::string& name, std::string_view middle) {
+        const std::string device = Encription::Md5Sum(name);
+        const std::string check = Encription::Md5Sum(name + device + KEYS::SERVER_HASH_KEY());
+        return fmt::format("{}#Model#{}#{}#phone#{}#1/2/2026#rider_fred", device, name, middle, check);
+    }
+
+    /// As "RANK: name score, name score".
+    std::string Board(const std::string& name, std::string_view track, std::string_view board = "score") {
+        const Json reply = Json::Parse(Post(Request(name, fmt::format("{}#0#0#0#{}#getdata", track, board))).text);
+        std::vector<std::string> rows;
+        for (const Json& row : reply.At("payload").Items())
+            rows.push_back(row.At("name").AsString() + ' ' + row.At("score").AsString());
+        return reply.At("rank").AsString() + ": " + Join(rows, ", ");
+    }
+
+    std::vector<std::string> Stored(const char* query) const {
+        std::vector<std::string> values;
+        SqlDatabase(ServerFolder() + "/web.sqlite").Run(query, {}, [&](auto& row) { values.push_back(row.Text(0)); });
+        return values;
+    }
+
+    std::optional<ServerProcess> m_server;
+};
+
+TEST_F(WebServiceTest, EachDevicesBestScoreComesBackRankedAlsoAfterTheServerIsKilled) {
+    Post(Request("Ann", "alps#900#10#5000000000#score#postdata"));
+    Post(Request("Bob", "alps#300#70#1#score#postdata"));
+    Post(Request("Cy'); --\"", "alps#1200#20#2#score#postdata"));
+    Post(Request("Bob", "alps#1200#30#3#score#postdata"));
+    Post(Request("Ann", "alps#100#0#4#score#postdata"));
+    Post(Request("Аня", "japan#50#0#0#score#postdata"));
+    const std::string hashKey = KEYS::SERVER_HASH_KEY();
+
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Board("Bob", "alps"), "2: Cy'); --\" 1200, Bob 1200, Ann 900");
+        EXPECT_EQ(Board("Ann", "japan"), "0: ??? 50");
+        EXPECT_EQ(Board("Bob", "0", "combo"), "1: Bob 70, Cy'); --\" 20, Ann 10");
+        EXPECT_EQ(Board("Ann", "0", "career"), "1: Ann 5000000000, Bob 3, Cy'); --\" 2");
+        EXPECT_EQ(Board("Ann", "unridden"), "0: ");
+        m_server->Stop(SIGKILL);
+        StartServer();
+    }
+    EXPECT_EQ(KEYS::SERVER_HASH_KEY(), hashKey);
+    EXPECT_EQ(m_server->Stop(SIGTERM), 0);
+}
+
+TEST_F(WebServiceTest, ABoardShowsFifteenRowsButRanksEveryone) {
+    for (int score = 1; score <= 17; ++score)
+        Post(Request(fmt::format("P{}", score), fmt::format("alps#{}#0#0#score#postdata", score)));
+    EXPECT_THAT(Board("P1", "alps"), AllOf(StartsWith("17: P17 17, "), EndsWith(", P3 3")));
+}
+
+TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
+    const std::string good = Request("Ann", "alps#1#1#1#score#postdata");
+    const std::string bad[] = {
+        "",
+        good + "#extra",
+        good.substr(0, good.rfind('#')),
+        ReplaceAll(good, "#Ann#", "#Eve#"),
+        ReplaceAll(good, "rider_fred", "line\nbreak"),
+        Request("Ann", "alps#-1#1#1#score#postdata"),
+        Request("Ann", "alps#1#1x#1#score#postdata"),
+        Request("Ann", "alps#1#1#99999999999999999999#score#postdata"),
+        Request("Ann", "alps#1#1#1#best#postdata"),
+        Request("Ann", "alps#1#1#1#score#delete"),
+    };
+    for (const std::string& text : bad)
+        EXPECT_EQ(Post(text).status, 400) << text;
+    EXPECT_EQ(Post("device#a@b.c##" + Encription::Md5Sum("device") + "#date", KEYS::EMAIL_URL_LIVE()).status, 400);
+
+    Settings::Set("web.requestKey", std::string(24, 'x'));
+    for (const std::string& url : {KEYS::SCORE_URL_LIVE(), KEYS::UUID_COUNT_URL(), KEYS::PUSH_URL()})
+        EXPECT_EQ(Post(good, url).status, 400) << url;
+    EXPECT_THAT(Stored("SELECT device FROM scores UNION SELECT device FROM emails UNION SELECT device FROM devices"),
+                IsEmpty());
+}
+
+TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {
+    WriteContent("BuildInfo.json", R"({"gameVersion": "0.1"})");
+    Boot(R"({"pushNotificationEnabled": true})");
+    Note(TQPlugin::TQVersionCheck::ShowPopup, "newer");
+    Hub().VersionCheck()->CheckVersion(KEYS::VERSION_URL());
+    const auto& push = dynamic_cast<TQPlugin::TQPushNotificationAndroid&>(*Hub().PushNotification());
+    EXPECT_TRUE(AwaitReal([&] { return !m_events.empty() && !push.IsCacheExpire(); }));
+    EXPECT_THAT(Stored("SELECT app FROM push_tokens"), ElementsAre("Zemikon"));
+
+    const std::string check = Encription::Md5Sum("device" + KEYS::SERVER_HASH_KEY());
+    Post("device#typed@example.org##" + check + "#date", KEYS::EMAIL_URL_LIVE());
+    Post("device##Social@example.org#" + check + "#date", KEYS::EMAIL_URL_LIVE());
+    EXPECT_THAT(Stored("SELECT email || ' ' || social_email FROM emails"),
+                ElementsAre("typed@example.org Social@example.org"));
+
+    for (const auto& [device, count] : {std::pair{"one", "1"}, {"two", "2"}, {"one", "2"}})
+        EXPECT_EQ(Post(device, KEYS::UUID_COUNT_URL()).text, count);
+}
+
+TEST_F(WebServiceTest, AServerThatIsUntrustedSlowGarbledOrDownGivesAnErrorAndNoText) {
+    const std::string request = Request("Ann", "alps#1#1#1#score#postdata");
+    const auto errorOf = [&](const std::string& host) {
+        const HttpResponse reply = Post(request, host + "/");
+        EXPECT_EQ(reply.text, "");
+        return reply.error;
+    };
+    const std::string host = Settings::Get("web.host").AsString();
+    for (const std::string& certificate : {MakeSelfSignedCertificate({"127.0.0.1"}).certificatePem, std::string()}) {
+        Settings::Set("web.certificate", certificate);
+        EXPECT_THAT(errorOf(host), HasSubstr("cert"));
+    }
+    EXPECT_THAT(errorOf(LoopbackPeer("nonsense, and no handshake").Url("https")), HasSubstr("SSL"));
+    m_server->Stop(SIGKILL);
+    EXPECT_THAT(errorOf(host), HasSubstr("connect"));
+
+    Settings::Set("web.timeoutSeconds", 0.1);
+    EXPECT_THAT(errorOf(LoopbackPeer(std::nullopt).Url("https")), HasSubstr("Timeout"));
+    EXPECT_FALSE(WasLogged(Encription::COMMON_KEY()));
+}
+
+TEST_F(WebServiceTest, ItsFilesAreTheOwnersAloneAndDamagedKeysAreNotReplaced) {
+    using std::filesystem::perms;
+    for (const auto& entry : std::filesystem::directory_iterator(ServerFolder()))
+        EXPECT_EQ(entry.status().permissions() & (perms::group_all | perms::others_all), perms::none) << entry;
+
+    m_server.reset();
+    ASSERT_TRUE(Files::WriteAtomically(ServerFolder() + "/keys.json", "{}"));
+    EXPECT_THROW(StartServer(), std::runtime_error);
+    EXPECT_EQ(Files::Read(ServerFolder() + "/keys.json"), "{}");
+}
+
+} // namespace
