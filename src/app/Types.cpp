@@ -7,7 +7,12 @@
 #include "engine/gui/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/render/Types.h"
+#include "framework/Types.h"
+#include "gamedata/Types.h"
 #include "platform/Types.h"
+#include "presentation/Types.h"
+#include "riding/Types.h"
+#include "scoring/Types.h"
 
 void RegisterAllTypes() {
     RegisterPhysicsTypes();
@@ -18,4 +23,9 @@ void RegisterAllTypes() {
     RegisterBuildersTypes();
     RegisterDevToolsTypes();
     RegisterPlatformTypes();
+    RegisterFrameworkTypes();
+    RegisterGameDataTypes();
+    RegisterRidingTypes();
+    RegisterScoringTypes();
+    RegisterPresentationTypes();
 }

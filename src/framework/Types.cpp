@@ -5,6 +5,7 @@
 #include "framework/components/AspectRatioTransform.h"
 #include "framework/components/HeadTracking.h"
 #include "framework/components/Hider.h"
+#include "framework/components/PlatformSwitches.h"
 #include "framework/components/Spinners.h"
 #include "framework/components/TQTimeMachine.h"
 #include "framework/level/TQLevelInfo.h"
@@ -30,4 +31,5 @@ void RegisterFrameworkTypes() {
     RegisterTypes<AspectRatioTransform, AutoRotate, AutoSpin, testSpin, Hider, HeadTracking, Support::TQTimeMachine,
                   TQNoParticlesErrorWorkaroundComponent>();
     RegisterTypes<Support::TQCameraDrawOverscan, Support::TQCameraToCameraTransform>();
+    RegisterTypes<TQPlugin::TQUtilities::TQDisableOnPlatform, TQPlugin::TQUtilities::TQDisableOnTQPlatform>();
 }

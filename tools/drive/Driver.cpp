@@ -31,6 +31,7 @@ void Driver::Execute(std::string_view text) {
         {"state", &Driver::PrintState}, {"shot", &Driver::Shot},      {"key", &Driver::PressKey},
         {"pad", &Driver::UsePad},       {"touch", &Driver::UseTouch}, {"tilt", &Driver::Tilt},
         {"type", &Driver::TypeText},    {"tap", &Driver::Tap},        {"focus", &Driver::SetFocus},
+        {"ride", &Driver::Ride},
     };
     Line line(text);
     const std::string name = line.AtEnd() ? "#" : line.Word();
@@ -48,6 +49,7 @@ void Driver::Frame(const std::string& pictureFile) {
     const bool draw = m_options.render || !pictureFile.empty();
     const Clock::time_point start = Clock::now();
     m_game.GetEngine().Frame(1.0f / kFrameRate, draw);
+    m_run.Update();
     if (!pictureFile.empty())
         m_game.GetWindow().ReadFrame().SavePng(pictureFile);
     if (draw)
@@ -64,15 +66,21 @@ void Driver::Frames(int count) {
         Frame();
 }
 
-Json Driver::State() const {
+Json Driver::UntimedState() const {
     Json state = DescribeGame();
+    m_run.Describe(state);
+    return state;
+}
+
+Json Driver::State() const {
+    Json state = UntimedState();
     m_stats.Describe(state);
     return state;
 }
 
 Json Driver::Field(const std::string& key) const {
     // The timings take a while to work out, and `until` asks every frame.
-    if (const Json game = DescribeGame(); game.Find(key))
+    if (const Json game = UntimedState(); game.Find(key))
         return game[key];
     if (const Json all = State(); all.Find(key))
         return all[key];

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "drive/FrameStats.h"
 #include "drive/Line.h"
+#include "drive/RunWatcher.h"
 
 struct DriverOptions {
     bool render = false;   ///< draws every frame, not only for pictures
@@ -22,6 +23,7 @@ public:
 private:
     void Frame(const std::string& pictureFile = {});
     void Frames(int count);
+    Json UntimedState() const;
     Json Field(const std::string& key) const;
     /// Reads "down", "up" or "press".
     void Actuate(Line& line, const std::function<void(bool down)>& set);
@@ -32,6 +34,7 @@ private:
     void Expect(Line& line);
     void PrintState(Line& line);
     void Shot(Line& line);
+    void Ride(Line& line);
 
     void PressKey(Line& line);
     void UsePad(Line& line);
@@ -45,4 +48,5 @@ private:
     DriverOptions m_options;
     FramePacer m_pacer;
     FrameStats m_stats;
+    RunWatcher m_run;
 };

@@ -78,8 +78,26 @@ void ApplyChildren(Json::Array& children, Json::Array changes, int depth) {
     }
 }
 
+/// For each change named "Old as New", gives the inherited component the new type, and the change its plain name.
+void RetypeComponents(Json& inherited, Json& changes) {
+    constexpr std::string_view kAs = " as ";
+    for (auto& [key, fields] : changes.Entries()) {
+        const std::size_t split = key.find(kAs);
+        if (split == std::string::npos)
+            continue;
+        Json::Members& components = inherited.Entries();
+        const auto old = std::ranges::find(components, key.substr(0, split), &Json::Members::value_type::first);
+        if (old == components.end())
+            throw ContentError(fmt::format("{}: there is no such inherited component", key));
+        key.erase(0, split + kAs.size());
+        old->first = key;
+    }
+}
+
 void Apply(Json& object, Json changes, int depth) {
     for (auto& [key, value] : changes.Entries()) {
+        if (key == "components" && object.Find(key))
+            RetypeComponents(object[key], value);
         if (key == "children")
             ApplyChildren(object[key].Items(), std::move(value.Items()), depth);
         else if (object.Find(key))

@@ -10,6 +10,7 @@
 //       "components": {
 //         "BannerSway": {"amplitude": 8, "wind": "Weather/Wind", "enabled": false},
 //         "BoxCollider#2": {},             // a second component of one type
+//         "Rope as Chain": {},             // an inherited component, fields and all, becomes a derived class
 //         "Flag": null                     // drops an inherited component
 //       },
 //       "children": [

@@ -66,7 +66,10 @@ std::string SnowboardLevelDefinition::HowToUnlock() const {
 
 std::string SnowboardLevelDefinition::GetAchievementDescription(int achievementIndex) const {
     Log::Info("{}", localizationKey);
-    return Localization::Text(fmt::format("track_select_{}_task{}", localizationKey, achievementIndex + 1));
+    // Without a text of the track's own, the objective describes itself, which cannot drift from what it asks for.
+    const std::string key = fmt::format("track_select_{}_task{}", localizationKey, achievementIndex + 1);
+    const TQAchievement* objective = levelAchievements.At(achievementIndex);
+    return objective && !Localization::Has(key) ? objective->GetAchievementLocalizedString() : Localization::Text(key);
 }
 
 const std::string& SnowboardLevelDefinition::LeaderboardGCId() const {

@@ -1,0 +1,235 @@
+// The run, its end and its replay.
+
+#include "scoring/session/SnowboardGame.h"
+
+#include "engine/input/Input.h"
+#include "framework/players/TQPawn.h"
+#include "framework/session/TQGameState.h"
+#include "framework/session/TQWorldInfo.h"
+#include "gamedata/SnowboardConst.h"
+#include "gamedata/SnowboardGameDatabase.h"
+#include "gamedata/constants/SceneNames.h"
+#include "gamedata/menus/SnowboardMenuHelper.h"
+#include "riding/SnowboardPawn.h"
+#include "riding/controllers/SnowboardController.h"
+#include "riding/input/TQInput_Old.h"
+#include "scoring/Reports.h"
+#include "scoring/interface/MenuServices.h"
+#include "scoring/interface/RiderHUD.h"
+#include "scoring/session/RunVerdict.h"
+#include "scoring/session/SnowboardPlayerState.h"
+#include "scoring/session/SpawnRules.h"
+
+namespace TQ_SnowboardGame {
+
+namespace {
+
+void React(const TQPlayerState& player, eWinLoseReaction reaction) {
+    if (auto* pawn = dynamic_cast<SnowboardPawn*>(player.Controller->Pawn()))
+        pawn->ReactWinLose(reaction);
+}
+
+bool WantsVideo() {
+    const SnowboardPlayerProfile* profile = SnowboardPlayerProfile::Current();
+    return profile && profile->videoRecording == ToggleValue::ON;
+}
+
+} // namespace
+
+void SnowboardGame::Describe(TypeBuilder<SnowboardGame>& type) {
+    type.Name("TQ_SnowboardGame.SnowboardGame").Base<TQGame>();
+    type.Field("gameMode", &SnowboardGame::m_gameMode);
+    type.Field("completionExpGain", &SnowboardGame::m_completionExpGain);
+    type.Field("completionExpGainMinRatio", &SnowboardGame::m_completionExpGainMinRatio);
+    type.Field("completionExpGainMaxRatio", &SnowboardGame::m_completionExpGainMaxRatio);
+    type.Field("maxPointsForEXP", &SnowboardGame::m_maxPointsForEXP);
+    type.Field("secondsToTimeoutDuringGame", &SnowboardGame::m_secondsToTimeoutDuringGame);
+    type.Method(TQFrameworkConst::EVENT_GAMEINITIALIZE, &SnowboardGame::OnGameInitialize);
+    type.Method(TQFrameworkConst::EVENT_GAMEEND, &SnowboardGame::OnGameEnd);
+}
+
+SnowboardGame* SnowboardGame::Active() {
+    const TQWorldInfo* world = WorldInfo();
+    return world ? dynamic_cast<SnowboardGame*>(world->ActiveGame()) : nullptr;
+}
+
+std::string SnowboardGame::FindLevelID(std::string_view sceneName) const {
+    const SnowboardLevelDefinition* level = SnowboardGameDatabase::Instance()->GetLevelDefinationBySceneName(sceneName);
+    return level ? level->id : std::string();
+}
+
+void SnowboardGame::Tick() {
+    ServeRespawnRequests();
+    TQGame::Tick();
+    DropSilentOpponent();
+}
+
+void SnowboardGame::ServeRespawnRequests() {
+    for (TQController* controller : Controllers()) {
+        if (!std::exchange(controller->RequiresPawnRespawn, false))
+            continue;
+        if (RiderHUD* hud = RiderHUD::Of(*controller))
+            hud->FadeInAndOutRespawn(false, nullptr);
+    }
+}
+
+TQSpawnInfo SnowboardGame::FindRespawnPoint(const TQController& controller) {
+    const auto* rider = dynamic_cast<const SnowboardController*>(&controller);
+    return rider ? FindRespawnNear(rider->PawnPosition()) : TQSpawnInfo{};
+}
+
+void SnowboardGame::SpawnDeadPawns() {
+    for (TQController* controller : Controllers()) {
+        if (!controller->Pawn())
+            RequestPawn(*controller);
+    }
+}
+
+void SnowboardGame::DropSilentOpponent() {
+    if (m_hasDisconnected || IsReplay() || !WorldInfo()->HasNetworkConnected())
+        return;
+    const TQGameState& state = *GameState();
+    const float silence = Time::Now() - TQMultiplayerInterface::timeSinceLastNetworkUpdate;
+    if (!state.MatchInProgress || state.GameOver || state.GameExiting || silence < m_secondsToTimeoutDuringGame)
+        return;
+    m_hasDisconnected = true;
+    Reports::OpponentDisconnected();
+    WorldInfo()->MultiplayerInterface()->Disconnect();
+}
+
+void SnowboardGame::OnAppPause(bool paused) {
+    if (paused && WorldInfo()->HasNetworkConnected())
+        WorldInfo()->MultiplayerInterface()->Disconnect();
+}
+
+void SnowboardGame::PauseGame() {
+    Input::SetMultiTouch(false);
+    LegacyInput::TQInput_Old::Instance()->SetGameInputMode(LegacyInput::eGameInputMode::UI);
+    TQGame::PauseGame();
+    if (!IsTutorial())
+        MenuServices::Installed().PauseMusic();
+}
+
+void SnowboardGame::ResumeGame() {
+    Input::SetMultiTouch(true);
+    LegacyInput::TQInput_Old::Instance()->SetGameInputMode(LegacyInput::eGameInputMode::Game);
+    TQGame::ResumeGame();
+    if (!IsTutorial())
+        MenuServices::Installed().PlayInGameMusic();
+}
+
+void SnowboardGame::PawnReachedFinish(const TQPawn& pawn) {
+    const TQController* controller = pawn.Controller();
+    if (!controller)
+        return;
+    controller->PlayerState()->hasFinished = true;
+    controller->PlayerState()->hasCompletedTrack = true;
+    if (RiderHUD* hud = IsReplay() ? nullptr : RiderHUD::Of(*controller))
+        hud->HideControls();
+}
+
+bool SnowboardGame::CheckForGameWin() {
+    return std::ranges::all_of(GameState()->PlayerStates, [](const auto& player) { return player->hasFinished; });
+}
+
+std::vector<TQPlayerState*> SnowboardGame::UnfinishedLocalPlayers() const {
+    std::vector<TQPlayerState*> players;
+    for (TQPlayerState* player : GameState()->PlayerStates) {
+        if (player->PlayerInfo->IsLocal() && !player->hasFinished && !player->hasCompletedTrack)
+            players.push_back(player);
+    }
+    return players;
+}
+
+void SnowboardGame::StopLocalPlayers() {
+    for (TQPlayerState* player : UnfinishedLocalPlayers()) {
+        if (TQHUD* hud = player->Controller->HUD())
+            hud->ClearScore();
+        player->hasFinished = true;
+    }
+}
+
+void SnowboardGame::GameTimeOver() {
+    for (TQPlayerState* player : UnfinishedLocalPlayers())
+        player->Score = 0;
+    StopLocalPlayers();
+    GameState()->TimeRunOut = true;
+    EndGame();
+}
+
+void SnowboardGame::EndGame() {
+    if (HasEnded())
+        return;
+    TQGame::EndGame();
+    for (const TQController* controller : Controllers()) {
+        if (RiderHUD* hud = RiderHUD::Of(*controller)) {
+            hud->ClearMessagesForGameEnd();
+            hud->FadeIn();
+        }
+    }
+}
+
+void SnowboardGame::OnGameEnd() {
+    if (IsMultiplayerGame())
+        MultiplayerWinAnimationCheck();
+    else
+        SingleplayerWinAnimationCheck();
+}
+
+void SnowboardGame::SingleplayerWinAnimationCheck() const {
+    for (const TQController* controller : Controllers()) {
+        const SnowboardPlayerState* player = SnowboardPlayerState::Of(controller);
+        SnowboardPlayerProfile* profile = player ? player->Profile() : nullptr;
+        if (const SnowboardLevelDefinition* level = profile ? profile->GetCurrentLevelDefinition() : nullptr)
+            React(*player,
+                  RateRun(player->Score, level->GetMinScore(), profile->GetLevelProgress(level->id).highScore));
+    }
+}
+
+void SnowboardGame::MultiplayerWinAnimationCheck() const {
+    const auto& players = GameState()->PlayerStates;
+    std::vector<MatchStanding> standings;
+    for (const TQPlayerState* player : players)
+        standings.push_back({player->Score, player->hasCompletedTrack});
+
+    const std::optional<std::size_t> winner = FindMatchWinner(standings);
+    for (std::size_t index = 0; index < players.size(); ++index)
+        React(*players[index], index == winner ? eWinLoseReaction::WinExcellent : eWinLoseReaction::LoseBad);
+}
+
+void SnowboardGame::ExitGame() {
+    if (!IsTutorial()) {
+        TQGame::ExitGame();
+        return;
+    }
+    AnnounceGameExit();
+    WorldInfo()->QuitGame(false);
+}
+
+void SnowboardGame::StartReplay() {
+    TQGame::StartReplay();
+    SnowboardMenuHelper& helper = *SnowboardMenuHelper::Instance();
+    helper.RecordingStartTime = Time::Now();
+    helper.RecordingStopTime = 0.0f;
+    if (WantsVideo())
+        Reports::StartVideoRecording();
+}
+
+void SnowboardGame::EndReplay() {
+    SnowboardMenuHelper& helper = *SnowboardMenuHelper::Instance();
+    helper.RecordingStopTime = Time::Now();
+    Log::Info("The replay ran from {} to {}", helper.RecordingStartTime, helper.RecordingStopTime);
+    if (WantsVideo())
+        Reports::StopVideoRecording();
+    SnowboardConst::NEXT_LEVEL = SnowboardConst::SESSION_RESULT;
+    TQGame::EndReplay();
+}
+
+std::int64_t SnowboardGame::GetLevelGainWithoutBase(std::int64_t score) const {
+    const auto points = static_cast<float>(score);
+    const float reached = m_maxPointsForEXP > 0.0f ? Clamp(points, 0.0f, m_maxPointsForEXP) / m_maxPointsForEXP : 1.0f;
+    return static_cast<std::int64_t>(m_completionExpGainMaxRatio * (reached * points) +
+                                     m_completionExpGainMinRatio * ((1.0f - reached) * points));
+}
+
+} // namespace TQ_SnowboardGame

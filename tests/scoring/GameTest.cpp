@@ -1,0 +1,191 @@
+#include "framework/FakeNetwork.h"
+#include "scoring/interface/SessionScreens.h"
+#include "scoring/pickups/SnowboardPickupLetter.h"
+#include "scoring/pickups/SnowboardPickupSnowflake.h"
+#include "scoring/session/SnowboardPlayerResults.h"
+
+#include "RideFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct RecordedScreens : SessionScreens {
+    void StartTutorial() override { calls.push_back("tutorial"); }
+    void FailTutorialTask() override { calls.push_back("failed"); }
+    void ShowQuickplayResults() override { calls.push_back("results"); }
+
+    static inline std::vector<std::string> calls;
+};
+
+class GameTest : public RideFixture {
+protected:
+    GameTest() { SessionScreens::Install(std::make_unique<RecordedScreens>()); }
+
+    static void DrawQuickplay(std::initializer_list<const char*> ids) {
+        for (const char* id : ids) {
+            const auto& definition = *SnowboardGameDatabase::Instance()->GetObjectiveDefinition(id);
+            Profile().quickplayProgress.push_back(SnowboardQuickplayObjectiveHelper::CreateNewProgress(definition));
+        }
+    }
+
+    static const SnowboardPlayerResults& Results() {
+        return *SnowboardPlayerResults::Local(World().previousGameResults.get());
+    }
+    static SnowboardPickupLetter& Letter() { return *Scenes::FindComponent<SnowboardPickupLetter>(); }
+
+    static std::vector<float> SnowflakePlaces() {
+        std::vector<float> places;
+        for (const auto* snowflake : Scenes::FindComponents<SnowboardPickupSnowflake>())
+            places.push_back(snowflake->GetTransform().Position().x);
+        return places;
+    }
+
+    void AwaitReplay() {
+        ASSERT_TRUE(RunUntil([] { return Game().IsReplay(); }, 10.0f));
+        Step(2);
+    }
+};
+
+TEST_F(GameTest, EachCareerModeCountsDownEndsAtTheFinishAndReplays) {
+    const std::pair<const char*, eSnowboardGameMode> modes[] = {{kFirstTrack, eSnowboardGameMode::Freestyle},
+                                                                {"DB_HALFPIPE_ALPS_01", eSnowboardGameMode::Halfpipe},
+                                                                {"DB_BIGAIR_JAPAN_01", eSnowboardGameMode::BigAir}};
+    for (const auto& [track, mode] : modes) {
+        Load(track);
+        RiderHUD::Of(Controller())->ReadyToSkipCinematic();
+        RunFor(4.1f);
+        EXPECT_TRUE(Controller().IsInputLocked());
+        RunFor(0.3f);
+        EXPECT_FALSE(Controller().IsInputLocked());
+        EXPECT_EQ(Game().ActiveObjectives().size(), 5u);
+
+        Player().Score = 123;
+        MoveRider(kFinishPlace);
+        EXPECT_TRUE(State().GameOver);
+        AwaitReplay();
+        EXPECT_EQ(World().previousGameResults->gameMode, mode);
+        EXPECT_TRUE(Results().hasCompletedTrack);
+        EXPECT_EQ(Results().score, 123);
+        EXPECT_TRUE(Game().ActiveObjectives().empty());
+        ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "session_results"; }, 10.0f));
+    }
+}
+
+TEST_F(GameTest, ARiderWhoRunsOutOfTheLevelsTimeLosesTheScore) {
+    StandAtStart("DB_HALFPIPE_ALPS_01");
+    ScoreGrab();
+    ASSERT_TRUE(RunUntil([] { return State().TimeRunOut; }, 4.0f));
+    AwaitReplay();
+    EXPECT_TRUE(World().previousGameResults->didTimeRunOut);
+    EXPECT_FALSE(Results().hasCompletedTrack);
+    EXPECT_EQ(Results().score, 0);
+}
+
+TEST_F(GameTest, TheTutorialHasNoCountdownFinishOrReplay) {
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Tutorial;
+    World().SetPendingGame(
+        TQGameStartInfo{.GameModePrefab = "SnowboardTutorialGame", .GameOverScene = "session_results"});
+    LoadScene("flat_level");
+    Step(2);
+    RiderHUD::Of(Controller())->ReadyToSkipCinematic();
+    Step(2);
+    EXPECT_FALSE(Controller().IsInputLocked());
+
+    MoveRider(kFinishPlace);
+    EXPECT_FALSE(State().GameOver);
+    EXPECT_THAT(RecordedScreens::calls, ElementsAre("tutorial", "failed"));
+    Game().ExitGame();
+    Step();
+    EXPECT_EQ(Scenes::Current(), "session_results");
+}
+
+TEST_F(GameTest, QuickPlayEndsOnItsLastObjectiveAndCountsEachTrickOnce) {
+    DrawQuickplay({"QP_Grab", "QP_ThreeGrabs"});
+    StandAtStart("DB_QUICKPLAY_CANADA_01");
+    EXPECT_TRUE(Letter().IsPickedUp());
+    ScoreGrab();
+    ScoreGrab();
+    EXPECT_FALSE(State().GameOver);
+    ScoreGrab();
+    EXPECT_TRUE(State().GameExiting);
+    EXPECT_THAT(Results().unlockedObjectives, ElementsAre("Quickplay_Grab", "Quickplay_ThreeGrabs"));
+
+    RunFor(8.0f);
+    EXPECT_FALSE(Game().IsReplay());
+    EXPECT_THAT(RecordedScreens::calls, ElementsAre("results"));
+    EXPECT_TRUE(Profile().unlockedObjectives.empty());
+}
+
+TEST_F(GameTest, AParTimeIsMetAtTheFinishButNotByGivingUp) {
+    DrawQuickplay({"QP_ParTime100"});
+    StandAtStart("DB_QUICKPLAY_CANADA_01");
+    Game().GameTimeOver();
+    Game().EndGame();
+    EXPECT_FALSE(Profile().quickplayProgress[0].IsComplete());
+
+    StandAtStart("DB_QUICKPLAY_CANADA_01");
+    RunFor(100.0f);
+    MoveRider(kFinishPlace);
+    EXPECT_FALSE(Profile().quickplayProgress[0].IsComplete());
+
+    StandAtStart("DB_QUICKPLAY_CANADA_01");
+    MoveRider(kFinishPlace);
+    EXPECT_TRUE(Profile().quickplayProgress[0].IsComplete());
+    EXPECT_EQ(RecordedScreens::calls.size(), 3u);
+}
+
+TEST_F(GameTest, ALetterIsTakenOnceShownInTheReplayAndThenGoneForGood) {
+    for (const int other : {0, 1, 3, 4})
+        Profile().SetItemPickupByIndexForLevel(kFirstTrack, other, true);
+    StandAtStart();
+    const std::vector<float> snowflakes = SnowflakePlaces();
+    EXPECT_EQ(snowflakes.size(), 2u);
+
+    MoveRider(kLetterPlace);
+    Letter().OnVolumeEnter(*Rider().GetObject().GetComponentInChildren<Collider>());
+    EXPECT_THAT(Player().unlockedItems, ElementsAre(2));
+    EXPECT_THAT(Player().unlockedObjectives, ElementsAre("DB_FREESTYLE_ROCKIES1_ACHIEVEMENT_05"));
+
+    RunFor(1.0f);
+    MoveRider(kFinishPlace);
+    AwaitReplay();
+    EXPECT_EQ(SnowflakePlaces(), snowflakes);
+    EXPECT_FALSE(Letter().IsPickedUp());
+    EXPECT_TRUE(RunUntil([] { return Letter().IsPickedUp(); }, 4.0f));
+    EXPECT_TRUE(Player().unlockedItems.empty());
+
+    Load();
+    EXPECT_TRUE(Letter().IsPickedUp());
+    EXPECT_EQ(Game().CompletedObjectives().size(), 1u);
+}
+
+TEST_F(GameTest, ARiderWhoAsksIsPutBackOnTheCourse) {
+    StandAtStart();
+    MoveRider({25, 0, 10});
+    Rider().RequestRespawn();
+    RunFor(0.2f);
+    EXPECT_THAT(Rider().GetTransform().Position(), IsNear(kZero, 1.0f));
+}
+
+TEST_F(GameTest, AMatchHasNoGoalsOrPickupsAndIsDroppedOnceAfterTenSilentSeconds) {
+    const auto network = std::make_shared<FakeNetwork>(eNetworkMode::Server);
+    World().SetNetworkInterface(network);
+    SnowboardConst::GAME_MODE = eSnowboardGameMode::Multiplayer;
+    World().SetPendingGame(TQGameStartInfo{.GameModePrefab = "SnowboardFreestyleGame", .IsMultiplayer = true});
+    LoadScene("flat_level");
+    RunFor(5.0f);
+    EXPECT_TRUE(Game().ActiveObjectives().empty());
+    EXPECT_TRUE(Scenes::FindComponent<SnowboardPickupSnowflake>()->IsPickedUp());
+
+    TQMultiplayerInterface::timeSinceLastNetworkUpdate = Time::Now();
+    RunFor(9.5f);
+    EXPECT_TRUE(network->connected);
+    RunFor(1.0f);
+    EXPECT_FALSE(network->connected);
+    network->Connect();
+    RunFor(1.0f);
+    EXPECT_TRUE(network->connected);
+}
+
+} // namespace
