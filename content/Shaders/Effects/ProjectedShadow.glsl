@@ -4,6 +4,7 @@
 #pragma queue Decal
 #pragma depthBias true
 #include "Include/Common"
+#include "Include/SnowShadow"
 
 varying vec2 v_uv;
 varying float v_depth;
@@ -29,11 +30,11 @@ float Lit(vec2 offset) {
 
 void main() {
     // The penumbra widens with the distance from the rider.
-    vec2 step = vec2(1.0, 0.4) * (0.003 + 0.012 * v_depth);
-    vec2 across = vec2(-step.y, step.x);
-    float lit = 0.25 * (Lit(step) + Lit(-step) + Lit(across) + Lit(-across));
+    vec2 along = vec2(1.0, 0.4) * (0.003 + 0.012 * v_depth);
+    vec2 across = vec2(-along.y, along.x);
+    float lit = 0.25 * (Lit(along) + Lit(-along) + Lit(across) + Lit(-across));
     float strength = texture(_FalloffTex, vec2(v_depth, 0.5)).a * _Opacity;
-    o_color = vec4(_ShadowColor.rgb * 0.9, (1.0 - lit) * strength);
+    o_color = vec4(ShadedSnow(_ShadowColor.rgb), (1.0 - lit) * strength);
 }
 
 #endif

@@ -12,10 +12,13 @@ varying vec3 v_weights;
 
 #ifdef VERTEX
 
+// Metres towards the camera. The snow that is drawn bulges here and there above the snow that is ridden.
+const float PULL = 0.15;
+
 void main() {
     v_uv = a_uv;
     v_weights = vec3(mix(0.15, 1.0, a_color.r), 0.5, mix(1.0, 0.15, a_color.r)) * a_color.a;
-    gl_Position = ClipPosition(a_position);
+    gl_Position = ClipPosition(a_position + PULL * normalize(_CameraPosition - a_position));
 }
 
 #else

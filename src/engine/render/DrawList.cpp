@@ -116,6 +116,7 @@ std::span<DynamicVertex> DrawList::AddDynamic(const DynamicDraw& draw, Item::Kin
              .material = draw.material,
              .texture = draw.texture,
              .clip = draw.clip,
+             .sunVisibility = draw.sunVisibility,
              .first = Narrow(firstIndex),
              .count = Narrow(m_indices.size() - firstIndex),
              .firstVertex = Narrow(firstVertex)},

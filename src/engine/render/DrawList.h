@@ -35,6 +35,7 @@ struct DynamicDraw {
     Vector3 sortPosition;
     int order = 0; ///< a higher order draws later, whatever the distance
     std::optional<PixelRect> clip;
+    float sunVisibility = 1.0f;
 };
 
 struct MeshDraw {

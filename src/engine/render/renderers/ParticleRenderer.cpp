@@ -39,6 +39,7 @@ void ParticleRenderer::Describe(TypeBuilder<ParticleRenderer>& type) {
     type.Field("sizeOverLife", &ParticleRenderer::sizeOverLife);
     type.Field("alphaOverLife", &ParticleRenderer::alphaOverLife);
     type.Field("stretch", &ParticleRenderer::stretch);
+    type.Field("lift", &ParticleRenderer::lift);
     type.Field("maxScreenShare", &ParticleRenderer::maxScreenShare);
 }
 
@@ -63,15 +64,15 @@ void ParticleRenderer::Submit(DrawList& list) {
     // How much of the picture's height one metre takes up, at a clip-space w of 1.
     const float sharePerMetre = (view.worldToClip * Vector4(view.up, 0.0f)).y / 2.0f;
 
-    const DynamicDraw draw{
-        .material = material.get(), .sortPosition = GetTransform().Position(), .order = sortingOrder};
+    const DynamicDraw draw = StartDynamicDraw(GetTransform().Position());
     DynamicVertex* corners = list.AddQuads(draw, static_cast<int>(particles.size())).data();
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
-        const Vector3 center = toWorld * Vector4(particle.position, 1.0f);
-        const float distance = view.orthographic ? 1.0f : std::max(Dot(center - view.position, view.forward), 0.0f);
+        const Vector3 position = toWorld * Vector4(particle.position, 1.0f);
+        const float distance = view.orthographic ? 1.0f : std::max(Dot(position - view.position, view.forward), 0.0f);
         const float size = particle.size * sizeOverLife.Evaluate(life) * scale;
         const float halfSize = std::min(size, maxScreenShare * distance / sharePerMetre) / 2.0f;
+        const Vector3 center = position + view.up * (2.0f * halfSize * lift);
         const QuadAxes axes = stretch > 0.0f
                                   ? Stretched(view, glm::mat3(toWorld) * particle.velocity * stretch, halfSize)
                                   : Turned(view, particle.rotation, halfSize);

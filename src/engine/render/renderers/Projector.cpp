@@ -86,7 +86,7 @@ void Projector::Submit(DrawList& list) {
             CutTriangles(*mesh, worldToBox * receiver->GetTransform().Matrix());
     }
 
-    const DynamicDraw draw{.material = material.get(), .sortPosition = bounds.Center(), .order = sortingOrder};
+    const DynamicDraw draw = StartDynamicDraw(bounds.Center());
     const std::span<DynamicVertex> vertices = list.AddTriangles(draw, static_cast<int>(m_vertices.size()), m_indices);
     const Vector3 lift = GetTransform().Forward() * -kLift;
     for (std::size_t i = 0; i < vertices.size(); ++i) {

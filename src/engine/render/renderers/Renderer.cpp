@@ -30,10 +30,16 @@ void Renderer::OnDeactivate() {
 }
 
 MeshDraw Renderer::StartMeshDraw() const {
-    MeshDraw draw{.material = material.get(), .order = sortingOrder};
-    if (useLightProbes && !RenderSystem::Get().probes.empty()) {
-        const Transform& anchor = probeAnchor ? probeAnchor->GetTransform() : GetTransform();
-        draw.sunVisibility = RenderSystem::Get().probes.back()->SunVisibility(anchor.Position());
-    }
-    return draw;
+    return {.material = material.get(), .order = sortingOrder, .sunVisibility = SunVisibility()};
+}
+
+DynamicDraw Renderer::StartDynamicDraw(Vector3 sortPosition) const {
+    return {.material = material.get(), .sortPosition = sortPosition, .order = sortingOrder, .sunVisibility = SunVisibility()};
+}
+
+float Renderer::SunVisibility() const {
+    if (!useLightProbes || RenderSystem::Get().probes.empty())
+        return 1.0f;
+    const Transform& anchor = probeAnchor ? probeAnchor->GetTransform() : GetTransform();
+    return RenderSystem::Get().probes.back()->SunVisibility(anchor.Position());
 }

@@ -8,6 +8,7 @@
 
 class DrawList;
 class Material;
+struct DynamicDraw;
 struct MeshDraw;
 
 /// Base of whatever cameras draw. It shows while enabled, to the cameras whose mask has its object's layer.
@@ -35,11 +36,14 @@ public:
     void OnDeactivate() override;
 
 protected:
-    /// With the material, order and light of this renderer.
+    // These come with the material, order and light of this renderer.
     MeshDraw StartMeshDraw() const;
+    DynamicDraw StartDynamicDraw(Vector3 sortPosition) const;
 
 private:
     friend class RenderSystem;
+
+    float SunVisibility() const;
 
     std::size_t m_slot = 0;
 };

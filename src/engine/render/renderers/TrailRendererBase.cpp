@@ -101,7 +101,7 @@ float TrailRendererBase::GetVertWidth(const TrailPoint&, float life) const {
 }
 
 void TrailRendererBase::SubmitStroke(DrawList& list, std::span<const TrailPoint> stroke) const {
-    const DynamicDraw draw{.material = material.get(), .sortPosition = stroke.back().position, .order = sortingOrder};
+    const DynamicDraw draw = StartDynamicDraw(stroke.back().position);
     const std::span<DynamicVertex> vertices = list.AddRibbon(draw, static_cast<int>(stroke.size()));
     const std::size_t last = stroke.size() - 1;
     for (std::size_t i = 0; i <= last; ++i) {
