@@ -5,7 +5,8 @@ namespace {
 using Item = DrawList::Item;
 
 bool DrawAlike(const Item& a, const Item& b) {
-    return a.kind == b.kind && a.material == b.material && a.texture == b.texture && a.clip == b.clip && a.sunVisibility == b.sunVisibility;
+    return a.kind == b.kind && a.material == b.material && a.texture == b.texture && a.clip == b.clip &&
+           a.sunVisibility == b.sunVisibility;
 }
 
 template <class T>

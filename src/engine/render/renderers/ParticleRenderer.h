@@ -13,7 +13,7 @@ public:
     Curve sizeOverLife{{0.0f, 1.0f}}; ///< a factor, over 0..1
     Curve alphaOverLife{{0.0f, 1.0f}};
     float stretch = 0.0f; ///< seconds of its motion that a particle is drawn out along
-    float lift = 0.0f; ///< of its size, that a particle is drawn higher by; keeps the ground from slicing it
+    float lift = 0.0f;    ///< of its size, that a particle is drawn higher by; keeps the ground from slicing it
     /// Of the picture's height. Blended pixels are costly, so a particle that would be larger is shrunk.
     float maxScreenShare = 0.3f;
 

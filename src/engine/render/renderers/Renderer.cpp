@@ -34,7 +34,10 @@ MeshDraw Renderer::StartMeshDraw() const {
 }
 
 DynamicDraw Renderer::StartDynamicDraw(Vector3 sortPosition) const {
-    return {.material = material.get(), .sortPosition = sortPosition, .order = sortingOrder, .sunVisibility = SunVisibility()};
+    return {.material = material.get(),
+            .sortPosition = sortPosition,
+            .order = sortingOrder,
+            .sunVisibility = SunVisibility()};
 }
 
 float Renderer::SunVisibility() const {
