@@ -27,11 +27,21 @@ struct DrawClock : System {
 
 void Driver::Execute(std::string_view text) {
     static const std::map<std::string, void (Driver::*)(Line&)> kCommands = {
-        {"wait", &Driver::Wait},        {"until", &Driver::Until},    {"expect", &Driver::Expect},
-        {"state", &Driver::PrintState}, {"shot", &Driver::Shot},      {"key", &Driver::PressKey},
-        {"pad", &Driver::UsePad},       {"touch", &Driver::UseTouch}, {"tilt", &Driver::Tilt},
-        {"type", &Driver::TypeText},    {"tap", &Driver::Tap},        {"focus", &Driver::SetFocus},
+        {"wait", &Driver::Wait},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"state", &Driver::PrintState},
+        {"shot", &Driver::Shot},
+        {"key", &Driver::PressKey},
+        {"pad", &Driver::UsePad},
+        {"touch", &Driver::UseTouch},
+        {"tilt", &Driver::Tilt},
+        {"type", &Driver::TypeText},
+        {"tap", &Driver::Tap},
+        {"focus", &Driver::SetFocus},
         {"ride", &Driver::Ride},
+        {"autopilot", &Driver::SetAutopilot},
+        {"quality", &Driver::SetQuality},
     };
     Line line(text);
     const std::string name = line.AtEnd() ? "#" : line.Word();
@@ -46,6 +56,8 @@ void Driver::Execute(std::string_view text) {
 }
 
 void Driver::Frame(const std::string& pictureFile) {
+    if (m_autopilot)
+        m_autopilot->Update();
     const bool draw = m_options.render || !pictureFile.empty();
     const Clock::time_point start = Clock::now();
     m_game.GetEngine().Frame(1.0f / kFrameRate, draw);

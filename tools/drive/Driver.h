@@ -5,6 +5,7 @@
 #include "drive/FrameStats.h"
 #include "drive/Line.h"
 #include "drive/RunWatcher.h"
+#include "drive/autopilot/Autopilot.h"
 
 struct DriverOptions {
     bool render = false;   ///< draws every frame, not only for pictures
@@ -35,6 +36,8 @@ private:
     void PrintState(Line& line);
     void Shot(Line& line);
     void Ride(Line& line);
+    void SetAutopilot(Line& line);
+    void SetQuality(Line& line);
 
     void PressKey(Line& line);
     void UsePad(Line& line);
@@ -49,4 +52,5 @@ private:
     FramePacer m_pacer;
     FrameStats m_stats;
     RunWatcher m_run;
+    std::optional<Autopilot> m_autopilot;
 };

@@ -44,3 +44,13 @@ void Driver::Ride(Line& line) {
     Scenes::Load(track->sceneName + (TQQualitySettings::useLowResScene ? "_LOWRES" : ""));
     Frames(2);
 }
+
+void Driver::SetAutopilot(Line& line) {
+    m_autopilot.reset();
+    if (line.Choice({"off", "on"}) == 1)
+        m_autopilot.emplace();
+}
+
+void Driver::SetQuality(Line& line) {
+    TQQualitySettings::FixPreset(static_cast<eQualityLevel>(line.Choice({"Min", "Low", "Med", "High", "Ultra"})));
+}

@@ -1,0 +1,202 @@
+#include "drive/autopilot/Autopilot.h"
+
+#include "engine/input/InputFeed.h"
+#include "engine/scene/Scenes.h"
+#include "framework/session/TQGame.h"
+#include "framework/session/TQWorldInfo.h"
+#include "riding/controllers/SnowboardPlayerController.h"
+
+using namespace TQ_SnowboardGame;
+
+namespace {
+
+using Kind = RidingLine::Kind;
+
+constexpr int kPadNumber = 99; ///< not the script's own
+constexpr PadButton kFrontHand = PadButton::B;
+constexpr PadButton kRearHand = PadButton::X;
+
+constexpr float kLookAheadSeconds = 0.7f;
+constexpr float kShortestLookAhead = 8.0f;  ///< m
+constexpr float kFullSteeringError = 25.0f; ///< degrees off course
+constexpr float kPushingSpeed = 10.0f;      ///< m/s below which it tucks
+constexpr float kCrouchSeconds = 0.6f;
+constexpr float kOllieBeforeLipSeconds = 0.1f;
+constexpr float kOllieBeforeRail = 5.0f; ///< m
+constexpr float kLinedUpWithRail = 1.5f; ///< m
+
+constexpr float kPipeAngle = 45.0f;      ///< degrees off the pipe's axis
+constexpr float kPipeFlatCosine = 0.85f; ///< of the ground's tilt, beyond which it lets the wall do the steering
+constexpr float kPipeExit = 45.0f;       ///< m before the end at which it stops hitting the walls
+
+constexpr float kSecondsToJudgeAnAir = 0.05f;
+/// The rider's springs finish a rotation from here.
+constexpr float kReleaseDegreesEarly = 60.0f;
+constexpr float kReleaseGrabSeconds = 0.45f; ///< before the landing
+
+/// Tried in turn, as far as the air allows.
+const Autopilot::Trick kRepertoire[] = {
+    {1.3f, {1.0f, 0.0f}, 360.0f, kRearHand},
+    {1.4f, {0.0f, -1.0f}, 360.0f},
+    {0.9f, {}, 0.0f, kFrontHand},
+    {2.2f, {-1.0f, 0.0f}, 720.0f, kFrontHand},
+    {1.4f, {0.0f, 1.0f}, 360.0f, kFrontHand},
+    {1.2f, {-1.0f, 0.0f}, 360.0f},
+    {2.4f, {0.0f, -1.0f}, 720.0f, kRearHand},
+    {0.9f, {}, 0.0f, kRearHand},
+};
+
+const SnowboardPlayerController* LocalController() {
+    if (const TQGame* game = TQWorldInfo::Instance()->ActiveGame()) {
+        for (const TQController* controller : game->Controllers()) {
+            if (const auto* local = dynamic_cast<const SnowboardPlayerController*>(controller))
+                return local;
+        }
+    }
+    return nullptr;
+}
+
+/// The sideways push that turns the rider's motion towards a direction, undoing the controller's dead zone and curve.
+float SteerTowards(const SnowboardPawn& rider, Vector3 direction) {
+    const Vector3 motion = ProjectOnPlane(rider.GetForwardVector() + rider.Body().Velocity(), kUp);
+    const float steering =
+        Clamp(SignedAngle(motion, ProjectOnPlane(direction, kUp), kUp) / kFullSteeringError, -1.0f, 1.0f);
+    const float push = std::pow(std::abs(steering), 1.0f / SnowboardPlayerController::ControllerSteeringCurve);
+    return Lerp(SnowboardPlayerController::ControllerDeadzone.x, 1.0f, push) * Sign(steering);
+}
+
+/// A pipe air comes down at about the height at which it left the lip.
+float SecondsToLip(const SnowboardPawn& rider, float lipHeight) {
+    const float gravity = -Physics::kGravity.y;
+    const float rise = rider.Body().Velocity().y;
+    const float height = rider.GetTransform().Position().y - lipHeight;
+    return (rise + std::sqrt(std::max(rise * rise + 2.0f * gravity * height, 0.0f))) / gravity;
+}
+
+float SecondsToSnow(const SnowboardPawn& rider) {
+    constexpr float kStep = 0.1f;
+    constexpr int kMostSteps = 80;
+    static const LayerMask kSnow = LayerMask::Of({"Terrain"});
+
+    const RigidBody& body = rider.Body();
+    Vector3 position = body.WorldCenterOfMass();
+    Vector3 velocity = body.Velocity();
+    for (int step = 0; step < kMostSteps; ++step) {
+        velocity += (Physics::kGravity - velocity * body.Drag()) * kStep;
+        if (Physics::Raycast({position, velocity}, Length(velocity) * kStep, kSnow))
+            return static_cast<float>(step) * kStep;
+        position += velocity * kStep;
+    }
+    return kMostSteps * kStep;
+}
+
+} // namespace
+
+Autopilot::~Autopilot() {
+    InputFeed::Unplug(kPadNumber);
+}
+
+void Autopilot::Update() {
+    const SnowboardPlayerController* controller = LocalController();
+    if (controller && !m_line) {
+        m_line = Scenes::FindComponent<RidingLine>();
+        m_route = m_line ? std::optional(Route(*m_line)) : std::nullopt;
+    }
+    const bool isRiding =
+        controller && controller->Pawn() && !controller->IsInputLocked() && m_route && Time::Scale() > 0.0f;
+    Feed(isRiding ? Decide(*controller->Pawn()) : Pad());
+}
+
+void Autopilot::Feed(const Pad& pad) {
+    InputFeed::SetAxis(PadAxis::LeftX, pad.stick.x, kPadNumber);
+    InputFeed::SetAxis(PadAxis::LeftY, pad.stick.y, kPadNumber);
+    InputFeed::SetButton(PadButton::A, pad.jump, kPadNumber);
+    InputFeed::SetButton(PadButton::Y, pad.grind, kPadNumber);
+    for (const PadButton hand : {kFrontHand, kRearHand})
+        InputFeed::SetButton(hand, pad.grab == hand, kPadNumber);
+}
+
+Autopilot::Pad Autopilot::Decide(const Pawn& rider) {
+    const CoursePlace place = m_route->Locate(rider.GetTransform().Position());
+    if (rider.PawnMode() != eSnowboardPawnMode::InAir)
+        m_air.reset();
+
+    switch (rider.PawnMode()) {
+    case eSnowboardPawnMode::InAir: return Fly(rider, place);
+    case eSnowboardPawnMode::Grinding: return Balance(rider);
+    case eSnowboardPawnMode::Bailed: return {};
+    default: break;
+    }
+    const Route::Feature* pipe = m_route->Next(Kind::Pipe, place.distance + kPipeExit);
+    return pipe && pipe->distance < place.distance ? RidePipe(rider, place, *pipe) : RidePiste(rider, place);
+}
+
+Autopilot::Pad Autopilot::RidePiste(const Pawn& rider, CoursePlace place) const {
+    const float speed = Length(rider.Body().Velocity());
+    const Vector3 aim = m_route->PointAt(place.distance + std::max(speed * kLookAheadSeconds, kShortestLookAhead));
+    Pad pad{.stick = {SteerTowards(rider, aim - rider.GetTransform().Position()), speed < kPushingSpeed ? 1.0f : 0.0f}};
+
+    const auto isCrouchingFor = [&](float takeOff) {
+        return place.distance < takeOff && place.distance > takeOff - speed * kCrouchSeconds;
+    };
+    if (const Route::Feature* kicker = m_route->Next(Kind::Kicker, place.distance))
+        pad.jump |= isCrouchingFor(kicker->distance + kicker->length - speed * kOllieBeforeLipSeconds);
+    if (const Route::Feature* rail = m_route->Next(Kind::Rail, place.distance))
+        pad.jump |= isCrouchingFor(rail->distance - kOllieBeforeRail);
+    pad.grind = IsAtRail(place);
+    return pad;
+}
+
+Autopilot::Pad Autopilot::RidePipe(const Pawn& rider, CoursePlace place, const Route::Feature& pipe) {
+    if (rider.GroundNormal.y < kPipeFlatCosine) {
+        m_pipeSide = -Sign(place.offset - pipe.offset);
+        return {};
+    }
+    const Vector3 across = AngleAxis(m_pipeSide * kPipeAngle, kUp) * m_route->HeadingAt(place.distance);
+    return {.stick = {SteerTowards(rider, across), 1.0f}};
+}
+
+Autopilot::Pad Autopilot::Fly(const Pawn& rider, CoursePlace place) {
+    if (IsAtRail(place))
+        return {.grind = true};
+
+    const float takeOffHeight = m_air ? m_air->takeOffHeight : rider.GetTransform().Position().y;
+    const float secondsLeft = rider.inAirFromHalfpipe ? SecondsToLip(rider, takeOffHeight) : SecondsToSnow(rider);
+    if (!m_air) {
+        // An ollie's push comes a moment after the take-off.
+        if (rider.AirTime() < kSecondsToJudgeAnAir)
+            return {};
+        m_air = Air{ChooseTrick(rider.inAirFromHopForward ? 0.0f : secondsLeft), takeOffHeight};
+    }
+    m_air->degreesTurned += Length(rider.Body().AngularVelocity()) * kRadToDeg * Time::Delta();
+
+    const Trick& trick = m_air->trick;
+    const bool isTurning = m_air->degreesTurned < trick.degrees - kReleaseDegreesEarly;
+    return {.stick = isTurning ? trick.stick : Vector2(),
+            .grab = secondsLeft > kReleaseGrabSeconds ? trick.grab : std::nullopt};
+}
+
+/// Pushes against the lean that is coming.
+Autopilot::Pad Autopilot::Balance(const Pawn& rider) {
+    constexpr float kFramesAhead = 20.0f;
+    constexpr float kIgnoredLean = 0.1f;
+    const float drift = rider.Balance() - std::exchange(m_lastBalance, rider.Balance());
+    const float coming = rider.Balance() + drift * kFramesAhead;
+    // Short of a flick, two of which would switch the stance.
+    return {.stick = {std::abs(coming) > kIgnoredLean ? -0.7f * Sign(coming) : 0.0f, 0.0f}};
+}
+
+Autopilot::Trick Autopilot::ChooseTrick(float airTime) {
+    for (std::size_t tried = 0; tried < std::size(kRepertoire); ++tried) {
+        const Trick& trick = kRepertoire[m_nextTrick++ % std::size(kRepertoire)];
+        if (trick.airNeeded <= airTime)
+            return trick;
+    }
+    return {};
+}
+
+bool Autopilot::IsAtRail(CoursePlace place) const {
+    const Route::Feature* rail = m_route->Next(Kind::Rail, place.distance + kOllieBeforeRail);
+    return rail && place.distance > rail->distance - kOllieBeforeRail &&
+           std::abs(place.offset - rail->offset) < kLinedUpWithRail;
+}
