@@ -98,9 +98,9 @@ void GuiControl::Receive(const GuiPointer& pointer) {
     RefreshState(before);
     if (m_disabled)
         return;
-    input.Raise(pointer);
+    OnPointer(pointer);
     if (IsAlive())
-        OnPointer(pointer);
+        input.Raise(pointer);
 }
 
 void GuiControl::OnPointer(const GuiPointer& pointer) {

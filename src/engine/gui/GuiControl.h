@@ -53,7 +53,7 @@ public:
     bool slideOn = false;          ///< a held pointer presses it by sliding on, and lets go by sliding off
 
 protected:
-    /// After the state has been updated and `input` raised.
+    /// After the state has been updated, and before `input` is raised.
     virtual void OnPointer(const GuiPointer& pointer);
     /// Before `clicked` and the method.
     virtual void OnClick() {}

@@ -1,5 +1,7 @@
 #include "engine/gui/TextEntry.h"
 
+#include <utility>
+
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
@@ -22,6 +24,12 @@ bool Allows(const TextEntryRules& rules, char32_t codePoint) {
     if (codePoint < ' ' || codePoint == 0x7F || (codePoint == ' ' && !rules.blanks))
         return false;
     return codePoint < 0x7F || !rules.asciiOnly;
+}
+
+/// A whole press counts, and only as it ends: menus act on the release, which must not reach them afterwards.
+bool WasClicked(ButtonState button, bool& pressSeen) {
+    pressSeen |= button.pressed;
+    return button.released && std::exchange(pressSeen, false);
 }
 
 int Wrap(int value, int count) {
@@ -61,7 +69,7 @@ void TextEntry::Open(std::string text, const TextEntryRules& rules) {
     m_text = std::move(text);
     m_rules = rules;
     m_openedInFrame = Time::FrameCount();
-    m_done = false;
+    m_done = m_confirmHeld = m_cancelHeld = m_backHeld = false;
     Input::SetTextEntry(true);
 }
 
@@ -97,7 +105,7 @@ void TextEntry::Update() {
         return;
 
     const std::string before = m_text;
-    bool goOn = Input::GetKey(Key::Tab).pressed || Input::GetButton(PadButton::A).pressed;
+    bool goOn = Input::GetKey(Key::Tab).pressed || WasClicked(Input::GetButton(PadButton::A), m_confirmHeld);
     const std::string& typed = Input::TypedText();
     for (std::size_t position = 0; position < typed.size();) {
         const char32_t codePoint = NextCodePoint(typed, position);
@@ -114,7 +122,8 @@ void TextEntry::Update() {
 
     if (m_text != before)
         changed.Raise();
-    if (goOn || Input::GetKey(Key::Escape).pressed || Input::GetButton(PadButton::B).pressed)
+    const bool backedOut = WasClicked(Input::GetButton(PadButton::Back), m_backHeld);
+    if (WasClicked(Input::GetButton(PadButton::B), m_cancelHeld) || backedOut || goOn)
         End(goOn);
 }
 

@@ -64,4 +64,7 @@ private:
     int m_openedInFrame = 0;
     float m_nextRepeat = 0.0f; ///< unscaled time at which a held stick acts again; 0 while it rests
     bool m_done = false;
+    bool m_confirmHeld = false;
+    bool m_cancelHeld = false;
+    bool m_backHeld = false;
 };

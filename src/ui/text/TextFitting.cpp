@@ -1,0 +1,112 @@
+#include "ui/text/TextFitting.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+
+namespace TQ_SnowboardGame::UI {
+
+namespace {
+
+class WordWrapper {
+public:
+    WordWrapper(float maxWidth, float spaceWidth) : m_maxWidth(maxWidth), m_spaceWidth(spaceWidth) {}
+
+    void AddTag(std::string_view tag) { m_word += tag; }
+
+    void AddLetter(std::string_view letter, float width) {
+        m_wordWidth += width;
+        if (m_wordWidth > m_maxWidth && !m_word.empty()) {
+            m_fitted += std::exchange(m_word, {});
+            m_wordWidth = width;
+            NewLine();
+        } else if (m_lineWidth > 0.0f && m_lineWidth + m_spaceWidth * m_spaces + m_wordWidth > m_maxWidth) {
+            NewLine();
+        }
+        m_word += letter;
+    }
+
+    void AddBlank() {
+        EndWord();
+        ++m_spaces;
+    }
+
+    void AddLineFeed() {
+        EndWord();
+        NewLine();
+    }
+
+    std::string Finish() {
+        EndWord();
+        return m_fitted;
+    }
+
+private:
+    /// Blanks are written only with the word after them, so that no line ends in one.
+    void EndWord() {
+        if (m_word.empty())
+            return;
+        m_fitted.append(m_spaces, ' ');
+        m_fitted += std::exchange(m_word, {});
+        m_lineWidth += m_spaceWidth * std::exchange(m_spaces, 0) + std::exchange(m_wordWidth, 0.0f);
+    }
+
+    void NewLine() {
+        m_fitted += '\n';
+        m_spaces = 0;
+        m_lineWidth = 0.0f;
+    }
+
+    const float m_maxWidth;
+    const float m_spaceWidth;
+    std::string m_fitted;
+    std::string m_word;
+    int m_spaces = 0;
+    float m_lineWidth = 0.0f;
+    float m_wordWidth = 0.0f;
+};
+
+} // namespace
+
+std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure& measure) {
+    WordWrapper wrapper(maxWidth, measure("x x") - measure("xx"));
+    for (std::size_t position = 0; position < source.size();) {
+        const std::size_t start = position;
+        const char32_t character = NextCodePoint(source, position);
+        if (character == '<') {
+            const std::size_t end = source.find('>', start);
+            if (end == std::string_view::npos)
+                Log::Error("End of tag not found in text:{}", source);
+            position = std::min(end, source.size() - 1) + 1;
+            wrapper.AddTag(source.substr(start, position - start));
+        } else if (character == ' ') {
+            wrapper.AddBlank();
+        } else if (character == '\n') {
+            wrapper.AddLineFeed();
+        } else {
+            const std::string_view letter = source.substr(start, position - start);
+            wrapper.AddLetter(letter, measure(letter));
+        }
+    }
+    return wrapper.Finish();
+}
+
+std::string CutBeginning(std::string_view source, float maxWidth, const TextMeasure& measure) {
+    std::size_t start = 0;
+    while (start < source.size() && measure(source.substr(start)) > maxWidth)
+        NextCodePoint(source, start);
+    return std::string(source.substr(start));
+}
+
+std::string CutEnd(std::string_view source, float maxWidth, const TextMeasure& measure) {
+    for (std::size_t end = 0; end < source.size();) {
+        const std::size_t kept = end;
+        NextCodePoint(source, end);
+        if (measure(source.substr(0, end)) > maxWidth)
+            return std::string(source.substr(0, kept)) + "...";
+    }
+    return std::string(source);
+}
+
+} // namespace TQ_SnowboardGame::UI

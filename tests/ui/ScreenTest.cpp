@@ -1,0 +1,287 @@
+#include "UITest.h"
+#include "engine/core/Screen.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiText.h"
+#include "engine/gui/GuiTextField.h"
+#include "gamedata/menus/SnowboardMenuHelper.h"
+#include "ui/PreferencesExt.h"
+#include "ui/Utils.h"
+#include "ui/controls/UIDatePicker.h"
+#include "ui/screens/ProfileStrip.h"
+
+using namespace TQ_SnowboardGame;
+using namespace TQ_SnowboardGame::UI;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// The shared frame with a row of buttons A, B and C.
+class RowScreen : public UIController {
+public:
+    using UIController::m_autoNavMap;
+    using UIController::m_popupQueue;
+
+    static void Describe(TypeBuilder<RowScreen>& type) {
+        type.Name("RowScreen").Base<UIController>();
+        type.Method("First", &RowScreen::First);
+        type.Method("Second", &RowScreen::Second);
+        type.Method("Typed", &RowScreen::Typed);
+        type.Method("Ask", &RowScreen::Ask);
+    }
+
+    void OnCreate() override { prefabName = "ROW_"; }
+    void OnEnableImpl() override { BindStandardInput("Second"); }
+    void OnDisableImpl() override {}
+    void OnQueueComplete() override { calls.push_back("complete"); }
+    void OnBegin() override {
+        UIController::OnBegin();
+        const NavItems row = {Item("A"), Item("B"), Item("C")};
+        for (const Handle<SceneObject>& item : row) {
+            Utils::QuickButtonSetup(prefabGO, item->Name(), this, "Ask");
+            AutoAddNavButton(item, "", row, {});
+        }
+    }
+
+    SceneObject* Item(std::string_view name) const { return prefabGO->FindDescendant(name); }
+    std::string Highlighted() const { return CanUseCaurrentNav() ? currentNav->owner->Name() : ""; }
+    void First() { calls.push_back("first"); }
+    void Second() { calls.push_back("second"); }
+    void Typed(const std::string& text) { calls.push_back(text); }
+    void Ask() { PopUpController::Require().ShowSmallYesNoPopup("Body", "Title", this, "First", "Second"); }
+
+    std::vector<std::string> calls;
+};
+
+class ScreenTest : public UITest {
+protected:
+    ScreenTest() {
+        WriteContent("Prefabs/UI/1280/ROW_1280.json", R"({"extends": "Prefabs/Widgets/Screen", "children": [
+            {"name": "A", "extends": "Prefabs/Widgets/Button", "position": [-8, 0, 0]},
+            {"name": "B", "extends": "Prefabs/Widgets/Button"},
+            {"name": "C", "extends": "Prefabs/Widgets/Button", "position": [8, 0, 0]}]})");
+        m_screen = &Scenes::Create("Screen").AddComponent<RowScreen>();
+        Step(2);
+    }
+
+    std::vector<std::string> TakeCalls() { return std::exchange(m_screen->calls, {}); }
+    std::string Label(std::string_view name) { return m_screen->Item(name)->GetComponent<GuiText>()->Text(); }
+
+    Handle<RowScreen> m_screen;
+};
+
+TEST_F(ScreenTest, EachPopupAnswersToPointerConfirmAndBack) {
+    using Show = std::function<void(PopUpController&, Component*)>;
+    const struct {
+        Show show;
+        const char* button;
+        std::vector<std::string> afterButtonConfirmAndBack;
+    } kinds[] = {
+        {[](auto& p, auto t) { p.ShowSmallInfoPopup("b", "t", t, "First"); }, "BG_LAYER", {"first", "first", "first"}},
+        {[](auto& p, auto t) { p.ShowLargeInfoPopup("b", "t", t, "First"); }, "BTN_CLOSE", {"first", "first", "first"}},
+        {[](auto& p, auto t) { p.ShowSmallConfirmPopup("b", "t", t, "First", "Second"); }, "BTN_SMALL_CONFIRM", {"first", "second", "second"}},
+        {[](auto& p, auto t) { p.ShowLargeConfirmPopup("b", "t", t, "First", "Second"); }, "BTN_CANCEL", {"second", "first", "second"}},
+        {[](auto& p, auto t) { p.ShowLargeYesNoPopup("b", "t", t, "First", "Second"); }, "BTN_YES", {"first", "second", "second"}},
+        {[](auto& p, auto t) { p.ShowRewardPopup(t, "First", "Second"); }, "BTN_GET_EXP", {"first", "first"}},
+        {[](auto& p, auto t) { p.ShowContentUpdatePopup("1", "2", "3", "t", t, "First"); }, "BTN_CLOSE", {"first", "first", "first"}},
+        {[](auto& p, auto t) { p.ShowTutorialPopup("b", "t", t, "First", "Second", false); }, "BTN_SKIP", {"second", "first", "second"}},
+        {[](auto& p, auto t) { p.ShowTutorialPopup("b", "t", t, "First", "Second", true); }, "BTN_CONTINUE", {"first", "first"}},
+    };
+    for (const auto& kind : kinds) {
+        kind.show(Popup(), m_screen);
+        Tap(kind.button);
+        WakePad();
+        for (const Key key : {Key::Return, Key::Escape}) {
+            kind.show(Popup(), m_screen);
+            Press({key});
+        }
+        EXPECT_EQ(TakeCalls(), kind.afterButtonConfirmAndBack) << kind.button;
+    }
+}
+
+TEST_F(ScreenTest, APopupReplacesTheLastAndOneWithoutACloseButtonStays) {
+    Popup().ShowLargeInfoPopup("Old", "Old", m_screen, "First", 12345);
+    EXPECT_THAT(Gui::ReadableTexts(), Contains("12,345 PTS"));
+    Popup().ShowInfoPopup("Wait", "Busy", m_screen, "Second", true);
+    Popup().UpdateInfoText("19");
+    Tap("BG_LAYER");
+    Press({Key::Escape, Key::Return});
+    EXPECT_THAT(Gui::ReadableTexts(), testing::AllOf(Contains("19"), Not(Contains("Old"))));
+    Popup().RemakePrefab();
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+}
+
+TEST_F(ScreenTest, TheHighlightSkipsHiddenItemsSurvivesAPopupAndYieldsToATouch) {
+    WakePad();
+    EXPECT_EQ(m_screen->Highlighted(), "A");
+    Gui::Hide(*m_screen->Item("B"), true);
+    Press({Key::Left, Key::Right, Key::Return});
+    EXPECT_EQ(m_screen->Highlighted(), "");
+    Press({Key::Right, Key::Return});
+    EXPECT_THAT(TakeCalls(), ElementsAre("first"));
+    EXPECT_EQ(m_screen->Highlighted(), "C");
+    EXPECT_EQ(m_screen->Item("C")->GetComponent<GuiButton>()->State(), GuiControlState::Over);
+    TapAt({5.0f, 400.0f});
+    EXPECT_EQ(m_screen->Item("C")->GetComponent<GuiButton>()->State(), GuiControlState::Normal);
+}
+
+TEST_F(ScreenTest, AnAutomaticContextTakesTheNearestItemThatLiesThatWay) {
+    m_screen->m_autoNavMap[""].Navigations = {m_screen->Item("BTN_BACK"), m_screen->Item("BTN_CONTINUE"), m_screen->Item("A"),
+                                              m_screen->Item("C")};
+    WakePad();
+    Press({Key::Up, Key::Right, Key::Down});
+    EXPECT_EQ(m_screen->Highlighted(), "BTN_CONTINUE");
+}
+
+TEST_F(ScreenTest, AScreenMadeWhileTheWindowIsUnfocusedHearsThePadOnceItIsBack) {
+    Engine::SetFocused(false);
+    m_screen->DestroyNow();
+    m_screen = &Scenes::Create("Late").AddComponent<RowScreen>();
+    Step();
+    Engine::SetFocused(true);
+    WakePad();
+    Press({Key::Escape});
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+}
+
+TEST_F(ScreenTest, ANameIsShownAsTypedCheckedAndNeverLogged) {
+    Tap("BTN_NAME");
+    Step();
+    InputFeed::Type("play er");
+    Step(2);
+    EXPECT_THAT(Gui::ReadableTexts(), Contains(testing::StartsWith("PLAYER")));
+    Tap("BTN_CONFIRM");
+    Tap("BTN_CLOSE");
+    Step();
+    InputFeed::Type("jo-hn snowflakes galore\n");
+    Step(2);
+    Tap("BTN_CONFIRM");
+    EXPECT_EQ(Profile().playerName, "JOHNSNOWFLA");
+    EXPECT_EQ(Label("NAME"), "JOHNSNOWFLA");
+    EXPECT_FALSE(WasLogged("jo-hn"));
+    EXPECT_FALSE(Input::IsTextEntry());
+}
+
+TEST_F(ScreenTest, APadAloneCanWriteAName) {
+    const auto push = [&](PadAxis axis) {
+        InputFeed::SetAxis(axis, 1.0f);
+        Step(2);
+        InputFeed::SetAxis(axis, 0.0f);
+        Step(20);
+    };
+    const auto confirm = [&] {
+        InputFeed::SetButton(PadButton::A, true);
+        Step(2);
+        InputFeed::SetButton(PadButton::A, false);
+        Step(20);
+    };
+    WakePad();
+    Popup().TakeUserName("", m_screen, "Typed", "", false, false, "popup_title_profile_name", "popup_new_profile_text", false);
+    Step(20);
+    push(PadAxis::LeftY);
+    confirm();
+    for (const PadAxis axis : {PadAxis::LeftX, PadAxis::LeftX, PadAxis::LeftY})
+        push(axis);
+    confirm();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    confirm();
+    EXPECT_THAT(TakeCalls(), ElementsAre("AB"));
+}
+
+TEST_F(ScreenTest, APasswordIsNeitherShownNorStored) {
+    Popup().ShowTwitterLogIn(m_screen, "Typed", "");
+    for (const auto& [field, text] : {std::pair{"INPUT_NAME_AREA", "zoey"}, {"INPUT_PWD_AREA", "secret"}}) {
+        Tap(field);
+        InputFeed::Type(text);
+        Step(2);
+    }
+    EXPECT_THAT(Gui::ReadableTexts(), Not(Contains(HasSubstr("secret"))));
+    Tap("BTN_CONFIRM");
+    EXPECT_THAT(TakeCalls(), ElementsAre("zoey,secret"));
+    EXPECT_EQ(PreferencesExt::GetString(SnowboardConst::KEY_TWITTER_NAME), "zoey");
+    EXPECT_FALSE(WasLogged("secret"));
+}
+
+TEST_F(ScreenTest, TheQueueWaitsForEachPopup) {
+    m_screen->m_popupQueue = {[&] { m_screen->CheckVersion(); },
+                              [&] { Popup().ShowSmallInfoPopup("b", "t", m_screen, "NextPopup"); },
+                              [&] { m_screen->CheckPendingReward(); }};
+    m_screen->NextPopup();
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+    Tap("BTN_CLOSE");
+    EXPECT_THAT(TakeCalls(), ElementsAre("complete"));
+}
+
+TEST_F(ScreenTest, OnlyTheFirstSwitchCountsAndItSavesOnTheWay) {
+    WriteContent("Scenes/dummy_scene.json", "{}");
+    WriteContent("Prefabs/UI/1280/LOADING_SCREEN_1280.json", "{}");
+    Profile().playerName = "SAVEDNAME";
+    m_screen->SwitchTo("first");
+    m_screen->SwitchTo("second");
+    EXPECT_THAT(Gui::Pressables(), IsEmpty());
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "dummy_scene"; }, 1.0f));
+    EXPECT_EQ(SnowboardMenuHelper::Instance()->KEY_CURRENT_SCENE, "first");
+    EXPECT_THAT(PreferencesExt::GetString("PROFILES"), HasSubstr("SAVEDNAME"));
+}
+
+TEST_F(ScreenTest, AGainWaitsThenRollsIntoTheBalance) {
+    Profile().profileEXP = 5'000'000'000;
+    m_screen->Strip()->Refresh();
+    Profile().AddEXP(1200);
+    m_screen->Strip()->UpdateCashGain(1200);
+    RunFor(2.9f);
+    EXPECT_EQ(Label("PTS"), "5,000,000,000 EXP");
+    ASSERT_TRUE(RunUntil([&] { return Label("EXP") == "+600 EXP"; }, 1.2f));
+    EXPECT_EQ(Label("PTS"), "5,000,000,600 EXP");
+    Step(60);
+    EXPECT_EQ(Label("PTS"), "5,000,001,200 EXP");
+    EXPECT_TRUE(m_screen->Item("EXP")->GetComponent<GuiText>()->IsHidden());
+}
+
+TEST_F(ScreenTest, OnATelevisionTheFrameMovesInsideTheSafeArea) {
+    m_screen->AdaptTitleForTV();
+    m_screen->AdaptBottomBarForTV();
+    const Rect safe = Rect::Around(Screen::Size() / 2.0f, Screen::Size() * 0.901f);
+    for (const char* name : {"TITLE_TEXT", "BTN_BACK", "BTN_CONTINUE", "NAME"}) {
+        const Rect drawn = m_screen->Item(name)->GetComponent<GuiElement>()->ScreenRect();
+        EXPECT_TRUE(safe.Contains(drawn.Min()) && safe.Contains(drawn.Max())) << name;
+    }
+}
+
+TEST_F(UITest, AFocusGroupLetsKeysFillInADate) {
+    SceneObject& gate = Make(R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}, "children": [
+        {"name": "DATE", "extends": "Prefabs/Widgets/DatePicker"},
+        {"name": "OK", "extends": "Prefabs/Widgets/Button", "position": [0, -5, 0]}]})");
+    UIDatePicker& picker = *gate.GetComponentInChildren<UIDatePicker>();
+    gate.Find("OK")->GetComponent<GuiButton>()->clicked.Subscribe(&picker, &UIDatePicker::OnInputSubmitted);
+    WakePad();
+    Press({Key::Return});
+    for (const char* part : {"29\n", "2\n", "2004\n"}) {
+        InputFeed::Type(part);
+        Step(3);
+    }
+    Press({Key::Down, Key::Return});
+    EXPECT_EQ(picker.DateTime(), std::chrono::year(2004) / 2 / 29);
+}
+
+TEST_F(UITest, ADateIsRefusedForItsFirstBadPart) {
+    Time::SetUtc(1'750'000'000.0); // in 2025
+    SceneObject& object = Make(R"({"extends": "Prefabs/Widgets/DatePicker"})");
+    UIDatePicker& picker = *object.GetComponent<UIDatePicker>();
+    const std::array<const char*, 4> cases[] = {
+        {"29", "2", "2000", "default"}, {"31", "12", "2025", "default"}, {"29", "2", "1900", "day"}, {"257", "1", "2000", "day"},
+        {"0", "13", "2000", "month"},   {"1", "1", "1899", "year"},      {"1", "0", "2026", "year"}, {"1", "1", "", "year"}};
+    for (const auto& [day, month, year, reason] : cases) {
+        for (const auto& [field, text] : {std::pair{"DAY", day}, {"MONTH", month}, {"YEAR", year}})
+            object.Find(field)->GetComponent<GuiTextField>()->SetText(text);
+        picker.OnInputSubmitted();
+        EXPECT_THAT(picker.GetInvalidDateReason(), testing::EndsWith(reason)) << day << "." << month << "." << year;
+    }
+    EXPECT_EQ(picker.DateTime(), std::chrono::year(2025) / 12 / 31);
+}
+
+} // namespace
