@@ -13,6 +13,8 @@
 #include "presentation/Types.h"
 #include "riding/Types.h"
 #include "scoring/Types.h"
+#include "ui/MenuKitServices.h"
+#include "ui/Types.h"
 
 void RegisterAllTypes() {
     RegisterPhysicsTypes();
@@ -28,4 +30,7 @@ void RegisterAllTypes() {
     RegisterRidingTypes();
     RegisterScoringTypes();
     RegisterPresentationTypes();
+    RegisterUITypes();
+
+    TQ_SnowboardGame::MenuServices::Install(std::make_unique<TQ_SnowboardGame::UI::MenuKitServices>());
 }

@@ -15,7 +15,8 @@ void MenuKitServices::PlayInGameMusic() {
         sound->PlayInGameMusic();
 }
 
-void MenuKitServices::ShowSmallInfoPopup(const std::string& text, const std::string& title, Component& target, std::string_view onDone) {
+void MenuKitServices::ShowSmallInfoPopup(const std::string& text, const std::string& title, Component& target,
+                                         std::string_view onDone) {
     if (PopUpController* popup = PopUpController::GetInstance())
         popup->ShowSmallInfoPopup(text, title, &target, std::string(onDone));
 }

@@ -9,7 +9,8 @@ class MenuKitServices : public MenuServices {
 public:
     void PauseMusic() override;
     void PlayInGameMusic() override;
-    void ShowSmallInfoPopup(const std::string& text, const std::string& title, Component& target, std::string_view onDone) override;
+    void ShowSmallInfoPopup(const std::string& text, const std::string& title, Component& target,
+                            std::string_view onDone) override;
 };
 
 } // namespace TQ_SnowboardGame::UI

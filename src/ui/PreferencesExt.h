@@ -18,8 +18,12 @@ using Preferences::SetString;
 std::int64_t GetLong(std::string_view key, std::int64_t fallback = 0);
 void SetLong(std::string_view key, std::int64_t value);
 
-inline bool HasKey(std::string_view key) { return Preferences::Has(key); }
-inline void DeleteKey(std::string_view key) { Preferences::Remove(key); }
+inline bool HasKey(std::string_view key) {
+    return Preferences::Has(key);
+}
+inline void DeleteKey(std::string_view key) {
+    Preferences::Remove(key);
+}
 void DeleteAll();
 
 } // namespace TQ_SnowboardGame::UI::PreferencesExt

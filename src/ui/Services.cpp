@@ -30,8 +30,9 @@ void UnsubscribeFromAds(const Object* owner) {
     TQMediation::TQMediationController* ads = Mediation();
     if (!ads)
         return;
-    for (Event<>* event : {&ads->videoAdReadyEevent, &ads->videoAdRequestFailedEevent, &ads->videoAdRequestCancelledEvent,
-                           &ads->offerRequestFailedEevent, &ads->offerRequestFinishedEevent, &ads->pendingRewardReceivedEvent})
+    for (Event<>* event :
+         {&ads->videoAdReadyEevent, &ads->videoAdRequestFailedEevent, &ads->videoAdRequestCancelledEvent,
+          &ads->offerRequestFailedEevent, &ads->offerRequestFinishedEevent, &ads->pendingRewardReceivedEvent})
         event->Unsubscribe(owner);
 }
 

@@ -36,11 +36,15 @@
 void RegisterUITypes() {
     using namespace TQ_SnowboardGame::UI;
     RegisterTypes<PopUpController, ProfileStrip, UIMenuButton, UIFocusGroup>();
-    RegisterTypes<UIButtonExtention, UIButtonExtentionMulti, UIButtonTouchExtention, UIToggleExtension, UISliderExtention>();
-    RegisterTypes<ToggleButtonArrowL, ToggleButtonArrowR, UIChildCollider, UIDatePicker, UIShowRandomChild, UITextTouch>();
-    RegisterTypes<FadeInOut, FadeIn, FadeOut, UIButtonPulsating, FontBumpEffect, AnimateColor, AnimatePulse, AutoScale, AutoShake>();
+    RegisterTypes<UIButtonExtention, UIButtonExtentionMulti, UIButtonTouchExtention, UIToggleExtension,
+                  UISliderExtention>();
+    RegisterTypes<ToggleButtonArrowL, ToggleButtonArrowR, UIChildCollider, UIDatePicker, UIShowRandomChild,
+                  UITextTouch>();
+    RegisterTypes<FadeInOut, FadeIn, FadeOut, UIButtonPulsating, FontBumpEffect, AnimateColor, AnimatePulse, AutoScale,
+                  AutoShake>();
     RegisterTypes<UISoundController, MusicBarController, AudioAnimation>();
-    RegisterTypes<LabelLocalizeText, QL::UI::Utils::UIAutoLocalize, LanguageFontHandler, AutoFont, FontInfo, TQTextLanguageOffset>();
+    RegisterTypes<LabelLocalizeText, QL::UI::Utils::UIAutoLocalize, LanguageFontHandler, AutoFont, FontInfo,
+                  TQTextLanguageOffset>();
     RegisterTypes<TQTextController, TQTextGlow, UILabelDataBinding, UIPlayerDataBinding>();
     RegisterTypes<AlignAfterLabel, AlignAroundGO, AlignButtonWithLabel>();
     RegisterTypes<TQPlugin::UI::TQClickableText, TQPlugin::UI::TQUrlText, TQPlugin::UI::TQUnderlineText>();

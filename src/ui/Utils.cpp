@@ -56,7 +56,8 @@ bool IsWordProfanity(std::string_view word) {
     const std::string letters = ReplaceAll(ToUpper(word), " ", "");
     const std::string list = ToUpper(Resources::ReadText("Text/profanity.txt"));
     // An empty entry would be found in every word.
-    return std::ranges::any_of(Split(Trim(list), ','), [&](const std::string& entry) { return !entry.empty() && Contains(letters, entry); });
+    return std::ranges::any_of(Split(Trim(list), ','),
+                               [&](const std::string& entry) { return !entry.empty() && Contains(letters, entry); });
 }
 
 Vector3 ClosestPointOnLine(Vector3 a, Vector3 b, Vector3 point, float& t) {

@@ -1,6 +1,6 @@
+#include "ui/screens/Quickplay.h"
 #include "UITest.h"
 #include "gamedata/SnowboardGameDatabase.h"
-#include "ui/screens/Quickplay.h"
 
 using namespace TQ_SnowboardGame;
 using namespace TQ_SnowboardGame::UI;

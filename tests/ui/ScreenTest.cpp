@@ -1,5 +1,5 @@
-#include "UITest.h"
 #include "engine/core/Screen.h"
+#include "UITest.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiText.h"
 #include "engine/gui/GuiTextField.h"
@@ -82,13 +82,25 @@ TEST_F(ScreenTest, EachPopupAnswersToPointerConfirmAndBack) {
     } kinds[] = {
         {[](auto& p, auto t) { p.ShowSmallInfoPopup("b", "t", t, "First"); }, "BG_LAYER", {"first", "first", "first"}},
         {[](auto& p, auto t) { p.ShowLargeInfoPopup("b", "t", t, "First"); }, "BTN_CLOSE", {"first", "first", "first"}},
-        {[](auto& p, auto t) { p.ShowSmallConfirmPopup("b", "t", t, "First", "Second"); }, "BTN_SMALL_CONFIRM", {"first", "second", "second"}},
-        {[](auto& p, auto t) { p.ShowLargeConfirmPopup("b", "t", t, "First", "Second"); }, "BTN_CANCEL", {"second", "first", "second"}},
-        {[](auto& p, auto t) { p.ShowLargeYesNoPopup("b", "t", t, "First", "Second"); }, "BTN_YES", {"first", "second", "second"}},
+        {[](auto& p, auto t) { p.ShowSmallConfirmPopup("b", "t", t, "First", "Second"); },
+         "BTN_SMALL_CONFIRM",
+         {"first", "second", "second"}},
+        {[](auto& p, auto t) { p.ShowLargeConfirmPopup("b", "t", t, "First", "Second"); },
+         "BTN_CANCEL",
+         {"second", "first", "second"}},
+        {[](auto& p, auto t) { p.ShowLargeYesNoPopup("b", "t", t, "First", "Second"); },
+         "BTN_YES",
+         {"first", "second", "second"}},
         {[](auto& p, auto t) { p.ShowRewardPopup(t, "First", "Second"); }, "BTN_GET_EXP", {"first", "first"}},
-        {[](auto& p, auto t) { p.ShowContentUpdatePopup("1", "2", "3", "t", t, "First"); }, "BTN_CLOSE", {"first", "first", "first"}},
-        {[](auto& p, auto t) { p.ShowTutorialPopup("b", "t", t, "First", "Second", false); }, "BTN_SKIP", {"second", "first", "second"}},
-        {[](auto& p, auto t) { p.ShowTutorialPopup("b", "t", t, "First", "Second", true); }, "BTN_CONTINUE", {"first", "first"}},
+        {[](auto& p, auto t) { p.ShowContentUpdatePopup("1", "2", "3", "t", t, "First"); },
+         "BTN_CLOSE",
+         {"first", "first", "first"}},
+        {[](auto& p, auto t) { p.ShowTutorialPopup("b", "t", t, "First", "Second", false); },
+         "BTN_SKIP",
+         {"second", "first", "second"}},
+        {[](auto& p, auto t) { p.ShowTutorialPopup("b", "t", t, "First", "Second", true); },
+         "BTN_CONTINUE",
+         {"first", "first"}},
     };
     for (const auto& kind : kinds) {
         kind.show(Popup(), m_screen);
@@ -130,8 +142,8 @@ TEST_F(ScreenTest, TheHighlightSkipsHiddenItemsSurvivesAPopupAndYieldsToATouch) 
 }
 
 TEST_F(ScreenTest, AnAutomaticContextTakesTheNearestItemThatLiesThatWay) {
-    m_screen->m_autoNavMap[""].Navigations = {m_screen->Item("BTN_BACK"), m_screen->Item("BTN_CONTINUE"), m_screen->Item("A"),
-                                              m_screen->Item("C")};
+    m_screen->m_autoNavMap[""].Navigations = {m_screen->Item("BTN_BACK"), m_screen->Item("BTN_CONTINUE"),
+                                              m_screen->Item("A"), m_screen->Item("C")};
     WakePad();
     Press({Key::Up, Key::Right, Key::Down});
     EXPECT_EQ(m_screen->Highlighted(), "BTN_CONTINUE");
@@ -180,7 +192,8 @@ TEST_F(ScreenTest, APadAloneCanWriteAName) {
         Step(20);
     };
     WakePad();
-    Popup().TakeUserName("", m_screen, "Typed", "", false, false, "popup_title_profile_name", "popup_new_profile_text", false);
+    Popup().TakeUserName("", m_screen, "Typed", "", false, false, "popup_title_profile_name", "popup_new_profile_text",
+                         false);
     Step(20);
     push(PadAxis::LeftY);
     confirm();
@@ -272,9 +285,10 @@ TEST_F(UITest, ADateIsRefusedForItsFirstBadPart) {
     Time::SetUtc(1'750'000'000.0); // in 2025
     SceneObject& object = Make(R"({"extends": "Prefabs/Widgets/DatePicker"})");
     UIDatePicker& picker = *object.GetComponent<UIDatePicker>();
-    const std::array<const char*, 4> cases[] = {
-        {"29", "2", "2000", "default"}, {"31", "12", "2025", "default"}, {"29", "2", "1900", "day"}, {"257", "1", "2000", "day"},
-        {"0", "13", "2000", "month"},   {"1", "1", "1899", "year"},      {"1", "0", "2026", "year"}, {"1", "1", "", "year"}};
+    const std::array<const char*, 4> cases[] = {{"29", "2", "2000", "default"}, {"31", "12", "2025", "default"},
+                                                {"29", "2", "1900", "day"},     {"257", "1", "2000", "day"},
+                                                {"0", "13", "2000", "month"},   {"1", "1", "1899", "year"},
+                                                {"1", "0", "2026", "year"},     {"1", "1", "", "year"}};
     for (const auto& [day, month, year, reason] : cases) {
         for (const auto& [field, text] : {std::pair{"DAY", day}, {"MONTH", month}, {"YEAR", year}})
             object.Find(field)->GetComponent<GuiTextField>()->SetText(text);

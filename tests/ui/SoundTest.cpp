@@ -15,7 +15,8 @@ class MenuSoundTest : public UITest {
 protected:
     MenuSoundTest() {
         Profile().musicLevel = AudioLevel::MAX;
-        UISoundController::OnInGameMusicChange.Subscribe(&m_owner, [this](const std::string& song) { m_announced.push_back(song); });
+        UISoundController::OnInGameMusicChange.Subscribe(
+            &m_owner, [this](const std::string& song) { m_announced.push_back(song); });
     }
 
     static UISoundController& Sound() { return *UISoundController::GetInstance(); }

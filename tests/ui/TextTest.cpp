@@ -1,6 +1,6 @@
+#include "engine/core/Text.h"
 #include "UITest.h"
 #include "engine/core/Localization.h"
-#include "engine/core/Text.h"
 #include "engine/gui/GuiText.h"
 #include "ui/PreferencesExt.h"
 #include "ui/Utils.h"
@@ -39,7 +39,8 @@ TEST(TextFitting, WrapsAndCutsToFiveLetters) {
 }
 
 TEST_F(UITest, AFitterFollowsItsLabelWithItsCopies) {
-    SceneObject& object = Make(R"({"components": {"GuiText": {"maxWidth": 3}, "TQTextController": {"effect": "outline8"}}})");
+    SceneObject& object =
+        Make(R"({"components": {"GuiText": {"maxWidth": 3}, "TQTextController": {"effect": "outline8"}}})");
     GuiText& label = *object.GetComponent<GuiText>();
     label.SetText("snow board");
     EXPECT_EQ(object.Find("EFFECT")->Children().size(), 8u);
@@ -64,7 +65,8 @@ TEST_F(UITest, ANeighbourMakesRoomForALongerText) {
 }
 
 TEST_F(UITest, ABoundNumberRollsToItsExactValue) {
-    SceneObject& object = Make(R"({"components": {"GuiText": {}, "UILabelDataBinding": {"updateRate": 0.01, "stringFormat": "N0"}}})");
+    SceneObject& object =
+        Make(R"({"components": {"GuiText": {}, "UILabelDataBinding": {"updateRate": 0.01, "stringFormat": "N0"}}})");
     const GuiText& label = *object.GetComponent<GuiText>();
     std::int64_t value = 99'999'999'001;
     object.GetComponent<UILabelDataBinding>()->GetLongValue = [&] { return value; };

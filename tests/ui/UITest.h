@@ -3,10 +3,13 @@
 #include "engine/gui/Gui.h"
 #include "engine/gui/Types.h"
 #include "engine/input/InputFeed.h"
+#include "framework/Types.h"
 #include "gamedata/SnowboardConst.h"
+#include "gamedata/Types.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
-#include "support/EngineTest.h"
+#include "platform/Types.h"
 #include "scoring/Types.h"
+#include "support/EngineTest.h"
 #include "ui/Types.h"
 #include "ui/popup/PopUpController.h"
 
@@ -17,6 +20,9 @@ protected:
 
     UITest() {
         RegisterGuiTypes();
+        RegisterFrameworkTypes();
+        RegisterGameDataTypes();
+        RegisterPlatformTypes();
         RegisterScoringTypes();
         RegisterUITypes();
         TQ_SnowboardGame::SnowboardConst::InitGlobal();
@@ -25,7 +31,9 @@ protected:
     }
 
     static PopUpController& Popup() { return PopUpController::Require(); }
-    static TQ_SnowboardGame::SnowboardPlayerProfile& Profile() { return *TQ_SnowboardGame::SnowboardPlayerProfile::Current(); }
+    static TQ_SnowboardGame::SnowboardPlayerProfile& Profile() {
+        return *TQ_SnowboardGame::SnowboardPlayerProfile::Current();
+    }
 
     void TapAt(Vector2 screen) {
         InputFeed::Finger(0, screen);

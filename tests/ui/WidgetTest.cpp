@@ -57,7 +57,8 @@ TEST_F(UITest, AMultiLabelGoesRoundBothWays) {
 TEST_F(UITest, ASliderReportsTheValueAsItIsAtEachStep) {
     auto& listener = Scenes::Create("Listener").AddComponent<Listener>();
     auto& slider = *Make(R"({"components": {"GuiSlider": {"size": [10, 1]}, "UISliderExtention": {
-        "methodToCallOnBegan": "Value", "methodToCallOnMove": "Value", "methodToCallOnRelease": "Value"}}})").GetComponent<UISliderExtention>();
+        "methodToCallOnBegan": "Value", "methodToCallOnMove": "Value", "methodToCallOnRelease": "Value"}}})")
+                        .GetComponent<UISliderExtention>();
     slider.ScriptTocall = &listener;
     for (const Vector2& place : {Vector2(-3.0f, 0.9f), Vector2(2.0f, 6.0f)}) {
         InputFeed::Finger(0, Gui::WorldToScreen(place));
@@ -70,7 +71,8 @@ TEST_F(UITest, ASliderReportsTheValueAsItIsAtEachStep) {
 }
 
 TEST_F(UITest, APressOnATextFindsItsWord) {
-    SceneObject& object = Make(R"({"components": {"GuiText": {"text": "read the terms", "pivot": "Right"}, "TQClickableText": {}}})");
+    SceneObject& object =
+        Make(R"({"components": {"GuiText": {"text": "read the terms", "pivot": "Right"}, "TQClickableText": {}}})");
     Step(2);
     TapAt(Gui::WorldToScreen({-0.2f, 0.0f}));
     EXPECT_THAT(LogLines(), testing::Contains("terms"));

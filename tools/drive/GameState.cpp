@@ -5,10 +5,14 @@
 #include "engine/gui/Gui.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "ui/popup/PopUpController.h"
 
 namespace {
 
 void DescribeInterface(Json& state) {
+    using TQ_SnowboardGame::UI::PopUpController;
+    state["popup"] = PopUpController::IsShowing() ? Json(PopUpController::Require().ShownPanel()) : Json();
+
     Json controls = Json::List();
     for (const GuiPressable& control : Gui::Pressables())
         controls.Append(control.name);

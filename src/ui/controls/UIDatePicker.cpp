@@ -38,7 +38,8 @@ void UIDatePicker::OnInputSubmitted() {
     const std::optional<int> year = ParseInt(m_yearInput->Text());
     const std::optional<int> month = ParseInt(m_monthInput->Text());
     const std::optional<int> day = ParseInt(m_dayInput->Text());
-    Log::Info("isYearParsable: {} isMonthParsable: {} isDayParsable: {}", year.has_value(), month.has_value(), day.has_value());
+    Log::Info("isYearParsable: {} isMonthParsable: {} isDayParsable: {}", year.has_value(), month.has_value(),
+              day.has_value());
 
     m_validYear = IsWithin(year, kEarliestYear, CurrentYear());
     m_validMonth = IsWithin(month, 1, 12);

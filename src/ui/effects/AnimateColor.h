@@ -24,7 +24,9 @@ private:
 /// Swings from the element's own tint to nothing.
 class AnimatePulse : public AnimateColor {
 public:
-    static void Describe(TypeBuilder<AnimatePulse>& type) { type.Name("TQ_SnowboardGame.UI.AnimatePulse").Base<AnimateColor>(); }
+    static void Describe(TypeBuilder<AnimatePulse>& type) {
+        type.Name("TQ_SnowboardGame.UI.AnimatePulse").Base<AnimateColor>();
+    }
 
     void OnCreate() override;
 };

@@ -9,7 +9,9 @@ enum class eFadeState { None, In, Out };
 /// The base of the components that fade the sprite on their object, on game time.
 class OverlayFade : public Component {
 public:
-    static void Describe(TypeBuilder<OverlayFade>& type) { type.Name("TQ_SnowboardGame.UI.OverlayFade").Base<Component>(); }
+    static void Describe(TypeBuilder<OverlayFade>& type) {
+        type.Name("TQ_SnowboardGame.UI.OverlayFade").Base<Component>();
+    }
 
     void OnCreate() override { GetTransform().SetLocalScale(kOne); }
 

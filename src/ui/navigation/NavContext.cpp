@@ -32,7 +32,8 @@ NavEntry UIControllerNav::ToEntry() const {
 }
 
 const UIControllerNav* NavContext::GetClosestNav(const SceneObject* from, eInputNavigation direction) const {
-    const auto reference = std::ranges::find_if(Navigations, [&](const UIControllerNav& each) { return each.GO.Get() == from; });
+    const auto reference =
+        std::ranges::find_if(Navigations, [&](const UIControllerNav& each) { return each.GO.Get() == from; });
     if (!from || reference == Navigations.end())
         return nullptr;
 

@@ -151,7 +151,8 @@ void PopUpController::ConfigFocus() {
     const auto shared = [this](Text name) { return Part(kSharedButtons, name); };
 
     SceneObject* confirm = shared("BTN_CONFIRM");
-    const NavItems fields = {Part(kInputPanel, "INPUT_AREA"), Part(kSignInPanel, "INPUT_NAME_AREA"), Part(kSignInPanel, "INPUT_PWD_AREA")};
+    const NavItems fields = {Part(kInputPanel, "INPUT_AREA"), Part(kSignInPanel, "INPUT_NAME_AREA"),
+                             Part(kSignInPanel, "INPUT_PWD_AREA")};
     addRow(confirm, {shared("BTN_CANCEL"), confirm}, fields);
     NavItems column = fields;
     column.push_back(confirm);

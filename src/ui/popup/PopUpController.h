@@ -47,14 +47,17 @@ public:
     void RemakePrefab();
 
     /// With `onlyClose`, a tap beside it does what it did for the small popup before.
-    void ShowSmallInfoPopup(Text txtMsg, Text title, Component* target = nullptr, Name onDone = {}, bool onlyClose = false);
+    void ShowSmallInfoPopup(Text txtMsg, Text title, Component* target = nullptr, Name onDone = {},
+                            bool onlyClose = false);
     /// With `hideClose`, only HidePopup ends it.
     void ShowInfoPopup(Text txtMsg, Text title, Component* target = nullptr, Name onDone = {}, bool hideClose = false);
-    void ShowLargeInfoPopup(Text txtMsg, Text title, Component* target = nullptr, Name onDone = {}, std::int64_t PTS = kNoPoints);
+    void ShowLargeInfoPopup(Text txtMsg, Text title, Component* target = nullptr, Name onDone = {},
+                            std::int64_t PTS = kNoPoints);
     void ShowSmallConfirmPopup(Text txtMsg, Text title, Component* target, Name onConfirm, Name onCancel = {});
     void ShowSmallYesNoPopup(Text txtMsg, Text title, Component* target, Name onYes, Name onNo = {});
     void ShowLargeConfirmPopup(Text txtMsg, Text title, Component* target, Name onConfirm, Name onCancel = {});
-    void ShowLargeYesNoPopup(Text txtMsg, Text title, Component* target, Name onYes, Name onNo = {}, bool showPrice = false, int price = 0);
+    void ShowLargeYesNoPopup(Text txtMsg, Text title, Component* target, Name onYes, Name onNo = {},
+                             bool showPrice = false, int price = 0);
     /// A yes/no question whose yes is "watch a video".
     void ShowGetRewardPopup(Text txtMsg, Text title, Component* target, Name onYes, Name onNo = {});
     /// The panel has no control for the offer.
@@ -64,8 +67,8 @@ public:
     void ShowTutorialPopup(Text txtMsg, Text title, Component* target, Name onConfirm, Name onCancel, bool isSuccess);
     void ShowContentUpdatePopup(Text txtMsg1, Text txtMsg2, Text txtMsg3, Text title, Component* target, Name onDone);
     /// Starts from `txtMsg`. The confirm method is given what was typed, as a std::string.
-    void TakeUserName(Text txtMsg, Component* target, Name yesCallBack, Name cancelCallBack, bool hideCancel, bool isEmail,
-                      Text titleKey, Text bodyKey, bool openNativeKeyboard);
+    void TakeUserName(Text txtMsg, Component* target, Name yesCallBack, Name cancelCallBack, bool hideCancel,
+                      bool isEmail, Text titleKey, Text bodyKey, bool openNativeKeyboard);
     /// The confirm method is given "name,password". The password is neither stored nor shown.
     void ShowTwitterLogIn(Component* target, Name onConfirm, Name onCancel);
 

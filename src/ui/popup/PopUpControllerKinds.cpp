@@ -115,21 +115,24 @@ void PopUpController::ShowRewardPopup(Component* target, Name onGetExp, Name onS
     Open(eActiveButton::None);
 }
 
-void PopUpController::ShowInfoSplashscreenPopup(Text txtMsg, Text title, Component* target, Name onDone, bool isTutorial) {
+void PopUpController::ShowInfoSplashscreenPopup(Text txtMsg, Text title, Component* target, Name onDone,
+                                                bool isTutorial) {
     Prepare(kSplashPanel, PopupType::InfoPopup, {.target = target, .done = onDone});
     SetSplashTexts(title, txtMsg, isTutorial);
     SetClosing(Closing::ButtonOrBackground);
     Open(eActiveButton::None);
 }
 
-void PopUpController::ShowTutorialPopup(Text txtMsg, Text title, Component* target, Name onConfirm, Name onCancel, bool isSuccess) {
+void PopUpController::ShowTutorialPopup(Text txtMsg, Text title, Component* target, Name onConfirm, Name onCancel,
+                                        bool isSuccess) {
     Prepare(kSplashPanel, PopupType::InfoPopup, {.target = target, .confirm = onConfirm, .cancel = onCancel});
     SetSplashTexts(title, txtMsg, true);
     SetClosing(Closing::Never);
     Open(isSuccess ? eActiveButton::TutorialSuccess : eActiveButton::TutorialFail);
 }
 
-void PopUpController::ShowContentUpdatePopup(Text txtMsg1, Text txtMsg2, Text txtMsg3, Text title, Component* target, Name onDone) {
+void PopUpController::ShowContentUpdatePopup(Text txtMsg1, Text txtMsg2, Text txtMsg3, Text title, Component* target,
+                                             Name onDone) {
     Prepare(kUpdatePanel, PopupType::InfoPopup, {.target = target, .done = onDone});
     SetLine("TITLE_TEXT", title);
     SetLine("BODY_ONE_TEXT", txtMsg1);

@@ -23,8 +23,9 @@ bool RemembersSignInName() {
 
 } // namespace
 
-void PopUpController::TakeUserName(Text txtMsg, Component* target, Name yesCallBack, Name cancelCallBack, bool hideCancel,
-                                   bool isEmail, Text titleKey, Text bodyKey, bool openNativeKeyboard) {
+void PopUpController::TakeUserName(Text txtMsg, Component* target, Name yesCallBack, Name cancelCallBack,
+                                   bool hideCancel, bool isEmail, Text titleKey, Text bodyKey,
+                                   bool openNativeKeyboard) {
     Log::Info("TakeUserName --->>>>>");
     Log::Info("TakeUserName{}", openNativeKeyboard);
     textInput = txtMsg;
@@ -53,7 +54,8 @@ void PopUpController::UpdateKeyboard() {
         ShowSignInFields();
     } else {
         SetLine("INPUT_TEXT", keyboard.WithCaret(ToUpper(textInput)));
-        Utils::TrySetChildActive(m_panel, "PAD_HINT", keyboard.IsOpen() && Input::LastDevice() == InputDevice::Pad, true);
+        Utils::TrySetChildActive(m_panel, "PAD_HINT", keyboard.IsOpen() && Input::LastDevice() == InputDevice::Pad,
+                                 true);
     }
     if (!keyboard.IsOpen()) {
         m_typedInto = nullptr;

@@ -3,7 +3,7 @@
 namespace TQ_SnowboardGame {
 class SnowboardLevelDefinition;
 class SnowboardPlayerProfile;
-}
+} // namespace TQ_SnowboardGame
 
 namespace TQ_SnowboardGame::UI::Quickplay {
 

@@ -92,7 +92,8 @@ void RewardedVideo::HandleVideoAdClosed() {
 
 void RewardedVideo::PayReward(int reward) {
     Log::Info("Received reward of {}", reward);
-    SnowboardAnalyticsHelper::LogResourceEvent(reward, SnowboardAnalyticsHelper::eResourceEventItemType::Reward, "VideoAd");
+    SnowboardAnalyticsHelper::LogResourceEvent(reward, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
+                                               "VideoAd");
     SnowboardPlayerProfile::Current()->AddEXP(reward);
     m_screen.UpdateProfileExpInfo(reward);
     ReturnToMenu();

@@ -99,7 +99,8 @@ public:
                       std::string func = {}, NavigationAction action = NavigationAction::HighLightItem,
                       NavigationAction dSction = NavigationAction::HighLightItem);
     /// Its neighbours are the items before and after it in each list, nearest first.
-    void AutoAddNavButton(SceneObject* go, std::string func, const NavItems& orderedHorizontal, const NavItems& orderedVertical);
+    void AutoAddNavButton(SceneObject* go, std::string func, const NavItems& orderedHorizontal,
+                          const NavItems& orderedVertical);
     void RemoveNavButton(const SceneObject* owner);
     void ChangeNavCallBack(const SceneObject* navGo, std::string newMethod);
     NavEntry GetNavigationObject(const SceneObject* obj) const;
@@ -108,7 +109,9 @@ public:
 
     // The highlight
 
-    static bool CanUseNav(const NavEntry& entry) { return entry && entry->owner && entry->owner->IsActiveInHierarchy(); }
+    static bool CanUseNav(const NavEntry& entry) {
+        return entry && entry->owner && entry->owner->IsActiveInHierarchy();
+    }
     bool CanUseCaurrentNav() const { return CanUseNav(currentNav); }
     /// False while a popup is shown.
     virtual bool CanBeActiveNav() const;

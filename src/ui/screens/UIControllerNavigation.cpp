@@ -27,8 +27,9 @@ const char* Spelt(bool flag) {
 
 void UIController::AddNavButton(SceneObject* owner, NavItems leftB, NavItems rightB, NavItems upB, NavItems downB,
                                 std::string func, NavigationAction action, NavigationAction dSction) {
-    navButtonList.push_back(std::make_shared<UIButtonNavigation>(UIButtonNavigation{
-        owner, std::move(leftB), std::move(rightB), std::move(upB), std::move(downB), action, dSction, std::move(func)}));
+    navButtonList.push_back(std::make_shared<UIButtonNavigation>(
+        UIButtonNavigation{owner, std::move(leftB), std::move(rightB), std::move(upB), std::move(downB), action,
+                           dSction, std::move(func)}));
 }
 
 void UIController::AutoAddNavButton(SceneObject* go, std::string func, const NavItems& orderedHorizontal,
@@ -48,7 +49,8 @@ void UIController::ChangeNavCallBack(const SceneObject* navGo, std::string newMe
 }
 
 NavEntry UIController::GetNavigationObject(const SceneObject* obj) const {
-    const auto found = std::ranges::find_if(navButtonList, [&](const NavEntry& entry) { return entry->owner.Get() == obj; });
+    const auto found =
+        std::ranges::find_if(navButtonList, [&](const NavEntry& entry) { return entry->owner.Get() == obj; });
     return obj && found != navButtonList.end() ? *found : nullptr;
 }
 
@@ -135,7 +137,8 @@ void UIController::FindNextNav() {
             Highlight(first->ToEntry());
         return;
     }
-    const auto first = std::ranges::find_if(navButtonList, [](const NavEntry& entry) { return IsNavTarget(entry->owner); });
+    const auto first =
+        std::ranges::find_if(navButtonList, [](const NavEntry& entry) { return IsNavTarget(entry->owner); });
     if (first != navButtonList.end())
         Highlight(*first);
 }

@@ -85,7 +85,8 @@ void UIController::AdaptTitleForTV() {
     // The title's own bar comes along, or the mark on it would end up under the text.
     SceneObject* bar = Scenes::Find("BG_LAYER/BLACK_TOP");
     const bool isBarAtRest = bar && Approximately(bar->GetTransform().Position().y, 0.0f);
-    TQOverscanHelper::MoveRendererGroupInsideOverscan(Gui::GetCamera(), {title, bar}, TQOverscanHelper::Objects{title}, eOverscanAxis::X);
+    TQOverscanHelper::MoveRendererGroupInsideOverscan(Gui::GetCamera(), {title, bar}, TQOverscanHelper::Objects{title},
+                                                      eOverscanAxis::X);
     if (text->pivot != GuiPivot::Left) {
         const Rect before = text->LocalRect();
         text->pivot = GuiPivot::Left;

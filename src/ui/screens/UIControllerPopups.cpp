@@ -51,7 +51,8 @@ void UIController::CheckPendingReward() {
         return;
     }
     Log::Info("Received pendingreward of {}", amount);
-    SnowboardAnalyticsHelper::LogResourceEvent(amount, SnowboardAnalyticsHelper::eResourceEventItemType::Reward, "PendingReward");
+    SnowboardAnalyticsHelper::LogResourceEvent(amount, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
+                                               "PendingReward");
     SnowboardPlayerProfile::Current()->AddEXP(amount);
     UpdateProfileExpInfo(amount);
     ShowExpPopup(amount, "CheckPendingReward");
@@ -59,7 +60,8 @@ void UIController::CheckPendingReward() {
 
 void UIController::ShowExpPopup(std::int64_t exp, std::string onDone) {
     PopUpController::Require().ShowSmallInfoPopup(TextWith("popup_experience_points_text", exp),
-                                                  Localization::Text(EN_LANG::SUCCESSFUL_TEXT), this, std::move(onDone));
+                                                  Localization::Text(EN_LANG::SUCCESSFUL_TEXT), this,
+                                                  std::move(onDone));
 }
 
 void UIController::UpdateProfileExpInfo(int) {
@@ -73,15 +75,16 @@ void UIController::ChangeNameText(const std::string&) {
 }
 
 void UIController::HandleOnNameInputEvent() {
-    PopUpController::Require().TakeUserName("", this, "OnConfirmNameChange", "", false, false, "popup_title_profile_name",
-                                            EN_LANG::NEW_PROFILE, true);
+    PopUpController::Require().TakeUserName("", this, "OnConfirmNameChange", "", false, false,
+                                            "popup_title_profile_name", EN_LANG::NEW_PROFILE, true);
 }
 
 void UIController::OnConfirmNameChange(const std::string& textInput) {
     const std::string name = ToUpper(Utils::ValidateName(textInput));
     if (!Utils::IsValidPlayerName(name)) {
         PopUpController::Require().ShowLargeInfoPopup(Localization::Text(EN_LANG::NOT_VALID_NAME),
-                                                      Localization::Text(EN_LANG::WARNING_TEXT), this, "HandleOnNameInputEvent");
+                                                      Localization::Text(EN_LANG::WARNING_TEXT), this,
+                                                      "HandleOnNameInputEvent");
         return;
     }
     TQWorldInfo::Instance()->GetMainPlayer()->SetName(name);

@@ -47,7 +47,8 @@ void UIMenuBase::OnEnableImpl() {
     if (TQMediation::TQMediationController* ads = Services::Mediation()) {
         ads->videoAdReadyEevent.Subscribe(this, &UIMenuBase::HandleVideoAdReady);
         ads->videoAdRequestFailedEevent.Subscribe(this, &UIMenuBase::HandleVideoAdFailed);
-        ads->videoAdRequestCancelledEvent.Subscribe(this, &UIMenuBase::MediationController_videoAdRequestCancelledEvent);
+        ads->videoAdRequestCancelledEvent.Subscribe(this,
+                                                    &UIMenuBase::MediationController_videoAdRequestCancelledEvent);
         ads->offerRequestFailedEevent.Subscribe(this, &UIMenuBase::HandleOfferWallFailed);
         ads->offerRequestFinishedEevent.Subscribe(this, &UIMenuBase::HandleOfferWallFinished);
         ads->pendingRewardReceivedEvent.Subscribe(this, &UIMenuBase::CheckPendingReward);

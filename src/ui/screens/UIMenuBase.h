@@ -13,7 +13,9 @@ namespace TQ_SnowboardGame::UI {
 /// virtuals, and the canvas takes no input while a popup is shown.
 class UIMenuBase : public UIController {
 public:
-    static void Describe(TypeBuilder<UIMenuBase>& type) { type.Name("TQ_SnowboardGame.UI.UIMenuBase").Base<UIController>(); }
+    static void Describe(TypeBuilder<UIMenuBase>& type) {
+        type.Name("TQ_SnowboardGame.UI.UIMenuBase").Base<UIController>();
+    }
 
     static SnowboardPlayerProfile* currentProfile();
     static bool HasPopupOverlay();

@@ -186,7 +186,8 @@ void UISoundController::StopInGameMusic() {
     if (currentPlayingState == eMusicPlayingState::InGameMusic)
         StopUIMusic();
     else
-        Log::Info("Can't stop InGameMusic Music because current music playing state is: {}", EnumToString(currentPlayingState));
+        Log::Info("Can't stop InGameMusic Music because current music playing state is: {}",
+                  EnumToString(currentPlayingState));
 }
 
 void UISoundController::StopReplayMusic() {
@@ -251,7 +252,8 @@ void UISoundController::OnSceneChange(const TQGameStartInfo* startInfo) {
 }
 
 void UISoundController::OnAppPause(bool pause) {
-    if (IsGamePaused() || SnowboardConst::GAME_MODE == eSnowboardGameMode::Tutorial || !SnowboardPlayerProfile::Current()) {
+    if (IsGamePaused() || SnowboardConst::GAME_MODE == eSnowboardGameMode::Tutorial ||
+        !SnowboardPlayerProfile::Current()) {
         isPausing = isPausing && pause; // going to the background may have paused the game since
         return;
     }

@@ -80,7 +80,8 @@ inline constexpr char OUTFIT_9B_TITLE_FLURRY[] = "GLACIER GHOST";
 
 namespace Detail {
 
-inline constexpr std::array<std::string_view, 8> kTracks = {"military_base", "ghost_town", "newyork", "trainstation", "campus", "ski_ressort", "mall", "beach"};
+inline constexpr std::array<std::string_view, 8> kTracks = {"military_base", "ghost_town",  "newyork", "trainstation",
+                                                            "campus",        "ski_ressort", "mall",    "beach"};
 
 inline std::array<std::string, 8> ForEachTrack(std::string_view prefix, std::string_view suffix) {
     std::array<std::string, 8> keys;
@@ -117,7 +118,8 @@ inline const auto LEVEL7_TODO = Detail::TasksOf(6);
 inline const auto LEVEL8_TODO = Detail::TasksOf(7);
 inline const auto LEVEL_HOWTO = Detail::ForEachTrack("track_select_", "_unlock");
 inline const auto TIPS_STRING = Detail::Numbered<29>("loading_tips");
-inline constexpr std::array<std::string_view, 5> ACHIEVEMENT_INFO = {"Minimum_Score", "Secret_Area", "Special_Trick", "Find_All_HiddenItems", "Minimum_ComboScore"};
+inline constexpr std::array<std::string_view, 5> ACHIEVEMENT_INFO = {"Minimum_Score", "Secret_Area", "Special_Trick",
+                                                                     "Find_All_HiddenItems", "Minimum_ComboScore"};
 
 // Popup titles and texts
 

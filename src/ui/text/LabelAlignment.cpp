@@ -67,7 +67,8 @@ void AlignAroundGO::Describe(TypeBuilder<AlignAroundGO>& type) {
 
 void AlignAroundGO::OnCreate() {
     if (m_useOffset) {
-        const bool tablet = SnowboardConst::GAME_UI == UIType::UIIpad || SnowboardConst::GAME_UI == UIType::UIIpadRetina;
+        const bool tablet =
+            SnowboardConst::GAME_UI == UIType::UIIpad || SnowboardConst::GAME_UI == UIType::UIIpadRetina;
         Vector3 position = GetTransform().LocalPosition();
         position.x = tablet ? m_iPadOffset : m_iPhoneOffset;
         GetTransform().SetLocalPosition(position);

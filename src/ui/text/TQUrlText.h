@@ -9,7 +9,9 @@ class TQUrlText : public TQClickableText {
 public:
     static void Describe(TypeBuilder<TQUrlText>& type) { type.Name("TQPlugin.UI.TQUrlText").Base<TQClickableText>(); }
 
-    void AddSensitiveTextURL(const std::string& aSensitiveText, std::string aURL) { m_textUrl[aSensitiveText] = std::move(aURL); }
+    void AddSensitiveTextURL(const std::string& aSensitiveText, std::string aURL) {
+        m_textUrl[aSensitiveText] = std::move(aURL);
+    }
     void ClearTextURL() { m_textUrl.clear(); }
 
 protected:

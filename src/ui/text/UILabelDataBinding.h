@@ -31,8 +31,8 @@ private:
     void RollTowards(std::int64_t value);
     std::int64_t Shown() const { return std::llrint(m_currentLongValue); }
 
-    float m_updateRate = 0.0f;  ///< seconds between readings; 0 for only when asked
-    std::string m_stringFormat; ///< a pattern with {0} for a text; "N0" groups a number
+    float m_updateRate = 0.0f;     ///< seconds between readings; 0 for only when asked
+    std::string m_stringFormat;    ///< a pattern with {0} for a text; "N0" groups a number
     float m_incrementTime = 10.0f; ///< the roll's smoothing time, in frames
     UISound m_firstIncrementSound = UISound::NONE;
     UISound m_incrementingSound = UISound::NONE;
