@@ -11,7 +11,7 @@ namespace {
 constexpr int kStanceLayer = 1;
 constexpr float kFastestSpinToSwapStance = 2.0f; ///< radians a second
 constexpr float kLegCompressionDamping = 0.3f;   ///< s
-constexpr float kLongestSpringStep = 0.035f;     ///< s
+constexpr float kLongestSpringStep = 0.02f;      ///< s
 
 /// A long frame is taken in several steps, since a stiff spring would fly apart in one.
 float Ease(OneDSpring& spring, float target) {
