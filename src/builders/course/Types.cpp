@@ -8,11 +8,7 @@
 
 void RegisterCourseTypes() {
     RegisterTypes<GroundShadows, RidingLine>();
-    ObjectBuilders::Register("course", [](const Json& description) {
-        Json scene = ObjectBuilders::Expand(BuildCourse(description));
-        DropUnknownComponents(scene);
-        return scene;
-    });
+    ObjectBuilders::Register("course", BuildCourse);
     Resources::Provide<Mesh>(std::string(Model::kFolder), [](const std::string& path) {
         return std::make_shared<Mesh>(Resources::Require<Model>(path)->mesh);
     });

@@ -105,8 +105,8 @@ FarRanges::Column FarRanges::PaintColumn(int column, Vector3 haze) const {
     Vector3 previousColor;
     bool previousSeen = false;
     for (int ring = 0; ring < kRings; ++ring) {
-        const float row =
-            Panorama::RowOfElevation(kRadToDeg * std::atan((Height(column, ring) - kEyeHeight) / m_distances[ring]));
+        const float elevation = kRadToDeg * std::atan((Height(column, ring) - kEyeHeight) / m_distances[ring]);
+        const float row = Panorama::RowOfElevation(elevation - Panorama::kHorizonDip);
         const bool seen = row < skyline;
         if (seen) {
             const Vector3 color = Shade(column, ring, haze);

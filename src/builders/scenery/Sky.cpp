@@ -19,8 +19,8 @@ void SkySettings::Describe(TypeBuilder<SkySettings>& type) {
 namespace Panorama {
 namespace {
 
-constexpr float kBandTop = 24.0f; // degrees
-constexpr float kBandBottom = -22.0f;
+constexpr float kBandTop = 20.0f; // degrees
+constexpr float kBandBottom = -28.0f;
 constexpr float kRowsAboveBand = 112.0f;
 /// The air is smooth enough to be worked out at a fraction of the size.
 constexpr int kAirCoarseness = 2;
@@ -32,13 +32,13 @@ struct Air {
     Vector3 toSun = daylight.ToSun();
 
     Vector3 ColorTowards(Vector3 direction) const {
-        const float rise = std::max(direction.y, 0.0f);
+        const float rise = std::max(direction.y + kHorizonDip * kDegToRad, 0.0f);
         Vector3 color = Lerp(daylight.haze.Rgb(), sky.middle.Rgb(), 1.0f - std::exp(-rise * 14.0f));
-        color = Lerp(color, sky.zenith.Rgb(), SmoothStep(0.03f, 0.55f, rise));
+        color = Lerp(color, sky.zenith.Rgb(), SmoothStep(0.03f, 0.7f, rise));
         const float fromSun = Distance(direction, toSun);
         color = Lerp(color, sky.sunGlow.Rgb(), 0.9f * std::exp(-fromSun * 3.2f));
         if (rise > 0.0f)
-            color = Clouded(color, direction);
+            color = Clouded(color, {direction.x, rise, direction.z});
         return color + SmoothStep(1.2f * kSunRadius, 0.8f * kSunRadius, fromSun) + 0.6f * std::exp(-fromSun * 16.0f);
     }
 
@@ -82,7 +82,7 @@ Vector3 HeadingOfColumn(float column) {
 
 Image Paint(const SkySettings& sky, const Daylight& daylight) {
     const Air air{sky, daylight};
-    const int rowsOfAir = static_cast<int>(RowOfElevation(-3.0f)) / kAirCoarseness;
+    const int rowsOfAir = static_cast<int>(RowOfElevation(-kHorizonDip - 3.0f)) / kAirCoarseness;
     const auto backdrop = Grid<Vector3>::Compute(kWidth / kAirCoarseness + 1, rowsOfAir, [&](int column, int row) {
         const Vector2 texel = Vector2(column, row) * static_cast<float>(kAirCoarseness);
         return air.ColorTowards(Direction(HeadingOfColumn(texel.x), ElevationOfRow(texel.y)));
@@ -110,7 +110,7 @@ Image Paint(const SkySettings& sky, const Daylight& daylight) {
 
 std::shared_ptr<Mesh> MakeDome() {
     constexpr int kSegments = 24;
-    const float elevations[] = {-90.0f, kBandBottom, -7.0f, 8.0f, kBandTop, 45.0f, 68.0f, 90.0f};
+    const float elevations[] = {-90.0f, kBandBottom, -12.0f, 4.0f, kBandTop, 45.0f, 68.0f, 90.0f};
     MeshData dome;
     for (const float elevation : elevations) {
         for (int segment = 0; segment <= kSegments; ++segment) {

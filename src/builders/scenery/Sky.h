@@ -28,6 +28,9 @@ namespace Panorama {
 inline constexpr int kWidth = 4096;
 inline constexpr int kHeight = 640;
 
+/// The painted horizon lies this many degrees below the true one, or a camera that looks down a slope would see no sky.
+inline constexpr float kHorizonDip = 6.0f;
+
 /// Most rows go to the band round the horizon. Row 0 is straight up.
 float ElevationOfRow(float row);
 float RowOfElevation(float degrees);
