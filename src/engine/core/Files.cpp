@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -79,15 +80,17 @@ bool Files::WriteAtomically(const std::string& path, std::string_view bytes) {
     std::error_code reportedByTheWrite;
     fs::create_directories(folder, reportedByTheWrite);
 
-    // Named after the process, so that two games sharing a folder never write into one draft.
-    const std::string draft = fmt::format("{}.{}.new", path, getpid());
+    // Two games that share the folder take turns with the draft. The lock goes with the descriptor, even in a crash.
+    const Descriptor entries(folder, O_RDONLY);
+    flock(entries.Number(), LOCK_EX);
+
+    const std::string draft = path + ".new";
     if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
         Log::Error("could not write {}: {}", path, std::strerror(errno));
         unlink(draft.c_str());
         return false;
     }
-    if (const Descriptor entries(folder, O_RDONLY); entries.IsOpen())
-        fsync(entries.Number());
+    fsync(entries.Number());
     return true;
 }
 
