@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/Encription.h"
+#include "common/TQXMLSerialization.h"
 #include "common/formats/JSON.h"
 #include "common/formats/TQCSVDictionary.h"
 #include "common/formats/XMLParser.h"
@@ -13,7 +14,6 @@
 #include "framework/table/TQNetworkSerialization.h"
 #include "gamedata/SnowboardPlayerInfo.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
-#include "common/TQXMLSerialization.h"
 #include "server/relay/Matchmaker.h"
 #include "server/web/WebRequests.h"
 #include "server/web/WebStore.h"
@@ -32,7 +32,12 @@ std::span<const std::uint8_t> AsBytes(std::string_view text) {
 
 Table SampleTable() {
     const Table nested{{"on", true}, {"long", std::int64_t{1} << 40}, {"mode", EnumValue{2}}};
-    return {{"playerName", std::string("Zoey")}, {"currentOutfit", 1}, {"currentSpeedStat", 0.5f}, {"place", kUp}, {"turn", kIdentity}, {"inner", nested}};
+    return {{"playerName", std::string("Zoey")},
+            {"currentOutfit", 1},
+            {"currentSpeedStat", 0.5f},
+            {"place", kUp},
+            {"turn", kIdentity},
+            {"inner", nested}};
 }
 
 void FeedTable(std::string_view bytes) try {
@@ -57,7 +62,9 @@ void FeedNotation(std::string_view text) try {
 } catch (const JsonNotation::FormatError&) {
 }
 
-Seeds NotationSeeds() { return {JsonNotation::Encode(SampleTable()), R"([1.5e3, "a\u00e9\n", null, [false]])"}; }
+Seeds NotationSeeds() {
+    return {JsonNotation::Encode(SampleTable()), R"([1.5e3, "a\u00e9\n", null, [false]])"};
+}
 
 /// The forgiving reader, with the path by which the version file is read.
 void FeedXml(std::string_view text) {
@@ -97,7 +104,9 @@ void FeedSettings(std::string_view text) try {
 } catch (const ContentError&) {
 }
 
-Seeds SettingsSeeds() { return {Resources::ReadJson("Settings").Dump()}; }
+Seeds SettingsSeeds() {
+    return {Resources::ReadJson("Settings").Dump()};
+}
 
 /// What either server may answer.
 void FeedReply(std::string_view text) {
@@ -110,7 +119,9 @@ void FeedReply(std::string_view text) {
     }
 }
 
-Seeds ReplySeeds() { return {R"({"rank":"1","payload":[{"name":"A","score":"10","date":"1/2/2026","char_name":"Fred"}]})"}; }
+Seeds ReplySeeds() {
+    return {R"({"rank":"1","payload":[{"name":"A","score":"10","date":"1/2/2026","char_name":"Fred"}]})"};
+}
 
 /// Four clients' frames, each after a byte that says whose it is.
 void FeedMatchPort(std::string_view text) {
@@ -152,7 +163,8 @@ Seeds MatchPortSeeds() {
         send(client, {Kind::Login, NetParams().Put("zone", std::string("zone"))});
         send(client, {Kind::JoinRoom, NetParams().Put("room", std::string(Matchmaker::kLobby))});
         for (const std::string command : {client == 0 ? "host_game" : "join_game", "sendUserInfo", "loadLevel"})
-            send(client, {Kind::Request, NetParams().Put("cmd", command).Put("params", NetParams().Put("private", false))});
+            send(client,
+                 {Kind::Request, NetParams().Put("cmd", command).Put("params", NetParams().Put("private", false))});
     }
     return {{bytes.begin(), bytes.end()}};
 }
@@ -173,7 +185,8 @@ void FeedWebPort(std::string_view text) {
 }
 
 Seeds WebPortSeeds() {
-    return {fmt::format("id#model#Zoey#track#10#20#30#score#postdata#1#{}#1/2/2026#Fred", Encription::Md5Sum(fmt::format("Zoeyid{}", kHashKey))),
+    return {fmt::format("id#model#Zoey#track#10#20#30#score#postdata#1#{}#1/2/2026#Fred",
+                        Encription::Md5Sum(fmt::format("Zoeyid{}", kHashKey))),
             fmt::format("id#a@example.org##{}#1/2/2026", Encription::Md5Sum(fmt::format("id{}", kHashKey))),
             "id#sender#token#model#1/2/2026#os#", "0123456789ABCDEF"};
 }
@@ -191,4 +204,6 @@ constexpr FuzzTarget kTargets[] = {
 
 } // namespace
 
-std::span<const FuzzTarget> FuzzTargets() { return kTargets; }
+std::span<const FuzzTarget> FuzzTargets() {
+    return kTargets;
+}

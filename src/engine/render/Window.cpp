@@ -144,3 +144,15 @@ void Window::Close() {
         SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory until the process ends. The leak checker can only tell that from ours while the
+// driver is still loaded, so nothing is ever unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n";
+}
+#endif
