@@ -21,9 +21,9 @@ uniform float _Distance;
 
 void main() {
     float raised = _Distance / (_Distance + 1.0);
-    float radius = length(v_place * vec2(mix(1.7, 1.0, raised), 1.0));
+    float radius = length(v_place * vec2(mix(1.15, 1.0, raised), 1.0));
     float cover = 1.0 - smoothstep(0.35 * (1.0 - raised), 1.0, radius);
-    o_color = vec4(ShadedSnow(1.35 * _ShadowColor.rgb), cover * mix(0.8, 0.3, raised));
+    o_color = vec4(ShadedSnow(1.35 * _ShadowColor.rgb), cover * mix(0.9, 0.35, raised));
 }
 
 #endif

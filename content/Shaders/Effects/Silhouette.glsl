@@ -1,4 +1,7 @@
 // A flat shape for the shadow map: black for its owner, whose materials set the brightness to 0, white for the rest.
+// It multiplies, so that nothing white can punch a hole in the shadow.
+#pragma blend Multiply
+#pragma depthTest false
 #include "Include/Common"
 
 #ifdef VERTEX
