@@ -10,6 +10,8 @@ namespace TQ_SnowboardGame {
 namespace {
 
 constexpr int kFlareLayer = 8;
+/// Riders share that layer, so the flare camera stands where none can come.
+constexpr Vector3 kOutOfTheWay{0.0f, 2000.0f, 0.0f};
 
 } // namespace
 
@@ -47,6 +49,7 @@ void TQFlareCameraSetup::OnBeforeCull(Camera&) {
 
 void TQFlareCameraSetup::Build() {
     SetupGameObject = &Scenes::Create("FlareSetup");
+    SetupGameObject->GetTransform().SetPosition(kOutOfTheWay);
     SceneObject& cameraObject = Scenes::Create("FlareCamera", SetupGameObject);
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.orthographic = true;
