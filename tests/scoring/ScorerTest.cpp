@@ -19,6 +19,20 @@ protected:
     }
 };
 
+TEST_F(ScorerTest, AGrabLetGoBeforeItsHoldStopsCounting) {
+    MoveRider({0, 30, 0});
+    ASSERT_TRUE(RunUntil([] { return Rider().PawnMode() == InAir; }));
+    Rider().inAirFromIdle = false;
+    for (const eGrabType type : {eGrabType::Indy, eGrabType::Mute}) {
+        Rider().TryDoGrabTrick(SnowboardGrabTrick(type));
+        Step(2);
+        ASSERT_TRUE(Rider().GrabInProgress());
+        Rider().TryReleaseGrab();
+        ASSERT_TRUE(RunUntil([] { return !Rider().GrabInProgress(); }, 1.0f));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+}
+
 TEST_F(ScorerTest, ABailJustAfterLandingLosesTheTrickAndTheCombo) {
     ScoreGrab();
     Scorer().ScoringMultiplier().PointsSum = 600;

@@ -192,12 +192,17 @@ void SnowboardPhysicsComponent::UpdateInterpolatedGroundNormal() {
 }
 
 float SnowboardPhysicsComponent::ChooseLegExtension() const {
-    switch (m_rider->PawnMode()) {
-    case Bailed: return m_bailedLegTargetExtension;
-    case Grinding:
-        return m_rider->preparingToJump ? m_crouchedLegTargetExtensionGrinding : m_standingLegTargetExtensionGrinding;
-    default: return m_rider->CanDoJump() ? m_crouchedLegTargetExtension : m_standingLegTargetExtension;
-    }
+    const SnowboardPawn& rider = *m_rider;
+    if (rider.PawnMode() == Bailed)
+        return m_bailedLegTargetExtension;
+    if (rider.PawnMode() == Grinding)
+        return rider.preparingToJump ? m_crouchedLegTargetExtensionGrinding : m_standingLegTargetExtensionGrinding;
+
+    // The crouch is held until the jump is made, a frame after its release. Otherwise the leg would add a push of its
+    // own whenever a physics step fell in between, and the height of a jump would depend on the frame rate.
+    const bool aboutToJump = rider.inAirFromJump && !rider.inAirFromHopForward && rider.PendingPawnMode() == InAir &&
+                             rider.IsModeChangePending();
+    return rider.CanDoJump() || aboutToJump ? m_crouchedLegTargetExtension : m_standingLegTargetExtension;
 }
 
 void SnowboardPhysicsComponent::SetLegExtensionTarget(float target) {

@@ -48,6 +48,10 @@ void SnowboardScoringComponent::LateTick() {
 
 void SnowboardScoringComponent::UpdateCurrentTrick() {
     const TrickPtr trick = m_currentTrick;
+    // A grab let go before the hand reached the board raises no event, and must not go on earning.
+    if (Pawn()->TargetGrabTrick().IsNone())
+        trick->StopGrab();
+
     const RigidBody& body = Pawn()->Body();
     const float delta = Time::Delta();
     trick->UpdateTrick(GetTransform().DirectionToLocal(body.AngularVelocity()) * delta, body.Velocity() * delta,
