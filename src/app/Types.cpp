@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "builders/Types.h"
+#include "customisation/Types.h"
 #include "devtools/Types.h"
 #include "engine/animation/Types.h"
 #include "engine/audio/Types.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes() {
     RegisterScoringTypes();
     RegisterPresentationTypes();
     RegisterUITypes();
+    RegisterCustomisationTypes();
 
     TQ_SnowboardGame::MenuServices::Install(std::make_unique<TQ_SnowboardGame::UI::MenuKitServices>());
 }

@@ -1,0 +1,3 @@
+#include "customisation/Types.h"
+
+void RegisterCustomisationTypes() {}
