@@ -55,6 +55,7 @@ void ApplyRenderSettings(eQualityPreset preset) {
     if (preset == FireStick || preset == Med || preset == MedHigh)
         render.skinWeights = 2;
     render.detailDistanceScale = DetailDistanceScale(preset);
+    render.renderScale = preset == FireStick ? 0.67f : 1.0f;
     render.smoothEdges = preset != FireStick && preset != Low;
     render.anisotropicFiltering = true;
     render.droppedMipLevels = preset == Low || preset == Med || preset == MedHigh ? 1 : 0;

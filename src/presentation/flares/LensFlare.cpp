@@ -30,7 +30,6 @@ void LensFlare::Describe(TypeBuilder<LensFlare>& type) {
     type.Field("elements", &LensFlare::elements);
     type.Field("occluders", &LensFlare::occluders);
     type.Field("fadeSeconds", &LensFlare::fadeSeconds);
-    type.Field("range", &LensFlare::range);
 }
 
 std::span<LensFlare* const> LensFlare::All() {
@@ -46,8 +45,6 @@ void LensFlare::Update(const Camera& camera, float seconds) {
     m_screenPosition = Vector2(viewport) * 2.0f - 1.0f;
     const float outwards = std::max(std::abs(m_screenPosition.x), std::abs(m_screenPosition.y));
     float wanted = 1.0f - SmoothStep(kEdgeFadeStart, kEdgeFadeEnd, outwards);
-    if (range > 0.0f)
-        wanted *= 1.0f - SmoothStep(0.0f, range, viewport.z);
     if (wanted > 0.0f && IsHiddenFrom(camera.GetTransform().Position()))
         wanted = 0.0f;
     m_brightness = fadeSeconds > 0.0f ? MoveTowards(m_brightness, wanted, seconds / fadeSeconds) : wanted;

@@ -29,7 +29,6 @@ public:
     std::vector<Element> elements;
     LayerMask occluders = LayerMask::All();
     float fadeSeconds = 0.15f;
-    float range = 0.0f; ///< metres at which it has faded to nothing; 0 for no limit
 
     /// Starts dark again.
     void Reinitialize() { m_brightness = 0.0f; }
