@@ -1,12 +1,12 @@
 #pragma once
 
-#include "../../support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Types.h"
 #include "engine/render/Window.h"
 #include "engine/render/assets/Material.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "support/EngineTest.h"
 
 inline constexpr Pixel kRedPixel{255, 0, 0};
 inline constexpr Pixel kGreenPixel{0, 255, 0};

@@ -1,4 +1,3 @@
-#include "../../support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Types.h"
@@ -8,6 +7,7 @@
 #include "engine/render/renderers/ParticleSystem.h"
 #include "engine/render/renderers/SkinnedMeshRenderer.h"
 #include "engine/render/renderers/TrailRenderer.h"
+#include "support/EngineTest.h"
 
 namespace {
 
