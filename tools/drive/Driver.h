@@ -45,6 +45,7 @@ private:
     void Tilt(Line& line);
     void TypeText(Line& line);
     void Tap(Line& line);
+    void TurnWheel(Line& line);
     void SetFocus(Line& line);
 
     Game& m_game;

@@ -92,6 +92,13 @@ void Driver::Tap(Line& line) {
     }
 }
 
+void Driver::TurnWheel(Line& line) {
+    InputFeed::MoveMouse(ReadPlace(line));
+    Frame();
+    InputFeed::TurnWheel(line.Number());
+    Frames(kPressFrames);
+}
+
 void Driver::SetFocus(Line& line) {
     const bool focused = line.Choice({"off", "on"}) == 1;
     if (!focused)

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "engine/core/Event.h"
+#include "engine/core/UncaughtExceptions.h"
 
 namespace {
 
@@ -77,7 +77,17 @@ void Log::CurrentException() {
         throw;
     } catch (const std::exception& error) {
         Write(LogLevel::Error, error.what());
+        if (std::this_thread::get_id() == s_mainThread && !s_notifying) {
+            s_notifying = true;
+            UncaughtExceptions().Raise("a callback", error);
+            s_notifying = false;
+        }
     } catch (...) {
         Write(LogLevel::Error, "an unknown exception was thrown");
     }
+}
+
+Event<std::string_view, const std::exception&>& UncaughtExceptions() {
+    static auto* event = new Event<std::string_view, const std::exception&>;
+    return *event;
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/Component.h"
 
+#include "engine/core/UncaughtExceptions.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -69,6 +70,7 @@ void Component::ReportFailure() const {
         throw;
     } catch (const std::exception& error) {
         Log::Error("{} on \"{}\": {}", m_type->ShortName(), m_object->Path(), error.what());
+        UncaughtExceptions().Raise(m_type->Name(), error);
     } catch (...) {
         Log::CurrentException();
     }

@@ -41,21 +41,26 @@ Guid TQCloudSave::GetCurrentGUID() {
     return GUIDHistory.back();
 }
 
-void TQCloudSave::AddGUIDToHistory(Guid aGUID) {
-    GUIDHistory.push_back(aGUID);
-    if (GUIDHistory.size() > MAX_GUID_HISTORY)
-        GUIDHistory.erase(GUIDHistory.begin(), GUIDHistory.end() - MAX_GUID_HISTORY);
+void TQCloudSave::AppendToHistory(std::vector<Guid>& history, Guid guid) {
+    history.push_back(guid);
+    if (history.size() > MAX_GUID_HISTORY)
+        history.erase(history.begin(), history.end() - MAX_GUID_HISTORY);
 }
 
 bool TQCloudSave::HistoryContainsGUID(Guid aGUID) const {
     return std::ranges::find(GUIDHistory, aGUID) != GUIDHistory.end();
 }
 
-void TQCloudSave::SetSomeDateString(std::string_view text) {
+bool TQCloudSave::CheckDateText(std::string_view text) {
     if (DateTime::Parse(text))
+        return true;
+    Log::Error("TQCloudSave can't parse DateTime value:\"{}\" is not a date of the form {}", text, DATE_FORMAT);
+    return false;
+}
+
+void TQCloudSave::SetSomeDateString(std::string_view text) {
+    if (CheckDateText(text))
         m_someDate = text;
-    else
-        Log::Error("TQCloudSave can't parse DateTime value:\"{}\" is not a date of the form {}", text, DATE_FORMAT);
 }
 
 std::vector<std::string> TQCloudSave::Summary() const {

@@ -30,6 +30,10 @@ public:
     static void Describe(TypeBuilder<TQCloudSave>& type);
     /// A failure is logged and gives nothing. A date that cannot be read is logged and replaced by the present.
     static std::optional<TQCloudSave> FromXML(std::string_view xml);
+    /// For any record with a history: drops the oldest entries beyond MAX_GUID_HISTORY.
+    static void AppendToHistory(std::vector<Guid>& history, Guid guid);
+    /// Logs an error when the text is not in DATE_FORMAT.
+    static bool CheckDateText(std::string_view text);
 
     TQCloudSave();
     TQCloudSave(std::string aPlayerName, std::string aGameDataXML, float aTotalSecondsPlayed, float aGameProgress,
@@ -39,7 +43,7 @@ public:
 
     /// The latest of the history, which is given a new one first when it is empty.
     Guid GetCurrentGUID();
-    void AddGUIDToHistory(Guid aGUID);
+    void AddGUIDToHistory(Guid aGUID) { AppendToHistory(GUIDHistory, aGUID); }
     bool HistoryContainsGUID(Guid aGUID) const;
 
     /// When the record was made.
