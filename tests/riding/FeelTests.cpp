@@ -132,14 +132,14 @@ TEST_P(FeelTest, KickersAndBigAirsGiveTheirAirTime) {
 TEST_P(FeelTest, SpinsAndFlipsTakeASecondAndForgiveALooseRelease) {
     const TestHill hill(13.0f);
     for (const Vector2& key : {Vector2{1, 0}, Vector2{-1, 0}, Vector2{0, 1}, Vector2{0, -1}}) {
-        for (const float heldSeconds : {0.7f, 0.8f, 0.9f}) {
+        for (const float heldSeconds : {0.65f, 0.75f, 0.85f}) {
             SCOPED_TRACE(fmt::format("key {} {}, held {}", key.x, key.y, heldSeconds));
             SetOff(hill, kCruise);
             Ollie();
             m_stick = key;
             const Flight flight =
                 Fly([&](const Flight& soFar) { m_stick = soFar.seconds < heldSeconds ? key : Vector2{}; });
-            ExpectBetween("degrees turned", Length(flight.turned), 300.0f, 400.0f);
+            ExpectBetween("degrees turned", Length(flight.turned), 320.0f, 420.0f);
             ExpectRidesAway();
             EXPECT_FALSE(Pawn().reversedStance);
             ExpectBetween("degrees off line", std::abs(Heading()), 0.0f, 15.0f);
@@ -267,8 +267,8 @@ TEST_P(FeelTest, EveryBailEndsInRidingAgain) {
     } falls[] = {
         {eBailType::Fall, 14.0f, {}, 0.0f, true},
         {eBailType::Extreme, 30.0f, {}, 0.0f, true},
-        {eBailType::SlideForward, kCruise, {-1, 0}, 0.63f, false},
-        {eBailType::SlideBackward, kCruise, {1, 0}, 0.63f, false},
+        {eBailType::SlideForward, kCruise, {-1, 0}, 0.67f, false},
+        {eBailType::SlideBackward, kCruise, {1, 0}, 0.67f, false},
         {eBailType::Fall, kCruise, {0, 1}, 0.25f, false},
     };
     for (const auto& fall : falls) {
