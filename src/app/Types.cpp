@@ -10,6 +10,7 @@
 #include "engine/render/Types.h"
 #include "framework/Types.h"
 #include "gamedata/Types.h"
+#include "ingame/Types.h"
 #include "platform/Types.h"
 #include "presentation/Types.h"
 #include "riding/Types.h"
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
     RegisterScoringTypes();
     RegisterPresentationTypes();
     RegisterUITypes();
+    RegisterInGameTypes();
     RegisterCustomisationTypes();
 
     TQ_SnowboardGame::MenuServices::Install(std::make_unique<TQ_SnowboardGame::UI::MenuKitServices>());

@@ -1,0 +1,5 @@
+#include "ingame/Types.h"
+
+#include "engine/scene/Component.h"
+
+void RegisterInGameTypes() {}
