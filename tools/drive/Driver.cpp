@@ -27,12 +27,23 @@ struct DrawClock : System {
 
 void Driver::Execute(std::string_view text) {
     static const std::map<std::string, void (Driver::*)(Line&)> kCommands = {
-        {"wait", &Driver::Wait},          {"until", &Driver::Until},    {"expect", &Driver::Expect},
-        {"state", &Driver::PrintState},   {"shot", &Driver::Shot},      {"key", &Driver::PressKey},
-        {"pad", &Driver::UsePad},         {"touch", &Driver::UseTouch}, {"tilt", &Driver::Tilt},
-        {"type", &Driver::TypeText},      {"tap", &Driver::Tap},        {"wheel", &Driver::TurnWheel},
-        {"focus", &Driver::SetFocus},     {"ride", &Driver::Ride},      {"autopilot", &Driver::SetAutopilot},
+        {"wait", &Driver::Wait},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"state", &Driver::PrintState},
+        {"shot", &Driver::Shot},
+        {"key", &Driver::PressKey},
+        {"pad", &Driver::UsePad},
+        {"touch", &Driver::UseTouch},
+        {"tilt", &Driver::Tilt},
+        {"type", &Driver::TypeText},
+        {"tap", &Driver::Tap},
+        {"wheel", &Driver::TurnWheel},
+        {"focus", &Driver::SetFocus},
+        {"ride", &Driver::Ride},
+        {"autopilot", &Driver::SetAutopilot},
         {"quality", &Driver::SetQuality},
+        {"monkey", &Driver::LetMonkeyPlay},
     };
     Line line(text);
     const std::string name = line.AtEnd() ? "#" : line.Word();

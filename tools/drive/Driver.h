@@ -47,6 +47,7 @@ private:
     void Tap(Line& line);
     void TurnWheel(Line& line);
     void SetFocus(Line& line);
+    void LetMonkeyPlay(Line& line);
 
     Game& m_game;
     DriverOptions m_options;

@@ -1,6 +1,7 @@
 // The lines that stand in for a player's hands.
 
 #include "drive/Driver.h"
+#include "drive/Monkey.h"
 #include "engine/core/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/InputFeed.h"
@@ -105,4 +106,15 @@ void Driver::SetFocus(Line& line) {
         InputFeed::ReleaseAll();
     Engine::SetFocused(focused);
     Frame();
+}
+
+void Driver::LetMonkeyPlay(Line& line) {
+    const float end = Time::Unscaled() + line.Number();
+    Monkey monkey(Random::Shared().Next());
+    while (Time::Unscaled() < end) {
+        monkey.Update();
+        Frame();
+    }
+    for (const auto& [scene, seconds] : monkey.Visits())
+        fmt::print(stderr, "{:6.0f} s in {}\n", seconds, scene);
 }

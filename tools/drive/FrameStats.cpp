@@ -1,5 +1,8 @@
 #include "drive/FrameStats.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 namespace {
 
 float Percentile(std::vector<float> samples, int percent) {
@@ -23,4 +26,10 @@ void FrameStats::Describe(Json& state) const {
     state["frameMsP99"] = Percentile(m_frames, 99);
     state["simMs"] = Percentile(m_simulations, 50);
     state["triangles"] = RoundToInt(Percentile(m_triangles, 50));
+
+    const struct mallinfo2 heap = mallinfo2();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state["heapMiB"] = Round(static_cast<float>(heap.uordblks + heap.hblkhd) / (1 << 20) * 10.0f) / 10.0f;
+    state["peakMiB"] = usage.ru_maxrss / 1024;
 }

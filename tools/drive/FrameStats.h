@@ -9,6 +9,7 @@ class FrameStats {
 public:
     void Add(float frameMilliseconds, float drawMilliseconds, int triangles);
     /// Adds "frameMs", "frameMsP99", "simMs" and "triangles"; all but the second are medians.
+    /// Then "heapMiB" and "peakMiB".
     void Describe(Json& state) const;
 
 private:
