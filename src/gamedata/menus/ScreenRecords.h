@@ -17,6 +17,9 @@ struct CharacterRoomHandlerHelper {
     static int StatUpgradeCost(int percent, float characterUpgradePercentage);
     static int StatUpgradeCost(float value, float maxValue, float characterUpgradePercentage);
 
+    /// Makes the next visit open on the board page.
+    void ForceBoardState() { LOCKER_ROOM_STATE = LockerRoomState::BoardSelection; }
+
     LockerRoomState LOCKER_ROOM_STATE = LockerRoomState::PlayerSelection; ///< what the next visit opens on
 
     // EXP staged on each stat.
