@@ -8,7 +8,7 @@
 struct GameOptions {
     EngineOptions engine;
     WindowOptions window{.title = "Zemikon"};
-    std::string scene = "EngineShowcase"; ///< the first one
+    std::string scene = "TQ_Intro"; ///< the first one
 };
 
 /// The whole game, wired together, in its window. Whoever owns it decides when frames happen.

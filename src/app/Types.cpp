@@ -9,6 +9,7 @@
 #include "engine/physics/Types.h"
 #include "engine/render/Types.h"
 #include "framework/Types.h"
+#include "frontend/Types.h"
 #include "gamedata/Types.h"
 #include "ingame/Types.h"
 #include "platform/Types.h"
@@ -33,6 +34,7 @@ void RegisterAllTypes() {
     RegisterScoringTypes();
     RegisterPresentationTypes();
     RegisterUITypes();
+    RegisterFrontendTypes();
     RegisterInGameTypes();
     RegisterCustomisationTypes();
 

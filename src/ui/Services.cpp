@@ -2,6 +2,9 @@
 
 #include "platform/TQPlugins.h"
 #include "platform/device/TQDeviceDatabase.h"
+#include "platform/device/TQScreen.h"
+#include "platform/settings/KEYS.h"
+#include "platform/web/TQVersionCheck.h"
 #include "platform/mediation/TQMediationController.h"
 #include "platform/services/TQActivityView.h"
 
@@ -32,12 +35,27 @@ void UnsubscribeFromAds(const Object* owner) {
         return;
     for (Event<>* event :
          {&ads->videoAdReadyEevent, &ads->videoAdRequestFailedEevent, &ads->videoAdRequestCancelledEvent,
-          &ads->offerRequestFailedEevent, &ads->offerRequestFinishedEevent, &ads->pendingRewardReceivedEvent})
+          &ads->offerRequestFailedEevent, &ads->offerRequestFinishedEevent, &ads->pendingRewardReceivedEvent, &ads->fullscreenAdReadyEvent, &ads->fullscreenAdClosedEvent, &ads->fullscreenAdRequestFailedEvent, &ads->bannerAdShownEvent})
         event->Unsubscribe(owner);
+    ads->getBannerTypeForScene.Unsubscribe(owner);
 }
 
 bool IsAdShowing() {
     return Mediation() && Mediation()->IsInterstitialOrVideoShowing();
+}
+
+bool IsBannerShowing() {
+    return Mediation() && Mediation()->IsBannerAdShowing();
+}
+
+TQPlugin::TQScreen* ResizableScreen() {
+    TQPlugin::TQScreen* screen = TQPlugins::Instance() ? TQPlugins::Instance()->Screen() : nullptr;
+    return screen && screen->CanScreenResize() ? screen : nullptr;
+}
+
+void CheckForNewVersion() {
+    if (TQPlugins::Instance() && TQPlugins::Instance()->VersionCheck() && !KEYS::VERSION_URL().empty())
+        TQPlugins::Instance()->VersionCheck()->CheckVersion(KEYS::VERSION_URL());
 }
 
 bool HasOverscan() {

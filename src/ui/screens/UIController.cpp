@@ -46,11 +46,6 @@ SceneObject* SpawnScreen(const std::string& path) {
     return &instance;
 }
 
-TQPlugin::TQScreen* ResizableScreen() {
-    TQPlugin::TQScreen* screen = UIController::Plugins() ? UIController::Plugins()->Screen() : nullptr;
-    return screen && screen->CanScreenResize() ? screen : nullptr;
-}
-
 } // namespace
 
 void UIController::Describe(TypeBuilder<UIController>& type) {
@@ -89,7 +84,7 @@ void UIController::OnActivate() {
         input->BindListenToTouch(this, &UIController::OnTouch);
         input->BindActiveEvent(this, &UIController::OnControllerActive);
     }
-    if (TQPlugin::TQScreen* screen = ResizableScreen())
+    if (TQPlugin::TQScreen* screen = Services::ResizableScreen())
         screen->OnScreenResize.Subscribe(this, &UIController::OnScreenResize);
     OnEnableImpl();
 }
@@ -102,7 +97,7 @@ void UIController::OnDeactivate() {
     PopUpController::onPopupDone.Unsubscribe(this);
     if (!TQWorldInfo::ApplicationQuitting()) {
         UnbindInput();
-        if (TQPlugin::TQScreen* screen = ResizableScreen())
+        if (TQPlugin::TQScreen* screen = Services::ResizableScreen())
             screen->OnScreenResize.Unsubscribe(this);
     }
     OnDisableImpl();
@@ -149,12 +144,16 @@ void UIController::CreateInstance() {
 }
 
 void UIController::OnScreenResize() {
+    FitToScreen(prefabGO, minWidthRatio);
+}
+
+void UIController::FitToScreen(SceneObject* root, float leastRatio) {
     Log::Info("UIController->OnScreenResize: ");
     SnowboardConst::RefreshScreenRatio();
-    if (!prefabGO)
+    if (!root)
         return;
-    const Vector3 scale{std::max(minWidthRatio, SnowboardConst::DELTA_RATIO), 1.0f, 1.0f};
-    prefabGO->GetTransform().SetLocalScale(scale);
+    const Vector3 scale{std::max(leastRatio, SnowboardConst::DELTA_RATIO), 1.0f, 1.0f};
+    root->GetTransform().SetLocalScale(scale);
     TQFrameworkBehaviour::FrameworkEvent(TQFrameworkConst::EVENT_UI_RESIZE, scale);
 }
 

@@ -38,6 +38,8 @@ public:
 
     void CreateInstance();
     virtual void OnScreenResize();
+    /// Stretches a template to the window as it is now, and tells the framework.
+    static void FitToScreen(SceneObject* root, float leastRatio);
     /// Null unless the template has one.
     ProfileStrip* Strip() const;
     /// For a device with overscan. They move the shared frame's parts inside the safe area.
@@ -71,7 +73,9 @@ public:
     // The player
 
     void HandleOnNameInputEvent();
-    void OnConfirmNameChange(const std::string& textInput);
+    virtual void OnConfirmNameChange(const std::string& textInput);
+    /// Gives the main player that name, cleaned. A refused one gets a popup instead, which then calls `onRefused`.
+    bool TryRename(std::string_view text, std::string onRefused);
     static std::string GetDefaultPlayerName();
     /// After the name has changed, and after EXP has been added. Here they refresh the strip.
     virtual void ChangeNameText(const std::string& nameText);
@@ -85,6 +89,8 @@ public:
     virtual bool AreAdsAvailable() const;
     virtual void ShowBannerAd();
     virtual void CloseBannerAd();
+    /// Asks for the banner, and takes the title away once one really lies over it.
+    void ShowBannerOverTitle();
     /// A rewarded video has been watched. The screen that offered it pays: see RewardedVideo.
     virtual void HandleUserReward(int /*reward*/) {}
     /// When the player is not signed in to the games service, these start the sign-in and give false.

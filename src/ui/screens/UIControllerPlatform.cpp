@@ -51,6 +51,21 @@ void UIController::CloseBannerAd() {
         Plugins()->MediationController()->CloseBannerAd();
 }
 
+void UIController::ShowBannerOverTitle() {
+    if (!AreAdsAvailable())
+        return;
+    const auto hideTitle = [this] {
+        for (const char* path : {"BG_LAYER/BLACK_TOP", "BG_LAYER/TITLE_TEXT"}) {
+            if (SceneObject* part = prefabGO ? prefabGO->Find(path) : nullptr)
+                part->SetActive(false);
+        }
+    };
+    Services::Mediation()->bannerAdShownEvent.Subscribe(this, hideTitle);
+    ShowBannerAd();
+    if (Services::IsBannerShowing())
+        hideTitle();
+}
+
 bool UIController::ShowLeaderboardWithID(const std::string& leaderboardID) {
     TQPlugin::TQGameNetwork* network = SignedInNetwork();
     if (network)

@@ -80,15 +80,19 @@ void UIController::HandleOnNameInputEvent() {
 }
 
 void UIController::OnConfirmNameChange(const std::string& textInput) {
-    const std::string name = ToUpper(Utils::ValidateName(textInput));
+    TryRename(textInput, "HandleOnNameInputEvent");
+}
+
+bool UIController::TryRename(std::string_view text, std::string onRefused) {
+    const std::string name = ToUpper(Utils::ValidateName(text));
     if (!Utils::IsValidPlayerName(name)) {
         PopUpController::Require().ShowLargeInfoPopup(Localization::Text(EN_LANG::NOT_VALID_NAME),
-                                                      Localization::Text(EN_LANG::WARNING_TEXT), this,
-                                                      "HandleOnNameInputEvent");
-        return;
+                                                      Localization::Text(EN_LANG::WARNING_TEXT), this, std::move(onRefused));
+        return false;
     }
     TQWorldInfo::Instance()->GetMainPlayer()->SetName(name);
     ChangeNameText(name);
+    return true;
 }
 
 std::string UIController::GetDefaultPlayerName() {

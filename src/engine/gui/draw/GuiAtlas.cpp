@@ -73,7 +73,7 @@ Vector2 GuiAtlas::SizeOf(const std::string& path) {
 GuiPicture GuiAtlas::Drawing(const std::string& path, Vector2 pixels) {
     Source& source = SourceOf(path);
     if (source.svg.empty())
-        return {source.texture.get()};
+        return Reduced(source, pixels.y);
 
     const float aspect = static_cast<float>(source.texture->Width()) / static_cast<float>(source.texture->Height());
     const int height = Quantised(std::min(pixels.y, kLargestDrawing / std::max(aspect, 1.0f)));
@@ -83,6 +83,26 @@ GuiPicture GuiAtlas::Drawing(const std::string& path, Vector2 pixels) {
         const int width = std::max(RoundToInt(static_cast<float>(height) * aspect), 1);
         Log::Guard([&] { image = AtPlace(path, [&] { return Image::FromSvg(source.svg, width, height); }); });
         image.BleedColors();
+        entry->second = Store(std::move(image));
+    }
+    return entry->second;
+}
+
+GuiPicture GuiAtlas::Reduced(Source& source, float height) {
+    // Filtering reads two texels each way, so a picture shown at much less than its size would shimmer.
+    constexpr float kHalveBelow = 0.6f;
+    int fullHeight = source.texture->Height();
+    int halvings = 0;
+    for (; fullHeight > 1 && height <= static_cast<float>(fullHeight) * kHalveBelow; fullHeight /= 2)
+        ++halvings;
+    if (halvings == 0)
+        return {source.texture.get()};
+
+    const auto [entry, isNew] = source.byHeight.try_emplace(fullHeight);
+    if (isNew) {
+        Image image = source.texture->GetImage().Halved();
+        while (--halvings > 0)
+            image = image.Halved();
         entry->second = Store(std::move(image));
     }
     return entry->second;

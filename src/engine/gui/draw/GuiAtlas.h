@@ -37,7 +37,7 @@ public:
     const Glyph& GlyphOf(const Font& font, char32_t codePoint, int pixelSize, int shiftStep, float spread);
     /// Of the file as authored. A missing one is logged once and drawn as nothing.
     Vector2 SizeOf(const std::string& path);
-    /// An SVG file is drawn anew to be about that many pixels; any other texture is given as it is.
+    /// An SVG file is drawn anew to be about that many pixels; any other texture is halved while that helps.
     GuiPicture Drawing(const std::string& path, Vector2 pixels);
     /// One white texel.
     GuiPicture White();
@@ -55,6 +55,7 @@ private:
     };
 
     Source& SourceOf(const std::string& path);
+    GuiPicture Reduced(Source& source, float height);
     GuiPicture Store(Image image);
     GuiPicture Pack(const Image& image);
     Shelf& ShelfFor(int width, int height);
