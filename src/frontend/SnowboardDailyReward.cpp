@@ -33,12 +33,14 @@ bool TryShowDailyRewardPopup(Component* targetMono, std::string targetDone) {
 }
 
 bool CanShowRewardAvailablePopup() {
-    return IsRewardWaiting() && !SnowboardPlayerProfile::Current()->hasShownRewardAvailablePopup && !PopUpController::IsShowing();
+    return IsRewardWaiting() && !SnowboardPlayerProfile::Current()->hasShownRewardAvailablePopup &&
+           !PopUpController::IsShowing();
 }
 
 void ShowDailyRewardAvailablePopup(Component* targetMono, std::string targetDone) {
     PopUpController::Require().ShowSmallInfoPopup(Localization::Text("daily_reward_available_body"),
-                                                  Localization::Text("daily_reward_available_title"), targetMono, std::move(targetDone));
+                                                  Localization::Text("daily_reward_available_title"), targetMono,
+                                                  std::move(targetDone));
     SnowboardPlayerProfile::Current()->hasShownRewardAvailablePopup = true;
 }
 
@@ -55,7 +57,8 @@ std::int64_t TryConsumeReward(Component* targetMono, std::string targetDone) {
 
 void ShowRewardConsumedPopup(std::int64_t consumedEXP, Component* targetMono, std::string targetDone) {
     PopUpController::Require().ShowSmallInfoPopup(TextWith("daily_reward_consume_body", std::to_string(consumedEXP)),
-                                                  Localization::Text("daily_reward_consume_title"), targetMono, std::move(targetDone));
+                                                  Localization::Text("daily_reward_consume_title"), targetMono,
+                                                  std::move(targetDone));
 }
 
 } // namespace TQ_SnowboardGame::UI::SnowboardDailyReward

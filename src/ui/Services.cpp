@@ -3,10 +3,10 @@
 #include "platform/TQPlugins.h"
 #include "platform/device/TQDeviceDatabase.h"
 #include "platform/device/TQScreen.h"
-#include "platform/settings/KEYS.h"
-#include "platform/web/TQVersionCheck.h"
 #include "platform/mediation/TQMediationController.h"
 #include "platform/services/TQActivityView.h"
+#include "platform/settings/KEYS.h"
+#include "platform/web/TQVersionCheck.h"
 
 namespace TQ_SnowboardGame::UI::Services {
 
@@ -35,7 +35,9 @@ void UnsubscribeFromAds(const Object* owner) {
         return;
     for (Event<>* event :
          {&ads->videoAdReadyEevent, &ads->videoAdRequestFailedEevent, &ads->videoAdRequestCancelledEvent,
-          &ads->offerRequestFailedEevent, &ads->offerRequestFinishedEevent, &ads->pendingRewardReceivedEvent, &ads->fullscreenAdReadyEvent, &ads->fullscreenAdClosedEvent, &ads->fullscreenAdRequestFailedEvent, &ads->bannerAdShownEvent})
+          &ads->offerRequestFailedEevent, &ads->offerRequestFinishedEevent, &ads->pendingRewardReceivedEvent,
+          &ads->fullscreenAdReadyEvent, &ads->fullscreenAdClosedEvent, &ads->fullscreenAdRequestFailedEvent,
+          &ads->bannerAdShownEvent})
         event->Unsubscribe(owner);
     ads->getBannerTypeForScene.Unsubscribe(owner);
 }

@@ -10,7 +10,7 @@ class TQMediationController;
 namespace TQPlugin {
 class TQGameNetwork;
 class TQScreen;
-}
+} // namespace TQPlugin
 
 namespace TQ_SnowboardGame::UI::Services {
 

@@ -56,7 +56,8 @@ void LoadingScreenHandler::OnCreate() {
     int& index = SnowboardPlayerProfile::Current()->lastLoadingScreenIndex;
     index = (std::max(index, 0) % NB_LOADING_SCREENS + 1) % NB_LOADING_SCREENS;
     Scenes::Spawn(fmt::format("{}LOADING_0{}_{}{}", SnowboardConst::UI_PREFAB_BASE_PATH, index + 1,
-                              SnowboardConst::GetResolutionText(), SnowboardConst::PrefabLanguageSuffix()), &GetObject());
+                              SnowboardConst::GetResolutionText(), SnowboardConst::PrefabLanguageSuffix()),
+                  &GetObject());
     if (SnowboardConst::GAME_MODE == eSnowboardGameMode::Quickplay && IsTrackComing())
         Scenes::Spawn(fmt::format("{}UIQuickplayLoading", SnowboardConst::CANVAS_UI_PREFAB_BASE_PATH), &GetObject());
 }
@@ -76,7 +77,8 @@ void LoadingScreenHandler::ShowTitle() {
     Part("LOADING_LEVEL")->SetActive(IsTrackComing());
     if (!IsTrackComing())
         return;
-    const SnowboardLevelDefinition* track = SnowboardGameDatabase::Instance()->GetLevelDefinationBySceneName(LevelToLoad);
+    const SnowboardLevelDefinition* track =
+        SnowboardGameDatabase::Instance()->GetLevelDefinationBySceneName(LevelToLoad);
     if (!track) {
         Log::Error("Error: Level doesn't exist.");
         return;
@@ -106,12 +108,19 @@ void LoadingScreenHandler::AdaptForTV() {
     using Support::TQOverscanHelper;
     constexpr float kInset = 1.5f;
 
-    // The bar runs off the screen, so it is the tip on it that has to be inside.
+    // The bar runs off the screen, so it is the indicator on it that has to be inside.
     const TQOverscanHelper::Objects titles = {Part("LEVELNAME_TEXT"), Part("GAMEMODE_TEXT")};
-    const TQOverscanHelper::Objects group = {Part("LOADING_BAR_BOTTOM"), Part("LOADING_BAR_RIGHT"), Part("TIPS"), Part("INDICATOR"),
-                                             Part("TITLE_TEXT"), titles[0], titles[1]};
-    TQOverscanHelper::MoveRendererGroupInsideOverscan(Gui::GetCamera(), group, TQOverscanHelper::Objects{Part("INDICATOR")}, eOverscanAxis::Y);
-    MoveSideways(Part("TIPS"), kInset);
+    const TQOverscanHelper::Objects group = {Part("LOADING_BAR_BOTTOM"),
+                                             Part("LOADING_BAR_RIGHT"),
+                                             Part("TIPS"),
+                                             Part("INDICATOR"),
+                                             Part("TITLE_TEXT"),
+                                             titles[0],
+                                             titles[1]};
+    TQOverscanHelper::MoveRendererGroupInsideOverscan(Gui::GetCamera(), group,
+                                                      TQOverscanHelper::Objects{Part("INDICATOR")}, eOverscanAxis::Y);
+    for (SceneObject* label : {Part("TIPS"), Part("TITLE_TEXT"), titles[0], titles[1]})
+        MoveSideways(label, kInset);
     MoveSideways(Part("INDICATOR"), -kInset);
     Part("TIPS")->GetComponent<GuiText>()->maxWidth -= 2 * kInset;
     if (IsTrackComing())

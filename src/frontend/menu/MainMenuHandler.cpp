@@ -80,8 +80,10 @@ void MainMenuHandler::OnAgeVerificationComplete() {
 
 void MainMenuHandler::OnEnableImpl() {
     BindStandardInput("OnExitGame");
-    TQMultiplayerInterface::mmReadyToLoadEvent.Subscribe(this, [](const std::string&, eNetworkMode) { Gui::SpriteInput().Lock(); });
-    SnowboardAchievementController::OnAchievementQueueComplete.Subscribe(this, &MainMenuHandler::OnAchievementQueueComplete);
+    TQMultiplayerInterface::mmReadyToLoadEvent.Subscribe(
+        this, [](const std::string&, eNetworkMode) { Gui::SpriteInput().Lock(); });
+    SnowboardAchievementController::OnAchievementQueueComplete.Subscribe(this,
+                                                                         &MainMenuHandler::OnAchievementQueueComplete);
     TQPlugin::TQGameNetwork::OnLoggedInEvent.Subscribe(this, &MainMenuHandler::playerAuthenticated);
     SubscribeToAds();
     AddCheats();
@@ -172,7 +174,8 @@ void MainMenuHandler::OnExitGame() {
     if (PopUpController::IsShowing())
         return;
     PlaySoundById(UISound::CONTINUE_SOUND);
-    PopUpController::Require().ShowLargeYesNoPopup(Localization::Text(EN_LANG::QUIT_APP), Localization::Text(EN_LANG::WARNING_TEXT), this, "OnExit");
+    PopUpController::Require().ShowLargeYesNoPopup(Localization::Text(EN_LANG::QUIT_APP),
+                                                   Localization::Text(EN_LANG::WARNING_TEXT), this, "OnExit");
 }
 
 void MainMenuHandler::OnExit() {

@@ -37,8 +37,11 @@ void UnlimitedEXP(Profile& profile) {
 }
 
 constexpr std::pair<std::string_view, void (*)(Profile&)> kProfileCheats[] = {
-    {"UnlockAllTracks", UnlockAllTracks},   {"UnlockAllBoards", UnlockAllBoards}, {"UnlockAllCharacters", UnlockAllCharacters},
-    {"UnlockAllOutfits", UnlockAllOutfits}, {"UnlimitedEXP", UnlimitedEXP},
+    {"UnlockAllTracks", UnlockAllTracks},
+    {"UnlockAllBoards", UnlockAllBoards},
+    {"UnlockAllCharacters", UnlockAllCharacters},
+    {"UnlockAllOutfits", UnlockAllOutfits},
+    {"UnlimitedEXP", UnlimitedEXP},
 };
 
 } // namespace

@@ -19,8 +19,9 @@ using Localization::Text;
 void MainMenuHandler::AnimComplete() {
     m_isOpen = true;
     Gui::SpriteInput().ClearLock();
-    m_popupQueue = {[this] { CheckVersion(); },     [this] { CheckAmazonTVTips(); },         [this] { CreateProfile(); },
-                    [this] { CheckUpdatePopup(); }, [this] { CheckShowDailyRewardPopup(); }, [this] { CheckPendingReward(); }};
+    m_popupQueue = {
+        [this] { CheckVersion(); },     [this] { CheckAmazonTVTips(); },         [this] { CreateProfile(); },
+        [this] { CheckUpdatePopup(); }, [this] { CheckShowDailyRewardPopup(); }, [this] { CheckPendingReward(); }};
     NextPopup();
 }
 
@@ -33,7 +34,8 @@ void MainMenuHandler::CheckAmazonTVTips() {
     if (!TQEtcetera::IsAmazonFireTV() || std::exchange(SnowboardPlayerProfile::Current()->hasShownFireTVTip, true))
         NextPopup();
     else
-        PopUpController::Require().ShowInfoPopup(Text("tip_firetv_calibration"), Text(EN_LANG::TIPS_TITLE), this, "NextPopup");
+        PopUpController::Require().ShowInfoPopup(Text("tip_firetv_calibration"), Text(EN_LANG::TIPS_TITLE), this,
+                                                 "NextPopup");
 }
 
 void MainMenuHandler::CreateProfile() {
@@ -64,11 +66,13 @@ void MainMenuHandler::OnConfirmNameChange(const std::string& text) {
 
 void MainMenuHandler::CheckUpdatePopup() {
     const TQ_BuildInfo::TQBuildInfo* build = TQ_BuildInfo::TQBuildInfo::GetInfo();
-    if (!build || !build->IsContentBuild() || std::exchange(SnowboardPlayerProfile::Current()->hasShownUpdatePopup, true)) {
+    if (!build || !build->IsContentBuild() ||
+        std::exchange(SnowboardPlayerProfile::Current()->hasShownUpdatePopup, true)) {
         NextPopup();
         return;
     }
-    PopUpController::Require().ShowContentUpdatePopup(Text("update_start_popup_content1_intro"), Text("update_start_popup_content2_list"),
+    PopUpController::Require().ShowContentUpdatePopup(
+        Text("update_start_popup_content1_intro"), Text("update_start_popup_content2_list"),
         Text("update_start_popup_content3_end"), Text("update_start_popup_content_title"), this, "NextPopup");
 }
 

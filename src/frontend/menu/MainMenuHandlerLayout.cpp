@@ -53,11 +53,19 @@ void MainMenuHandler::AnimateDecoration() {
         SlideIn(shape.m_transform, axis, shape.m_transform->GetTransform().LocalPosition()[axis] - kOffScreen, spring);
         pulse.AddObject(shape);
     };
-    addShape(kAxisX, {.m_transform = Part("SHAPE_1"), .m_spectrum = 4, .m_spectrumCap = 0.045f, .m_scaleSmoothing = 0.03f,
+    addShape(kAxisX, {.m_transform = Part("SHAPE_1"),
+                      .m_spectrum = 4,
+                      .m_spectrumCap = 0.045f,
+                      .m_scaleSmoothing = 0.03f,
                       .m_scaleFactor = Vector3(0.9f)});
-    addShape(kAxisY, {.m_transform = Part("SHAPE_2"), .m_spectrum = 0, .m_spectrumCap = 0.15f, .m_scaleFactor = Vector3(1.2f),
+    addShape(kAxisY, {.m_transform = Part("SHAPE_2"),
+                      .m_spectrum = 0,
+                      .m_spectrumCap = 0.15f,
+                      .m_scaleFactor = Vector3(1.2f),
                       .m_rotationScale = 200.0f});
-    addShape(kAxisY, {.m_transform = Part("SHAPE_3"), .m_spectrum = 8, .m_spectrumCap = 0.025f, .m_scaleFactor = Vector3(0.8f)});
+    addShape(
+        kAxisY,
+        {.m_transform = Part("SHAPE_3"), .m_spectrum = 8, .m_spectrumCap = 0.025f, .m_scaleFactor = Vector3(0.8f)});
 }
 
 void MainMenuHandler::SetUpButtons() {

@@ -20,7 +20,8 @@ const std::string& TermsOfServices() {
 }
 
 DateTime MidnightOf(std::chrono::year_month_day date) {
-    return {static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}), static_cast<int>(unsigned{date.day()})};
+    return {static_cast<int>(date.year()), static_cast<int>(unsigned{date.month()}),
+            static_cast<int>(unsigned{date.day()})};
 }
 
 } // namespace

@@ -69,7 +69,8 @@ void TrackSelectionHandler::OnQueueComplete() {
 
 void TrackSelectionHandler::OnEnableImpl() {
     BindStandardInput("OnControllerBack");
-    SnowboardAchievementController::OnAchievementQueueComplete.Subscribe(this, &TrackSelectionHandler::AchievementUnlocked);
+    SnowboardAchievementController::OnAchievementQueueComplete.Subscribe(this,
+                                                                         &TrackSelectionHandler::AchievementUnlocked);
     TQPlugin::TQGameNetwork::OnLoggedInEvent.Subscribe(this, &TrackSelectionHandler::playerAuthenticated);
     m_video.Subscribe();
     if (!Services::Mediation())
@@ -179,7 +180,8 @@ void TrackSelectionHandler::AdaptForTV() {
     using Support::TQOverscanHelper;
     for (const char* arrow : {"BTN_LEFT_ARROW", "BTN_RIGHT_ARROW"})
         TQOverscanHelper::MoveRendererInsideOverscan(Gui::GetCamera(), Button(arrow), eOverscanAxis::X);
-    const TQOverscanHelper::Objects corner = {Button("BTN_GAME_CENTER"), Button("BTN_HIGH_SCORE"), Button("BTN_VIEW_LIST")};
+    const TQOverscanHelper::Objects corner = {Button("BTN_GAME_CENTER"), Button("BTN_HIGH_SCORE"),
+                                              Button("BTN_VIEW_LIST")};
     TQOverscanHelper::MoveRendererGroupInsideOverscan(Gui::GetCamera(), corner, corner, eOverscanAxis::XY);
     AdaptTitleForTV();
     AdaptBottomBarForTV();

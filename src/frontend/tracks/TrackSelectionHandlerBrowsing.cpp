@@ -20,7 +20,8 @@ void TrackSelectionHandler::ShowLevel() {
         Gui::Hide(*picture, picture->Name() != track.id);
     SetText("TRACK_INFO/UI_COMPO/TITLE_TEXT", track.Name());
     SetText("TRACK_INFO/UI_COMPO/DESC_TEXT", track.Description());
-    SetText("TRACK_INFO/COMPLETED_TEXT", fmt::format("{}/{}", track.GetAchievementUnlockedCount(profile), track.GetAchievementCount()));
+    SetText("TRACK_INFO/COMPLETED_TEXT",
+            fmt::format("{}/{}", track.GetAchievementUnlockedCount(profile), track.GetAchievementCount()));
 
     isLocked = !track.IsUnlocked(profile);
     Button("BTN_CONTINUE")->SetActive(!isLocked);
@@ -30,8 +31,8 @@ void TrackSelectionHandler::ShowLevel() {
     Part("TRACK_INFO/UI_COMPO/ACHIEVEMENT_GROUP").SetActive(isLocked);
     SetText("TRACK_INFO/UI_COMPO/COST_TEXT", "");
     if (isLocked) {
-        SetText("TRACK_INFO/UI_COMPO/COST_TEXT",
-                Localization::Text("char_selection_cost_text") + " " + TextWith("char_selection_btn_cost_exp", track.price));
+        SetText("TRACK_INFO/UI_COMPO/COST_TEXT", Localization::Text("char_selection_cost_text") + " " +
+                                                     TextWith("char_selection_btn_cost_exp", track.price));
         SetText("TRACK_INFO/UI_COMPO/ACHIEVEMENT_GROUP/INFO_TEXT", track.HowToUnlock());
     }
 }
@@ -41,7 +42,8 @@ void TrackSelectionHandler::StepLevel(int by) {
     const SnowboardGameDatabase& database = *SnowboardGameDatabase::Instance();
     const eSnowboardGameMode mode = Track().type;
     const int count = database.GetModeLevelCount(mode);
-    if (const SnowboardLevelDefinition* next = database.GetOrderedLevelDefinition((Track().order + by + count) % count, mode))
+    if (const SnowboardLevelDefinition* next =
+            database.GetOrderedLevelDefinition((Track().order + by + count) % count, mode))
         SnowboardPlayerProfile::Current()->SetCurrentTrack(next->id);
     ShowLevel();
 }
@@ -63,7 +65,9 @@ void TrackSelectionHandler::OnViewList() {
     for (int index = 0; index < Track().GetAchievementCount(); ++index) {
         const std::string row = fmt::format("ACHIEVEMENT_INFO/LIST/{}", index + 1);
         SetText(row + "/TEXT", Track().GetAchievementDescription(index));
-        Part(row + "/MARK").GetComponent<GuiToggle>()->SetOn(Track().IsAchievementUnlocked(index, SnowboardPlayerProfile::Current()));
+        Part(row + "/MARK")
+            .GetComponent<GuiToggle>()
+            ->SetOn(Track().IsAchievementUnlocked(index, SnowboardPlayerProfile::Current()));
     }
     isViewingAchievement = true;
     if (LegacyInput::TQInput_Old::AnyActiveController())

@@ -22,11 +22,13 @@ using Localization::Text;
 
 void TrackSelectionHandler::Tick() {
     // A double tap on the padlock is another way to buy.
-    if (Input::Touches().empty() || !isLocked || isViewingAchievement || PopUpController::IsShowing() || Gui::SpriteInput().IsBlocked())
+    if (Input::Touches().empty() || !isLocked || isViewingAchievement || PopUpController::IsShowing() ||
+        Gui::SpriteInput().IsBlocked())
         return;
     const Touch& touch = Input::Touches().back();
     const Rect padlock = Part("BG_LAYER/LOCK_PAD").GetComponent<GuiSprite>()->ScreenRect();
-    if (touch.tapCount == 2 && touch.phase == TouchPhase::Began && Rect::Around(padlock.Center(), padlock.Size() * 2.0f).Contains(touch.position))
+    if (touch.tapCount == 2 && touch.phase == TouchPhase::Began &&
+        Rect::Around(padlock.Center(), padlock.Size() * 2.0f).Contains(touch.position))
         OnPurchase();
 }
 
@@ -50,7 +52,8 @@ void TrackSelectionHandler::OnPurchaseConfirm() {
     PlaySoundById(UISound::PURCHASE_CONFIRM);
     const SnowboardLevelDefinition& track = Track();
     SnowboardPlayerProfile& profile = *SnowboardPlayerProfile::Current();
-    SnowboardAnalyticsHelper::LogResourceEvent(-track.price, SnowboardAnalyticsHelper::eResourceEventItemType::Track, track.localyticName);
+    SnowboardAnalyticsHelper::LogResourceEvent(-track.price, SnowboardAnalyticsHelper::eResourceEventItemType::Track,
+                                               track.localyticName);
     profile.RemoveEXP(track.price);
     profile.AddNewLevelPurchase(track.id);
     Utils::LogEventWithParameter("TrackSelection_TrackPurchased", "TrackSelectionTrackPurchased", track.localyticName);
@@ -62,8 +65,9 @@ void TrackSelectionHandler::OnPurchaseConfirm() {
 void TrackSelectionHandler::OnNotEnoughExp() {
     if (!TQPlugin::TQApplication::IsOnline() || !Services::Mediation() || isTV())
         return;
-    PopUpController::Require().ShowLargeYesNoPopup(TextWith("reward_popup_sessionresults_desc", Services::Mediation()->RewardAmount()),
-                                                   Text("reward_popup_sessionresults_title"), this, "OnWatchVideo");
+    PopUpController::Require().ShowLargeYesNoPopup(
+        TextWith("reward_popup_sessionresults_desc", Services::Mediation()->RewardAmount()),
+        Text("reward_popup_sessionresults_title"), this, "OnWatchVideo");
 }
 
 void TrackSelectionHandler::OnMoreExp() {

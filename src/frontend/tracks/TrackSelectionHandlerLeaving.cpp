@@ -53,8 +53,8 @@ void TrackSelectionHandler::CheckTrackSelectionTip() {
         NextPopup();
         return;
     }
-    PopUpController::Require().ShowLargeYesNoPopup(Text("popup_tutorial_start_text"), Text(EN_LANG::TUTORIAL_TITLE), this,
-                                                   "OnTutorialYes", "OnTutorialNo");
+    PopUpController::Require().ShowLargeYesNoPopup(Text("popup_tutorial_start_text"), Text(EN_LANG::TUTORIAL_TITLE),
+                                                   this, "OnTutorialYes", "OnTutorialNo");
 }
 
 void TrackSelectionHandler::OnTutorialNo() {

@@ -87,7 +87,8 @@ bool UIController::TryRename(std::string_view text, std::string onRefused) {
     const std::string name = ToUpper(Utils::ValidateName(text));
     if (!Utils::IsValidPlayerName(name)) {
         PopUpController::Require().ShowLargeInfoPopup(Localization::Text(EN_LANG::NOT_VALID_NAME),
-                                                      Localization::Text(EN_LANG::WARNING_TEXT), this, std::move(onRefused));
+                                                      Localization::Text(EN_LANG::WARNING_TEXT), this,
+                                                      std::move(onRefused));
         return false;
     }
     TQWorldInfo::Instance()->GetMainPlayer()->SetName(name);
