@@ -10,6 +10,7 @@
 #include "engine/render/Types.h"
 #include "framework/Types.h"
 #include "frontend/Types.h"
+#include "framework2/Types.h"
 #include "gamedata/Types.h"
 #include "ingame/Types.h"
 #include "platform/Types.h"
@@ -29,6 +30,7 @@ void RegisterAllTypes() {
     RegisterDevToolsTypes();
     RegisterPlatformTypes();
     RegisterFrameworkTypes();
+    RegisterFramework2Types();
     RegisterGameDataTypes();
     RegisterRidingTypes();
     RegisterScoringTypes();

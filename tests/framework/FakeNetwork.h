@@ -5,8 +5,9 @@
 namespace TQ_GameplayFramework {
 
 /// A connection that keeps what it is given.
-struct FakeNetwork : TQMultiplayerInterface {
-    explicit FakeNetwork(eNetworkMode mode) { SetNetMode(mode); }
+template <class Interface>
+struct FakeConnection : Interface {
+    explicit FakeConnection(eNetworkMode mode) { this->SetNetMode(mode); }
 
     void DispatchHash(const NetworkHashPtr& record, bool isReliable) override {
         sent.push_back(record);
@@ -15,7 +16,7 @@ struct FakeNetwork : TQMultiplayerInterface {
     void MatchmakeJoinGame(const std::string&, int, bool, const std::string&) override {}
     void Connect() override { connected = true; }
     void Disconnect() override { connected = false; }
-    void ShutDown() override {}
+    void ShutDown() override { connected = false; }
     int UserCount() override { return 2; }
     int GetMasterServerPing() const override { return 0; }
     void SendCommand(const std::string&) override {}
@@ -26,5 +27,7 @@ struct FakeNetwork : TQMultiplayerInterface {
     bool wasReliable = false;
     bool connected = true;
 };
+
+using FakeNetwork = FakeConnection<TQMultiplayerInterface>;
 
 } // namespace TQ_GameplayFramework

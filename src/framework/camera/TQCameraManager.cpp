@@ -1,7 +1,6 @@
 #include "framework/camera/TQCameraManager.h"
 
-#include "engine/render/Atmosphere.h"
-#include "engine/render/Camera.h"
+#include "framework/camera/CameraControl.h"
 #include "framework/level/TQLevelInfo.h"
 #include "framework/players/TQController.h"
 #include "framework/quality/TQQualitySettings.h"
@@ -15,10 +14,7 @@ void TQCameraManager::Describe(TypeBuilder<TQCameraManager>& type) {
 void TQCameraManager::OnActivate() {
     TQFrameworkBehaviour::OnActivate();
     UpdateCameraComponent();
-    if (Camera* camera = GetComponent<Camera>()) {
-        camera->farClip = GetDrawDistance();
-        camera->backgroundColor = Atmosphere::Fog().color;
-    }
+    SetCameraHorizon(GetObject(), GetDrawDistance());
 }
 
 void TQCameraManager::OnBeforeCull(Camera&) {
@@ -82,17 +78,12 @@ Transform* TQCameraManager::GetViewpointTransform() const {
 }
 
 void TQCameraManager::OnViewpointUpdated() {
-    if (!m_activeViewpoint)
-        return;
-    const TQCameraViewpointInfo& view = m_activeViewpoint->GetViewpointInfo();
-    GetTransform().SetPose(view.Position, view.Rotation);
-    if (Camera* camera = GetComponent<Camera>())
-        camera->fieldOfView = view.FieldOfView;
+    if (m_activeViewpoint)
+        ShowView(GetObject(), m_activeViewpoint->GetViewpointInfo());
 }
 
 void TQCameraManager::UpdateCameraComponent() {
-    if (Camera* camera = GetComponent<Camera>())
-        camera->SetEnabled(!m_viewpoints.IsEmpty());
+    SetCameraEnabled(GetObject(), !m_viewpoints.IsEmpty());
 }
 
 float TQCameraManager::GetDrawDistance() const {

@@ -33,15 +33,10 @@ TQCameraViewpointInfo TQCinematicViewpoint::UpdateViewInfo() {
 }
 
 void TQCinematicViewpoint::EndCinematic() {
-    if (IsLastCinematicViewpoint) {
+    if (IsLastCinematicViewpoint)
         OnLastCinematicViewpointEnd.Raise();
-        return;
-    }
-    // A copy, since each viewer that moves on leaves the list.
-    for (TQCameraManager* viewer : std::vector(Viewers())) {
-        if (viewer)
-            viewer->GoToNextViewpoint();
-    }
+    else
+        SendViewersOn();
 }
 
 TQCameraViewpointInfo TQCinematicViewpoint::OwnView() const {

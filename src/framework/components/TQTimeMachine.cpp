@@ -23,7 +23,7 @@ void TQTimeMachine::OnDrawDebug() {
     for (std::size_t index = 0; index < m_array.size(); ++index) {
         const auto& [position, velocity] = m_array[index];
         const float recency = static_cast<float>(index) / static_cast<float>(m_array.size());
-        Gizmos::Line(position, position + velocity, Lerp(kOldest, kNewest, recency));
+        Gizmos::Line(position, position + RayFor(velocity), Lerp(kOldest, kNewest, recency));
     }
 }
 

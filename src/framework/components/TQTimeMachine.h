@@ -25,6 +25,10 @@ public:
 
     const std::vector<TQTimeCapture>& Captures() const { return m_array; }
 
+protected:
+    /// The line that stands for a velocity.
+    virtual Vector3 RayFor(Vector3 velocity) const { return velocity; }
+
 private:
     void CaptureIn(eUpdateType update);
 

@@ -37,6 +37,32 @@ void TQLevelInfo::LightingInfo::Describe(TypeBuilder<LightingInfo>& type) {
     type.Field("SunFlareDistance", &LightingInfo::SunFlareDistance);
 }
 
+void TQLevelInfo::LightingInfo::CreateSunFlare() {
+    if (SunFlarePrefab)
+        SunFlareInstance = &SunFlarePrefab->Clone();
+}
+
+void TQLevelInfo::LightingInfo::PlaceSunFlare() const {
+    if (const Camera* camera = SunFlareInstance && SunLight ? Camera::Main() : nullptr)
+        SunFlareInstance->GetTransform().SetPosition(camera->GetTransform().Position() - sunDirection * SunFlareDistance);
+}
+
+void TQLevelInfo::LightingInfo::Publish() {
+    if (SunLight) {
+        SetSunDirection(SunLight->GetTransform().Forward());
+        SunBrightness = SunLight->intensity;
+        SunColor = SunLight->color;
+    }
+
+    ShaderValues& globals = ShaderValues::Global();
+    globals.SetFloat("_DynamicLightingBrightness", DynamicLightingBrightness - 1.0f);
+    globals.SetVector("_AmbientColor", AmbientColor.Rgba() * AmbientBrightness);
+    globals.SetColor("_ParticleColor", ParticleColor);
+    globals.SetColor("_UnlitCharacterMultiply", UnlitCharacterColor);
+    globals.SetVector("_SunColor", SunColor.Rgba() * SunBrightness);
+    globals.SetVector("_SunDirection", Vector4(sunDirection, 0.0f));
+}
+
 void TQLevelInfo::LightProbesInfo::Describe(TypeBuilder<LightProbesInfo>& type) {
     type.Name("TQ_GameplayFramework.TQLevelInfo.LightProbesInfo");
     type.Field("spotlightRange", &LightProbesInfo::m_spotlightRange);
@@ -50,6 +76,11 @@ void TQLevelInfo::LightProbesInfo::Describe(TypeBuilder<LightProbesInfo>& type) 
 void TQLevelInfo::WeatherInfo::Describe(TypeBuilder<WeatherInfo>& type) {
     type.Name("TQ_GameplayFramework.TQLevelInfo.WeatherInfo");
     type.Field("WindDirectionAndSpeed", &WeatherInfo::WindDirectionAndSpeed);
+}
+
+void TQLevelInfo::WeatherInfo::Publish() const {
+    const Vector3 direction = Normalized(Vector3(WindDirectionAndSpeed));
+    ShaderValues::Global().SetVector("_WindDirectionAndSpeed", Vector4(direction, WindDirectionAndSpeed.w));
 }
 
 void TQLevelInfo::Describe(TypeBuilder<TQLevelInfo>& type) {
@@ -86,37 +117,13 @@ void TQLevelInfo::OnDeactivate() {
 void TQLevelInfo::OnBegin() {
     // A level that is the first scene has to bring the world into being, which then makes its game.
     TQWorldInfo::Instance();
-    if (lightingInfo.SunFlarePrefab)
-        lightingInfo.SunFlareInstance = &lightingInfo.SunFlarePrefab->Clone();
+    lightingInfo.CreateSunFlare();
     UpdateShaders();
 }
 
 void TQLevelInfo::UpdateShaders() {
-    if (const Light* sun = lightingInfo.SunLight) {
-        lightingInfo.SetSunDirection(sun->GetTransform().Forward());
-        lightingInfo.SunBrightness = sun->intensity;
-        lightingInfo.SunColor = sun->color;
-    }
-
-    ShaderValues& globals = ShaderValues::Global();
-    globals.SetFloat("_DynamicLightingBrightness", lightingInfo.DynamicLightingBrightness - 1.0f);
-    globals.SetVector("_AmbientColor", lightingInfo.AmbientColor.Rgba() * lightingInfo.AmbientBrightness);
-    globals.SetColor("_ParticleColor", lightingInfo.ParticleColor);
-    globals.SetColor("_UnlitCharacterMultiply", lightingInfo.UnlitCharacterColor);
-    globals.SetVector("_SunColor", lightingInfo.SunColor.Rgba() * lightingInfo.SunBrightness);
-    globals.SetVector("_SunDirection", Vector4(lightingInfo.sunDirection, 0.0f));
-
-    const Vector4 wind = weatherInfo.WindDirectionAndSpeed;
-    globals.SetVector("_WindDirectionAndSpeed", Vector4(Normalized(Vector3(wind)), wind.w));
-}
-
-void TQLevelInfo::UpdateSunPosition() {
-    if (!lightingInfo.SunFlareInstance || !lightingInfo.SunLight)
-        return;
-    if (const Camera* camera = Camera::Main()) {
-        const Vector3 towardsSun = -lightingInfo.sunDirection * lightingInfo.SunFlareDistance;
-        lightingInfo.SunFlareInstance->GetTransform().SetPosition(camera->GetTransform().Position() + towardsSun);
-    }
+    lightingInfo.Publish();
+    weatherInfo.Publish();
 }
 
 void TQLevelInfo::ApplyFog() {

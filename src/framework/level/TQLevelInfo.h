@@ -28,6 +28,10 @@ public:
 
         Vector3 SunDirection() const { return sunDirection; }
         void SetSunDirection(Vector3 direction) { sunDirection = Normalized(direction); }
+        void CreateSunFlare();
+        /// Keeps the flare at its distance from the main camera.
+        void PlaceSunFlare() const;
+        void Publish();
 
         Handle<Light> SunLight; ///< when set, it gives the next three
         Vector3 sunDirection = kDown;
@@ -58,6 +62,8 @@ public:
     struct WeatherInfo {
         static void Describe(TypeBuilder<WeatherInfo>& type);
 
+        void Publish() const;
+
         Vector4 WindDirectionAndSpeed{1.0f, 0.0f, 1.0f, 1.0f};
     };
 
@@ -73,8 +79,7 @@ public:
 
     /// Hands the lighting and the wind to the shaders.
     virtual void UpdateShaders();
-    /// Keeps the sun flare at its distance from the main camera.
-    void UpdateSunPosition();
+    void UpdateSunPosition() const { lightingInfo.PlaceSunFlare(); }
     /// Switches the fog off at low quality.
     void ApplyFog();
 

@@ -11,8 +11,12 @@ void TQParticleSystemHandler::Describe(TypeBuilder<TQParticleSystemHandler>& typ
     type.Method("Play", &TQParticleSystemHandler::Play);
 }
 
+eQualityLevel TQParticleSystemHandler::EffectsQuality() const {
+    return TQQualitySettings::effectsQuality;
+}
+
 void TQParticleSystemHandler::OnCreate() {
-    if (TQQualitySettings::effectsQuality <= eQualityLevel::Low) {
+    if (EffectsQuality() <= eQualityLevel::Low) {
         m_arParticleSystems.clear();
         SetEnabled(false);
     }

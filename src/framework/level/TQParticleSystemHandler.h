@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "framework/quality/eQualityLevel.h"
 
 class ParticleSystem;
 
@@ -15,6 +16,9 @@ public:
 
     void OnCreate() override;
     void Play();
+
+protected:
+    virtual eQualityLevel EffectsQuality() const;
 
 private:
     std::vector<Handle<ParticleSystem>> m_arParticleSystems;

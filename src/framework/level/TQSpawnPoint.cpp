@@ -1,7 +1,5 @@
 #include "framework/level/TQSpawnPoint.h"
 
-#include "engine/core/Text.h"
-#include "engine/render/renderers/Renderer.h"
 
 namespace TQ_GameplayFramework {
 
@@ -13,12 +11,7 @@ std::vector<TQSpawnPoint*> allPoints;
 
 void TQSpawnPoint::Describe(TypeBuilder<TQSpawnPoint>& type) {
     type.Name("TQ_GameplayFramework.TQSpawnPoint").Base<TQFrameworkBehaviour>();
-    type.Field("isInitialSpawn", &TQSpawnPoint::isInitialSpawn);
-    type.Field("isMultiplayerSpawn1", &TQSpawnPoint::isMultiplayerSpawn1);
-    type.Field("isMultiplayerSpawn2", &TQSpawnPoint::isMultiplayerSpawn2);
-    type.Field("isSinglePlayerSpawn", &TQSpawnPoint::isSinglePlayerSpawn);
-    type.Field("distanceOverride", &TQSpawnPoint::distanceOverride);
-    type.Field("forwardVelocity", &TQSpawnPoint::forwardVelocity);
+    DescribeSite(type);
 }
 
 std::vector<TQSpawnPoint*> TQSpawnPoint::GetAllSpawnpoints() {
@@ -33,22 +26,13 @@ std::vector<TQSpawnPoint*> TQSpawnPoint::GetAllInitialSpawnpoints() {
 
 void TQSpawnPoint::OnActivate() {
     TQFrameworkBehaviour::OnActivate();
-    isSinglePlayerSpawn |= Contains(Name(), "start") && !Contains(Name(), "mp");
-    isMultiplayerSpawn1 |= Contains(Name(), "mp1");
-    isMultiplayerSpawn2 |= Contains(Name(), "mp2");
+    SetUpOn(GetObject());
     allPoints.push_back(this);
-    if (Renderer* marker = GetComponent<Renderer>())
-        marker->SetEnabled(false);
 }
 
 void TQSpawnPoint::OnDeactivate() {
     TQFrameworkBehaviour::OnDeactivate();
     std::erase(allPoints, this);
-}
-
-TQSpawnInfo TQSpawnPoint::GetSpawnInfo() const {
-    const Transform& place = GetTransform();
-    return {place.Position(), place.Rotation(), forwardVelocity * place.Forward()};
 }
 
 } // namespace TQ_GameplayFramework

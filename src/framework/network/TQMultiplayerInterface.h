@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "framework/network/eNetworkMode.h"
+#include "framework/network/MatchConnection.h"
 #include "framework/replication/TQNetworkHashDispatcherInterface.h"
 
 namespace TQ_GameplayFramework {
 
 /// A multiplayer connection, as the session and the menus see it. Every event is raised on the main thread.
-class TQMultiplayerInterface : public TQNetworkHashDispatcherInterface {
+class TQMultiplayerInterface : public TQNetworkHashDispatcherInterface, public MatchConnection {
 public:
     static inline Event<> mmConnectedEvent;
     static inline Event<> mmDisconnectedEvent;
@@ -42,33 +42,6 @@ public:
 
     /// A client repeats the host's "OnGameStart" and "OnGameEnd" locally. Any other name is refused.
     virtual void FrameworkEventReceived(const std::string& command);
-    virtual void HostGame(const std::string& level, int gameMode, bool isPrivate);
-    virtual void MatchmakeJoinGame(const std::string& level, int gameMode, bool isPrivate,
-                                   const std::string& hostName) = 0;
-    virtual void Connect() = 0;
-    virtual void Disconnect() = 0;
-    virtual void ShutDown() = 0;
-    virtual int UserCount() = 0;
-    /// Each physics step: the place to raise whatever has arrived.
-    virtual void NetUpdate() {}
-    /// In milliseconds.
-    virtual int GetMasterServerPing() const = 0;
-    virtual void SendCommand(const std::string& command) = 0;
-    virtual void SendFrameworkEvent(const std::string& command) = 0;
-    virtual bool HasNetworkAgent() const = 0;
-
-    float GetMasterServerPingSeconds() const { return static_cast<float>(GetMasterServerPing()) / 1000.0f; }
-    eNetworkMode NetMode() const { return m_netMode; }
-    void SetNetMode(eNetworkMode mode) { m_netMode = mode; }
-    bool IsPrivate() const { return m_isPrivate; }
-
-    bool isWaitingMode = true; ///< the connection stays in the lobby instead of looking for a match
-
-protected:
-    std::string m_pendingLevel;
-    std::string m_privateHostName;
-    eNetworkMode m_netMode = eNetworkMode::None;
-    bool m_isPrivate = false;
 };
 
 } // namespace TQ_GameplayFramework

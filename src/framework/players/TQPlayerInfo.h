@@ -1,56 +1,26 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "engine/core/Reflection.h"
+#include "framework/players/PlayerIdentity.h"
 
 namespace TQ_GameplayFramework {
 
 class TQPlayerProfile;
 
-/// Who a player is, for the whole run. Its described fields are what a peer is told.
-class TQPlayerInfo : public Object {
+/// A player of the world, with the saved profile if it is a local human.
+class TQPlayerInfo : public PlayerIdentity {
 public:
-    static constexpr std::string_view DEFAULT_PLAYERNAME = "PLAYER";
-
     static void Describe(TypeBuilder<TQPlayerInfo>& type);
 
     TQPlayerInfo() = default;
-    /// Only a local human keeps the profile. The name is left to derived classes, which take it from the profile.
+    /// The name is left to derived classes, which take it from the profile.
     TQPlayerInfo(std::string_view playerName, bool isAI, bool isRemote, bool isReplay,
                  std::shared_ptr<TQPlayerProfile> profile);
 
-    /// A derived class with fields of its own overrides this with the same line.
-    virtual RecordRef Record() const { return RecordOf(*this); }
-
-    virtual std::string GetName() const { return m_playerName; }
-    virtual void SetName(const std::string& /*name*/) {}
-    std::string ToString() const { return GetName(); }
-
-    /// Goes in front of the names of the player's session objects.
-    const std::string& TempGUID() const { return m_tempGUID; }
     TQPlayerProfile* SavedProfile() const { return m_savedProfile.get(); }
-    int GetPlayerNumber() const { return m_playerNumber; }
-
-    bool IsAI() const { return m_isAI; }
-    bool IsHuman() const { return !m_isAI; }
-    bool IsRemote() const { return m_isRemote; }
-    bool IsLocal() const { return !m_isRemote; }
-    bool IsReplay() const { return m_isReplay; }
-    void SetIsReplay(bool isReplay) { m_isReplay = isReplay; }
-    void SetRemote() { m_isRemote = true; }
-    void SetLocal() { m_isRemote = false; }
-
-protected:
-    std::string m_playerName{DEFAULT_PLAYERNAME};
 
 private:
-    int m_playerNumber = 0;
-    bool m_isAI = false;
-    bool m_isRemote = false;
-    bool m_isReplay = false;
-    std::string m_tempGUID;
     std::shared_ptr<TQPlayerProfile> m_savedProfile;
 };
 

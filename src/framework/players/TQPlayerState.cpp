@@ -18,10 +18,8 @@ void TQPlayerState::OnCreate() {
 }
 
 void TQPlayerState::SetHandshakeAlwaysSent(bool alwaysSend) {
-    for (const std::string_view name : {"isReadyToPlay", "isLoadedIntoGame"}) {
-        if (ReplicatedFieldInfo* field = GetNetReplicatedFieldInfo(name))
-            field->alwaysSend = alwaysSend;
-    }
+    SetFieldAlwaysSendEnabled("isReadyToPlay", alwaysSend);
+    SetFieldAlwaysSendEnabled("isLoadedIntoGame", alwaysSend);
 }
 
 std::string TQPlayerState::ToString() const {

@@ -41,7 +41,7 @@ const std::string& TQPlayerProfile::filepath() {
     return Files::DataFolder();
 }
 
-bool TQPlayerProfile::ReadStored(RecordRef profile, std::string_view name) {
+bool ReadStoredProfile(RecordRef profile, std::string_view name) {
     const std::string document = Preferences::GetString(name, kNothingStored);
     if (document == kNothingStored)
         return false;

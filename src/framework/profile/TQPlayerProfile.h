@@ -4,6 +4,10 @@
 
 namespace TQ_GameplayFramework {
 
+/// False when nothing is stored under the name, or when the document cannot be read. That is logged, and the text is
+/// first copied to the key NAME_BACKUP1 (or the next free number), since the next save replaces it.
+bool ReadStoredProfile(RecordRef profile, std::string_view name);
+
 /// Base of a player's saved profile: one XML document in the preferences, under the profile's name.
 class TQPlayerProfile {
 public:
@@ -19,21 +23,17 @@ public:
     /// Writes the document and flushes the preferences. On a failure, which is logged, the stored document stays.
     virtual void Save() const;
 
-    /// Null when nothing is stored, or when the document cannot be read. That is logged, and the text is first copied
-    /// to the key NAME_BACKUP1 (or the next free number), since the next Save replaces it.
+    /// Null when ReadStoredProfile fails.
     template <std::derived_from<TQPlayerProfile> T>
     static std::shared_ptr<T> Load(std::string_view name) {
         auto profile = std::make_shared<T>();
-        return ReadStored(RecordOf(*profile), name) ? profile : nullptr;
+        return ReadStoredProfile(RecordOf(*profile), name) ? profile : nullptr;
     }
 
     const std::string& GetProfileName() const { return profileName; }
     static const std::string& filepath();
 
     std::string profileName = "Default";
-
-private:
-    static bool ReadStored(RecordRef profile, std::string_view name);
 };
 
 } // namespace TQ_GameplayFramework

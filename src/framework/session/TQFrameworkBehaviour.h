@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "framework/session/TQFrameworkConst.h"
-#include "framework/timers/TimerList.h"
+#include "framework/timers/TimerOwner.h"
 
 namespace TQ_GameplayFramework {
 
@@ -13,7 +13,7 @@ class TQWorldInfo;
 
 /// The base of everything in a game session: it owns timers, and its object hears framework events while it is active.
 /// An override of OnActivate, OnDeactivate or Tick calls the version here.
-class TQFrameworkBehaviour : public Component {
+class TQFrameworkBehaviour : public TQ_Timers::TimerOwner {
 public:
     static void Describe(TypeBuilder<TQFrameworkBehaviour>& type);
 
@@ -26,17 +26,6 @@ public:
 
     void OnActivate() override;
     void OnDeactivate() override;
-    void Tick() override { TickTimers(); }
-
-    /// The timer runs on game time while this behaviour is active and is not ticked once it is gone, so the action may
-    /// capture `this`. Once stopped or finished it is dropped at the next tick, and has to be made anew.
-    TimerPtr SetTimer(float seconds, std::function<void()> action, int loopCount = 0);
-    TimerPtr SetTimer(float seconds, std::function<void()> action, bool isCountUpTimer, int loopCount);
-    void RemoveTimer(const TimerPtr& timer) { m_timers.Remove(timer); }
-    void TickTimers() { m_timers.Tick(Time::Delta()); }
-
-private:
-    TQ_Timers::TimerList m_timers;
 };
 
 } // namespace TQ_GameplayFramework

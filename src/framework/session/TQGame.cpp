@@ -32,12 +32,6 @@ void TQGame::Describe(TypeBuilder<TQGame>& type) {
     type.Method(EVENT_GAMESTART, &TQGame::OnGameStart);
 }
 
-void TQGame::CleanObjectName(SceneObject& object, const TQPlayerInfo* owner) {
-    StripCloneSuffix(object);
-    if (owner)
-        object.SetName(owner->TempGUID() + " " + object.Name());
-}
-
 void TQGame::GameLog(std::string_view message) const {
     Log::Info("Game: {}", message);
 }

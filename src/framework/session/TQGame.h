@@ -24,9 +24,6 @@ class TQGame : public TQFrameworkBehaviour {
 public:
     static void Describe(TypeBuilder<TQGame>& type);
 
-    /// Drops the clone suffix and puts the owner's GUID in front, which is how peers and replays find an object again.
-    static void CleanObjectName(SceneObject& object, const TQPlayerInfo* owner);
-
     void OnActivate() override;
     void OnBegin() override;
     void Tick() override;

@@ -5,6 +5,15 @@
 
 namespace TQ_GameplayFramework {
 
+const SceneObject* FindTemplateNamed(const std::vector<std::string>& paths, std::string_view name) {
+    for (const std::string& path : paths) {
+        const SceneObject* prefab = Scenes::Template(path);
+        if (prefab && prefab->Name() == name)
+            return prefab;
+    }
+    return nullptr;
+}
+
 void TQGameDatabase::Describe(TypeBuilder<TQGameDatabase>& type) {
     type.Name("TQ_GameplayFramework.TQGameDatabase");
     type.Field("GameModePrefabs", &TQGameDatabase::GameModePrefabs);
@@ -19,14 +28,8 @@ const TQGameDatabase* TQGameDatabase::Instance() {
 
 TQGame* TQGameDatabase::GetGameModePrefabByName(std::string_view name) {
     const TQGameDatabase* database = Instance();
-    if (!database)
-        return nullptr;
-    for (const std::string& path : database->GameModePrefabs) {
-        const SceneObject* prefab = Scenes::Template(path);
-        if (prefab && prefab->Name() == name)
-            return prefab->GetComponent<TQGame>();
-    }
-    return nullptr;
+    const SceneObject* prefab = database ? FindTemplateNamed(database->GameModePrefabs, name) : nullptr;
+    return prefab ? prefab->GetComponent<TQGame>() : nullptr;
 }
 
 } // namespace TQ_GameplayFramework

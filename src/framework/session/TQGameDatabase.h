@@ -5,9 +5,14 @@
 
 #include "engine/core/Reflection.h"
 
+class SceneObject;
+
 namespace TQ_GameplayFramework {
 
 class TQGame;
+
+/// The first of the templates at those resource paths that has the name, or null.
+const SceneObject* FindTemplateNamed(const std::vector<std::string>& paths, std::string_view name);
 
 /// The game-mode templates that a start description can name.
 class TQGameDatabase : public Asset {

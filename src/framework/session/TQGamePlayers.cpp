@@ -1,24 +1,15 @@
 // How a game sets up its players and gives them pawns.
 
-#include "engine/physics/RigidBody.h"
 #include "framework/camera/TQCameraManager.h"
 #include "framework/level/TQSpawnPoint.h"
 #include "framework/players/TQHUD.h"
 #include "framework/players/TQPawn.h"
+#include "framework/session/CloneNames.h"
 #include "framework/session/TQGame.h"
 #include "framework/session/TQGameState.h"
 #include "framework/session/TQWorldInfo.h"
 
 namespace TQ_GameplayFramework {
-
-namespace {
-
-void SetVelocity(const TQPawn* pawn, Vector3 velocity) {
-    if (RigidBody* body = pawn ? pawn->GetComponent<RigidBody>() : nullptr)
-        body->SetVelocity(velocity);
-}
-
-} // namespace
 
 SceneObject& TQGame::GameInstantiate(const SceneObject& original, Vector3 position, Quaternion rotation) {
     return original.Clone(position, rotation, &GetObject());
@@ -63,7 +54,7 @@ void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
     state.Controller = &controller;
     m_gameState->PlayerStates.emplace_back(&state);
 
-    if (playerInfo->IsHuman() && playerInfo->IsLocal())
+    if (playerInfo->IsLocalHuman())
         SetupLocalHuman(controller, *playerInfo);
 
     controller.SetPlayerState(&state);
@@ -72,7 +63,7 @@ void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
 }
 
 TQController* TQGame::ControllerPrefabFor(const TQPlayerInfo& player) const {
-    if (player.IsRemote() || m_isReplay)
+    if (player.IsDrivenFromElsewhere())
         return m_replicationControllerPrefab;
     return player.IsHuman() ? m_playerControllerPrefab : m_aiControllerPrefab;
 }
@@ -143,7 +134,7 @@ TQPawn* TQGame::SpawnPawn(TQController& controller) {
     }
     const TQSpawnInfo spawn = FindSpawnLocation(controller);
     TQPawn& pawn = Instantiate(*m_pawnPrefab, spawn);
-    SetVelocity(&pawn, spawn.Velocity);
+    SetBodyVelocity(&pawn, spawn.Velocity);
     CleanObjectName(pawn.GetObject(), controller.PlayerInfo());
     controller.Posess(pawn);
     return &pawn;
@@ -155,7 +146,7 @@ TQSpawnInfo TQGame::FindSpawnLocation(TQController&) {
 }
 
 void TQGame::SpawnAtLocation(TQController& controller, const TQSpawnPoint& location) {
-    SetVelocity(controller.Pawn(), location.GetSpawnInfo().Velocity);
+    SetBodyVelocity(controller.Pawn(), location.GetSpawnInfo().Velocity);
     controller.RequiresPawnRespawn = true;
 }
 

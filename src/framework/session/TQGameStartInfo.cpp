@@ -1,6 +1,17 @@
 #include "framework/session/TQGameStartInfo.h"
 
+#include "engine/core/Log.h"
+#include "framework/table/TQHashSerialization.h"
+
 namespace TQ_GameplayFramework {
+
+void GameParam::ApplyTo(RecordRef game) const {
+    try {
+        TQHashSerialization::FromHash(Table{{varName, value}}, game);
+    } catch (const TableError& error) {
+        Log::Error("Error: Game parameter {}: {}", varName, error.what());
+    }
+}
 
 void TQGameStartInfo::Describe(TypeBuilder<TQGameStartInfo>& type) {
     type.Name("TQ_GameplayFramework.TQGameStartInfo");

@@ -10,6 +10,9 @@ namespace TQ_GameplayFramework {
 
 /// A value for a described field of the game-mode object.
 struct GameParam {
+    /// A name that is no field is ignored; a value that does not fit is logged.
+    void ApplyTo(RecordRef game) const;
+
     std::string varName;
     TableValue value;
 };

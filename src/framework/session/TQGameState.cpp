@@ -8,8 +8,6 @@ namespace TQ_GameplayFramework {
 
 namespace {
 
-constexpr float kIntroSkipDelay = 0.25f; ///< seconds
-
 TQHUD* HudOf(const TQPlayerState& player) {
     return player.Controller ? player.Controller->HUD() : nullptr;
 }
@@ -18,18 +16,7 @@ TQHUD* HudOf(const TQPlayerState& player) {
 
 void TQGameState::Describe(TypeBuilder<TQGameState>& type) {
     type.Name("TQ_GameplayFramework.TQGameState").Base<TQReplicatedBehaviour>();
-    type.Field("MatchInProgress", &TQGameState::MatchInProgress, kReliable);
-    type.Field("WaitingToStart", &TQGameState::WaitingToStart, kReliable);
-    type.Field("GameOver", &TQGameState::GameOver, kReliable);
-    type.Field("GameExiting", &TQGameState::GameExiting, kReliable);
-    type.Field("GamePaused", &TQGameState::GamePaused, kReliable);
-    type.Field("AllPlayersReady", &TQGameState::AllPlayersReady, kReliable);
-    type.Field("GameStartUnlock", &TQGameState::GameStartUnlock, kReliable);
-    type.Field("SkipGameIntro", &TQGameState::SkipGameIntro, kReliable);
-    type.Field("ElapsedGameTime", &TQGameState::ElapsedGameTime, kReliable);
-    type.Field("TimeRemaining", &TQGameState::TimeRemaining, kReliable);
-    type.Field("TimeRunOut", &TQGameState::TimeRunOut, kReliable);
-    type.Field("StartCountdownTimer", &TQGameState::StartCountdownTimer);
+    DescribeFlags(type);
     type.Method("SkipCinematicAllPlayers", &TQGameState::SkipCinematicAllPlayers);
 }
 
@@ -55,23 +42,10 @@ void TQGameState::Tick() {
     if (!IsOwner())
         return;
 
-    if (!m_areAllPlayersReady && CanSkipIntro()) {
-        m_areAllPlayersReady = true;
-        m_isCutsceneSkipped = true;
-        SkipGameIntro = true;
+    if (DecideToSkipIntro(PlayerStates))
         ScheduleIntroSkip();
-    }
-    const auto isCinematic = [](const Handle<TQPlayerState>& player) { return player->isCinematic; };
-    if (m_isCutsceneSkipped && std::ranges::none_of(PlayerStates, isCinematic)) {
-        m_isCutsceneSkipped = false;
+    if (DecideToCountDown(PlayerStates))
         WorldInfo()->ActiveGame()->BeginStartCountdownGameTimer(StartCountdownTimer);
-        AllPlayersReady = true;
-    }
-}
-
-bool TQGameState::CanSkipIntro() const {
-    return std::ranges::all_of(PlayerStates, [](const auto& player) { return player->isLoadedIntoGame; }) &&
-           std::ranges::any_of(PlayerStates, [](const auto& player) { return player->isReadyToPlay; });
 }
 
 void TQGameState::ScheduleIntroSkip() {
@@ -93,27 +67,20 @@ void TQGameState::UnlockAllInput() {
 }
 
 void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updatedVars) {
-    const auto wasJustSet = [&](std::string_view name, bool flag) { return flag && updatedVars.Contains(name); };
-
-    // The host's countdown began that long ago, and the two should end together.
-    const bool countdownBegan = wasJustSet("AllPlayersReady", AllPlayersReady);
-    if (countdownBegan)
-        StartCountdownTimer -= travelTime;
-
-    const TQWorldInfo& world = *WorldInfo();
-    TQGame* game = world.ActiveGame();
-    if (!game || !world.HasNetworkConnected() || world.NetMode() != eNetworkMode::Client)
+    const HostNews news = ReadHostNews(travelTime, updatedVars);
+    TQGame* game = WorldInfo()->ActiveGame();
+    if (!game || !WorldInfo()->IsConnectedClient())
         return;
 
-    if (countdownBegan)
+    if (news.countdownBegan)
         game->BeginStartCountdownGameTimer(StartCountdownTimer);
-    if (wasJustSet("GameStartUnlock", GameStartUnlock))
+    if (news.startUnlocked)
         UnlockAllInput();
-    if (wasJustSet("SkipGameIntro", SkipGameIntro))
+    if (news.introSkipped)
         ScheduleIntroSkip();
-    if (wasJustSet("GameOver", GameOver))
+    if (news.gameOver)
         game->EndGame();
-    if (wasJustSet("TimeRunOut", TimeRunOut))
+    if (news.timeRanOut)
         StopUnfinishedLocalPlayers();
 }
 

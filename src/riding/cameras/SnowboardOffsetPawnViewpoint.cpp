@@ -69,11 +69,7 @@ Quaternion SnowboardOffsetPawnViewpoint::GetRotation() {
 }
 
 void SnowboardOffsetPawnViewpoint::TryEmergencyExit() {
-    // Each call takes that manager out of the list.
-    for (TQCameraManager* viewer : std::vector(Viewers())) {
-        if (viewer)
-            viewer->GoToNextViewpoint();
-    }
+    SendViewersOn();
 }
 
 } // namespace TQ_SnowboardGame

@@ -1,6 +1,5 @@
 #include "riding/physics/SnowboardGrindTrack.h"
 
-#include "engine/core/Shapes.h"
 #include "gamedata/SnowboardLevelInfo.h"
 
 namespace TQ_SnowboardGame {
@@ -17,11 +16,7 @@ void SnowboardGrindTrack::Describe(TypeBuilder<SnowboardGrindTrack>& type) {
 }
 
 void SnowboardGrindTrack::OnCreate() {
-    Bounds bounds;
-    for (const Vector3& point : m_trackPoints)
-        bounds.Include(point);
-    m_center = bounds.IsEmpty() ? kZero : bounds.Center();
-    m_radius = Length(bounds.Size()) / 2.0f;
+    m_shape = RailShape(m_trackPoints);
 }
 
 GrindTrackPoint SnowboardGrindTrack::FindClosestPointAlongTrack(Vector3 position) {
@@ -35,12 +30,12 @@ SnowboardGrindTrack* SnowboardGrindTrack::GetClosestTrack(Vector3 position) {
         return nullptr;
 
     SnowboardGrindTrack* closest = nullptr;
-    float closestDistance = std::numeric_limits<float>::max();
+    float closestDistance = RailShape::kOutOfReach;
     for (const SceneObject* rail : level->grindTracks) {
         auto* track = rail ? rail->GetComponent<SnowboardGrindTrack>() : nullptr;
-        if (!track || Distance(track->m_center, position) > track->m_radius + kSearchMargin)
+        if (!track)
             continue;
-        const float distance = track->ClosestNodeDistanceFromPoint(position);
+        const float distance = track->m_shape.NodeDistanceWithin(kSearchMargin, position);
         if (distance < closestDistance) {
             closest = track;
             closestDistance = distance;
@@ -49,50 +44,11 @@ SnowboardGrindTrack* SnowboardGrindTrack::GetClosestTrack(Vector3 position) {
     return closest;
 }
 
-float SnowboardGrindTrack::ClosestNodeDistanceFromPoint(Vector3 position) const {
-    float closest = std::numeric_limits<float>::max();
-    for (const Vector3& point : m_trackPoints)
-        closest = std::min(closest, Distance(point, position));
-    return closest;
-}
-
 GrindTrackPoint SnowboardGrindTrack::GetClosestPointAlongTrack(Vector3 position) {
-    if (m_trackPoints.size() < 2)
+    const std::optional<RailPoint> point = m_shape.ClosestPoint(position);
+    if (!point)
         return {};
-    const std::size_t segment = ClosestSegment(position);
-    const Vector3 lower = m_trackPoints[segment];
-    const Vector3 upper = m_trackPoints[segment + 1];
-    const Vector3 point = GetClosestPointOnLineSegment(lower, upper, position);
-
-    const bool atFirst = segment == 0 && Approximately(point, lower);
-    const bool atLast = segment + 2 == m_trackPoints.size() && Approximately(point, upper);
-    return {.IsValid = true,
-            .AtEnd = atFirst || atLast,
-            .Position = point,
-            .Direction = Normalized(lower - upper),
-            .Track = this};
-}
-
-// Every segment touches an even node, so with evenly spaced points the odd ones need not be searched.
-std::size_t SnowboardGrindTrack::ClosestSegment(Vector3 position) const {
-    const auto distanceTo = [&](std::size_t node) { return LengthSquared(m_trackPoints[node] - position); };
-    std::size_t nearest = 0;
-    for (std::size_t node = 2; node < m_trackPoints.size(); node += 2) {
-        if (distanceTo(node) < distanceTo(nearest))
-            nearest = node;
-    }
-    if (nearest == 0)
-        return 0;
-    const bool nextIsNearer = nearest + 1 < m_trackPoints.size() && distanceTo(nearest + 1) < distanceTo(nearest - 1);
-    return nextIsNearer ? nearest : nearest - 1;
-}
-
-Vector3 SnowboardGrindTrack::GetClosestPointOnLineSegment(Vector3 a, Vector3 b, Vector3 point) {
-    const Vector3 direction = Normalized(b - a);
-    const float along = Dot(direction, point - a);
-    if (along <= 0.0f)
-        return a;
-    return along >= Distance(a, b) ? b : a + direction * along;
+    return {.IsValid = true, .AtEnd = point->AtEnd, .Position = point->Position, .Direction = point->Direction, .Track = this};
 }
 
 } // namespace TQ_SnowboardGame

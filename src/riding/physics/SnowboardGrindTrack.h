@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "framework/level/RailShape.h"
 
 namespace TQ_SnowboardGame {
 
@@ -26,24 +27,15 @@ public:
     /// The closest point on the nearest rail, if one is within a few metres.
     static GrindTrackPoint FindClosestPointAlongTrack(Vector3 position);
     static SnowboardGrindTrack* GetClosestTrack(Vector3 position);
-    static Vector3 GetClosestPointOnLineSegment(Vector3 a, Vector3 b, Vector3 point);
 
     void OnCreate() override;
 
     GrindTrackPoint GetClosestPointAlongTrack(Vector3 position);
-    float ClosestNodeDistanceFromPoint(Vector3 position) const;
-
-    const std::vector<Vector3>& TrackPoints() const { return m_trackPoints; }
-    /// Of a sphere that holds the whole rail.
-    Vector3 Center() const { return m_center; }
-    float Radius() const { return m_radius; }
+    const TQ_GameplayFramework::RailShape& Shape() const { return m_shape; }
 
 private:
-    std::size_t ClosestSegment(Vector3 position) const;
-
     std::vector<Vector3> m_trackPoints;
-    Vector3 m_center;
-    float m_radius = 0.0f;
+    TQ_GameplayFramework::RailShape m_shape;
 };
 
 } // namespace TQ_SnowboardGame

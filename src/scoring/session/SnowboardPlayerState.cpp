@@ -44,8 +44,7 @@ SnowboardPlayerProfile* SnowboardPlayerState::Profile() const {
 }
 
 void SnowboardPlayerState::OnBegin() {
-    const bool isDrivenFromElsewhere = PlayerInfo->IsRemote() || PlayerInfo->IsReplay();
-    SetNetAuthority(isDrivenFromElsewhere ? eNetworkAuthority::SimulatedProxy : eNetworkAuthority::Owner);
+    SetNetAuthority(AuthorityOf(PlayerInfo.get()));
 
     Controller->OnPawnPosess.Subscribe(this, &SnowboardPlayerState::OnPawnPosess);
     Controller->OnPawnUnposess.Subscribe(this, &SnowboardPlayerState::OnPawnUnposess);

@@ -1,4 +1,4 @@
-#include "framework/overscan/TQCameraToCameraTransform.h"
+#include "framework/overscan/WidgetFollower.h"
 
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiSprite.h"
@@ -6,21 +6,7 @@
 
 namespace TQ_GameplayFramework::Support {
 
-void TQCameraToCameraTransform::Describe(TypeBuilder<TQCameraToCameraTransform>& type) {
-    using Self = TQCameraToCameraTransform;
-    type.Name("TQ_GameplayFramework.Support.TQCameraToCameraTransform").Base<TQFrameworkBehaviour>();
-    type.Field("cameraFromObjectNames", &Self::m_cameraFromObjectNames);
-    type.Field("cameraFrom", &Self::m_cameraFrom);
-    type.Field("cameraTo", &Self::m_cameraTo);
-    type.Field("distanceFromTo", &Self::m_distanceFromTo);
-    type.Field("overrideYPosition", &Self::m_overrideYPosition);
-    type.Field("adjustScale", &Self::m_adjustScale);
-    type.Field("defaultScale", &Self::m_defaultScale);
-    type.Method("OnUICreated", &Self::OnUICreated);
-    type.Method("OnUIResize", &Self::OnUIResize);
-}
-
-void TQCameraToCameraTransform::OnUIResize(Vector3 uiScale) {
+void WidgetFollower::Place(Transform& follower, Vector3 uiScale) {
     if (!TryInit() || !m_cameraTo)
         return;
 
@@ -28,18 +14,18 @@ void TQCameraToCameraTransform::OnUIResize(Vector3 uiScale) {
     const Vector2 onScreen = cameraFrom.WorldToScreenPoint(CenterOfWidgets());
     Vector3 target = m_cameraTo->ScreenPointToRay(onScreen).At(m_distanceFromTo);
     if (!m_overrideYPosition)
-        target.y = GetTransform().Position().y;
-    GetTransform().SetPosition(target);
+        target.y = follower.Position().y;
+    follower.SetPosition(target);
 
     Vector3 scale(m_defaultScale);
     for (int axis = 0; m_adjustScale && axis < Vector3::length(); ++axis) {
         if (!Approximately(uiScale[axis], 0.0f))
             scale[axis] /= uiScale[axis];
     }
-    GetTransform().SetLocalScale(scale);
+    follower.SetLocalScale(scale);
 }
 
-bool TQCameraToCameraTransform::TryInit() {
+bool WidgetFollower::TryInit() {
     const auto allExist = [this] {
         return !m_transformHandles.empty() && std::ranges::all_of(m_transformHandles, &Handle<SceneObject>::Get);
     };
@@ -52,7 +38,7 @@ bool TQCameraToCameraTransform::TryInit() {
 }
 
 /// Where they are drawn, so the stretch of their screen is already in it.
-Vector3 TQCameraToCameraTransform::CenterOfWidgets() const {
+Vector3 WidgetFollower::CenterOfWidgets() const {
     Vector3 sum = kZero;
     for (const SceneObject* widget : m_transformHandles) {
         const Vector3 position = widget->GetTransform().Position();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+
+namespace TQ_GameplayFramework::Support {
+
+/// Places a 3D object in front of a group of widgets that another camera draws.
+class WidgetFollower {
+public:
+    float DefaultScale() const { return m_defaultScale; }
+    void SetDefaultScale(float scale) { m_defaultScale = scale; }
+
+protected:
+    template <class Behaviour>
+    static void DescribePlacement(TypeBuilder<Behaviour>& type) {
+        type.Field("cameraFromObjectNames", &WidgetFollower::m_cameraFromObjectNames);
+        type.Field("cameraFrom", &WidgetFollower::m_cameraFrom);
+        type.Field("cameraTo", &WidgetFollower::m_cameraTo);
+        type.Field("distanceFromTo", &WidgetFollower::m_distanceFromTo);
+        type.Field("overrideYPosition", &WidgetFollower::m_overrideYPosition);
+        type.Field("adjustScale", &WidgetFollower::m_adjustScale);
+        type.Field("defaultScale", &WidgetFollower::m_defaultScale);
+    }
+
+    /// False while any of the widgets is missing.
+    bool TryInit();
+    /// Does nothing until every named widget exists.
+    void Place(Transform& follower, Vector3 uiScale);
+
+private:
+    Vector3 CenterOfWidgets() const;
+
+    std::vector<std::string> m_cameraFromObjectNames;
+    Handle<Camera> m_cameraFrom; ///< the interface's own camera unless set
+    Handle<Camera> m_cameraTo;
+    float m_distanceFromTo = 10.0f; ///< in front of `m_cameraTo`
+    bool m_overrideYPosition = false;
+    bool m_adjustScale = false; ///< undoes the screen's stretch, for an object under the screen's root
+    float m_defaultScale = 1.0f;
+    std::vector<Handle<SceneObject>> m_transformHandles;
+};
+
+} // namespace TQ_GameplayFramework::Support

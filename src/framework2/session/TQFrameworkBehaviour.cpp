@@ -1,0 +1,34 @@
+#include "framework2/session/TQFrameworkBehaviour.h"
+
+#include "framework/session/BehaviourRegistry.h"
+#include "framework2/session/TQWorldInfo.h"
+
+namespace TQGameplay {
+
+namespace {
+
+Shared::BehaviourRegistry allBehaviours;
+
+} // namespace
+
+void TQFrameworkBehaviour::Describe(TypeBuilder<TQFrameworkBehaviour>& type) {
+    type.Name("TQGameplay.TQFrameworkBehaviour").Base<Component>();
+}
+
+void TQFrameworkBehaviour::FrameworkEvent(std::string_view message, const std::any& argument) {
+    allBehaviours.Broadcast(message, argument);
+}
+
+TQWorldInfo* TQFrameworkBehaviour::WorldInfo() {
+    return TQWorldInfo::Instance();
+}
+
+void TQFrameworkBehaviour::OnActivate() {
+    allBehaviours.Add(*this);
+}
+
+void TQFrameworkBehaviour::OnDeactivate() {
+    allBehaviours.Remove(*this);
+}
+
+} // namespace TQGameplay
