@@ -74,8 +74,9 @@ TEST_F(SecondCameraTest, TheOrbitFindsAPawnAndCirclesItLookingIn) {
 TEST_F(SecondCameraTest, ASignFacesTheCameraButCanStayUpright) {
     Camera& camera = Scenes::Create("Eye").AddComponent<Camera>();
     camera.GetTransform().SetPosition({5, 5, 0});
-    const SceneObject& sign = Make(R"({"components": {"TQLookAtCamera": {"horizontalAlign": true, "adjustToXScale": true}}})",
-                                   &Scenes::Create("Post"));
+    const SceneObject& sign =
+        Make(R"({"components": {"TQLookAtCamera": {"horizontalAlign": true, "adjustToXScale": true}}})",
+             &Scenes::Create("Post"));
     sign.GetComponent<TQLookAtCamera>()->OnBeforeRender(camera);
     EXPECT_THAT(sign.GetTransform().Forward(), IsNear(kRight, 1e-4f));
     EXPECT_EQ(sign.GetTransform().LocalScale(), Vector3(-1, 1, 1));

@@ -1,5 +1,5 @@
-#include "engine/core/Settings.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "framework2/profile/TQPlayerProfile.h"
 #include "support/EngineTest.h"
@@ -90,7 +90,8 @@ TEST_F(SecondProfileTest, NothingBrokenEverReplacesTheSave) {
     EXPECT_EQ(unwritable.uploads, 0);
     EXPECT_FALSE(TakeErrors().empty());
 
-    profile.OverrideSaveData<Garden>("<Garden><cloudData><SomeDate>2023-02-30 10:00:00</SomeDate></cloudData><apples>9</apples></Garden>");
+    profile.OverrideSaveData<Garden>(
+        "<Garden><cloudData><SomeDate>2023-02-30 10:00:00</SomeDate></cloudData><apples>9</apples></Garden>");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::StartsWith("TQCloudSave can't parse DateTime value:")));
     EXPECT_EQ(Load()->Apples(), 9);
 }

@@ -122,7 +122,9 @@ TEST_F(SecondSessionTest, RunsToTheEndOfItsReplayAndLeavesTheFirstFrameworkAlone
         &m_owner, [](const NetworkHashPtr&) { heard.push_back("stray record"); });
     TQQualitySettings::SetPreset(eQualityPreset::Ultra);
 
-    Start({.GameModePrefab = "Sprint", .GameParams = {{"timeLimit", 2}, {"isPrivateMatch", true}}, .isBlackDiamondMode = true});
+    Start({.GameModePrefab = "Sprint",
+           .GameParams = {{"timeLimit", 2}, {"isPrivateMatch", true}},
+           .isBlackDiamondMode = true});
     EXPECT_TRUE(Game().isBlackDiamondMode);
     EXPECT_FALSE(Game().isPrivateMatch) << "a public field is no parameter";
     EXPECT_EQ(State().TimeRemaining, 120.0);

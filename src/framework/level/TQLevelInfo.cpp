@@ -44,7 +44,8 @@ void TQLevelInfo::LightingInfo::CreateSunFlare() {
 
 void TQLevelInfo::LightingInfo::PlaceSunFlare() const {
     if (const Camera* camera = SunFlareInstance && SunLight ? Camera::Main() : nullptr)
-        SunFlareInstance->GetTransform().SetPosition(camera->GetTransform().Position() - sunDirection * SunFlareDistance);
+        SunFlareInstance->GetTransform().SetPosition(camera->GetTransform().Position() -
+                                                     sunDirection * SunFlareDistance);
 }
 
 void TQLevelInfo::LightingInfo::Publish() {

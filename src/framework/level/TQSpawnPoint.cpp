@@ -1,6 +1,5 @@
 #include "framework/level/TQSpawnPoint.h"
 
-
 namespace TQ_GameplayFramework {
 
 namespace {

@@ -20,7 +20,8 @@ public:
         if (&type != &base && type.IsA(base))
             s_defaultPlayerInfoType = &type;
         else
-            Log::Error("Error: Attempt to set default player type failed. Specified type is not a subclass of {}", base.Name());
+            Log::Error("Error: Attempt to set default player type failed. Specified type is not a subclass of {}",
+                       base.Name());
     }
     static const Type& DefaultPlayerInfoType() {
         return s_defaultPlayerInfoType ? *s_defaultPlayerInfoType : TypeOf<PlayerInfo>();

@@ -19,7 +19,9 @@ class TQGame;
 
 /// Holds what outlives a level: the players, the game to start next, the last results, the connection and the replay
 /// recording. It makes the game-mode object of each level that loads.
-class TQWorldInfo : public TQFrameworkBehaviour, public PlayerRoster<TQPlayerInfo>, public WorldLinks<TQMultiplayerInterface> {
+class TQWorldInfo : public TQFrameworkBehaviour,
+                    public PlayerRoster<TQPlayerInfo>,
+                    public WorldLinks<TQMultiplayerInterface> {
 public:
     static void Describe(TypeBuilder<TQWorldInfo>& type);
 

@@ -23,7 +23,8 @@ public:
     using RailShape::RailShape;
 
     /// The one with the nearest node, of those whose sphere is within `sphereBuffer` of the position; or null.
-    static const TQGrindTrack* GetClosestTrack(Vector3 position, std::span<const TQGrindTrack> tracks, float sphereBuffer);
+    static const TQGrindTrack* GetClosestTrack(Vector3 position, std::span<const TQGrindTrack> tracks,
+                                               float sphereBuffer);
     static GrindTrackPoint FindClosestPointAlongTrack(Vector3 position, std::span<const TQGrindTrack> tracks,
                                                       float sphereBuffer);
 

@@ -20,8 +20,8 @@ public:
     using TextEvent = Event<const std::string&>;
 
     static inline Event<> mmConnectedEvent;
-    static inline TextEvent mmDisconnectedEvent;                                ///< with the reason
-    static inline Event<const std::string&, eNetworkMode> mmReadyToLoadEvent;       ///< with the level's scene name
+    static inline TextEvent mmDisconnectedEvent;                                     ///< with the reason
+    static inline Event<const std::string&, eNetworkMode> mmReadyToLoadEvent;        ///< with the level's scene name
     static inline Event<const std::string&, const Table&> mmExtensionResponseEevent; ///< a command and its table
 
     void CallConnectedEvent() const { mmConnectedEvent.Raise(); }

@@ -32,7 +32,8 @@ void PlayerCloudData::SetSomeDateString(std::string_view text) {
     if (const std::optional<DateTime> date = DateTime::Parse(text))
         SetSomeDate(*date);
     else
-        Log::Error("TQCloudSave can't parse DateTime value:\"{}\" is not of the form {}", text, TQCloudSave::DATE_FORMAT);
+        Log::Error("TQCloudSave can't parse DateTime value:\"{}\" is not of the form {}", text,
+                   TQCloudSave::DATE_FORMAT);
 }
 
 } // namespace TQGameplay

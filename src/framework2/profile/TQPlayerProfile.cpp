@@ -45,7 +45,8 @@ void TQPlayerProfile::Save(Guid saveGuid, bool canUploadToCloud) {
     cloud.SetSomeDate(now);
     cloud.AddGUIDToHistory(saveGuid);
 
-    if (SaveDataToDisk() && canUploadToCloud && IsCloudEnabled() && cloud.userSyncedWithCloud == eUserCloudSaveChoice::yes)
+    if (SaveDataToDisk() && canUploadToCloud && IsCloudEnabled() &&
+        cloud.userSyncedWithCloud == eUserCloudSaveChoice::yes)
         UploadSaveToCloud();
 }
 
@@ -85,7 +86,8 @@ void TQPlayerProfile::UploadSaveToCloud() {
     const std::string xml = m_data->ToXML();
     const PlayerCloudData& books = m_data->cloudData;
     if (TQCloud* cloud = xml.empty() ? nullptr : Cloud())
-        cloud->SaveData(ProfileName(), xml, books.TotalSecondsPlayed, Progress(), books.SaveGUIDHistory, kUploadTimeout);
+        cloud->SaveData(ProfileName(), xml, books.TotalSecondsPlayed, Progress(), books.SaveGUIDHistory,
+                        kUploadTimeout);
 }
 
 } // namespace TQGameplay

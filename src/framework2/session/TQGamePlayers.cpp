@@ -43,7 +43,8 @@ void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
     player->SetIsReplay(isReplay);
 
     const Handle<TQController>& liveController = player->IsHuman() ? m_playerControllerPrefab : m_aiControllerPrefab;
-    TQController* controller = InstantiateFor(player, player->IsDrivenFromElsewhere() ? m_replicationControllerPrefab : liveController);
+    TQController* controller =
+        InstantiateFor(player, player->IsDrivenFromElsewhere() ? m_replicationControllerPrefab : liveController);
     if (!controller) {
         if (player->IsHuman())
             Log::Error("Error: {} has no controller template for {}.", Name(), player->GetName());

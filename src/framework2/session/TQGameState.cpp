@@ -42,7 +42,8 @@ void TQGameState::OnCreate() {
 }
 
 bool TQGameState::IsAwaitingHostsTime() const {
-    return TimeRemaining == INVALID_GAME_TIME || (Approximately(static_cast<float>(TimeRemaining), 0.0f) && !GameStartUnlock);
+    return TimeRemaining == INVALID_GAME_TIME ||
+           (Approximately(static_cast<float>(TimeRemaining), 0.0f) && !GameStartUnlock);
 }
 
 void TQGameState::Tick() {

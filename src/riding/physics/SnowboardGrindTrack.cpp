@@ -48,7 +48,11 @@ GrindTrackPoint SnowboardGrindTrack::GetClosestPointAlongTrack(Vector3 position)
     const std::optional<RailPoint> point = m_shape.ClosestPoint(position);
     if (!point)
         return {};
-    return {.IsValid = true, .AtEnd = point->AtEnd, .Position = point->Position, .Direction = point->Direction, .Track = this};
+    return {.IsValid = true,
+            .AtEnd = point->AtEnd,
+            .Position = point->Position,
+            .Direction = point->Direction,
+            .Track = this};
 }
 
 } // namespace TQ_SnowboardGame
