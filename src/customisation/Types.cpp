@@ -1,3 +1,9 @@
 #include "customisation/Types.h"
 
-void RegisterCustomisationTypes() {}
+#include "customisation/room/BoardSwipe.h"
+#include "customisation/room/CharacterRoomHandler.h"
+
+void RegisterCustomisationTypes() {
+    using namespace TQ_SnowboardGame::UI;
+    RegisterTypes<CharacterRoomHandler, BoardSwipe>();
+}

@@ -50,7 +50,8 @@ std::string SnowboardBoardDefinition::HowToUnlockKey() const {
 }
 
 std::string SnowboardBoardDefinition::HowToUnlock() const {
-    return Localization::Text(HowToUnlockKey());
+    const std::string key = HowToUnlockKey();
+    return Localization::Text(Localization::Has(key) ? key : "customization_select_board_unlock");
 }
 
 std::string SnowboardBoardDefinition::MeshPathUI() const {

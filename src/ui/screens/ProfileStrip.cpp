@@ -11,7 +11,6 @@ namespace TQ_SnowboardGame::UI {
 
 namespace {
 constexpr float kGainSeconds = 3.0f;
-constexpr float kDeductionSeconds = 1.5f;
 constexpr int kRollFrames = static_cast<int>(SnowboardConst::SESSION_TIME_ROLLING_TIME * 60.0f);
 } // namespace
 
@@ -78,13 +77,13 @@ void ProfileStrip::Tick() {
         onRollFinished.Raise();
 }
 
-void ProfileStrip::ShowPTSDeduction(std::int64_t points) {
+void ProfileStrip::ShowPTSDeduction(std::int64_t points, float seconds) {
     CancelCalls();
     m_framesLeft = 0;
     m_isRolling = false;
     ShowChange(TextWith("profile_exp_text", "-" + Localization::Grouped(points)));
     Refresh();
-    CallAfter(kDeductionSeconds, "HidePTSDeduction");
+    CallAfter(seconds, "HidePTSDeduction");
 }
 
 void ProfileStrip::HidePTSDeduction() {

@@ -23,13 +23,13 @@ public:
     /// Shows the gain for 3 seconds, then rolls it into the balance over 120 frames. It replaces an earlier one.
     void UpdateCashGain(std::int64_t amount);
     /// Shows a price for a moment, and the balance that is left.
-    void ShowPTSDeduction(std::int64_t points);
+    void ShowPTSDeduction(std::int64_t points, float seconds = 1.5f);
+    void HidePTSDeduction();
 
     Event<> onRollFinished;
 
 private:
     void HideCashGain();
-    void HidePTSDeduction();
     void ShowChange(const std::string& text);
     std::int64_t GainLeft() const;
 
