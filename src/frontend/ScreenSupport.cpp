@@ -10,16 +10,6 @@
 
 namespace TQ_SnowboardGame::UI {
 
-void SlideIn(SceneObject* object, int axis, float from, const Tween& tween) {
-    if (!object)
-        return;
-    const Vector3 rest = object->GetTransform().LocalPosition();
-    Vector3 start = rest;
-    start[axis] = from;
-    object->GetTransform().SetLocalPosition(start);
-    tween.MoveLocal(*object, rest);
-}
-
 bool TryOpenOwnLeaderboard(UIController& screen) {
     if (Services::GameNetwork() && Services::GameNetwork()->IsImplemented())
         return false;
