@@ -13,7 +13,9 @@ void main() {
     mat4 rows = transpose(_WorldToClip);
     float wider = length(rows[1].xyz) / length(rows[0].xyz) / pictureAspect;
     v_uv = 0.5 + (a_uv - 0.5) * vec2(min(wider, 1.0), min(1.0 / wider, 1.0));
-    gl_Position = vec4(a_position.xy * 2.0, 0.999999, 1.0);
+    // The world is drawn upside down when it goes into a texture first.
+    float upright = sign(dot(rows[1].xyz, _CameraUp));
+    gl_Position = vec4(a_position.xy * vec2(2.0, 2.0 * upright), 0.999999, 1.0);
 }
 
 #else
