@@ -51,8 +51,9 @@ void Serve(const ServerOptions& options) {
                               PublicHost(options));
     const WebService web(folder.WebSettings(options.address, options.webPort));
     const MatchRelay relay({.address = options.address, .port = options.matchPort});
+    const Json match = Json::Map({{"address", PublicHost(options)}, {"port", relay.Port()}});
     const std::string settingsFile =
-        folder.WriteClientSettings(Json::Map({{"web", folder.WebClientSettings(web.Port())}}));
+        folder.WriteClientSettings(Json::Map({{"match", match}, {"web", folder.WebClientSettings(web.Port())}}));
 
     fmt::print("Listening on {}: matches on port {}, the web service on port {}.\n", options.address, relay.Port(),
                web.Port());

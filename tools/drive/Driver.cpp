@@ -43,6 +43,8 @@ void Driver::Execute(std::string_view text) {
         {"ride", &Driver::Ride},
         {"autopilot", &Driver::SetAutopilot},
         {"quality", &Driver::SetQuality},
+        {"real-time", &Driver::SetRealTime},
+        {"partner", &Driver::MeetPartner},
         {"monkey", &Driver::LetMonkeyPlay},
     };
     Line line(text);
@@ -64,6 +66,7 @@ void Driver::Frame(const std::string& pictureFile) {
     const Clock::time_point start = Clock::now();
     m_game.GetEngine().Frame(1.0f / kFrameRate, draw);
     m_run.Update();
+    m_opponent.Update();
     if (!pictureFile.empty())
         m_game.GetWindow().ReadFrame().SavePng(pictureFile);
     if (draw)
@@ -71,6 +74,8 @@ void Driver::Frame(const std::string& pictureFile) {
 
     const float drawing = draw ? MillisecondsSince(Engine::Get<DrawClock>().start) : 0.0f;
     m_stats.Add(MillisecondsSince(start), drawing, Graphics::Stats().triangles);
+    if (m_partner)
+        m_partner->FinishFrame();
     if (m_options.realTime)
         m_pacer.FinishFrame(kFrameRate);
 }
@@ -83,6 +88,7 @@ void Driver::Frames(int count) {
 Json Driver::UntimedState() const {
     Json state = DescribeGame();
     m_run.Describe(state);
+    m_opponent.Describe(state);
     return state;
 }
 
@@ -135,4 +141,14 @@ void Driver::PrintState(Line&) {
 
 void Driver::Shot(Line& line) {
     Frame(line.Rest());
+}
+
+void Driver::SetRealTime(Line& line) {
+    m_options.realTime = line.Choice({"off", "on"}) == 1;
+}
+
+void Driver::MeetPartner(Line& line) {
+    const std::string pipeIn = line.Word();
+    const std::string pipeOut = line.Word();
+    m_partner.emplace(pipeIn, pipeOut).Connect(line.Number());
 }

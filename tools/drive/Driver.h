@@ -4,6 +4,8 @@
 #include "app/Game.h"
 #include "drive/FrameStats.h"
 #include "drive/Line.h"
+#include "drive/OpponentWatcher.h"
+#include "drive/Partner.h"
 #include "drive/RunWatcher.h"
 #include "drive/autopilot/Autopilot.h"
 
@@ -38,6 +40,8 @@ private:
     void Ride(Line& line);
     void SetAutopilot(Line& line);
     void SetQuality(Line& line);
+    void SetRealTime(Line& line);
+    void MeetPartner(Line& line);
 
     void PressKey(Line& line);
     void UsePad(Line& line);
@@ -54,5 +58,7 @@ private:
     FramePacer m_pacer;
     FrameStats m_stats;
     RunWatcher m_run;
+    OpponentWatcher m_opponent;
+    std::optional<Partner> m_partner;
     std::optional<Autopilot> m_autopilot;
 };

@@ -7,6 +7,7 @@ namespace TQ_GameplayFramework {
 inline constexpr std::string_view SERVER_COMMAND_HOST = "host_game";
 inline constexpr std::string_view SERVER_COMMAND_JOIN = "join_game";
 inline constexpr std::string_view SERVER_COMMAND_DISCONNECT = "disconnect_user";
+/// Passed on under the same name, so that a rider who stands still is not taken for gone.
 inline constexpr std::string_view SERVER_COMMAND_HEARTBEAT = "heartbeat";
 
 // The server hands each of these commands to the other player as the response below it.

@@ -51,6 +51,9 @@ void TQGameServerInterface::ServerConnect(eNetworkMode mode, bool isPrivate, int
     m_netMode = mode;
     m_isPrivate = isPrivate;
     m_gameMode = gameMode;
+    // After a goodbye the old connection is of no use, even if the server has not ended it yet.
+    if (m_mmState == eConnectionState::Disconnected)
+        ShutDown();
     InitializeServerClient();
 
     MatchClient& client = *m_serverClient;

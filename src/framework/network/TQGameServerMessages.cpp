@@ -131,6 +131,11 @@ void TQGameServerInterface::HandleResponse(const std::string& command, const Net
 }
 
 void TQGameServerInterface::ReceivePlayerInfos(const Table& table) {
+    TQWorldInfo& world = *TQWorldInfo::Instance();
+    const std::size_t opponents = world.GetPlayers().size() - world.GetLocalPlayers().size();
+    if (opponents > 0 || std::ranges::distance(table) != 1)
+        throw TableError("a match has exactly one opponent");
+
     for (const TableEntry& entry : table) {
         const std::shared_ptr<Object> made =
             TQHashSerialization::FromHash(Required<Table>(table, entry.key), TQWorldInfo::DefaultPlayerInfoType());
@@ -138,7 +143,7 @@ void TQGameServerInterface::ReceivePlayerInfos(const Table& table) {
         Log::Info("{}", player->IsRemote() ? "True" : "False");
         player->SetRemote();
         m_referee->Correct(*player);
-        TQWorldInfo::Instance()->AddPlayer(player);
+        world.AddPlayer(player);
     }
     if (m_netMode == eNetworkMode::Server) {
         SendLevelLoadingRequest();

@@ -16,6 +16,7 @@ constexpr int kAnyMode = 3;
 /// Each command that is passed on, and the name under which the opponent gets it.
 constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
     {"sendTransform", "data"},
+    {"heartbeat", "heartbeat"},
     {"sendUserInfo", "userinfo"},
     {"loadLevel", "loadlevel"},
     {"skipIntro", "skipintro"},
@@ -107,7 +108,7 @@ bool Matchmaker::Request(User& user, const std::string& command, const NetParams
         return Seek(user, command == "host_game", params);
     if (command == "disconnect_user")
         user.line.close();
-    return command == "heartbeat" || command == "disconnect_user";
+    return command == "disconnect_user";
 }
 
 bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
@@ -158,7 +159,7 @@ void Matchmaker::Pass(User& user, std::string_view response, const NetParams& pa
     MatchMessage message{Kind::Response};
     message.values.Put("cmd", std::string(response)).Put("params", NetParams().Put("id", user.id).Put("data", params));
     if (user.opponent) {
-        user.hasSpoken = true;
+        user.hasSpoken |= response != "heartbeat";
         user.opponent->levelChosen |= response == "loadlevel";
         user.opponent->line.send(message);
     }

@@ -45,7 +45,7 @@ private:
         Wish wish;
         User* opponent = nullptr;
         bool isHost = false;
-        bool hasSpoken = false;               ///< has had a message passed on
+        bool hasSpoken = false;               ///< has had more than heartbeats passed on
         bool levelChosen = false;             ///< the host has told this guest what to load
         std::optional<MatchMessage> greeting; ///< the user info that a host sent into its empty room
     };

@@ -135,7 +135,7 @@ TEST_F(MatchRelayTest, AGuestWaitsForAHostAndMessagesStayInTheirRoom) {
     Settle(guest);
     Settle(host);
     Settle(bystander);
-    EXPECT_THAT(host.heard, ElementsAre(guest.Said("data"), guest.Said("endgame")));
+    EXPECT_THAT(host.heard, ElementsAre(guest.Said("data"), guest.Said("heartbeat"), guest.Said("endgame")));
     EXPECT_THAT(guest.heard, IsEmpty());
     EXPECT_THAT(bystander.heard, IsEmpty());
 }

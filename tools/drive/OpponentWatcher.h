@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Json.h"
+#include "engine/core/Math.h"
+
+/// Follows the other rider of a match, as this game shows it.
+class OpponentWatcher {
+public:
+    /// After each frame.
+    void Update();
+    void Describe(Json& state) const;
+
+private:
+    std::optional<Vector3> m_position;
+    float m_speed = 0.0f;
+    float m_travelled = 0.0f; ///< metres
+    int m_jumps = 0;
+};
