@@ -85,6 +85,7 @@ private:
 } // namespace
 
 void RunMainLoop(Game& game) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     InputFeed::OpenDevices();
     Audio::OpenSpeakers();
     MainLoop(game).Run();

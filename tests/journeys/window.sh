@@ -10,12 +10,13 @@ source support.bash
 
 ALSOFT_DRIVERS=null "$bin/zemikon" --verbose --scene EngineShowcase --data-dir "$scratch" 2>"$scratch/log" &
 game=$!
-eventually xdotool search --onlyvisible --name Zemikon windowfocus
 
-xdotool mousemove 640 648 click 1
-eventually grep -q "Hops: 1" "$scratch/log"
-xdotool key space
-eventually grep -q "Hops: 2" "$scratch/log"
+# Input sent before the game is ready for it is lost, so each is sent until it is answered.
+answers() {
+    xdotool search --onlyvisible --name Zemikon windowfocus "${@:2}" && sleep 0.3 && grep -q "$1" "$scratch/log"
+}
+eventually answers "The hopper was told to hop" mousemove 640 648 click 1
+eventually answers "The hopper saw the jump button" key space
 
 kill -TERM $game
 wait $game

@@ -10,8 +10,9 @@
 #include "drive/autopilot/Autopilot.h"
 
 struct DriverOptions {
-    bool render = false;   ///< draws every frame, not only for pictures
-    bool realTime = false; ///< keeps to the wall clock, for playing against another process
+    bool render = false;    ///< draws every frame, not only for pictures
+    bool realTime = false;  ///< keeps to the wall clock, for playing against another process
+    std::uint64_t seed = 1; ///< for the monkey, since the game may seed its own numbers anew
 };
 
 /// Plays the game by the lines of a script, at 60 frames a game second. docs/driver.md lists them.

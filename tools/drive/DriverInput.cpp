@@ -110,7 +110,7 @@ void Driver::SetFocus(Line& line) {
 
 void Driver::LetMonkeyPlay(Line& line) {
     const float end = Time::Unscaled() + line.Number();
-    Monkey monkey(Random::Shared().Next());
+    Monkey monkey(m_options.seed);
     while (Time::Unscaled() < end) {
         monkey.Update();
         Frame();

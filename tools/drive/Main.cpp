@@ -42,7 +42,7 @@ int Play(Driver& driver, std::istream& script, const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    GameOptions game{.engine = {.seed = 1}, .window = {.title = "Zemikon", .offscreen = true}};
+    GameOptions game{.window = {.title = "Zemikon", .offscreen = true}};
     DriverOptions options;
     std::string script;
     std::pair size{game.window.width, game.window.height};
@@ -58,13 +58,14 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(64, 8192));
-    commandLine.add_option("--seed", game.engine.seed, "The same seed and script give the same run");
+    commandLine.add_option("--seed", options.seed, "The same seed and script give the same run");
     commandLine.add_option("--scene", game.scene, "Start in this scene");
     commandLine.add_flag("--render", options.render, "Draw every frame");
     commandLine.add_flag("--real-time", options.realTime, "Keep to the wall clock");
     commandLine.add_flag("--verbose", verbose, "Log everything, not only warnings and errors");
     CLI11_PARSE(commandLine, argc, argv);
 
+    game.engine.seed = options.seed;
     std::tie(game.window.width, game.window.height) = size;
     Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
     try {

@@ -7,17 +7,23 @@
 void ShowcaseHopper::Describe(TypeBuilder<ShowcaseHopper>& type) {
     type.Name("DevTools.ShowcaseHopper").Base<Component>();
     type.Field("counter", &ShowcaseHopper::m_counter);
-    type.Method("Hop", &ShowcaseHopper::Hop);
+    type.Method("OnHopButton", &ShowcaseHopper::OnHopButton);
 }
 
 void ShowcaseHopper::Tick() {
-    if (Input::GetButton(PadButton::A).pressed)
+    if (Input::GetButton(PadButton::A).pressed) {
+        Log::Info("The hopper saw the jump button");
         Hop();
+    }
+}
+
+void ShowcaseHopper::OnHopButton() {
+    Log::Info("The hopper was told to hop");
+    Hop();
 }
 
 void ShowcaseHopper::Hop() {
     const Handle<RigidBody> body = GetComponent<RigidBody>();
     body->AddImpulse(kUp * m_hopSpeed * body->Mass());
     m_counter->SetText(fmt::format("Hops: {}", ++m_hops));
-    Log::Info("{}", m_counter->Text());
 }

@@ -4,7 +4,7 @@
 
 class GuiText;
 
-/// The body in the scene "EngineShowcase". It hops on the jump button or when told to, and counts its hops aloud.
+/// The body in the scene "EngineShowcase". It hops on the jump button or when told to, and counts its hops.
 class ShowcaseHopper : public Component {
 public:
     static void Describe(TypeBuilder<ShowcaseHopper>& type);
@@ -12,6 +12,7 @@ public:
     void Tick() override;
 
 private:
+    void OnHopButton();
     void Hop();
 
     Handle<GuiText> m_counter;
