@@ -1,5 +1,20 @@
 #include "ingame/Types.h"
 
-#include "engine/scene/Component.h"
+#include "ingame/help/TrickListHandler.h"
+#include "ingame/quickplay/UIGameplay.h"
+#include "ingame/quickplay/UIIngameObjectives.h"
+#include "ingame/quickplay/UIResults.h"
+#include "ingame/widgets/SliderButtonOverlay.h"
+#include "ingame/widgets/SnowboardAchievementInfoUpdater.h"
+#include "ingame/widgets/UIBottomBar.h"
+#include "ingame/widgets/UIButtonExtPauseMenu.h"
+#include "ingame/widgets/UIButtonGesture.h"
+#include "ingame/widgets/UIButtonGestureDetection.h"
 
-void RegisterInGameTypes() {}
+void RegisterInGameTypes() {
+    using namespace TQ_SnowboardGame::UI;
+    RegisterTypes<UIButtonExtPauseMenu, UIButtonGesture, UIButtonGestureDetection, SliderButtonOverlay>();
+    RegisterTypes<SnowboardAchievementInfoUpdater, UIBottomBar>();
+    RegisterTypes<UIGameplay, UIIngameObjective, UIIngameObjectives, UIResults>();
+    RegisterTypes<TrickListHandler>();
+}

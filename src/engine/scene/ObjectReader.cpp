@@ -119,8 +119,11 @@ void ObjectReader::ReadFields(Component& component, const Json& fields) const {
 }
 
 SceneObject* ObjectReader::Resolve(SceneObject& from, std::string_view path) const {
-    if (path.starts_with('@'))
-        return World::Get().Template(path.substr(1));
+    if (path.starts_with('@')) {
+        const std::size_t mark = path.find('#');
+        SceneObject* whole = World::Get().Template(path.substr(0, mark).substr(1));
+        return whole && mark != path.npos ? whole->Find(path.substr(mark + 1)) : whole;
+    }
     if (path.starts_with('.'))
         return from.Find(path);
 

@@ -21,6 +21,7 @@
 #include "ui/popup/PopUpController.h"
 #include "ui/screens/ProfileStrip.h"
 #include "ui/screens/Quickplay.h"
+#include "ui/screens/ScreenTemplates.h"
 
 namespace TQ_SnowboardGame::UI {
 
@@ -30,21 +31,6 @@ namespace {
 
 constexpr float kLeaveTrackSelectionSeconds = 2.0f;
 constexpr float kHostLoadDelaySeconds = 1.0f;
-
-std::string TemplatePath(std::string_view name) {
-    return fmt::format("{}{}{}{}", SnowboardConst::UI_PREFAB_BASE_PATH, name, SnowboardConst::GetResolutionText(),
-                       SnowboardConst::PrefabLanguageSuffix());
-}
-
-/// Null when there is no such template.
-SceneObject* SpawnScreen(const std::string& path) {
-    const SceneObject* screen = Scenes::Template(path);
-    if (!screen)
-        return nullptr;
-    SceneObject& instance = screen->Clone();
-    instance.GetTransform().SetLocalScale({SnowboardConst::DELTA_RATIO, 1.0f, 1.0f});
-    return &instance;
-}
 
 } // namespace
 
