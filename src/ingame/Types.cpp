@@ -1,5 +1,8 @@
 #include "ingame/Types.h"
 
+#include "ingame/help/TutorialHandler.h"
+#include "ingame/hud/DeviceHint.h"
+#include "ingame/hud/SnowboardHUD.h"
 #include "ingame/help/TrickListHandler.h"
 #include "ingame/quickplay/UIGameplay.h"
 #include "ingame/quickplay/UIIngameObjectives.h"
@@ -13,8 +16,9 @@
 
 void RegisterInGameTypes() {
     using namespace TQ_SnowboardGame::UI;
+    RegisterTypes<SnowboardHUD, DeviceHint>();
     RegisterTypes<UIButtonExtPauseMenu, UIButtonGesture, UIButtonGestureDetection, SliderButtonOverlay>();
     RegisterTypes<SnowboardAchievementInfoUpdater, UIBottomBar>();
     RegisterTypes<UIGameplay, UIIngameObjective, UIIngameObjectives, UIResults>();
-    RegisterTypes<TrickListHandler>();
+    RegisterTypes<TrickListHandler, TutorialHandler>();
 }

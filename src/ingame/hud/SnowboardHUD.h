@@ -9,14 +9,18 @@
 
 class AudioClip;
 class AudioSource;
+class GuiGroup;
 class GuiText;
 class GuiToggle;
 struct GuiPointer;
 
+namespace TQ_GameplayFramework {
+class TQGameState;
+}
+
 namespace TQ_SnowboardGame {
 class SnowboardPlayerController;
-class SnowboardPlayerProfile;
-} // namespace TQ_SnowboardGame
+}
 
 namespace TQ_SnowboardGame::UI {
 
@@ -97,30 +101,30 @@ public:
 
 private:
     // Setting up
-    void Init();
     void InitSound();
     void InitScoringHUD();
     void InitTopBar();
     void InitControls();
     void InitMusicTitles();
     void InitTutorialBar();
-    void SubscribeToRun();
 
     void update_UI();
     void CloseBannerNowAndThen();
+    static const TQGameState& GameState();
+    static bool InTutorial();
 
     // The intro, respawns and pausing
     void UpdateSkip();
     void OnFadInDone();
-    void HideCinematicBars();
     void ToggleCinematicBars(bool isActive);
     FadeInOut& ShowFade(std::string whenCovered);
-    void PrepareForRespawn();
+    void PrepareForRespawn() { shouldRespawn = true; }
     void RespawnPawn();
     bool CanPause() const;
     void OnControllerBack(LegacyInput::eInputEvent& evt);
 
     // Leaving a match
+    void AskToLeaveMatch();
     void OnMultiplayerExitConfirm();
     void OnMultiplayerExitNo() { isExitPopupActive = false; }
     void OnMultiplayerExitPopup();
@@ -128,26 +132,31 @@ private:
     void QuitGame();
 
     // The touch controls
-    void ApplyStoredLayout();
+    void UpdateControls();
     void UpdateUIForNormalMode();
     void OnTrickButton(ButtonInput button, const GuiPointer& pointer);
+    void ReleaseActiveButton();
+    bool TakesTrickButtons() const;
     void OnControllerActivity();
     void OnTouchActivity();
 
     // The smaller displays
     void UpdateTimer();
     void UpdateStance();
+    void UpdateKeyHints();
     void UpdateBalanceBar();
     void UpdateTimeSounds();
     Routine ThirtySecondDoubleBeep();
     Routine CountDown();
+    void Beep(int secondsLeft) const;
+    /// 0 is "GO!".
+    void ShowStartCount(int number) const;
     void UpdatePickupHUD(int aIndex);
     void OnItemPickedUp(int aIndex);
     void OnSnowflakePickedUp() { Play(itemPickupClip); }
     void OnAchievementUnlocked();
     void OnMusicChange(const std::string& musicText);
     void HideMusicBar();
-    void HideMusic();
     void SlideTutorialBar(bool shown);
     void Play(const std::shared_ptr<AudioClip>& clip) const;
 
@@ -165,7 +174,6 @@ private:
     StickShaping m_stickShaping;
     ButtonInput activeButton = ButtonInput::NotActive;
     eUIMode MODE = eUIMode::normal;
-    bool uiInitialized = false; ///< the controls are at their stored places
     bool onScreenControlsHidden = false;
     bool onScreenControlsHiddenFromGameEnd = false;
 
@@ -174,15 +182,15 @@ private:
     Handle<GuiElement> balanceBar;
     Handle<GuiElement> balanceKnob;
     std::array<Handle<GuiToggle>, 5> m_pickups;
-    Handle<SceneObject> cinematicMusicGO;
+    Handle<GuiGroup> m_keyHints;
     Handle<SceneObject> musicBar;
     Handle<SceneObject> tutorialBarGO;
     Handle<SceneObject> fadeInout;
-    int m_shownSeconds = -1; ///< on the clock
+    float m_riddenTime = 0.0f; ///< seconds since the countdown
+    int m_shownSeconds = -1;   ///< on the clock
     std::string_view m_shownStanceKey;
 
     Handle<AudioSource> HUDAudioSource;
-    float profileVolume = 1.0f;
     std::shared_ptr<AudioClip> itemPickupClip;
     std::shared_ptr<AudioClip> timerCountdownClip;
     std::shared_ptr<AudioClip> timerEndClip;

@@ -11,6 +11,7 @@ class GuiText;
 
 namespace TQ_GameplayFramework {
 class TQController;
+class TQGameState;
 class TQPawn;
 } // namespace TQ_GameplayFramework
 
@@ -64,8 +65,8 @@ private:
     void OnSnowflakePickedUp();
     /// They are in the score already.
     void RollIn(std::int64_t points) const;
-    void UpdateForcedMessage();
-    void UpdateOpponent();
+    void UpdateForcedMessage(const TQGameState& state);
+    void UpdateOpponent(const TQGameState& state);
 
     Handle<SnowboardPlayerController> m_playerController;
     Handle<SnowboardScoringComponent> m_scorer;

@@ -38,9 +38,7 @@ public:
 private:
     /// The plate with the large text, or the points line.
     struct Line {
-        static Line On(SceneObject& object);
-        void Play(std::string_view clip) const;
-        void Stop() const;
+        static Line Find(const SceneObject& screen, std::string_view path);
 
         Handle<SceneObject> object;
         Handle<ClipPlayer> animation;
@@ -54,6 +52,7 @@ private:
     void Append(SnowboardScoringMessage message);
     void SortQueue();
     bool HasTimedOut() const;
+    /// The most important one, if any is waiting.
     void ShowQueuedMessage();
     void ShowMessage(const SnowboardScoringMessage& message);
     void FitBacksplash() const;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "riding/pawn/PawnEnums.h"
+#include "riding/tricks/SnowboardGrabTrick.h"
+#include "riding/tricks/SnowboardGrindTrick.h"
 
 class GuiText;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 
 namespace TQ_SnowboardGame {
 class SnowboardController;
@@ -22,15 +22,18 @@ struct StickInput {
 
 /// The dead zones and response curves of the touch stick. A tablet's stick is larger under the thumb, and so finer.
 struct StickShaping {
+    static void Describe(TypeBuilder<StickShaping>& type);
+
     /// `stick` is the knob's place in the unit disc. The steering moves on from the frame before, at a limited rate.
     StickInput Shape(Vector2 stick, float previousSteering, float deltaTime) const;
 
     Vector2 GetStickDeadzone() const;
     float StickSteeringCurve() const;
     float StickSteeringInterpolationRate() const;
-    float StickSpeedCurve() const { return isTablet ? TabletStickCurveMultiplier : 1.0f; }
+    float StickSpeedCurve() const { return CurveFactor(); }
     float StickSpinFlipCurve() const;
     float StickBalanceCurve() const { return StickSpinFlipCurve(); }
+    float CurveFactor() const { return isTablet ? TabletStickCurveMultiplier : 1.0f; }
 
     bool isTablet = false;
     Vector2 RegularStickDeadzone{0.1f, 0.2f};

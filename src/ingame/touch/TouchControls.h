@@ -39,7 +39,7 @@ public:
 
 private:
     Handle<GuiControl> m_control;
-    std::vector<Handle<GuiElement>> m_parts; ///< itself, and what is drawn on it
+    std::vector<Handle<GuiElement>> m_parts; ///< what is drawn on it
     std::vector<Handle<GuiElement>> m_glows;
 };
 

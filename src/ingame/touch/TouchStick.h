@@ -24,8 +24,7 @@ private:
     /// Null when no finger is tracked.
     const Touch* TrackFinger();
     void reset_stick(const TouchControls& controls);
-    /// Gives the knob's place in the unit disc.
-    static Vector2 PullKnob(const TouchControls& controls, Vector2 pull);
+    void FloatTo(const TouchControls& controls, Vector2 screen);
 
     std::optional<int> currentFingerId;
     bool m_isHeld = false;
