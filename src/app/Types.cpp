@@ -12,6 +12,7 @@
 #include "framework2/Types.h"
 #include "frontend/Types.h"
 #include "gamedata/Types.h"
+#include "ingame/InGameScreens.h"
 #include "ingame/Types.h"
 #include "platform/Types.h"
 #include "presentation/Types.h"
@@ -41,4 +42,5 @@ void RegisterAllTypes() {
     RegisterCustomisationTypes();
 
     TQ_SnowboardGame::MenuServices::Install(std::make_unique<TQ_SnowboardGame::UI::MenuKitServices>());
+    TQ_SnowboardGame::SessionScreens::Install(std::make_unique<TQ_SnowboardGame::UI::InGameScreens>());
 }

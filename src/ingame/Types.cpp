@@ -1,9 +1,9 @@
 #include "ingame/Types.h"
 
+#include "ingame/help/TrickListHandler.h"
 #include "ingame/help/TutorialHandler.h"
 #include "ingame/hud/DeviceHint.h"
 #include "ingame/hud/SnowboardHUD.h"
-#include "ingame/help/TrickListHandler.h"
 #include "ingame/quickplay/UIGameplay.h"
 #include "ingame/quickplay/UIIngameObjectives.h"
 #include "ingame/quickplay/UIResults.h"

@@ -119,6 +119,7 @@ void ObjectReader::ReadFields(Component& component, const Json& fields) const {
 }
 
 SceneObject* ObjectReader::Resolve(SceneObject& from, std::string_view path) const {
+    // "@Prefabs/Flag" is a template, and "@Prefabs/Flag#Pole" a part of one.
     if (path.starts_with('@')) {
         const std::size_t mark = path.find('#');
         SceneObject* whole = World::Get().Template(path.substr(0, mark).substr(1));

@@ -61,7 +61,8 @@ UIButtonExtPauseMenu* SkatingInGameOption::Toggle(SceneObject* page, std::string
 }
 
 void SkatingInGameOption::ConfigAdjustPage() {
-    m_opacityGesture = Toggle(adjustOptionGO, "3_OPACITY", {"LOW", "MED", "HIGH", "MAX"}, "NextOpacity", kOpacity.Value());
+    m_opacityGesture =
+        Toggle(adjustOptionGO, "3_OPACITY", {"LOW", "MED", "HIGH", "MAX"}, "NextOpacity", kOpacity.Value());
     m_handGesture = Toggle(adjustOptionGO, "4_HANDED", {"RIGHT_BTN", "LEFT_BTN"}, "OnChangeHand", kHand.Value());
     AddNavColumn({{Button(adjustOptionGO, "1_BTN_POSITION", "OnAdjustPosition"), {}},
                   {Button(adjustOptionGO, "2_BTN_NAVIGATION", "OnNavigation"), {}},

@@ -23,8 +23,8 @@ SnowboardGame& Game() {
 
 void Ask(std::string_view questionKey, std::string_view titleKey, Component* target, std::string onYes) {
     PlayUISound(UISound::CLICK_SOUND);
-    PopUpController::Require().ShowLargeYesNoPopup(Localization::Text(questionKey), Localization::Text(titleKey), target,
-                                                   std::move(onYes));
+    PopUpController::Require().ShowLargeYesNoPopup(Localization::Text(questionKey), Localization::Text(titleKey),
+                                                   target, std::move(onYes));
 }
 
 /// A run that is left never reaches the results screen, which would have paid for these.

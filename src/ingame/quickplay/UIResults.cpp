@@ -65,8 +65,8 @@ void UIResults::SetView() {
 void UIResults::AskForReviewOnce() {
     SnowboardPlayerProfile& profile = *currentProfile();
     const SnowboardGame* game = SnowboardGame::Active();
-    const bool isWon = SnowboardConst::GAME_MODE == eSnowboardGameMode::Quickplay && game &&
-                       game->AreAllActiveObjectivesUnlocked();
+    const bool isWon =
+        SnowboardConst::GAME_MODE == eSnowboardGameMode::Quickplay && game && game->AreAllActiveObjectivesUnlocked();
     if (isWon && profile.quickplayEventsCompleted >= kEventsBeforeReview &&
         !std::exchange(profile.quickplayEventsCompletedReviewShown, true))
         ReviewRequest::RequestReviewImmediate();

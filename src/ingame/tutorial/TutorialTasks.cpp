@@ -164,7 +164,9 @@ public:
 private:
     static constexpr float kSecondsToSlide = 2.0f;
 
-    static bool IsSliding(const Trick& trick, const RiderStatus& rider) { return trick.IsGrinding() && !rider.isBailed; }
+    static bool IsSliding(const Trick& trick, const RiderStatus& rider) {
+        return trick.IsGrinding() && !rider.isBailed;
+    }
     float SecondsSlid(const RiderStatus& rider) const { return rider.time - timeAtGrindStart.value_or(rider.time); }
 
     bool isGrinding = false;

@@ -14,8 +14,8 @@ namespace TQ_SnowboardGame::UI {
 
 /// What a task needs to know of the rider at one moment.
 struct RiderStatus {
-    float time = 0.0f;  ///< game seconds
-    float speed = 0.0f; ///< m/s
+    float time = 0.0f;   ///< game seconds
+    float speed = 0.0f;  ///< m/s
     float crouch = 0.0f; ///< the bend of the legs, against what a full crouch asks for
     bool hasSpeedInput = false;
     bool isBailed = false;
