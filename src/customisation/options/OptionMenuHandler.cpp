@@ -4,6 +4,8 @@
 #include "framework/session/SnowboardCheat.h"
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
+#include "ingame/help/TrickListHandler.h"
+#include "ingame/help/TutorialHandler.h"
 #include "platform/TQPlugins.h"
 #include "platform/analytics/TQAnalytics.h"
 #include "platform/device/TQEtcetera.h"
@@ -89,11 +91,19 @@ void OptionMenuHandler::OnEnableImpl() {
     }
     PopUpController::onPopupOpen.Subscribe(this, &OptionMenuHandler::OnPopupOpen);
     PopUpController::onPopupDone.Subscribe(this, &OptionMenuHandler::OnPopupDone);
+    TrickListHandler::onTrickListOpen.Subscribe(this, &OptionMenuHandler::OnPopupOpen);
+    TrickListHandler::onTrickListDone.Subscribe(this, &OptionMenuHandler::OnPopupDone);
+    TutorialHandler::onTutorialOpen.Subscribe(this, &OptionMenuHandler::OnPopupOpen);
+    TutorialHandler::onTutorialDone.Subscribe(this, &OptionMenuHandler::OnPopupDone);
     TQPlugin::TQTwitter::OnLoginSucceededEvent.Subscribe(this, &OptionMenuHandler::twitterLogin);
     SnowboardCheat::AddCheat(kInternetErrorCheat, &ShowInternetErrorPopup);
 }
 
 void OptionMenuHandler::OnDisableImpl() {
+    TrickListHandler::onTrickListOpen.Unsubscribe(this);
+    TrickListHandler::onTrickListDone.Unsubscribe(this);
+    TutorialHandler::onTutorialOpen.Unsubscribe(this);
+    TutorialHandler::onTutorialDone.Unsubscribe(this);
     TQPlugin::TQTwitter::OnLoginSucceededEvent.Unsubscribe(this);
     SnowboardCheat::RemoveCheat(kInternetErrorCheat);
     Services::HideSpinner();
