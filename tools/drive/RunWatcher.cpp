@@ -84,7 +84,7 @@ void RunWatcher::Follow(SnowboardPawn& pawn) {
 
 void RunWatcher::Describe(Json& state) const {
     for (const char* field :
-         {"phase", "time", "timeLeft", "mode", "position", "speed", "score", "combo", "bails", "respawns"})
+         {"phase", "time", "timeLeft", "mode", "position", "speed", "steering", "score", "combo", "bails", "respawns"})
         state[field] = Json();
     for (const char* field : {"tricks", "letters", "objectives"})
         state[field] = Json::List();
@@ -101,6 +101,7 @@ void RunWatcher::Describe(Json& state) const {
     state["time"] = SecondsRidden(game);
     state["timeLeft"] = game.GameState()->TimeRemaining;
     state["mode"] = EnumToString(pawn->PawnMode());
+    state["steering"] = pawn->GetSteerInput();
     state["position"] = pawn->GetTransform().Position();
     state["speed"] = Length(pawn->Body().Velocity());
     state["combo"] = pawn->GetComponent<SnowboardScoringComponent>()->ScoringMultiplier().UIMultiplier();

@@ -115,6 +115,8 @@ private:
 
     // The intro, respawns and pausing
     void UpdateSkip();
+    /// The intro or the replay.
+    void Skip();
     void OnFadInDone();
     void ToggleCinematicBars(bool isActive);
     FadeInOut& ShowFade(std::string whenCovered);

@@ -4,9 +4,11 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiControl.h"
+#include "engine/gui/GuiGroup.h"
 #include "framework/session/TQGameState.h"
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
+#include "ingame/hud/HUDParts.h"
 #include "ingame/touch/SnowboardEditModeHandler.h"
 #include "platform/device/TQEtcetera.h"
 #include "riding/controllers/SnowboardPlayerController.h"
@@ -20,6 +22,7 @@ using LegacyInput::TQInput_Old;
 namespace {
 
 constexpr float kOpacityPerLevel = 0.25f;
+constexpr int kAbovePauseMenu = 150; ///< a drawing order
 
 void StartTrick(SnowboardController& rider, ButtonInput button) {
     switch (button) {
@@ -89,6 +92,8 @@ void SnowboardHUD::sync_stick_lock() {
 void SnowboardHUD::ChangeUIMode(eUIMode mode) {
     MODE = mode;
     editModeHandler->UpdateEditMode();
+    // Or one could be dragged under the menu, and out of reach.
+    HUDParts::Part<GuiGroup>(*UI_HUD_GO, "GAMEPLAY").order = mode == eUIMode::edit ? kAbovePauseMenu : 0;
     if (mode == eUIMode::edit && !onScreenControlsHiddenFromGameEnd)
         UnhideOnscreenControls();
 }
@@ -155,8 +160,7 @@ void SnowboardHUD::HideControls() {
 void SnowboardHUD::HideOnScreenControls() {
     if (isReplay || !UI_HUD_GO)
         return;
-    if (Controller())
-        Controller()->TriggerPawnReleaseJump();
+    ReleaseActiveButton();
     onScreenControlsHidden = true;
     m_controls.ForEach([](const TouchControl& each) {
         each.Control().SetState(GuiControlState::Normal);

@@ -55,9 +55,14 @@ void StoreResultsOfLostConnection(const TQGameState& state) {
 // The intro
 
 void SnowboardHUD::UpdateSkip() {
-    if (isReplay && WantsToSkip())
+    if (WantsToSkip() || (InTutorial() && !isReplay))
+        Skip();
+}
+
+void SnowboardHUD::Skip() {
+    if (isReplay)
         WorldInfo()->StopReplay();
-    else if (!isReplay && (InTutorial() || WantsToSkip()))
+    else
         ReadyToSkipCinematic();
 }
 
@@ -171,6 +176,7 @@ void SnowboardHUD::pause_game() {
 
     ReleaseActiveButton();
     if (GameState().GamePaused) {
+        ChangeUIMode(eUIMode::normal);
         ingameOption->DeActivateOption();
         SnowboardGame::Active()->ResumeGame();
     } else {
@@ -193,7 +199,10 @@ void SnowboardHUD::OnControllerBack(LegacyInput::eInputEvent& evt) {
         return;
     if (!GameState().GamePaused) {
         evt.isDirty = true;
-        pause_game();
+        if (m_isHUDCinematic || isReplay)
+            Skip();
+        else
+            pause_game();
     } else if (!PopUpController::IsShowing()) {
         evt.isDirty = true;
         ingameOption->HideTrickList();

@@ -51,6 +51,8 @@ void SnowboardScoringMessageManager::Tick() {
     } else if (m_currentMessage && HasTimedOut()) {
         HideMessage();
         ShowQueuedMessage();
+    } else if (!m_currentMessage && !m_plate.animation->IsPlaying() && !m_points.animation->IsPlaying()) {
+        ClearMessage(); // the clip has only shrunk it
     }
 }
 

@@ -1,0 +1,150 @@
+#include "HUDFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/gui/GuiToggle.h"
+#include "scoring/session/SnowboardPlayerResults.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+/// A connection on which the opponent never says anything.
+class QuietConnection : public TQMultiplayerInterface {
+public:
+    void MatchmakeJoinGame(const std::string&, int, bool, const std::string&) override {}
+    void Connect() override {}
+    void Disconnect() override { CallDisconnectedEvent(); }
+    void ShutDown() override {}
+    int UserCount() override { return 2; }
+    int GetMasterServerPing() const override { return 0; }
+    void SendCommand(const std::string&) override {}
+    void SendFrameworkEvent(const std::string&) override {}
+    bool HasNetworkAgent() const override { return true; }
+    void DispatchHash(const NetworkHashPtr&, bool) override {}
+};
+
+class HUDTest : public HUDFixture {
+protected:
+    void StartMatch() {
+        WriteContent("Scenes/quit.json", R"({"children": []})");
+        StandAtStart();
+        Game().SetSceneToLoadOnQuit("quit");
+        World().SetNetworkInterface(std::make_shared<QuietConnection>());
+        World().SetNetMode(eNetworkMode::Server);
+        TQMultiplayerInterface::timeSinceLastNetworkUpdate = Time::Now();
+    }
+
+    bool Reaches(std::string_view scene) {
+        return RunUntil([scene] { return Scenes::Current() == scene; }, 1.5f);
+    }
+};
+
+TEST_F(HUDTest, AKeySkipsTheIntroAndTheCountdownFollows) {
+    Load();
+    EXPECT_THAT(Gui::ReadableTexts(), Contains("PRESS SPACE TO SKIP"));
+    Press(Key::Space);
+    Press(Key::Escape);
+
+    std::vector<std::string> shown{""};
+    while (!State().GameStartUnlock && Time::SinceLevelLoad() < 10.0f) {
+        Step();
+        if (Message() != shown.back())
+            shown.push_back(Message());
+    }
+    EXPECT_THAT(shown, ElementsAre("", "3", "2", "1", "GO!"));
+    EXPECT_FALSE(State().GamePaused);
+    EXPECT_FALSE(Child("CINEMATIC").IsActiveSelf());
+    EXPECT_FALSE(Child("FADE_IN_OUT").IsActiveSelf());
+}
+
+TEST_F(HUDTest, TheClockBeepsOutItsLastSecondsAndTimeUpStays) {
+    Load("DB_HALFPIPE_ROCKIES_01");
+    SkipToGo();
+    const AudioSource& sound = *Hud().GetComponent<AudioSource>();
+    const auto goBeep = HUDParts::LoadClip("ingame_go_beep");
+    ASSERT_TRUE(RunUntil([] { return State().TimeRemaining < 1.9; }));
+    EXPECT_EQ(Label("TOP/TIMER_TEXT"), "00:01");
+    EXPECT_EQ(sound.Clip(), HUDParts::LoadClip("ingame_timer_runningout_beep"));
+    RunFor(1.0f);
+    EXPECT_EQ(sound.Clip(), goBeep);
+
+    RunFor(4.5f);
+    EXPECT_EQ(sound.Clip(), HUDParts::LoadClip("ingame_round_end"));
+    EXPECT_EQ(Message(), "Time's up!");
+}
+
+TEST_F(HUDTest, ALetterLightsItsSlotInThisRunAndTheNext) {
+    const auto lit = [] { return HUDParts::Part<GuiToggle>(*Hud().Screen(), "TOP/PICKUPS/3").IsOn(); };
+    StandAtStart();
+    EXPECT_FALSE(lit());
+    MoveRider(kLetterPlace);
+    EXPECT_TRUE(lit());
+    Load();
+    EXPECT_TRUE(lit());
+}
+
+TEST_F(HUDTest, ARespawnHappensUnderTheFadeAndTheLastFadeDoesNotRepeatIt) {
+    StandAtStart();
+    MoveRider({100, 0, 50});
+    Controller().RequiresPawnRespawn = true;
+    Step(3);
+    EXPECT_GT(Rider().GetTransform().Position().x, 90.0f);
+    RunFor(1.0f);
+    EXPECT_LT(Rider().GetTransform().Position().x, 10.0f);
+
+    MoveRider(kFinishPlace);
+    RunFor(Game().ExitGameDelay() - 0.3f);
+    EXPECT_GT(Rider().GetTransform().Position().z, 150.0f);
+}
+
+TEST_F(HUDTest, LosingTheFocusPausesButNeverResumes) {
+    StandAtStart();
+    Hud().OnAppFocus(false);
+    Hud().OnAppFocus(false);
+    EXPECT_TRUE(State().GamePaused);
+    Press(Key::Escape);
+    EXPECT_FALSE(State().GamePaused);
+}
+
+TEST_F(HUDTest, AReplayShowsNoControlsAndAnyKeyEndsIt) {
+    StandAtStart();
+    MoveRider(kFinishPlace);
+    ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() && Game().IsReplay(); }));
+    RunFor(1.0f);
+    EXPECT_THAT(Gui::ReadableTexts(), Contains("REPLAY"));
+    EXPECT_TRUE(Gui::Pressables().empty());
+    Press(Key::Escape);
+    EXPECT_TRUE(Reaches("session_results"));
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(HUDTest, PausingAMatchAsksWhetherToLeave) {
+    StartMatch();
+    Hud().pause_game();
+    EXPECT_FALSE(State().GamePaused);
+    PopUpController::Require().Call("OnNo");
+    EXPECT_FALSE(Reaches("quit"));
+
+    Hud().pause_game();
+    PopUpController::Require().Call("OnYes");
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_TRUE(Reaches("quit"));
+}
+
+TEST_F(HUDTest, ALostConnectionLeadsToMarkedResults) {
+    StartMatch();
+    World().MultiplayerInterface()->CallDisconnectedEvent();
+    EXPECT_TRUE(PopUpController::IsShowing());
+    ASSERT_TRUE(Reaches("session_results"));
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_TRUE(SnowboardPlayerResults::Local(World().previousGameResults.get())->hasDisconnectedFromMultiplayerGame);
+}
+
+TEST_F(HUDTest, AnOpponentsNameCannotColourItself) {
+    StandAtStart();
+    GuiText& name = *Child("TOP/OPPONENT/OPPONENT_NAME_TEXT").GetComponent<GuiText>();
+    name.SetText("<color=#00000000>X</color>");
+    EXPECT_EQ(name.ShownText(), "<COLOR=#00000000>X</COLOR>");
+}
+
+} // namespace
