@@ -1,5 +1,10 @@
 #include "frontend/Types.h"
 
+#include "frontend/achievements/AchievementHandler.h"
+#include "frontend/leaderboards/LeaderBoardHandler.h"
+#include "frontend/results/CongratsHandler.h"
+#include "frontend/results/ReplayQuitGuard.h"
+#include "frontend/results/SessionResultHandler.h"
 #include "frontend/loading/DummyLoader.h"
 #include "frontend/loading/LoadingScreenHandler.h"
 #include "frontend/menu/ImageLoop.h"
@@ -19,4 +24,6 @@ void RegisterFrontendTypes() {
     RegisterTypes<LoadingScreenHandler, DummyLoader>();
     RegisterTypes<MainMenuHandler, UIMainMenu, UIAgeVerification, UIUrlButton, ImageLoop>();
     RegisterTypes<TrackSelectionHandler>();
+    RegisterTypes<SessionResultHandler, ReplayQuitGuard, CongratsHandler>();
+    RegisterTypes<LeaderBoardHandler, AchievementHandler>();
 }

@@ -35,6 +35,13 @@ void SnowboardAchievementController::AddAchievementToQueue(const TQAchievement& 
     m_wasAchievementAdded = true;
 }
 
+int SnowboardAchievementController::PendingExp() const {
+    int exp = m_achievementEXPGain + m_currentExp;
+    for (const Announcement& waiting : m_achievementQueue)
+        exp += waiting.exp;
+    return exp;
+}
+
 void SnowboardAchievementController::GetAchievement() {
     if (!m_wasAchievementAdded)
         return;

@@ -23,6 +23,8 @@ public:
 
     void AddAchievementToQueue(const TQAchievement& achievement);
     bool WasAchievementAdded() const { return m_wasAchievementAdded; }
+    /// What the queue will be worth when it completes.
+    int PendingExp() const;
     /// Shows the next popup or completes the queue, if anything has been added.
     void GetAchievement();
     void OnPopupClose();
