@@ -5,9 +5,9 @@
 #include "engine/scene/Scenes.h"
 #include "frontend/leaderboards/ServiceBoards.h"
 #include "gamedata/definitions/SnowboardLevelDefinition.h"
-#include "ui/Utils.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
 #include "scoring/goals/SnowboardAchievementController.h"
+#include "ui/Utils.h"
 #include "ui/screens/UIController.h"
 #include "ui/sound/UISoundController.h"
 

@@ -51,16 +51,17 @@ TEST_F(LeaderboardTest, NoTextCanShiftTheFieldsOfARequest) {
 }
 
 TEST_F(LeaderboardTest, AReplyIsReadWholeOrNotAtAll) {
-    const auto reply = OnlineLeaderboard::ReadReply(R"({"rank": "7", "payload": [{"name": 1, "score": "5000000000", "date": 3}]})");
+    const auto reply =
+        OnlineLeaderboard::ReadReply(R"({"rank": "7", "payload": [{"name": 1, "score": "5000000000", "date": 3}]})");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->rank, "7");
     EXPECT_THAT(reply->rows, testing::ElementsAre(testing::FieldsAre("", 5'000'000'000, "3", "")));
 
-    for (const char* malformed : {"<html>", "[]", R"({"rank": 7, "payload": []})", R"({"rank": "7"})",
-                                  R"({"rank": "7", "payload": null})", R"({"rank": "7", "payload": [4]})",
-                                  R"({"rank": "7", "payload": [{"score": 1200, "date": ""}]})",
-                                  R"({"rank": "7", "payload": [{"score": "12x", "date": ""}]})",
-                                  R"({"rank": "7", "payload": [{"score": "12"}]})"})
+    for (const char* malformed :
+         {"<html>", "[]", R"({"rank": 7, "payload": []})", R"({"rank": "7"})", R"({"rank": "7", "payload": null})",
+          R"({"rank": "7", "payload": [4]})", R"({"rank": "7", "payload": [{"score": 1200, "date": ""}]})",
+          R"({"rank": "7", "payload": [{"score": "12x", "date": ""}]})",
+          R"({"rank": "7", "payload": [{"score": "12"}]})"})
         EXPECT_FALSE(OnlineLeaderboard::ReadReply(malformed)) << malformed;
 }
 

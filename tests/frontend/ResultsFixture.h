@@ -4,8 +4,8 @@
 #include "app/Types.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
-#include "framework/session/TQGame.h"
 #include "framework/players/TQAchievement.h"
+#include "framework/session/TQGame.h"
 #include "framework/session/TQGameResults.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardGameDatabase.h"
@@ -59,7 +59,8 @@ protected:
         rider->hasCompletedTrack = true;
         rider->bestCombo = score / 2;
         for (const auto* objective : track.levelAchievements.All()) {
-            if (std::ssize(rider->unlockedObjectives) == objectives || Profile().GetIsObjectiveUnlocked(objective->Name()))
+            if (std::ssize(rider->unlockedObjectives) == objectives ||
+                Profile().GetIsObjectiveUnlocked(objective->Name()))
                 continue;
             Profile().SetObjectiveUnlocked(objective->Name());
             rider->unlockedObjectives.push_back(objective->Name());

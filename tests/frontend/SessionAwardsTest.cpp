@@ -4,6 +4,7 @@
 #include "engine/core/Localization.h"
 #include "frontend/results/CareerCountUp.h"
 #include "frontend/results/ResultTexts.h"
+#include "scoring/goals/GoalExp.h"
 #include "scoring/session/SnowboardGame.h"
 
 using namespace TQ_SnowboardGame;
@@ -14,13 +15,21 @@ namespace {
 using SessionAwardsTest = ResultsFixture;
 
 TEST_F(SessionAwardsTest, TheTrackPaysForAFinishOrALostConnectionAndDoubleInPrivate) {
-    const auto& mode = *Scenes::Template("Prefabs/Games/" + Freestyle(0).GameModePrefab())->GetComponent<SnowboardGame>();
+    const auto& mode =
+        *Scenes::Template("Prefabs/Games/" + Freestyle(0).GameModePrefab())->GetComponent<SnowboardGame>();
     Results rider("ZOEY", false, 10'000);
     EXPECT_EQ(SessionAwards::LevelExp(mode, rider, true), 0);
     rider.hasDisconnectedFromMultiplayerGame = true;
     EXPECT_EQ(SessionAwards::LevelExp(mode, rider, false), mode.GetLevelGainWithoutBase(10'000));
     rider.hasCompletedTrack = true;
     EXPECT_EQ(SessionAwards::LevelExp(mode, rider, true), 2 * mode.GetLevelGain(10'000));
+}
+
+TEST_F(SessionAwardsTest, TheFifthObjectiveOfATrackPaysMost) {
+    EXPECT_EQ(ObjectiveExp(Mode::Freestyle, 2, 3), 2100);
+    EXPECT_EQ(ObjectiveExp(Mode::BigAir, 4, 2), 1500);
+    EXPECT_EQ(ObjectiveExp(Mode::Halfpipe, 0, 5), 2700);
+    EXPECT_EQ(ObjectiveExp(Mode::Quickplay, 0, 3), 0);
 }
 
 TEST_F(SessionAwardsTest, OnlyAHigherScoreThanAnEarlierOneIsARecord) {

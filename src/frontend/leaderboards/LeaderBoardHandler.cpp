@@ -25,7 +25,7 @@ namespace {
 
 constexpr std::string_view kFakeRowsCheat = "PopulateFakeLeaderboards";
 
-LeaderBoardHandlerHelper& Record() {
+LeaderBoardHandlerHelper& Helper() {
     return SnowboardMenuHelper::Instance()->leaderBoardHandlerHelper;
 }
 
@@ -58,7 +58,7 @@ void LeaderBoardHandler::OnBegin() {
 
     UIController::OnBegin();
     m_boards = Leaderboard::All();
-    currentIndex = Record().LastIndex = FirstIndex();
+    currentIndex = Helper().LastIndex = FirstIndex();
     ConfigButtons();
     ConfigNavigation();
     const bool prefersOnline = SnowboardPlayerProfile::Current()->leaderboardState == ToggleValue::ON;
@@ -93,11 +93,12 @@ int LeaderBoardHandler::FirstIndex() const {
     if (from == SnowboardConst::MAIN_MENU)
         return 0;
     if (from != SnowboardConst::SESSION_RESULT && from != SnowboardConst::LEVEL_SELECTION)
-        return Record().LastIndex;
+        return Helper().LastIndex;
 
     const TQGameResults* results = TQWorldInfo::Instance()->previousGameResults.get();
     const bool isAfterMatch = from == SnowboardConst::SESSION_RESULT && results && results->isMultiplayerGame;
-    const std::string_view track = isAfterMatch ? results->levelID : SnowboardPlayerProfile::Current()->GetCurrentTrack();
+    const std::string_view track =
+        isAfterMatch ? results->levelID : SnowboardPlayerProfile::Current()->GetCurrentTrack();
     const auto board = std::ranges::find(m_boards, track, &Leaderboard::Id);
     // A quick-play track has no board.
     return board != m_boards.end() ? static_cast<int>(board - m_boards.begin()) : 0;
@@ -112,7 +113,7 @@ void LeaderBoardHandler::ConfigButtons() {
     Utils::QuickButtonSetup(prefabGO, "BTN_GAME_CENTER", this, "OnGameCenter");
     Part("TOGGLE_ONLINE")->GetComponent<GuiToggle>()->clicked.Subscribe(this, &LeaderBoardHandler::OnOnline);
     Part("TOGGLE_LOCAL")->GetComponent<GuiToggle>()->clicked.Subscribe(this, &LeaderBoardHandler::OnLocal);
-    Part("BTN_CONTINUE")->SetActive(Record().LeaderboardHasContinueBtn);
+    Part("BTN_CONTINUE")->SetActive(Helper().LeaderboardHasContinueBtn);
     Part("BTN_GAME_CENTER")->SetActive(ServiceBoards::AreAvailable());
 }
 
@@ -136,7 +137,7 @@ void LeaderBoardHandler::Tick() {
 void LeaderBoardHandler::TurnPage(int by) {
     PlaySoundById(UISound::CLICK_SOUND);
     const int count = static_cast<int>(m_boards.size());
-    currentIndex = Record().LastIndex = (currentIndex + count + by) % count;
+    currentIndex = Helper().LastIndex = (currentIndex + count + by) % count;
     Log::Info("OnPrevStage: {}", currentIndex);
     ShowBoard();
 }
@@ -155,7 +156,7 @@ void LeaderBoardHandler::OnGameCenter() {
 void LeaderBoardHandler::OnBack() {
     DropRequest();
     PlaySoundById(UISound::BACK_SOUND);
-    const std::string& opener = Record().KEY_LEADERBOARD_LOADER;
+    const std::string& opener = Helper().KEY_LEADERBOARD_LOADER;
     if (opener == SnowboardConst::CONGRATS)
         SwitchTo(SnowboardMenuHelper::Instance()->congratsHandlerHelper.PREV_SCENE);
     else

@@ -1,9 +1,6 @@
 #include "frontend/results/SessionAwards.h"
 
-#include <span>
-
 #include "framework/session/TQGameResults.h"
-#include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "scoring/session/SnowboardGame.h"
@@ -15,15 +12,6 @@ namespace {
 
 constexpr int kObjectivesForNextTrack = 4;
 
-std::span<const int> ObjectiveExpTable(eSnowboardGameMode mode) {
-    switch (mode) {
-    case eSnowboardGameMode::Freestyle: return SnowboardConst::FREESTYLE_OBJECTIVE_EXP;
-    case eSnowboardGameMode::Halfpipe: return SnowboardConst::HALFPIPE_OBJECTIVE_EXP;
-    case eSnowboardGameMode::BigAir: return SnowboardConst::BIGAIR_OBJECTIVE_EXP;
-    default: return {};
-    }
-}
-
 } // namespace
 
 std::int64_t LevelExp(const SnowboardGame& mode, const SnowboardPlayerResults& rider, bool isPrivateMatch) {
@@ -33,15 +21,6 @@ std::int64_t LevelExp(const SnowboardGame& mode, const SnowboardPlayerResults& r
     else if (rider.hasDisconnectedFromMultiplayerGame)
         exp = mode.GetLevelGainWithoutBase(rider.score);
     return isPrivateMatch ? 2 * exp : exp;
-}
-
-std::int64_t ObjectiveExp(eSnowboardGameMode mode, int completedBefore, int completedNow) {
-    const std::span<const int> table = ObjectiveExpTable(mode);
-    const int end = std::min(completedBefore + completedNow, static_cast<int>(table.size()));
-    std::int64_t exp = 0;
-    for (int place = completedBefore; place < end; ++place)
-        exp += table[place];
-    return exp;
 }
 
 void CountSession(SnowboardPlayerProfile& profile, const TQGameResults& game) {

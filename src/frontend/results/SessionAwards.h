@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "framework/session/eSnowboardGameMode.h"
 #include "gamedata/Namespace.h"
 
 namespace TQ_GameplayFramework {
@@ -21,9 +20,6 @@ namespace TQ_SnowboardGame::UI::SessionAwards {
 
 /// The track's own EXP: nothing for an unfinished ride, and double in a private match.
 std::int64_t LevelExp(const SnowboardGame& mode, const SnowboardPlayerResults& rider, bool isPrivateMatch);
-
-/// An objective pays by how many of its track's were completed before it, whichever one it is.
-std::int64_t ObjectiveExp(eSnowboardGameMode mode, int completedBefore, int completedNow);
 
 /// Adds a session that was ridden to its end to the profile's counters.
 void CountSession(SnowboardPlayerProfile& profile, const TQGameResults& game);

@@ -1,6 +1,5 @@
 #include "frontend/results/SessionLedger.h"
 
-#include "framework/players/TQAchievement.h"
 #include "framework/session/TQGameResults.h"
 #include "framework/session/TQWorldInfo.h"
 #include "frontend/leaderboards/OnlineLeaderboard.h"
@@ -14,6 +13,7 @@
 #include "platform/analytics/SnowboardAnalyticsHelper.h"
 #include "platform/games/TQGameNetwork.h"
 #include "platform/services/ReviewRequest.h"
+#include "scoring/goals/GoalExp.h"
 #include "scoring/goals/SnowboardAchievementController.h"
 #include "scoring/session/SnowboardGame.h"
 #include "scoring/session/SnowboardPlayerResults.h"
@@ -83,7 +83,7 @@ void SessionLedger::Book() {
     SessionAwards::CountSession(profile, *m_game);
     m_beatHighScore = SessionAwards::RecordHighScore(profile, *m_track, m_rider->score);
     UnlockNextTrack();
-    CalculateObjectiveEXPGain();
+    bonusObjectiveEXP = ObjectiveExpGain(profile, m_track, m_game->gameMode, m_rider->unlockedObjectives);
 
     // Asking is what unlocks them, and queues their popups.
     SnowboardGameDatabase::Instance()->AchievementDefinitions.CountUnlocked(&profile);
@@ -98,21 +98,6 @@ void SessionLedger::UnlockNextTrack() const {
     const SnowboardLevelDefinition* next = SessionAwards::TrackAfter(*m_track);
     if (next && next->order == kReviewTrackOrder)
         ReviewRequest::Request("", "");
-}
-
-void SessionLedger::CalculateObjectiveEXPGain() {
-    const std::vector<std::string>& completedNow = m_rider->unlockedObjectives;
-    if (completedNow.empty())
-        return;
-    int completedBefore = 0;
-    for (TQAchievement* objective : m_track->levelAchievements.All()) {
-        if (!objective->IsUnlocked(Profile()) || std::ranges::count(completedNow, objective->Name()) > 0)
-            continue;
-        SnowboardAnalyticsHelper::LogResourceEvent(objective->EXPValue(), ExpSource::Objective, objective->Name());
-        ++completedBefore;
-    }
-    bonusObjectiveEXP =
-        SessionAwards::ObjectiveExp(m_game->gameMode, completedBefore, static_cast<int>(completedNow.size()));
 }
 
 std::int64_t SessionLedger::CurrentExpGain() const {
@@ -169,8 +154,8 @@ void SessionLedger::SubmitLocalScore() const {
 
 void SessionLedger::SubmitOnlineScore() const {
     OnlineLeaderboard::Send(SCORE::FormattedPostDataForTrack(Profile().playerName, m_track->localizationKey,
-                                                             m_rider->score, m_rider->bestCombo,
-                                                             Profile().careerPoints, RiderKey()));
+                                                             m_rider->score, m_rider->bestCombo, Profile().careerPoints,
+                                                             RiderKey()));
 }
 
 } // namespace TQ_SnowboardGame::UI

@@ -50,7 +50,6 @@ private:
     SessionLedger(std::shared_ptr<TQGameResults> game, SnowboardPlayerResults& rider,
                   const SnowboardLevelDefinition& track);
 
-    void CalculateObjectiveEXPGain();
     void UnlockNextTrack() const;
     void ReportToGamesService() const;
     void SubmitLocalScore() const;

@@ -37,7 +37,7 @@ void SessionResultHandler::OnCharacter() {
 void SessionResultHandler::OnBoard() {
     if (!MayLeave())
         return;
-    SnowboardMenuHelper::Instance()->characterRoomHandlerHelper.LOCKER_ROOM_STATE = LockerRoomState::BoardSelection;
+    SnowboardMenuHelper::Instance()->characterRoomHandlerHelper.ForceBoardState();
     OnButtonExitMenu(SnowboardConst::CHARA_MOD);
 }
 

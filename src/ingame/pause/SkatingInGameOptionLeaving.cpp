@@ -34,7 +34,8 @@ void PayForUnlockedGoals() {
         const SnowboardPlayerState* player = SnowboardPlayerState::Of(controller);
         if (!profile || !player || player->Profile() != profile)
             continue;
-        profile->AddEXP(ObjectiveExpGain(*profile, Game().GameMode(), player->unlockedObjectives));
+        profile->AddEXP(ObjectiveExpGain(*profile, profile->GetCurrentLevelDefinition(), Game().GameMode(),
+                                         player->unlockedObjectives));
         profile->AddEXP(AchievementExpGain(*profile, player->unlockedAchievements));
     }
 }

@@ -35,10 +35,9 @@ std::int64_t ObjectiveExp(eSnowboardGameMode mode, int doneBefore, int doneInRun
     return sum;
 }
 
-std::int64_t ObjectiveExpGain(SnowboardPlayerProfile& profile, eSnowboardGameMode mode,
-                              const std::vector<std::string>& unlockedInRun) {
-    const SnowboardLevelDefinition* track = profile.GetCurrentLevelDefinition();
-    if (!track)
+std::int64_t ObjectiveExpGain(SnowboardPlayerProfile& profile, const SnowboardLevelDefinition* track,
+                              eSnowboardGameMode mode, const std::vector<std::string>& unlockedInRun) {
+    if (!track || unlockedInRun.empty())
         return 0;
 
     int doneBefore = 0;
