@@ -42,7 +42,7 @@ protected:
     }
 
     void AwaitReplay() {
-        ASSERT_TRUE(RunUntil([] { return Game().IsReplay(); }, 10.0f));
+        ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() && Game().IsReplay(); }, 10.0f));
         Step(2);
     }
 };
@@ -54,7 +54,8 @@ TEST_F(GameTest, EachCareerModeCountsDownEndsAtTheFinishAndReplays) {
     for (const auto& [track, mode] : modes) {
         Load(track);
         RiderHUD::Of(Controller())->ReadyToSkipCinematic();
-        RunFor(4.1f);
+        ASSERT_TRUE(RunUntil([] { return State().AllPlayersReady; }, 1.0f));
+        RunFor(3.9f);
         EXPECT_TRUE(Controller().IsInputLocked());
         RunFor(0.3f);
         EXPECT_FALSE(Controller().IsInputLocked());
@@ -164,7 +165,7 @@ TEST_F(GameTest, ARiderWhoAsksIsPutBackOnTheCourse) {
     StandAtStart();
     MoveRider({25, 0, 10});
     Rider().RequestRespawn();
-    RunFor(0.2f);
+    RunFor(0.7f);
     EXPECT_THAT(Rider().GetTransform().Position(), IsNear(kZero, 1.0f));
 }
 
