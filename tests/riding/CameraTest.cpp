@@ -1,6 +1,8 @@
 #include <set>
 
 #include "RiderTest.h"
+#include "engine/core/Screen.h"
+#include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
 #include "framework/quality/TQQualitySettings.h"
 #include "framework/session/TQGame.h"
@@ -8,6 +10,7 @@
 #include "gamedata/SnowboardLevelInfo.h"
 #include "riding/cameras/Snowboard3rdPersonViewpoint.h"
 #include "riding/cameras/SnowboardCameraManager.h"
+#include "riding/cameras/SnowboardDebugCamera.h"
 #include "riding/cameras/SnowboardReplayCameraTrigger.h"
 
 namespace TQ_SnowboardGame {
@@ -161,6 +164,26 @@ TEST_F(RidingCameraTest, AReplayCutsThroughEveryTravellingShotAndEachHoldsTheRid
         ExpectGoodShot();
     });
     EXPECT_THAT(shown, testing::SizeIs(Pawn().Viewpoints().size()));
+}
+
+TEST_F(RidingCameraTest, TheDebugCameraLeavesTheRiderAndFliesByTouchUntilItIsSwitchedOff) {
+    MakeCamera();
+    const TestHill hill(14.0f);
+    SetOff(hill, 17.0f);
+    SnowboardDebugCamera& debugCamera = *m_manager->GetComponent<SnowboardDebugCamera>();
+    debugCamera.ToggleEnabled();
+    const Vector3 start = Eye();
+    Ride(1.0f);
+    EXPECT_EQ(Eye(), start);
+
+    InputFeed::Finger(1, Screen::Size() * Vector2(0.5f, 0.6f));
+    Ride(0.5f);
+    EXPECT_GT(Dot(Eye() - start, m_manager->GetTransform().Forward()), 5.0f);
+    EXPECT_TRUE(View().IsEnabled());
+
+    debugCamera.ToggleEnabled();
+    Ride(1.0f);
+    ExpectGoodShot();
 }
 
 TEST_F(RidingCameraTest, SceneryFarAboveIsSwitchedOffAndTheTrackSetsTheDrawDistance) {

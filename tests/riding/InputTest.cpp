@@ -3,6 +3,7 @@
 #include "gamedata/SnowboardConst.h"
 #include "riding/input/InputAdjustments.h"
 #include "riding/input/KeyboardController.h"
+#include "riding/input/MobileKeyboardController.h"
 #include "riding/input/SlideOutPad.h"
 #include "riding/input/TQInput_Old.h"
 #include "support/EngineTest.h"
@@ -114,6 +115,32 @@ TEST_F(InputTest, ATextFieldKeepsToItsLimitWhetherOrNotTheCursorShows) {
         keyboard.SetDone(true);
         EXPECT_EQ(keyboard.text(), "ABCD");
     }
+}
+
+class NameField : public Component {
+public:
+    static void Describe(TypeBuilder<NameField>& type) {
+        type.Name("NameField").Base<Component>();
+        type.Method("OnEntered", &NameField::OnEntered);
+    }
+
+    void OnEntered(const std::string& text) { entered.push_back(text); }
+
+    std::vector<std::string> entered;
+};
+
+TEST_F(InputTest, TheOnScreenKeyboardHandsOverItsTextOnceAndWithinTheLimit) {
+    RegisterTypes<NameField>();
+    SceneObject& object = Scenes::Create("Field");
+    GuiText& label = object.AddComponent<GuiText>();
+    NameField& field = object.AddComponent<NameField>();
+    object.AddComponent<MobileKeyboardController>().ShowKeyBoard(&label, &field, "OnEntered", 4, "ab", "NAME");
+    Step(5);
+    InputFeed::Type("cde");
+    Step();
+    Press({Key::Return});
+    EXPECT_THAT(field.entered, ElementsAre("abcd"));
+    EXPECT_EQ(label.Text(), "ABCD");
 }
 
 TEST(StickShaping, ReachesTheCornersAndLeavesSmallPushesAlone) {

@@ -106,8 +106,6 @@ TEST_P(RandomRideTest, TenMinutesNeverBreakTheRiderOrLoseThem) {
         badViews += !CameraShowsRiderFromAboveTheSnow();
     }
     EXPECT_LT(badViews, frames / 1000);
-    // The scorer remarks on a grab that begins while the last one's animation is still ending, and copes with it.
-    EXPECT_THAT(TakeErrors(), testing::Each("Current grab is not null!"));
 }
 
 } // namespace

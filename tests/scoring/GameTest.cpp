@@ -5,6 +5,7 @@
 #include "scoring/session/SnowboardPlayerResults.h"
 
 #include "RideFixture.h"
+#include "engine/input/InputFeed.h"
 
 namespace {
 
@@ -167,6 +168,24 @@ TEST_F(GameTest, ARiderWhoAsksIsPutBackOnTheCourse) {
     Rider().RequestRespawn();
     RunFor(0.7f);
     EXPECT_THAT(Rider().GetTransform().Position(), IsNear(kZero, 1.0f));
+}
+
+TEST_F(GameTest, ButtonsLetGoDuringAPauseAreLetGoAfterIt) {
+    Load();
+    SkipToGo();
+    for (const Key key : {Key::Space, Key::J, Key::K})
+        InputFeed::SetKey(key, true);
+    Step(3);
+    ASSERT_TRUE(Rider().preparingToJump && !Rider().DesiredGrabTrick().IsNone() && Rider().IsTryingToGrind());
+
+    Game().PauseGame();
+    InputFeed::ReleaseAll();
+    Step(3);
+    Game().ResumeGame();
+    RunFor(0.7f);
+    EXPECT_FALSE(Rider().preparingToJump);
+    EXPECT_TRUE(Rider().DesiredGrabTrick().IsNone());
+    EXPECT_FALSE(Rider().IsTryingToGrind());
 }
 
 TEST_F(GameTest, AMatchHasNoGoalsOrPickupsAndIsDroppedOnceAfterTenSilentSeconds) {

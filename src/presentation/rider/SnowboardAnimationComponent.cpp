@@ -22,6 +22,15 @@ bool FeetArePlanted(eSnowboardPawnMode mode, eGrindType grind) {
     return mode == Grinding ? grind == eGrindType::FiftyFifty : mode != InAir && mode != Bailed;
 }
 
+bool EndsGrab(std::string_view oldState, std::string_view newState) {
+    return Contains(oldState, "_end") || (Contains(oldState, "idle") && !Contains(newState, "_end"));
+}
+
+/// A touch-down frees the pawn for a new grab while the last one's clips play on, and their end is not this grab's.
+bool IsReachingForGrab(const SnowboardPawn& pawn) {
+    return !pawn.TargetGrabTrick().IsNone() && pawn.CurrentGrabTrick().IsNone();
+}
+
 } // namespace
 
 void SnowboardAnimationComponent::Describe(TypeBuilder<SnowboardAnimationComponent>& type) {
@@ -92,7 +101,7 @@ void SnowboardAnimationComponent::OnAnimationStateChange(std::string_view oldSta
         return;
     if (Contains(oldState, "_start") && Contains(newState, "_idle")) {
         pawn.OnGrabTrickEngaged();
-    } else if (Contains(oldState, "_end") || (Contains(oldState, "idle") && !Contains(newState, "_end"))) {
+    } else if (EndsGrab(oldState, newState) && !IsReachingForGrab(pawn)) {
         pawn.OnGrabTrickFullyReleased();
         FadeHandIK(0.0f);
     }
@@ -109,6 +118,10 @@ void SnowboardAnimationComponent::OnPawnModeChanged(eSnowboardPawnMode previous,
         ArmIdleTimer();
     else if (previous == Idle)
         StopTimer(m_idleAnimationTimer);
+
+    // A grab that lasts into the landing is over without its end clip.
+    if (previous == InAir && Pawn()->GrabInProgress())
+        FadeHandIK(0.0f);
 
     const SnowboardGrindTrick grind = Pawn()->CurrentGrindTrick();
     if (Animator* animator = m_characterAnimator) {

@@ -81,9 +81,11 @@ void SnowboardPlayerController::ReadTrickButtons() {
     using Self = SnowboardController;
     const TQInput_Old& input = *TQInput_Old::Instance();
     const auto follow = [&](eKey key, void (Self::*whileHeld)(), void (Self::*onRelease)()) {
-        if (input.GetKey(key))
+        const bool isHeld = input.GetKey(key);
+        const bool wasHeld = std::exchange(m_wasHeld[static_cast<int>(key)], isHeld);
+        if (isHeld)
             (this->*whileHeld)();
-        else if (input.GetKeyUp(key))
+        else if (wasHeld)
             (this->*onRelease)();
     };
     follow(kJump, &Self::TriggerPawnPrepareJump, &Self::TriggerPawnReleaseJump);

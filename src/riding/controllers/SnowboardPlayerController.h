@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "riding/controllers/SnowboardController.h"
+#include "riding/input/InputTypes.h"
 
 namespace TQ_SnowboardGame {
 
@@ -44,6 +47,8 @@ private:
 
     float interpolatedSteeringValue = 0.0f;
     bool canSwitchStance = true;
+    /// As last read. A button let go during a pause is thus released after it, and the one that closes the menu is not.
+    std::array<bool, static_cast<int>(LegacyInput::eKey::Qty)> m_wasHeld{};
     Flick m_left{eReorientDirection::Left};
     Flick m_right{eReorientDirection::Right};
 };

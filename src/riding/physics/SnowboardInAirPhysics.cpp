@@ -18,7 +18,8 @@ constexpr float kGuideGraceSeconds = 0.1f;
 
 bool DeviceUsesTilt() {
     const LegacyInput::TQInput_Old* input = LegacyInput::TQInput_Old::Instance();
-    return input && input->CurrentController() && input->CurrentController()->UsesTiltControls();
+    const LegacyInput::TQControllerBase* device = input ? input->GetActiveSlotController() : nullptr;
+    return device && device->UsesTiltControls();
 }
 
 } // namespace

@@ -9,7 +9,13 @@ namespace TQ_SnowboardGame {
 
 namespace {
 
-constexpr int kOutfitsPerRider = 5;
+/// As many as the rider with the most has.
+int OutfitsPerRider() {
+    std::size_t most = 0;
+    for (const SnowboardCharacterDefinition& rider : SnowboardGameDatabase::Instance()->CharacterDefinitions)
+        most = std::max(most, rider.outfits.size());
+    return static_cast<int>(most);
+}
 
 int UnlockedOutfits(const SnowboardCharacterDefinition& rider) {
     int count = 0;
@@ -58,7 +64,7 @@ std::int64_t SnowboardAchievementUnlockProgress::Count(SnowboardPlayerProfile& p
 std::string SnowboardAchievementUnlockProgress::DescribeProgress(SnowboardPlayerProfile& profile) const {
     if (m_progressType != eProgressType::OutfitsPerCharacter)
         return CareerAchievement::DescribeProgress(profile);
-    const int goal = kOutfitsPerRider * m_cap;
+    const int goal = OutfitsPerRider() * m_cap;
     return ProgressText(std::min(OutfitsOfBestRiders(m_cap), goal), goal);
 }
 

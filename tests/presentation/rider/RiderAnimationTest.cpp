@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "presentation/rider/SnowboardHandIK.h"
 #include "riding/RiderTest.h"
 
 namespace TQ_SnowboardGame {
@@ -60,6 +61,47 @@ TEST_F(RiderAnimationTest, AGrabLetGoAtAnyMomentLeavesRoomForTheNext) {
         Step();
         Pawn().TryDoGrabTrick(SnowboardGrabTrick(eGrabType::Indy));
         EXPECT_TRUE(RideUntil([&] { return Heard("Hold Indy"); }, 1.0f));
+    }
+}
+
+TEST_F(RiderAnimationTest, TheEndOfOneGrabsAnimationDoesNotRestartTheNextGrab) {
+    for (const float rate : {30.0f, 60.0f, 144.0f}) {
+        m_frameSeconds = 1.0f / rate;
+        for (const bool touchesDown : {false, true}) {
+            for (const float heldSeconds : {0.03f, 0.1f, 0.5f}) {
+                SCOPED_TRACE(fmt::format("{} fps, held {} s, touches down: {}", rate, heldSeconds, touchesDown));
+                SetOff(m_hill, 10.0f);
+                Launch();
+                Pawn().TryDoGrabTrick(SnowboardGrabTrick(eGrabType::Melon));
+                Ride(heldSeconds);
+                Pawn().TryReleaseGrab();
+                Frame();
+                if (touchesDown) {
+                    Pawn().SetPawnMode(OnGround);
+                    Frame();
+                }
+                Pawn().TryDoGrabTrick(SnowboardGrabTrick(eGrabType::Indy));
+                EXPECT_TRUE(RideUntil([&] { return Heard("Hold Indy"); }, 1.0f));
+                EXPECT_EQ(std::ranges::count(Events(), "Reach Indy"), 1);
+            }
+        }
+    }
+}
+
+TEST_F(RiderAnimationTest, TheHandIsPressedToTheBoardOnlyWhileAGrabLasts) {
+    for (const bool heldIntoTheLanding : {false, true}) {
+        SCOPED_TRACE(heldIntoTheLanding);
+        SetOff(m_hill, 10.0f);
+        const SnowboardHandIK& hand = *Pawn().GetObject().GetComponentInChildren<SnowboardHandIK>();
+        Launch();
+        Pawn().TryDoGrabTrick(SnowboardGrabTrick(eGrabType::Melon));
+        Ride(0.6f);
+        EXPECT_EQ(hand.IKWeight(), 1.0f);
+        if (!heldIntoTheLanding)
+            Pawn().TryReleaseGrab();
+        ASSERT_TRUE(RideUntil([&] { return !Pawn().GrabInProgress(); }));
+        Ride(0.3f);
+        EXPECT_EQ(hand.IKWeight(), 0.0f);
     }
 }
 
@@ -138,9 +180,15 @@ TEST_F(RiderAnimationTest, AStandingRiderFidgetsAndReactsEvenAtAFewFramesASecond
     EXPECT_THAT(states, IsSupersetOf({"stand", "look", "stretch"}));
     EXPECT_NEAR(Model().Parameter("StandingVerticalInput"), -1.0f, 0.01f);
 
-    Pawn().ReactWinLose(eWinLoseReaction::WinGood);
-    Ride(1.0f);
-    EXPECT_EQ(State(), "win_good");
+    using enum eWinLoseReaction;
+    const std::pair<eWinLoseReaction, std::string_view> reactions[] = {
+        {LoseBad, "lose_bad"},     {LoseMediocre, "lose_mediocre"}, {LoseNotBad, "lose_not_bad"},
+        {WinDecent, "win_decent"}, {WinGood, "win_good"},           {WinExcellent, "win_excellent"}};
+    for (const auto& [reaction, state] : reactions) {
+        Pawn().ReactWinLose(reaction);
+        Ride(1.0f);
+        EXPECT_EQ(State(), state);
+    }
 }
 
 } // namespace
