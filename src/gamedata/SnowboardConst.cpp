@@ -3,6 +3,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "framework/quality/LowResScenes.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "platform/device/TQEtcetera.h"
@@ -13,7 +14,6 @@ namespace TQ_SnowboardGame::SnowboardConst {
 namespace {
 
 constexpr float kAuthoredAspect = 1.6842105f;
-constexpr std::string_view kLowResSuffix = "_LOWRES";
 constexpr std::string_view kFirstRunDateKey = "FIRST_RUN_DATE";
 
 /// The share of the way that a fade goes in one frame.
@@ -80,10 +80,8 @@ SceneObject& ShowTutorial() {
 }
 
 std::string GetLocalyticNameForScene(std::string_view scene) {
-    if (scene.ends_with(kLowResSuffix))
-        scene.remove_suffix(kLowResSuffix.size());
     const std::vector<SnowboardLevelDefinition>& levels = SnowboardGameDatabase::Instance()->LevelDefinitions;
-    const auto level = std::ranges::find(levels, scene, &SnowboardLevelDefinition::sceneName);
+    const auto level = std::ranges::find(levels, WithoutLowResSuffix(scene), &SnowboardLevelDefinition::sceneName);
     return level != levels.end() ? level->localyticName : "";
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/assets/ShaderValues.h"
 #include "framework/quality/DevicePresets.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/quality/TQQualitySettings.h"
 #include "platform/device/DEVICE.h"
 #include "support/EngineTest.h"
@@ -43,6 +44,15 @@ TEST_F(Quality, EachDeviceClassGetsItsPresetLoweredByTheBias) {
                   expected.shadowsParticlesShadersTrees);
         EXPECT_EQ(Settings::useLowResScene, expected.lowRes);
         EXPECT_EQ(Screen::targetFrameRate, expected.frameRate);
+    }
+}
+
+TEST_F(Quality, ALevelIsLoadedInTheFormThatSuitsTheDeviceWhicheverWasNamed) {
+    for (const char* named : {"Level1", "Level1_LOWRES"}) {
+        TQQualitySettings::FixPreset(Low);
+        EXPECT_EQ(SceneForThisDevice(named), "Level1_LOWRES");
+        TQQualitySettings::FixPreset(High);
+        EXPECT_EQ(SceneForThisDevice(named), "Level1");
     }
 }
 

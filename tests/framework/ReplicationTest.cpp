@@ -1,6 +1,7 @@
 #include "FakeNetwork.h"
 #include "framework/replication/TQReplicatedBehaviour.h"
 #include "framework/session/TQWorldInfo.h"
+#include "framework/table/TableError.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -75,6 +76,15 @@ TEST_F(ReplicationTest, OnlyTheProxyThatARecordNamesAppliesIt) {
     EXPECT_EQ(keysHeard, 2u);
     EXPECT_EQ(owner.height, 0.0f);
     EXPECT_EQ(other.height, 0.0f);
+}
+
+TEST_F(ReplicationTest, APeerCannotSendWhatIsNotANumber) {
+    Kite& proxy = MakeKite("Red", eNetworkAuthority::SimulatedProxy);
+    const TableEntry poison[] = {{"height", NAN}, {"height", 1e300}, {"tilt", Quaternion(1, 0, 0, INFINITY)}};
+    for (const TableEntry& entry : poison)
+        EXPECT_THROW(proxy.ApplyReplicationData({entry}, 0.0f), TableError) << entry.value.ToString();
+    EXPECT_EQ(proxy.height, 0.0f);
+    EXPECT_EQ(proxy.tilt, kIdentity);
 }
 
 TEST_F(ReplicationTest, PlaybackGivesEachRecordInItsOwnFrameAndCanStartOver) {

@@ -59,7 +59,7 @@ struct Walker : TQPawn {
     void Tick() override {
         if (IsSimulatedProxy())
             GetTransform().SetPosition(replicatedPosition);
-        else if (!Controller()->IsInputLocked())
+        else if (IsPosessed() && !Controller()->IsInputLocked())
             GetTransform().SetPosition(GetTransform().Position() + kForward * kWalkingSpeed * Time::Delta());
     }
 };
@@ -187,6 +187,43 @@ TEST_F(SessionTest, ALevelFallsBackOnItsDefaultGameOnlyWhenNoneIsPending) {
     LoadScene("path");
     Step();
     EXPECT_EQ(Game().Name(), "Walk");
+}
+
+TEST_F(SessionTest, AGameWithoutAStateSaysSoAndSetsNobodyUp) {
+    WriteContent("Test/Walk.json", R"({"components": {"WalkGame": {"playerControllerPrefab": "@Test/Controller"}}})");
+    Start({.GameModePrefab = "Walk"});
+    RunFor(1.0f);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("game state is missing")));
+    EXPECT_TRUE(Game().Controllers().empty());
+}
+
+TEST_F(SessionTest, AListenerTakesOverTheLoadingOfARestart) {
+    Start({.GameModePrefab = "Walk", .GameQuitScene = "after"});
+    const Handle<TQGame> game = &Game();
+    TQWorldInfo::CustomRestartLevel.Subscribe(&m_owner, [](const std::string& level) { heard.push_back(level); });
+    World().RestartGame();
+    Step(2);
+    EXPECT_THAT(heard, ElementsAre("path"));
+    EXPECT_TRUE(game);
+
+    LoadScene("path");
+    EXPECT_FALSE(game || Game().IsReplay());
+    EXPECT_EQ(Game().GetSceneToLoadOnQuit(), "after");
+}
+
+TEST_F(SessionTest, EachPlayerIsSetUpOnceAndADroppedOneLeavesNothingBehind) {
+    World().AddPlayer(std::make_shared<TQPlayerInfo>("Robot", true, false, false, nullptr));
+    World().AddPlayer(std::make_shared<TQPlayerInfo>("Guest", false, true, false, nullptr));
+    Start({.GameModePrefab = "Walk"});
+    Game().SetupPlayer(World().GetPlayers().front());
+    ASSERT_EQ(Game().Controllers().size(), 2u) << "the game has no controller for an AI";
+    const TQController& guest = *Game().Controllers().back();
+    EXPECT_TRUE(guest.Pawn()->IsSimulatedProxy() && !guest.HUD());
+
+    Game().DropPlayer(*Controller().PlayerState());
+    Step();
+    EXPECT_THAT(Scenes::FindComponents<TQPawn>(), ElementsAre(guest.Pawn()));
+    EXPECT_EQ(Scenes::FindComponent<TQHUD>(), nullptr);
 }
 
 TEST_F(SessionTest, TheEndOfTheGameCancelsQueuedSpawns) {

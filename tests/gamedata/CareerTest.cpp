@@ -4,6 +4,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardPlayerInfo.h"
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
@@ -171,18 +172,20 @@ TEST_F(Career, AFadeOutTakesOverFromAFadeIn) {
 
 TEST_F(Career, LocalLeaderboardsComeBackBestFirst) {
     using namespace SnowboardLocalLeaderboard;
+    Time::SetUtc(1'772'712'000); // noon on the fifth of March 2026
+    const DateTime today = DateTime::Now();
     for (const std::int64_t score : {500LL, 5'000'000'000LL, 800LL})
         SaveLocalScore("ANN", "TRACK", score, "rider_key");
     SaveLocalCareerScore("ANN", 7);
     Preferences::Remove("SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK_2NAME");
     Relaunch();
 
-    const auto row = [](const char* name, std::int64_t score, const char* rider) {
-        return testing::FieldsAre(name, score, HasSubstr("/"), rider);
+    const auto row = [&](const char* name, std::int64_t score, const char* rider) {
+        return testing::FieldsAre(name, score, today.ToShortDateString(), rider);
     };
     EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(row("ANN", 5'000'000'000, "rider_key"),
                                                     row("EMPTY", 800, "rider_key"), row("ANN", 500, "rider_key")));
-    EXPECT_THAT(GetLocalCareer(), ElementsAre(row("ANN", 7, "")));
+    EXPECT_THAT(GetLocalCareer(), ElementsAre(testing::FieldsAre("ANN", 7, fmt::format("3/{}/2026", today.Day()), "")));
     EXPECT_TRUE(GetLocalScore("OTHER").empty() && GetLocalCombo().empty());
 }
 

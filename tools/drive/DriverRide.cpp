@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/scene/Scenes.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/quality/TQQualitySettings.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardConst.h"
@@ -41,7 +42,7 @@ void Driver::Ride(Line& line) {
                                                             .GameOverScene = SnowboardConst::SESSION_RESULT,
                                                             .GameQuitScene = SnowboardConst::LEVEL_SELECTION});
     Time::SetScale(1.0f);
-    Scenes::Load(track->sceneName + (TQQualitySettings::useLowResScene ? "_LOWRES" : ""));
+    Scenes::Load(SceneForThisDevice(track->sceneName));
     Frames(2);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Scenes.h"
-#include "framework/quality/TQQualitySettings.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/LoadingScreen.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardConst.h"
@@ -93,7 +93,7 @@ void MultiPlayerUIHandler::RequestMatch() {
                                          .IsMultiplayer = true});
     LoadingScreen::LevelToLoad = track.sceneName;
 
-    const std::string level = track.sceneName + (TQQualitySettings::useLowResScene ? "_LOWRES" : "");
+    const std::string level = SceneForThisDevice(track.sceneName);
     const int mode = static_cast<int>(CurrentGameMode());
     if (IsHosting())
         network->HostGame(level, mode, IsPrivateMatch());

@@ -1,5 +1,6 @@
 #include "customisation/lobby/SnowboardMatchReferee.h"
 
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/TQGameStartInfo.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/SnowboardPlayerInfo.h"
@@ -9,7 +10,7 @@ namespace TQ_SnowboardGame {
 
 const SnowboardLevelDefinition* SnowboardMatchReferee::FindTrack(std::string_view scene) {
     for (const SnowboardLevelDefinition& track : SnowboardGameDatabase::Instance()->LevelDefinitions) {
-        const bool hasScene = scene == track.sceneName || scene == track.sceneName + "_LOWRES";
+        const bool hasScene = WithoutLowResSuffix(scene) == track.sceneName;
         if (hasScene && std::ranges::count(kModes, track.type) > 0)
             return &track;
     }

@@ -1,7 +1,7 @@
 #include "customisation/options/OptionMenuHandler.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Settings.h"
-#include "framework/quality/TQQualitySettings.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardConst.h"
 #include "platform/TQApplication.h"
@@ -42,7 +42,7 @@ void OptionMenuHandler::OnShowTutorial() {
     TQWorldInfo::Instance()->SetPendingGame(TQGameStartInfo{.GameModePrefab = "SnowboardTutorialGame",
                                                             .GameOverScene = SnowboardConst::MAIN_MENU,
                                                             .GameQuitScene = SnowboardConst::MAIN_MENU});
-    SwitchTo(TQQualitySettings::useLowResScene ? "tutorial_LOWRES" : SnowboardConst::TUTORIAL);
+    SwitchTo(SceneForThisDevice(SnowboardConst::TUTORIAL));
 }
 
 void OptionMenuHandler::MoveList() {

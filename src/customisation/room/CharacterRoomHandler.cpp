@@ -1,7 +1,7 @@
 #include "customisation/room/CharacterRoomHandler.h"
 
 #include "engine/core/Localization.h"
-#include "framework/quality/TQQualitySettings.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardPlayerInfo.h"
@@ -205,7 +205,7 @@ void CharacterRoomHandler::OnGoToTutorial() {
     tutorial.GameOverScene = SnowboardConst::MAIN_MENU;
     tutorial.GameQuitScene = SnowboardConst::MAIN_MENU;
     TQWorldInfo::Instance()->SetPendingGame(tutorial);
-    SwitchTo(std::string(SnowboardConst::TUTORIAL) + (TQQualitySettings::useLowResScene ? "_LOWRES" : ""));
+    SwitchTo(SceneForThisDevice(SnowboardConst::TUTORIAL));
 }
 
 } // namespace TQ_SnowboardGame::UI

@@ -2,7 +2,7 @@
 
 #include "engine/net/match/MatchClient.h"
 #include "framework/network/TQGameServerInterface.h"
-#include "framework/quality/TQQualitySettings.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/LoadingScreen.h"
 #include "framework/session/TQFrameworkConst.h"
 #include "framework/session/TQWorldInfo.h"
@@ -13,23 +13,12 @@ namespace TQ_GameplayFramework {
 
 namespace {
 
-constexpr std::string_view kLowResolutionSuffix = "_LOWRES";
-
 template <class T>
 const T& Required(const Table& table, std::string_view key) {
     const T* value = table.Get<T>(key);
     if (!value)
         throw TableError(fmt::format("\"{}\" is missing or of the wrong kind", key));
     return *value;
-}
-
-/// The host and the guest may differ in which form of a level they load.
-std::string ForThisDevice(std::string scene) {
-    if (scene.ends_with(kLowResolutionSuffix))
-        scene.resize(scene.size() - kLowResolutionSuffix.size());
-    if (TQQualitySettings::useLowResScene)
-        scene += kLowResolutionSuffix;
-    return scene;
 }
 
 std::string AsText(const NetBytes& bytes) {
@@ -173,7 +162,7 @@ void TQGameServerInterface::HandleLevelLoading(const Table& table) {
     TQWorldInfo::Instance()->SetPendingGame(std::move(startInfo));
     LoadingScreen::LevelToLoad = scene;
     OnLoadMultiplayerLevel();
-    CallReadyToLoadEvent(ForThisDevice(scene));
+    CallReadyToLoadEvent(SceneForThisDevice(scene));
 }
 
 void TQGameServerInterface::CheckForHashReceived(const std::string& command, Table& table) {

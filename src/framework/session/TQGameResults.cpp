@@ -1,22 +1,12 @@
 #include "framework/session/TQGameResults.h"
 
 #include "engine/scene/Scenes.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/TQGame.h"
 #include "framework/session/TQGameState.h"
 #include "framework/session/TQWorldInfo.h"
 
 namespace TQ_GameplayFramework {
-
-namespace {
-
-std::string_view WithoutLowResSuffix(std::string_view sceneName) {
-    constexpr std::string_view kSuffix = "_LOWRES";
-    if (sceneName.ends_with(kSuffix))
-        sceneName.remove_suffix(kSuffix.size());
-    return sceneName;
-}
-
-} // namespace
 
 TQGameResults::TQGameResults(const TQGameState* gameState) {
     const TQWorldInfo* world = gameState ? TQWorldInfo::Instance() : nullptr;

@@ -52,6 +52,19 @@ Integer ToInteger(const TableValue& value) {
     return static_cast<Integer>(rounded);
 }
 
+/// A pose or an input that is not a number would spread through the physics and never leave it.
+template <class T>
+T Finite(T converted, const TableValue& value) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(converted))
+            ThrowMismatch(value);
+    } else {
+        for (int component = 0; component < T::length(); ++component)
+            Finite(converted[component], value);
+    }
+    return converted;
+}
+
 bool ToFlag(const TableValue& value) {
     if (const std::string* text = value.As<std::string>()) {
         const std::string word = ToLower(Trim(*text));
@@ -93,11 +106,11 @@ void WriteValue(ValueRef field, const TableValue& value) {
     case Kind::Bool: field.As<bool>() = ToFlag(value); break;
     case Kind::Int: field.As<int>() = ToInteger<int>(value); break;
     case Kind::Long: field.As<std::int64_t>() = ToInteger<std::int64_t>(value); break;
-    case Kind::Float: field.As<float>() = static_cast<float>(ToNumber(value)); break;
-    case Kind::Double: field.As<double>() = ToNumber(value); break;
-    case Kind::Vector2: field.As<Vector2>() = Exactly<Vector2>(value); break;
-    case Kind::Vector3: field.As<Vector3>() = Exactly<Vector3>(value); break;
-    case Kind::Quaternion: field.As<Quaternion>() = Exactly<Quaternion>(value); break;
+    case Kind::Float: field.As<float>() = Finite(static_cast<float>(ToNumber(value)), value); break;
+    case Kind::Double: field.As<double>() = Finite(ToNumber(value), value); break;
+    case Kind::Vector2: field.As<Vector2>() = Finite(Exactly<Vector2>(value), value); break;
+    case Kind::Vector3: field.As<Vector3>() = Finite(Exactly<Vector3>(value), value); break;
+    case Kind::Quaternion: field.As<Quaternion>() = Finite(Exactly<Quaternion>(value), value); break;
     case Kind::Enum: field.As<int>() = ToEnumMember(value, *field.type->names); break;
     case Kind::Record: FromHash(Exactly<Table>(value), RecordRef{&field.type->record(), field.data}); break;
     case Kind::String:

@@ -10,7 +10,8 @@ namespace TQ_GameplayFramework::TQHashSerialization {
 
 /// None for an absent value and for the kinds that a table cannot hold.
 TableValue ReadValue(ValueRef field);
-/// Converts between numbers, flags and text as needed. Throws TableError when the value does not fit.
+/// Converts between numbers, flags and text as needed. Throws TableError when the value does not fit, as an
+/// infinity or a NaN never does.
 void WriteValue(ValueRef field, const TableValue& value);
 
 /// One entry for each described field.

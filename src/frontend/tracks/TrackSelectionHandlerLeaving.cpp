@@ -1,6 +1,6 @@
 #include "engine/core/Localization.h"
 #include "engine/scene/Scenes.h"
-#include "framework/quality/TQQualitySettings.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/LoadingScreen.h"
 #include "framework/session/TQWorldInfo.h"
 #include "frontend/ScreenSupport.h"
@@ -21,10 +21,6 @@ namespace TQ_SnowboardGame::UI {
 using Localization::Text;
 
 namespace {
-
-std::string SceneForQuality(const std::string& scene) {
-    return TQQualitySettings::useLowResScene ? scene + "_LOWRES" : scene;
-}
 
 TQPlugin::TQAnalytics::Parameters DescribeGear() {
     const SnowboardGameDatabase& database = *SnowboardGameDatabase::Instance();
@@ -69,7 +65,7 @@ void TrackSelectionHandler::OnTutorialYes() {
     TQWorldInfo::Instance()->SetPendingGame(TQGameStartInfo{.GameModePrefab = "SnowboardTutorialGame",
                                                             .GameOverScene = SnowboardConst::MAIN_MENU,
                                                             .GameQuitScene = SnowboardConst::MAIN_MENU});
-    SwitchTo(SceneForQuality("tutorial"));
+    SwitchTo(SceneForThisDevice(SnowboardConst::TUTORIAL));
 }
 
 bool TrackSelectionHandler::IsLocked() {
@@ -90,7 +86,7 @@ void TrackSelectionHandler::OnContinue() {
                                                             .GameOverScene = SnowboardConst::SESSION_RESULT,
                                                             .GameQuitScene = Scenes::Current()});
     LoadingScreen::LevelToLoad = track.sceneName;
-    SwitchTo(SceneForQuality(track.sceneName));
+    SwitchTo(SceneForThisDevice(track.sceneName));
 }
 
 void TrackSelectionHandler::OnBack() {

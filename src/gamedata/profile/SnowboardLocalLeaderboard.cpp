@@ -4,7 +4,6 @@
 
 #include "common/DateTime.h"
 #include "common/TQDebug.h"
-#include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 #include "gamedata/SnowboardConst.h"
@@ -16,22 +15,9 @@ using SnowboardConst::KEY_LOCAL_SCORE_COUNTER;
 
 constexpr std::size_t kFakeRowCount = 15;
 
-// Date patterns take the month, the day and the year.
-constexpr std::string_view kMonthFirstDate = "{0}/{1}/{2}";
-
-std::string_view ShortDatePattern(std::string_view language) {
-    if (language == "de" || language == "ru")
-        return "{1:02}.{0:02}.{2}";
-    if (language == "fr" || language == "es" || language == "it" || language == "pt")
-        return "{1:02}/{0:02}/{2}";
-    if (language == "ko" || language == "zh" || language == "ja")
-        return "{2}/{0:02}/{1:02}";
-    return kMonthFirstDate;
-}
-
-std::string Today(std::string_view pattern) {
+std::string TodayMonthFirst() {
     const DateTime now = DateTime::Now();
-    return fmt::format(fmt::runtime(pattern), now.Month(), now.Day(), now.Year());
+    return fmt::format("{}/{}/{}", now.Month(), now.Day(), now.Year());
 }
 
 /// A counter, and numbered entries whose keys begin with the counter's.
@@ -84,17 +70,17 @@ ScoreTable CareerTable() {
 
 void SaveLocalScore(std::string_view name, std::string_view levelID, std::int64_t totalScore,
                     std::string_view charName) {
-    const std::string date = Today(ShortDatePattern(Localization::Language()));
+    const std::string date = DateTime::Now().ToShortDateString();
     const int index = TrackTable(levelID).Append(name, totalScore, date, charName);
     TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", index, name, levelID, totalScore));
 }
 
 void SaveLocalCombo(std::string_view name, std::int64_t totalScore, std::string_view charName) {
-    ComboTable().Append(name, totalScore, Today(kMonthFirstDate), charName);
+    ComboTable().Append(name, totalScore, TodayMonthFirst(), charName);
 }
 
 void SaveLocalCareerScore(std::string_view name, std::int64_t totalScore) {
-    CareerTable().Append(name, totalScore, Today(kMonthFirstDate), {});
+    CareerTable().Append(name, totalScore, TodayMonthFirst(), {});
 }
 
 std::vector<RecordTemplate> GetLocalScore(std::string_view levelID) {

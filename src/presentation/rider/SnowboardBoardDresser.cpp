@@ -43,7 +43,12 @@ SkinnedMeshRenderer* SnowboardBoardDresser::SnowboardMesh() const {
 void SnowboardBoardDresser::DressBoard(const std::string& boardID, const SnowboardCharacterDefinition* character) {
     if (IsWearing(boardID))
         return;
-    if (const SnowboardBoardDefinition* board = SnowboardGameDatabase::Instance()->GetBoardDefinition(boardID))
+    const SnowboardGameDatabase& database = *SnowboardGameDatabase::Instance();
+    const SnowboardBoardDefinition* board = database.GetBoardDefinition(boardID);
+    // A save may name a board that is gone, and the rider needs something to stand on.
+    if (!board)
+        board = database.GetOrderedBoardDefinition(0);
+    if (board)
         UpdateBoard(*board, character);
 }
 

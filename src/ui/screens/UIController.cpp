@@ -4,7 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/TQPlayerProfile.h"
-#include "framework/quality/TQQualitySettings.h"
+#include "framework/quality/LowResScenes.h"
 #include "framework/session/LoadingScreen.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardConst.h"
@@ -190,7 +190,7 @@ void UIController::PlayQuickplay() {
     const SnowboardLevelDefinition& track = Quickplay::SetUpRun(*SnowboardPlayerProfile::Current());
     LoadingScreen::LevelToLoad = track.sceneName;
     TQWorldInfo::Instance()->SetPendingGame(TQGameStartInfo{.GameModePrefab = track.GameModePrefab()});
-    SwitchTo(track.sceneName + (TQQualitySettings::useLowResScene ? "_LOWRES" : ""));
+    SwitchTo(SceneForThisDevice(track.sceneName));
 }
 
 bool UIController::CheckQuickplayObjectivesCompleted() {

@@ -54,6 +54,16 @@ TEST_F(DressingTest, ANewRiderReplacesTheModelAndANewOutfitOnlyTheTexture) {
     EXPECT_TRUE(container.IsActiveSelf());
 }
 
+TEST_F(DressingTest, TheFirstBoardStandsInForOneThatIsGone) {
+    m_animated = true;
+    const TestHill hill(10.0f);
+    SetOff(hill, 10.0f);
+    auto& dresser = *Pawn().GetObject().GetComponentInChildren<SnowboardBoardDresser>();
+    dresser.DressBoard("snowboard_23", nullptr);
+    dresser.DressBoard("snowboard_24", nullptr);
+    EXPECT_TRUE(Shows(dresser.SnowboardMesh(), "Textures/Boards/snowboard_01"));
+}
+
 TEST_F(DressingTest, TheMenuShowsEachRiderAloneInEachOutfitAndPlaysItsAnimations) {
     SceneObject& riders = Scenes::Spawn("Prefabs/Riders/MenuRiders");
     auto& dresser = *riders.GetComponent<SnowboardUICharacterDresser>();
