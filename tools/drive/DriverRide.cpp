@@ -14,6 +14,7 @@ using namespace TQ_SnowboardGame;
 namespace {
 
 void DrawQuickplayEvent(const SnowboardLevelDefinition& track, SnowboardPlayerProfile& profile) {
+    profile.quickplayTrackID = track.id;
     profile.quickplayProgress.clear();
     for (const auto* objective : track.GetQuickplaySnowboardObjectiveDefinitions(profile.quickplayCompleted))
         profile.quickplayProgress.push_back(SnowboardQuickplayObjectiveHelper::CreateNewProgress(*objective));

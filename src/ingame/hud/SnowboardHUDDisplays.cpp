@@ -107,14 +107,14 @@ void SnowboardHUD::Play(const std::shared_ptr<AudioClip>& clip) const {
 
 void SnowboardHUD::UpdateTimer() {
     const SnowboardTutorialController* tutorial = SnowboardTutorialController::Instance;
-    const double remaining =
-        tutorial && tutorial->taskTimeLimit ? tutorial->taskTimeLimit->TimeRemaining() : GameState().TimeRemaining;
+    const TQTimer* taskTimer = tutorial ? tutorial->taskTimeLimit.get() : nullptr;
+    const double remaining = taskTimer ? taskTimer->TimeRemaining() : GameState().TimeRemaining;
     const int seconds = std::max(static_cast<int>(remaining), 0);
     if (seconds == std::exchange(m_shownSeconds, seconds))
         return;
-    timeText->SetText(IsTimeUnlimited() ? UNLIMITED_TIMER_TEXT
-                                        : fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
-    timeText->tint = !IsTimeUnlimited() && seconds < kFinalCountFrom ? kHurryTint : kWhite;
+    const bool isUnlimited = !taskTimer && IsTimeUnlimited();
+    timeText->SetText(isUnlimited ? UNLIMITED_TIMER_TEXT : fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60));
+    timeText->tint = !isUnlimited && seconds < kFinalCountFrom ? kHurryTint : kWhite;
 }
 
 void SnowboardHUD::UpdateTimeSounds() {

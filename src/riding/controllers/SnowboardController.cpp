@@ -94,6 +94,9 @@ void SnowboardController::UnlockInput() {
 }
 
 void SnowboardController::ReleaseEverything() {
+    // What this frame has queued would start after the release, and then never end.
+    m_queuedGrab = eGrabHand::None;
+    m_isGrindQueued = false;
     TriggerPawnReleaseJump();
     TriggerPawnEndTryGrind();
     TriggerReleasePawnFrontGrab();

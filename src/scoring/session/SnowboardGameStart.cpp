@@ -116,7 +116,9 @@ void SnowboardGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo)
     auto* profile = dynamic_cast<SnowboardPlayerProfile*>(playerInfo->SavedProfile());
     if (profile && !IsMultiplayerGame() && !IsTutorial())
         CreateGoals(*profile);
-    RegisterCinematicViewpoints();
+    // The tutorial has no intro, whose end would have handed the camera to the rider.
+    if (!IsTutorial())
+        RegisterCinematicViewpoints();
 }
 
 void SnowboardGame::RegisterCinematicViewpoints() {
