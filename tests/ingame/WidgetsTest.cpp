@@ -10,7 +10,6 @@
 using testing::Contains;
 using testing::ElementsAre;
 
-
 namespace {
 
 class WidgetsTest : public HUDFixture {
@@ -60,7 +59,8 @@ TEST_F(WidgetsTest, OnlyASwipeToTheLeftStepsBack) {
 TEST_F(WidgetsTest, ASwipeCallsTheMethodOfItsDirection) {
     auto& counter = MakeCycler<UIButtonGesture>();
     Make(R"({"name": "Area", "components": {"GuiButton": {"size": [12, 6]}, "UIButtonGestureDetection": {
-        "nextSwipMethod": "NextItem", "prevSwipMethod": "PrevItem"}}})", &counter.GetObject())
+        "nextSwipMethod": "NextItem", "prevSwipMethod": "PrevItem"}}})",
+         &counter.GetObject())
         .GetComponent<UIButtonGestureDetection>()
         ->scriptTocall = &counter;
     Step();
@@ -90,7 +90,8 @@ TEST_F(WidgetsTest, AnAchievementRowShowsProgressOnlyWhileItIsLocked) {
             Profile().SetAchievementUnlocked(goal.Name());
         const SceneObject& row = Make(R"({"children": [{"name": "MARK", "components": {"GuiToggle": {}}},
             {"name": "TEXT", "components": {"GuiText": {}}}], "components": {"SnowboardAchievementInfoUpdater":
-            {"achievement": "@Prefabs/Achievements/Global#)" + goal.Name() + "\"}}}");
+            {"achievement": "@Prefabs/Achievements/Global#)" +
+                                      goal.Name() + "\"}}}");
         Step();
         EXPECT_EQ(row.Find("MARK")->GetComponent<GuiToggle>()->StateIndex(), isUnlocked ? 0 : 1);
         EXPECT_EQ(row.Find("TEXT")->GetComponent<GuiText>()->Text() == goal.LocalizedLocalizationKey(), isUnlocked);
