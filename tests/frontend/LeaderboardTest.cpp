@@ -19,7 +19,6 @@ class LeaderboardTest : public ResultsFixture {
 protected:
     void OpenFromMainMenu() {
         Launch();
-        RunFor(1.0f);
         Tap("HIGH_SCORE");
         Await("leader_board");
     }

@@ -33,6 +33,7 @@ protected:
     void Launch() {
         LoadScene("TQ_Intro");
         Await("main_menu");
+        RunFor(1.0f);
     }
 
     void Await(std::string_view scene) {

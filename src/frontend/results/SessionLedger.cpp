@@ -90,8 +90,10 @@ void SessionLedger::Book() {
 }
 
 void SessionLedger::UnlockNextTrack() const {
-    if (const SnowboardLevelDefinition* unlocked = SessionAwards::ClaimNextTrack(Profile(), *m_track)) {
-        TrackSelectionHandlerHelper& record = SnowboardMenuHelper::Instance()->trackSelectionHandlerHelper;
+    const SnowboardLevelDefinition* unlocked = SessionAwards::ClaimNextTrack(Profile(), *m_track);
+    SnowboardMenuHelper* menus = SnowboardMenuHelper::Instance(); // null while the game quits
+    if (unlocked && menus) {
+        TrackSelectionHandlerHelper& record = menus->trackSelectionHandlerHelper;
         record.SESSION_HAS_NEW_TRACK = !m_game->isMultiplayerGame;
         record.NEW_UNLOCKED_TRACK() = unlocked->id;
     }
