@@ -53,6 +53,8 @@ void LeaderBoardHandler::ShowBoard() {
 void LeaderBoardHandler::SyncWithIndex() {
     SetPartText(prefabGO, "TEXT_LEVEL_TITLE", Board().GetTitle());
     SetPartText(prefabGO, "TEXT_PAGE", fmt::format("{} / {}", currentIndex + 1, m_boards.size()));
+    Part("CAREER_EMBLEM")->SetActive(Board().IsCareer());
+    Part("COMBO_EMBLEM")->SetActive(!Board().IsCareer() && !Board().Track());
     Part("TRACK_PICTURE")->SetActive(Board().Track() != nullptr);
     if (Board().Track())
         SetPartPicture(prefabGO, "TRACK_PICTURE", *Board().Track());

@@ -6,6 +6,7 @@
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "riding/input/TQInput_Old.h"
+#include "ui/ObjectiveIcon.h"
 #include "ui/Utils.h"
 #include "ui/popup/PopUpController.h"
 #include "ui/text/EN_LANG.h"
@@ -65,6 +66,7 @@ void TrackSelectionHandler::OnViewList() {
     for (int index = 0; index < Track().GetAchievementCount(); ++index) {
         const std::string row = fmt::format("ACHIEVEMENT_INFO/LIST/{}", index + 1);
         SetText(row + "/TEXT", Track().GetAchievementDescription(index));
+        ShowObjectiveIcon(&Part(row), Track().levelAchievements.At(index));
         Part(row + "/MARK")
             .GetComponent<GuiToggle>()
             ->SetOn(Track().IsAchievementUnlocked(index, SnowboardPlayerProfile::Current()));

@@ -19,6 +19,7 @@
 #include "ingame/widgets/UIButtonExtPauseMenu.h"
 #include "riding/input/TQInput_Old.h"
 #include "scoring/session/SnowboardGame.h"
+#include "ui/ObjectiveIcon.h"
 #include "ui/Utils.h"
 #include "ui/popup/PopUpController.h"
 #include "ui/sound/UISoundController.h"
@@ -285,6 +286,7 @@ void SkatingInGameOption::ShowCareerObjectives() {
     for (int index = 0; track && index < std::min(kObjectiveRows, track->GetAchievementCount()); ++index) {
         FillObjectiveRow(ObjectiveRow(*achievementGO, index), track->GetAchievementDescription(index),
                          track->IsAchievementUnlocked(index, profile));
+        ShowObjectiveIcon(ObjectiveRow(*achievementGO, index), track->levelAchievements.At(index));
     }
 }
 
@@ -298,6 +300,7 @@ void SkatingInGameOption::ShowQuickplayObjectives() {
         if (objective) {
             FillObjectiveRow(row, objective->GetAchievementLocalizedString(),
                              objective->IsUnlocked(*SnowboardPlayerProfile::Current()));
+            ShowObjectiveIcon(row, objective);
         }
     }
 }

@@ -10,6 +10,8 @@ class SnowboardAchievementMinimumScore : public TrackObjective, public MinimumSc
 public:
     static void Describe(TypeBuilder<SnowboardAchievementMinimumScore>& type);
 
+    std::string_view Icon() const override { return "GUI/Icons/Trophy"; }
+
     int MinimumScore() const override { return m_minimumScore; }
     std::string GetAchievementLocalizedString() const override;
 
@@ -25,6 +27,8 @@ private:
 class SnowboardAchievementTrickPoints : public TrackObjective {
 public:
     static void Describe(TypeBuilder<SnowboardAchievementTrickPoints>& type);
+
+    std::string_view Icon() const override { return "GUI/Icons/Star"; }
 
     std::string GetAchievementLocalizedString() const override;
 

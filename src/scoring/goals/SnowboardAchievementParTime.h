@@ -9,6 +9,8 @@ class SnowboardAchievementParTime : public TrackObjective {
 public:
     static void Describe(TypeBuilder<SnowboardAchievementParTime>& type);
 
+    std::string_view Icon() const override { return "GUI/Icons/Clock"; }
+
     std::string GetAchievementLocalizedString() const override;
 
 protected:

@@ -9,6 +9,8 @@ class SnowboardAchievementZemik : public TrackObjective {
 public:
     static void Describe(TypeBuilder<SnowboardAchievementZemik>& type);
 
+    std::string_view Icon() const override { return "GUI/Icons/Letter"; }
+
     void OnActivate() override;
     void OnDeactivate() override;
     std::string GetAchievementLocalizedString() const override;

@@ -9,6 +9,9 @@ class TrackObjective : public SnowboardGoal {
 public:
     static void Describe(TypeBuilder<TrackObjective>& type);
 
+    /// The resource path of a drawing of what it asks for.
+    virtual std::string_view Icon() const = 0;
+
 protected:
     bool CheckUnlocked(SnowboardPlayerProfile& profile) final;
     /// What analytics call this kind of objective.

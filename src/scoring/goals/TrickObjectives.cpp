@@ -36,6 +36,14 @@ void SnowboardAchievementTrick::Describe(TypeBuilder<SnowboardAchievementTrick>&
     type.Field("grind", &SnowboardAchievementTrick::m_grind);
 }
 
+std::string_view SnowboardAchievementTrick::Icon() const {
+    if (m_isFlip)
+        return "GUI/Icons/Flip";
+    if (m_spinCount > 0)
+        return "GUI/Icons/Spin";
+    return m_isGrab ? "GUI/HUD/Grab" : "GUI/HUD/Grind";
+}
+
 bool SnowboardAchievementTrick::Qualifies(const SnowboardScoringTrick& trick) const {
     const bool spunEnough = trick.HalfSpinCount() >= m_spinCount;
     if (m_isGrab || m_isFlip) {

@@ -30,6 +30,8 @@ class SnowboardAchievementTrick : public CountedTrickObjective {
 public:
     static void Describe(TypeBuilder<SnowboardAchievementTrick>& type);
 
+    std::string_view Icon() const override;
+
 protected:
     bool Qualifies(const SnowboardScoringTrick& trick) const override;
     std::string KeyStem() const override;
@@ -49,6 +51,8 @@ private:
 class SnowboardAchievementGrab : public CountedTrickObjective {
 public:
     static void Describe(TypeBuilder<SnowboardAchievementGrab>& type);
+
+    std::string_view Icon() const override { return "GUI/HUD/Grab"; }
 
 protected:
     bool Qualifies(const SnowboardScoringTrick& trick) const override { return trick.GetGrabCount() >= m_grabCap; }
