@@ -25,13 +25,16 @@ SnowboardPawn* Opponent() {
 
 void OpponentWatcher::Update() {
     SnowboardPawn* pawn = Opponent();
-    if (!pawn) {
-        *this = {};
+    if (!pawn)
         return;
-    }
     const Vector3 position = pawn->GetTransform().Position();
+    if (pawn->Id() != m_pawn) {
+        *this = {};
+        m_pawn = pawn->Id();
+        m_position = position;
+    }
     const float speed = Length(pawn->Body().Velocity());
-    const float step = Distance(position, m_position.value_or(position));
+    const float step = Distance(position, m_position);
     m_travelled += step;
     m_jumps += step > std::max(speed, m_speed) * Time::kPhysicsStep + kVisibleJump;
     m_position = position;

@@ -1,6 +1,6 @@
 #include "drive/SlowLine.h"
 
-#include "framework/session/TQWorldInfo.h"
+#include "engine/core/Time.h"
 
 using namespace TQ_GameplayFramework;
 
@@ -8,15 +8,10 @@ void SlowLine::DispatchHash(const NetworkHashPtr& record, bool isReliable) {
     m_held.push_back({record, isReliable});
 }
 
-void SlowLine::Disconnect() {
-    m_hasLeft = TQWorldInfo::Instance()->ActiveGame() != nullptr;
-    TQGameServerInterface::Disconnect();
-}
-
 void SlowLine::SendWhatIsDue() {
     for (; !m_held.empty() && Time::Now() >= m_held.front().record->Time + delay; m_held.pop_front()) {
         TQGameServerInterface::DispatchHash(m_held.front().record, m_held.front().isReliable);
-        m_sent += HasNetworkAgent() && !m_hasLeft;
+        m_sent += CarriesRecords();
     }
 }
 
@@ -27,6 +22,6 @@ void SlowLine::NetUpdate() {
     });
     do {
         TQGameServerInterface::NetUpdate();
-    } while (HasNetworkAgent() && awaitsMore(m_received));
+    } while (CarriesRecords() && awaitsMore(m_received));
     mmExtensionResponseEevent.Unsubscribe(&m_listener);
 }

@@ -12,7 +12,6 @@ public:
 
     void DispatchHash(const TQ_GameplayFramework::NetworkHashPtr& record, bool isReliable) override;
     void NetUpdate() override;
-    void Disconnect() override;
 
     int RecordsSent() const { return m_sent; }
 
@@ -32,5 +31,4 @@ private:
     Object m_listener;
     int m_sent = 0;
     int m_received = 0;
-    bool m_hasLeft = false;
 };

@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view kWord = "ZEMIK";
 constexpr float kRespawnSpacing = 45.0f;
 constexpr float kRespawnSpeed = 6.0f;
-constexpr float kMatchLane = 2.2f; // either side of the centre
+constexpr float kMatchLane = 1.5f; // either side of the centre
 constexpr float kIntroShotSeconds = 3.5f;
 
 Json Posed(Json object, Vector3 position, Quaternion rotation) {

@@ -180,7 +180,10 @@ void TQGameServerInterface::OnConnectionLost() {
     m_mmState = eConnectionState::Disconnected;
     OnNetworkDisconnected();
     CallDisconnectedEvent();
-    RemoveRemotePlayers();
+    // A match that is loading keeps its opponent, whom its results will name.
+    const TQGameStartInfo* pending = TQWorldInfo::Instance()->GetPendingGame();
+    if (!pending || !pending->IsMultiplayer)
+        RemoveRemotePlayers();
 }
 
 void TQGameServerInterface::Disconnect() {

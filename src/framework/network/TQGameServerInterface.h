@@ -47,6 +47,9 @@ public:
     int UserCount() override;
     int GetMasterServerPing() const override { return m_masterServerPing; }
     bool HasNetworkAgent() const override { return m_serverClient != nullptr; }
+    /// Not in a replay: its objects have the names of the run's, and one player is still in the run when the other's
+    /// replay begins.
+    bool CarriesRecords() const;
 
     bool logNetworkTraffic = false;
 

@@ -5,6 +5,7 @@
 #include "framework/quality/LowResScenes.h"
 #include "framework/session/LoadingScreen.h"
 #include "framework/session/TQFrameworkConst.h"
+#include "framework/session/TQGame.h"
 #include "framework/session/TQWorldInfo.h"
 #include "framework/table/TQHashSerialization.h"
 #include "framework/table/TQNetworkSerialization.h"
@@ -65,7 +66,14 @@ void TQGameServerInterface::SendRemoteMessage(eMessageTag tag, const Table& tabl
     m_lastFrameCount = Time::FrameCount();
 }
 
+bool TQGameServerInterface::CarriesRecords() const {
+    const TQGame* game = TQWorldInfo::Instance()->ActiveGame();
+    return m_serverClient && m_mmState != eConnectionState::Disconnected && !(game && game->IsReplay());
+}
+
 void TQGameServerInterface::DispatchHash(const NetworkHashPtr& record, bool isReliable) {
+    if (!CarriesRecords())
+        return;
     Table table = record->Data;
     table.Set("COMMAND", record->Label);
     table.Set("SENDERPING", m_masterServerPing);
@@ -171,7 +179,7 @@ void TQGameServerInterface::CheckForHashReceived(const std::string& command, Tab
 
     if (command == SERVER_RESPONSE_DATA) {
         const float senderPing = static_cast<float>(Required<std::int32_t>(table, "SENDERPING")) / 1000.0f;
-        if (!found)
+        if (!found || !CarriesRecords())
             return;
         table.Remove("COMMAND");
         table.Remove("SENDERPING");

@@ -140,6 +140,10 @@ void SnowboardHUD::OnBegin() {
     InitTutorialBar();
     fadeInout = &Child(*UI_HUD_GO, "FADE_IN_OUT");
     Child(*UI_HUD_GO, "CINEMATIC/REPLAY").SetActive(isReplay);
+
+    // The connection was lost while the level loaded, when there was nobody to hear of it.
+    if (WorldInfo()->ActiveGame()->IsMultiplayerGame() && !WorldInfo()->HasNetworkConnected())
+        OnMultiplayerExitPopup();
 }
 
 void SnowboardHUD::InitSound() {
