@@ -10,12 +10,15 @@
 #include "ingame/widgets/UIBottomBar.h"
 #include "platform/services/ReviewRequest.h"
 #include "scoring/session/SnowboardGame.h"
+#include "ui/navigation/UIFocusGroup.h"
 
 namespace TQ_SnowboardGame::UI {
 
 namespace {
 
 constexpr int kEventsBeforeReview = 5;
+/// A run can end at any moment, and its last jump or grab must not be taken for an answer.
+constexpr float kPadDelaySeconds = 0.8f;
 
 } // namespace
 
@@ -59,6 +62,10 @@ void UIResults::SetView() {
         bar->SetView();
 
     Gui::SpriteInput().SetBlocked(true);
+    if (auto* focus = GetComponent<UIFocusGroup>()) {
+        focus->SetEnabled(false);
+        focus->CallAfter(kPadDelaySeconds, [focus] { focus->SetEnabled(true); });
+    }
     AskForReviewOnce();
 }
 
