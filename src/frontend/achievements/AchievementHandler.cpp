@@ -70,8 +70,9 @@ void AchievementHandler::ConfigNavigation() {
 void AchievementHandler::AdaptForTV() {
     using Support::eOverscanAxis;
     using Support::TQOverscanHelper;
-    for (const char* name : {"BTN_GAME_CENTER", "BTN_LEFT_ARROW", "BTN_RIGHT_ARROW"})
-        TQOverscanHelper::MoveRendererInsideOverscan(Gui::GetCamera(), Part(name), eOverscanAxis::XY);
+    const TQOverscanHelper::Objects pager = {Part("BTN_LEFT_ARROW"), Part("TEXT_PAGE"), Part("BTN_RIGHT_ARROW")};
+    TQOverscanHelper::MoveRendererGroupInsideOverscan(Gui::GetCamera(), pager, pager, eOverscanAxis::Y);
+    TQOverscanHelper::MoveRendererInsideOverscan(Gui::GetCamera(), Part("BTN_GAME_CENTER"), eOverscanAxis::XY);
     AdaptTitleForTV();
     AdaptBottomBarForTV();
 }
