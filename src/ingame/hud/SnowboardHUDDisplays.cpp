@@ -15,6 +15,7 @@
 #include "framework/quality/TQQualitySettings.h"
 #include "framework/session/TQGameState.h"
 #include "framework/session/TQWorldInfo.h"
+#include "gamedata/SnowboardConst.h"
 #include "gamedata/definitions/SnowboardLevelDefinition.h"
 #include "ingame/hud/HUDParts.h"
 #include "ingame/score/SnowboardScoringHUD.h"
@@ -84,7 +85,8 @@ void SnowboardHUD::InitTopBar() {
     pause.touchScale = kPauseTouchScale;
     pause.Hide(TQEtcetera::IsTvBox());
 
-    const bool hasLetters = !WorldInfo()->HasNetworkConnected() && !InTutorial();
+    const bool hasLetters =
+        !WorldInfo()->HasNetworkConnected() && !InTutorial() && SnowboardConst::GameModeSupportsLetters();
     for (std::size_t slot = 0; slot < m_pickups.size(); ++slot) {
         m_pickups[slot] = &Part<GuiToggle>(top, fmt::format("PICKUPS/{}", slot + 1));
         m_pickups[slot]->Hide(!hasLetters);
