@@ -31,7 +31,10 @@ Routine DummyLoader::LoadLevelByName(std::string levelName) {
 
     // A load that works ends this scene. This one failed, and has said why: the player must not be left here.
     if (levelName != SnowboardConst::MAIN_MENU) {
-        TQWorldInfo::Instance()->SetPendingGame(std::nullopt);
+        TQWorldInfo& world = *TQWorldInfo::Instance();
+        world.SetPendingGame(std::nullopt);
+        world.ClearNetworkInterface();
+        world.RemoveRemotePlayers();
         Scenes::Load(SnowboardConst::MAIN_MENU);
     }
 }

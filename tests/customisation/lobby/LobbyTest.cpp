@@ -102,6 +102,15 @@ TEST_F(LobbyTest, KeysAloneHostAPrivateMatchAndGiveUp) {
     EXPECT_EQ(SnowboardMenuHelper::Instance()->KEY_CURRENT_SCENE, "character_mod");
 }
 
+TEST_F(LobbyTest, TheTestComponentConnectsWithoutTheScreen) {
+    Make(R"({"components": {"SnowboardMultiplayerSetupTest": {}}})").Send("StartGame");
+    EXPECT_TRUE(AwaitReal([this] {
+        Step();
+        return WasLogged("Joined to The Lobby as Client");
+    }));
+    EXPECT_EQ(World().GetPlayers().back()->GetName(), "Client");
+}
+
 /// The game joins a host that says whatever the test wants.
 class StrangeHostTest : public LobbyTest {
 protected:
