@@ -12,12 +12,14 @@
 #include "riding/input/InputVisualizer.h"
 #include "riding/input/KeyboardController.h"
 #include "riding/input/MobileKeyboardController.h"
+#include "riding/pawn/CorneredRiderRescue.h"
 #include "riding/physics/SnowboardCollisionCuller.h"
 #include "riding/physics/SnowboardPhysicsComponent.h"
 
 void RegisterRidingTypes() {
     using namespace TQ_SnowboardGame;
-    RegisterTypes<SnowboardCollisionCuller, SnowboardGrindTrack, SnowboardPawn, SnowboardPhysicsComponent>();
+    RegisterTypes<SnowboardCollisionCuller, SnowboardGrindTrack, SnowboardPawn, SnowboardPhysicsComponent,
+                  CorneredRiderRescue>();
     RegisterTypes<SnowboardPlayerController, SnowboardNetworkController, SnowboardReplicationController>();
     RegisterTypes<SnowboardCameraManager, Snowboard3rdPersonViewpoint, SnowboardOffsetPawnViewpoint,
                   SnowboardReplayCameraTrigger, SnowboardReplayCameraViewpoint, SnowboardDebugCamera>();

@@ -298,5 +298,23 @@ TEST_P(FeelTest, ClippingATreeCostsSpeedButNotTheRun) {
     EXPECT_GT(Position().z, 40.0f);
 }
 
+TEST_P(FeelTest, ARiderWhoIsHemmedInIsRespawnedButNotOneWhoJumpsAllTheWayDown) {
+    TestHill hill(13.0f);
+    SetOff(hill, 3.0f);
+    for (int jump = 0; jump < 6; ++jump) {
+        Ollie();
+        Fly();
+    }
+    EXPECT_FALSE(m_controller->RequiresPawnRespawn);
+
+    SetOff(hill, 3.0f);
+    for (float degrees = 0.0f; degrees < 360.0f; degrees += 10.0f) {
+        const Vector3 trunk = Position() + AngleAxis(degrees, kUp) * kForward * 1.5f;
+        hill.AddTree(trunk.x, trunk.z);
+    }
+    m_stick.y = 1.0f;
+    EXPECT_TRUE(RideUntil([&] { return m_controller->RequiresPawnRespawn; }));
+}
+
 } // namespace
 } // namespace TQ_SnowboardGame

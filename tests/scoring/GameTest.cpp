@@ -170,6 +170,17 @@ TEST_F(GameTest, ARiderWhoAsksIsPutBackOnTheCourse) {
     EXPECT_THAT(Rider().GetTransform().Position(), IsNear(kZero, 1.0f));
 }
 
+TEST_F(GameTest, AReplayedRiderWhoAsksStaysWhereTheRecordHasIt) {
+    StandAtStart();
+    MoveRider({25, 0, 10});
+    RunFor(6.0f);
+    MoveRider(kFinishPlace);
+    AwaitReplay();
+    ASSERT_TRUE(RunUntil([] { return Rider().GetTransform().Position().x > 20.0f; }, 10.0f));
+    Rider().RequestRespawn();
+    EXPECT_FALSE(RunUntil([] { return Rider().GetTransform().Position().x < 20.0f; }, 3.0f));
+}
+
 TEST_F(GameTest, ButtonsLetGoDuringAPauseAreLetGoAfterIt) {
     Load();
     SkipToGo();

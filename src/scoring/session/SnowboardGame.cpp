@@ -66,7 +66,8 @@ void SnowboardGame::Tick() {
 
 void SnowboardGame::ServeRespawnRequests() {
     for (TQController* controller : Controllers()) {
-        if (!std::exchange(controller->RequiresPawnRespawn, false))
+        // A replayed or remote rider is respawned by the poses that it receives.
+        if (!dynamic_cast<SnowboardController*>(controller) || !std::exchange(controller->RequiresPawnRespawn, false))
             continue;
         if (RiderHUD* hud = RiderHUD::Of(*controller))
             hud->FadeInAndOutRespawn(false, nullptr);
