@@ -42,6 +42,8 @@ void Driver::Execute(std::string_view text) {
         {"focus", &Driver::SetFocus},
         {"ride", &Driver::Ride},
         {"autopilot", &Driver::SetAutopilot},
+        {"profile", &Driver::EditProfile},
+        {"train", &Driver::Train},
         {"quality", &Driver::SetQuality},
         {"real-time", &Driver::SetRealTime},
         {"partner", &Driver::MeetPartner},
@@ -99,7 +101,11 @@ Json Driver::State() const {
 }
 
 Json Driver::Field(const std::string& key) const {
-    // The timings take a while to work out, and `until` asks every frame.
+    // The texts and the timings take a while to work out, and `until` asks every frame.
+    Json run;
+    m_run.Describe(run);
+    if (run.Find(key))
+        return run[key];
     if (const Json game = UntimedState(); game.Find(key))
         return game[key];
     if (const Json all = State(); all.Find(key))

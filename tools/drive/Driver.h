@@ -40,6 +40,8 @@ private:
     void Shot(Line& line);
     void Ride(Line& line);
     void SetAutopilot(Line& line);
+    void EditProfile(Line& line);
+    void Train(Line& line);
     void SetQuality(Line& line);
     void SetRealTime(Line& line);
     void MeetPartner(Line& line);

@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "engine/core/Reflection.h"
 #include "engine/scene/Scenes.h"
 #include "framework/quality/LowResScenes.h"
 #include "framework/quality/TQQualitySettings.h"
@@ -13,6 +14,12 @@ using namespace TQ_SnowboardGame;
 
 namespace {
 
+/// A script may have started somewhere other than the first scene, which would have loaded it.
+SnowboardPlayerProfile& CurrentProfile() {
+    SnowboardConst::InitGlobal();
+    return *SnowboardPlayerProfile::Current();
+}
+
 void DrawQuickplayEvent(const SnowboardLevelDefinition& track, SnowboardPlayerProfile& profile) {
     profile.quickplayTrackID = track.id;
     profile.quickplayProgress.clear();
@@ -23,8 +30,7 @@ void DrawQuickplayEvent(const SnowboardLevelDefinition& track, SnowboardPlayerPr
 } // namespace
 
 void Driver::Ride(Line& line) {
-    // A script may have started somewhere other than the first scene, which sees to these.
-    SnowboardConst::InitGlobal();
+    SnowboardPlayerProfile& profile = CurrentProfile();
     if (!SnowboardAchievementController::Instance())
         Scenes::Spawn("Prefabs/SnowboardAchievementController");
 
@@ -33,7 +39,6 @@ void Driver::Ride(Line& line) {
     if (!track || !Scenes::Exists(track->sceneName))
         throw ScriptError(fmt::format("there is no track \"{}\"", id));
 
-    SnowboardPlayerProfile& profile = *SnowboardPlayerProfile::Current();
     SnowboardConst::GAME_MODE = track->type;
     profile.SetCurrentTrack(id);
     if (track->type == eSnowboardGameMode::Quickplay)
@@ -49,8 +54,30 @@ void Driver::Ride(Line& line) {
 
 void Driver::SetAutopilot(Line& line) {
     m_autopilot.reset();
-    if (line.Choice({"off", "on"}) == 1)
-        m_autopilot.emplace();
+    if (line.Choice({"off", "on"}) == 0)
+        return;
+    std::vector<std::string> words;
+    while (!line.AtEnd())
+        words.push_back(line.Word());
+    m_autopilot.emplace(Style::Parse(words));
+}
+
+void Driver::EditProfile(Line& line) {
+    ReadJson(ValueRef{&ValueTypeOf<SnowboardPlayerProfile>(), &CurrentProfile()}, Json::Parse(line.Rest()));
+}
+
+void Driver::Train(Line& line) {
+    const std::string id = line.Word();
+    const SnowboardCharacterDefinition* rider = SnowboardGameDatabase::Instance()->GetCharacterDefinition(id);
+    if (!rider)
+        throw ScriptError(fmt::format("there is no rider \"{}\"", id));
+
+    SnowboardPlayerProfile& profile = CurrentProfile();
+    profile.currentCharacterID = id;
+    profile.SetCharacterSpeed(id, rider->maxSpeed - rider->defaultSpeed);
+    profile.SetCharacterBalance(id, rider->maxBalance - rider->defaultBalance);
+    profile.SetCharacterJump(id, rider->maxOllie - rider->defaultOllie);
+    profile.SetCharacterSpin(id, rider->maxSpin - rider->defaultSpin);
 }
 
 void Driver::SetQuality(Line& line) {

@@ -51,12 +51,24 @@ std::string NameOf(const SnowboardScoringTrick& trick) {
 
 void DescribeStanding(Json& state, const SnowboardPlayerState& player) {
     state["score"] = player.Score;
-    for (const auto& trick : player.ConsumedTricks())
+    std::int64_t bestTrick = 0;
+    for (const auto& trick : player.ConsumedTricks()) {
         state["tricks"].Append(NameOf(*trick));
+        bestTrick = std::max(bestTrick, trick->GetPoints());
+    }
+    state["bestTrick"] = bestTrick;
     for (const int letter : player.unlockedItems)
         state["letters"].Append(SnowboardPickupLetter::kWord.substr(letter, 1));
     for (const std::string& objective : player.unlockedObjectives)
         state["objectives"].Append(objective);
+}
+
+void DescribeCareer(Json& state, const SnowboardPlayerProfile* profile) {
+    state["exp"] = profile ? Json(profile->profileEXP) : Json();
+    state["careerObjectives"] = profile ? Json(profile->unlockedObjectives.size()) : Json();
+    state["achievements"] = Json::List();
+    if (profile)
+        state["achievements"] = Json::Array(profile->unlockedAchievements.begin(), profile->unlockedAchievements.end());
 }
 
 } // namespace
@@ -83,13 +95,12 @@ void RunWatcher::Follow(SnowboardPawn& pawn) {
 }
 
 void RunWatcher::Describe(Json& state) const {
-    for (const char* field :
-         {"phase", "time", "timeLeft", "mode", "position", "speed", "steering", "score", "combo", "bails", "respawns"})
+    for (const char* field : {"phase", "time", "timeLeft", "mode", "position", "speed", "steering", "score",
+                              "bestTrick", "combo", "bails", "respawns"})
         state[field] = Json();
     for (const char* field : {"tricks", "letters", "objectives"})
         state[field] = Json::List();
-    const SnowboardPlayerProfile* profile = SnowboardPlayerProfile::Current();
-    state["exp"] = profile ? Json(profile->profileEXP) : Json();
+    DescribeCareer(state, SnowboardPlayerProfile::Current());
 
     const SnowboardPawn* pawn = FirstRider();
     state["replay"] = pawn && SnowboardGame::Active()->IsReplay();

@@ -34,17 +34,8 @@ constexpr float kSecondsToJudgeAnAir = 0.05f;
 constexpr float kReleaseDegreesEarly = 60.0f;
 constexpr float kReleaseGrabSeconds = 0.45f; ///< before the landing
 
-/// Tried in turn, as far as the air allows.
-const Autopilot::Trick kRepertoire[] = {
-    {1.3f, {1.0f, 0.0f}, 360.0f, kRearHand},
-    {1.4f, {0.0f, -1.0f}, 360.0f},
-    {0.9f, {}, 0.0f, kFrontHand},
-    {2.2f, {-1.0f, 0.0f}, 720.0f, kFrontHand},
-    {1.4f, {0.0f, 1.0f}, 360.0f, kFrontHand},
-    {1.2f, {-1.0f, 0.0f}, 360.0f},
-    {2.4f, {0.0f, -1.0f}, 720.0f, kRearHand},
-    {0.9f, {}, 0.0f, kRearHand},
-};
+/// Enough to choose a slide or to lean, yet short of a flick, two of which would switch the stance.
+constexpr float kFirmPush = 0.7f;
 
 const SnowboardPlayerController* LocalController() {
     if (const TQGame* game = TQWorldInfo::Instance()->ActiveGame()) {
@@ -120,6 +111,8 @@ Autopilot::Pad Autopilot::Decide(const Pawn& rider) {
     const CoursePlace place = m_route->Locate(rider.GetTransform().Position());
     if (rider.PawnMode() != eSnowboardPawnMode::InAir)
         m_air.reset();
+    const bool isSliding = rider.PawnMode() == eSnowboardPawnMode::Grinding;
+    m_slidesDone += std::exchange(m_wasSliding, isSliding) && !isSliding;
 
     switch (rider.PawnMode()) {
     case eSnowboardPawnMode::InAir: return Fly(rider, place);
@@ -134,7 +127,8 @@ Autopilot::Pad Autopilot::Decide(const Pawn& rider) {
 Autopilot::Pad Autopilot::RidePiste(const Pawn& rider, CoursePlace place) const {
     const float speed = Length(rider.Body().Velocity());
     const Vector3 aim = m_route->PointAt(place.distance + std::max(speed * kLookAheadSeconds, kShortestLookAhead));
-    Pad pad{.stick = {SteerTowards(rider, aim - rider.GetTransform().Position()), speed < kPushingSpeed ? 1.0f : 0.0f}};
+    const bool tucks = m_style.tucks || speed < kPushingSpeed;
+    Pad pad{.stick = {SteerTowards(rider, aim - rider.GetTransform().Position()), tucks ? 1.0f : 0.0f}};
 
     const auto isCrouchingFor = [&](float takeOff) {
         return place.distance < takeOff && place.distance > takeOff - speed * kCrouchSeconds;
@@ -158,7 +152,7 @@ Autopilot::Pad Autopilot::RidePipe(const Pawn& rider, CoursePlace place, const R
 
 Autopilot::Pad Autopilot::Fly(const Pawn& rider, CoursePlace place) {
     if (IsAtRail(place))
-        return {.grind = true};
+        return MountRail(rider);
 
     const float takeOffHeight = m_air ? m_air->takeOffHeight : rider.GetTransform().Position().y;
     const float secondsLeft = rider.inAirFromHalfpipe ? SecondsToLip(rider, takeOffHeight) : SecondsToSnow(rider);
@@ -166,14 +160,42 @@ Autopilot::Pad Autopilot::Fly(const Pawn& rider, CoursePlace place) {
         // An ollie's push comes a moment after the take-off.
         if (rider.AirTime() < kSecondsToJudgeAnAir)
             return {};
-        m_air = Air{ChooseTrick(rider.inAirFromHopForward ? 0.0f : secondsLeft), takeOffHeight};
+        m_air = Air{ChooseTrick(rider, rider.inAirFromHopForward ? 0.0f : secondsLeft), takeOffHeight};
     }
-    m_air->degreesTurned += Length(rider.Body().AngularVelocity()) * kRadToDeg * Time::Delta();
+    return {.stick = Turn(rider), .grab = secondsLeft > kReleaseGrabSeconds ? Grab(rider) : std::nullopt};
+}
 
-    const Trick& trick = m_air->trick;
-    const bool isTurning = m_air->degreesTurned < trick.degrees - kReleaseDegreesEarly;
-    return {.stick = isTurning ? trick.stick : Vector2(),
-            .grab = secondsLeft > kReleaseGrabSeconds ? trick.grab : std::nullopt};
+Vector2 Autopilot::Turn(const Pawn& rider) {
+    Style::Trick& trick = m_air->trick;
+    int& amount = trick.flips != 0 ? trick.flips : trick.spin;
+    const Vector2 axis = trick.flips != 0 ? Vector2(0.0f, 1.0f) : Vector2(1.0f, 0.0f);
+    const auto degrees = static_cast<float>(trick.flips != 0 ? trick.flips * 360 : trick.spin);
+
+    m_air->degreesTurned += Length(rider.Body().AngularVelocity()) * kRadToDeg * Time::Delta();
+    if (m_air->degreesTurned < std::abs(degrees) - kReleaseDegreesEarly)
+        return axis * Sign(degrees);
+    amount = 0;
+    m_air->degreesTurned = -kReleaseDegreesEarly;
+    return {};
+}
+
+/// Lets go of each grab as soon as it is made, except the last.
+std::optional<PadButton> Autopilot::Grab(const Pawn& rider) {
+    int& grabsLeft = m_air->trick.grabs;
+    const bool isGrabbing = !rider.CurrentGrabTrick().IsNone();
+    if (!std::exchange(m_air->wasGrabbing, isGrabbing) && isGrabbing && grabsLeft > 1)
+        --grabsLeft;
+    if (grabsLeft == 0)
+        return std::nullopt;
+    return (m_nextTrick + grabsLeft) % 2 == 0 ? kRearHand : kFrontHand;
+}
+
+Autopilot::Pad Autopilot::MountRail(const Pawn& rider) const {
+    const eGrindType slide = m_style.slides[m_slidesDone % m_style.slides.size()];
+    const eGrindDirection direction = SnowboardGrindTrick(slide, rider.CurrentGrindTrick().Side).Direction;
+    const Vector2 stick((direction == eGrindDirection::Right) - (direction == eGrindDirection::Left),
+                        (direction == eGrindDirection::Up) - (direction == eGrindDirection::Down));
+    return {.stick = stick * kFirmPush, .grind = true};
 }
 
 /// Pushes against the lean that is coming.
@@ -182,14 +204,13 @@ Autopilot::Pad Autopilot::Balance(const Pawn& rider) {
     constexpr float kIgnoredLean = 0.1f;
     const float drift = rider.Balance() - std::exchange(m_lastBalance, rider.Balance());
     const float coming = rider.Balance() + drift * kFramesAhead;
-    // Short of a flick, two of which would switch the stance.
-    return {.stick = {std::abs(coming) > kIgnoredLean ? -0.7f * Sign(coming) : 0.0f, 0.0f}};
+    return {.stick = {std::abs(coming) > kIgnoredLean ? -kFirmPush * Sign(coming) : 0.0f, 0.0f}};
 }
 
-Autopilot::Trick Autopilot::ChooseTrick(float airTime) {
-    for (std::size_t tried = 0; tried < std::size(kRepertoire); ++tried) {
-        const Trick& trick = kRepertoire[m_nextTrick++ % std::size(kRepertoire)];
-        if (trick.airNeeded <= airTime)
+Style::Trick Autopilot::ChooseTrick(const Pawn& rider, float airTime) {
+    for (std::size_t tried = 0; tried < m_style.tricks.size(); ++tried) {
+        const Style::Trick& trick = m_style.tricks[m_nextTrick++ % m_style.tricks.size()];
+        if (trick.AirNeeded(rider.GetSpinMultiplier()) <= airTime)
             return trick;
     }
     return {};

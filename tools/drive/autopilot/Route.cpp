@@ -72,7 +72,7 @@ std::vector<Route::Stop> Route::PossibleStops(const RidingLine& line) {
         case Kind::Kicker: stops.push_back({begin - kRunUp, end + kFlight, feature.offset, 3.0f, feature}); break;
         case Kind::Rail: stops.push_back({begin - kRunUp, end + kRunUp, feature.offset, 3.0f, feature}); break;
         case Kind::Pipe: stops.push_back({begin, end, feature.offset, kCostOfCollision, feature}); break;
-        case Kind::Letter: stops.push_back({begin, begin, feature.offset, 5.0f, feature}); break;
+        case Kind::Letter: stops.push_back({begin, begin, feature.offset, 20.0f, feature}); break;
         case Kind::Snowflake: stops.push_back({begin, begin, feature.offset, 1.0f, feature}); break;
         case Kind::Obstacle:
             for (const float side : {-1.0f, 1.0f})
