@@ -170,15 +170,19 @@ TEST_F(GameTest, ARiderWhoAsksIsPutBackOnTheCourse) {
     EXPECT_THAT(Rider().GetTransform().Position(), IsNear(kZero, 1.0f));
 }
 
-TEST_F(GameTest, AReplayedRiderWhoAsksStaysWhereTheRecordHasIt) {
+TEST_F(GameTest, AReplayedRiderWhoAsksForARespawnDoesNotDarkenTheScreen) {
+    struct FadeCounter : RiderHUD {
+        void FadeInAndOutRespawn(bool, TQSpawnPoint*) override { ++fades; }
+        int fades = 0;
+    };
     StandAtStart();
-    MoveRider({25, 0, 10});
-    RunFor(6.0f);
     MoveRider(kFinishPlace);
     AwaitReplay();
-    ASSERT_TRUE(RunUntil([] { return Rider().GetTransform().Position().x > 20.0f; }, 10.0f));
+    FadeCounter& hud = Scenes::Create("HUD").AddComponent<FadeCounter>();
+    Controller().SetHud(&hud);
     Rider().RequestRespawn();
-    EXPECT_FALSE(RunUntil([] { return Rider().GetTransform().Position().x < 20.0f; }, 3.0f));
+    Step(3);
+    EXPECT_EQ(hud.fades, 0);
 }
 
 TEST_F(GameTest, ButtonsLetGoDuringAPauseAreLetGoAfterIt) {
