@@ -64,6 +64,33 @@ TEST_F(UITest, ANeighbourMakesRoomForALongerText) {
     EXPECT_NEAR(row.Find("Value")->GetComponent<GuiText>()->WorldRect().x, name.WorldRect().Max().x + 0.5f, 1e-4f);
 }
 
+TEST_F(UITest, APairStaysCentredWithItsGapAsOneHalfGrows) {
+    SceneObject& pair = Make(R"({"position": [4, 0, 0],
+        "components": {"AlignAroundGO": {"lhs": "Left", "rhs": "Right", "spaceBetween": 1, "useOffset": false}},
+        "children": [{"name": "Left", "components": {"GuiText": {"text": "a"}}}, {"name": "Right", "components": {"GuiText": {"text": "b"}}}]})");
+    GuiText& left = *pair.Find("Left")->GetComponent<GuiText>();
+    const GuiText& right = *pair.Find("Right")->GetComponent<GuiText>();
+    left.SetText("Geschwindigkeit");
+    EXPECT_NEAR(right.WorldRect().x - left.WorldRect().Max().x, 1.0f, 1e-4f);
+    EXPECT_NEAR((left.WorldRect().x + right.WorldRect().Max().x) / 2.0f, 4.0f, 1e-4f);
+}
+
+TEST_F(UITest, ALabelTakesOnlyTheStyleOfTheCurrentLanguage) {
+    const auto makeLabel = [this] {
+        return Make(R"({"components": {"GuiText": {"size": 1},
+            "LanguageFontHandler": {"language": "DE", "size": 0.5},
+            "TQTextLanguageOffset": {"languages": ["FR", "DE"], "offsets": [[1, 0, 0], [2, 0, 0]]}}})")
+            .GetComponent<GuiText>();
+    };
+    const GuiText& english = *makeLabel();
+    QL::UI::UILanguage::SetLanguage("DE");
+    const GuiText& german = *makeLabel();
+    EXPECT_EQ(english.fontSize, 1.0f);
+    EXPECT_EQ(english.GetTransform().LocalPosition(), kZero);
+    EXPECT_EQ(german.fontSize, 0.5f);
+    EXPECT_EQ(german.GetTransform().LocalPosition().x, 2.0f);
+}
+
 TEST_F(UITest, ABoundNumberRollsToItsExactValue) {
     SceneObject& object =
         Make(R"({"components": {"GuiText": {}, "UILabelDataBinding": {"updateRate": 0.01, "stringFormat": "N0"}}})");

@@ -1,6 +1,7 @@
 #include "UITest.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiText.h"
+#include "engine/gui/GuiToggle.h"
 #include "ui/UIUtils.h"
 #include "ui/controls/UIButtonExtentionMulti.h"
 #include "ui/controls/UISliderExtention.h"
@@ -52,6 +53,18 @@ TEST_F(UITest, AMultiLabelGoesRoundBothWays) {
     EXPECT_THAT(Gui::ReadableTexts(), ElementsAre("No"));
     Tap("Multi");
     EXPECT_THAT(Gui::ReadableTexts(), ElementsAre("OK"));
+}
+
+TEST_F(UITest, ArrowsStepAToggleRoundAllButItsDisabledState) {
+    SceneObject& object = Make(R"({"components": {"GuiToggle": {"states": ["A", "B", "C", "DISABLED"]}}, "children": [
+        {"name": "Left", "position": [-5, 0, 0], "components": {"GuiButton": {}, "ToggleButtonArrowL": {}}},
+        {"name": "Right", "position": [5, 0, 0], "components": {"GuiButton": {}, "ToggleButtonArrowR": {}}}]})");
+    const GuiToggle& toggle = *object.GetComponent<GuiToggle>();
+    Step();
+    Tap("Left");
+    EXPECT_EQ(toggle.StateName(), "C");
+    Tap("Right");
+    EXPECT_EQ(toggle.StateName(), "A");
 }
 
 TEST_F(UITest, ASliderReportsTheValueAsItIsAtEachStep) {

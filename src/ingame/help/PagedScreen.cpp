@@ -24,6 +24,15 @@ void PagedScreen::Tick() {
         Turn(touch.delta.x > 0.0f ? -1 : 1);
 }
 
+void PagedScreen::MoveHighlightOrTurn(eInputNavigation direction, eInputEvent& evt) {
+    const bool isSideways = direction == eInputNavigation::Left || direction == eInputNavigation::Right;
+    const bool isAtEdge = CanUseCaurrentNav() && !GetNavigationObject(currentNav->owner, direction);
+    if (isSideways && isAtEdge && !evt.isDirty && CanTakePadInput())
+        Turn(direction == eInputNavigation::Left ? -1 : 1);
+    else
+        MoveHighlight(direction, evt);
+}
+
 void PagedScreen::Turn(int by) {
     PlaySoundById(UISound::CHANGE_SELECTION_SOUND);
     const int count = std::max(PageCount(), 1);

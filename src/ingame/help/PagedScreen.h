@@ -21,6 +21,8 @@ public:
 
 protected:
     void OnDisableImpl() override {}
+    /// Left and right turn the page once the highlight can go no further that way.
+    void MoveHighlightOrTurn(eInputNavigation direction, eInputEvent& evt);
 
     SceneObject& Pages() const;
     virtual int PageCount() const = 0;

@@ -15,6 +15,13 @@ void TrickListHandler::Describe(TypeBuilder<TrickListHandler>& type) {
     type.Method("OnClose", &TrickListHandler::OnClose);
 }
 
+void TrickListHandler::OnEnableImpl() {
+    BindStandardInput("OnClose");
+    LegacyInput::TQInput_Old& input = *LegacyInput::TQInput_Old::Instance();
+    input.UnbindNavigateEvent(this);
+    input.BindNavigateEvent(this, &TrickListHandler::MoveHighlightOrTurn);
+}
+
 void TrickListHandler::OnBegin() {
     titlesKey = {"tricks_main_controls_title", "tricks_basic_tricks",   "tricks_flip_tricks",     "tricks_grab_tricks",
                  "tricklist_page5_title",      "tricklist_page6_title", "tutorial_controls_title"};

@@ -23,7 +23,7 @@ public:
     void SyncPage() override;
 
 private:
-    void OnEnableImpl() override { BindStandardInput("OnClose"); }
+    void OnEnableImpl() override;
     int PageCount() const override;
     void OnPanelPointer(const GuiPointer& pointer);
 

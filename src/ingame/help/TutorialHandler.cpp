@@ -39,7 +39,7 @@ void TutorialHandler::Describe(TypeBuilder<TutorialHandler>& type) {
 
 void TutorialHandler::OnEnableImpl() {
     TQInput_Old* input = TQInput_Old::Instance();
-    input->BindNavigateEvent(this, &UIController::MoveHighlight);
+    input->BindNavigateEvent(this, &TutorialHandler::MoveHighlightOrTurn);
     input->BindOkEvent(this, &UIController::ConfirmHighlight);
     input->BindCancelEvent(this, &TutorialHandler::OnControllerBack);
     input->BindDeviceBackEvent(this, &TutorialHandler::OnControllerBack);

@@ -200,7 +200,8 @@ void SnowboardHUD::UpdateKeyHints() {
         m_riddenTime += Time::Delta();
     m_keyHints->opacity = Clamp01((kKeyHintsUntil - m_riddenTime) / kKeyHintsFade);
     const bool usesKeys = onScreenControlsHidden && !onScreenControlsHiddenFromGameEnd;
-    m_keyHints->GetObject().SetActive(usesKeys && !GameState().GamePaused && m_keyHints->opacity > 0.0f);
+    const bool isRiding = !GameState().GamePaused && !GameState().GameOver;
+    m_keyHints->GetObject().SetActive(usesKeys && isRiding && m_keyHints->opacity > 0.0f);
 }
 
 // Letters and objectives
@@ -236,6 +237,7 @@ void SnowboardHUD::InitMusicTitles() {
 
     SceneObject& title = Child(*UI_HUD_GO, "CINEMATIC/CINEMATIC_BOTTOM/UIMusic");
     const std::string& song = UISoundController::GetInstance()->GetInGameSongKey();
+    Log::Info("Song Key: {}", song);
     if (IsMusicOff() || song.empty()) {
         title.SetActive(false);
         return;
@@ -252,6 +254,7 @@ void SnowboardHUD::InitMusicTitles() {
 void SnowboardHUD::OnMusicChange(const std::string& musicText) {
     if (IsMusicOff() || !musicBar)
         return;
+    Log::Info("Changed music key: {}", musicText);
     Part<GuiText>(*musicBar, "MUSIC_TEXT").SetKey(musicText);
     musicBar->GetComponent<ClipPlayer>()->Play("play");
     CancelCalls("HideMusicBar");
@@ -259,6 +262,7 @@ void SnowboardHUD::OnMusicChange(const std::string& musicText) {
 }
 
 void SnowboardHUD::HideMusicBar() {
+    Log::Info("hide bar");
     musicBar->GetComponent<ClipPlayer>()->Play("hide");
 }
 

@@ -195,7 +195,9 @@ void SnowboardHUD::OnAppFocus(bool focused) {
 }
 
 void SnowboardHUD::OnControllerBack(LegacyInput::eInputEvent& evt) {
-    if (evt.isDirty)
+    Log::Info("OnControllerBack-->>> {}", GetType().ShortName());
+    // After the run the key belongs to whatever shows its results.
+    if (evt.isDirty || (GameState().GameOver && !isReplay))
         return;
     if (!GameState().GamePaused) {
         evt.isDirty = true;

@@ -3,6 +3,7 @@
 
 #include "engine/gui/Gui.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiText.h"
 #include "engine/gui/GuiToggle.h"
 #include "framework/players/TQAchievement.h"
@@ -31,6 +32,11 @@ using LegacyInput::TQInput_Old;
 namespace {
 
 constexpr int kObjectiveRows = 5;
+constexpr float kRefusedOpacity = 0.45f;
+
+bool MayAdjustControls() {
+    return SnowboardConst::GetInputMode() == SnowboardConst::eUIInputMode::TOUCH;
+}
 
 SceneObject* ObjectiveRow(const SceneObject& page, int index) {
     return page.Find(fmt::format("LIST/{}", index + 1));
@@ -135,6 +141,15 @@ void SkatingInGameOption::OnBegin() {
     DeActivateOption();
 }
 
+void SkatingInGameOption::LateTick() {
+    if (!IsShown())
+        return;
+    // A popup dims the picture itself, and its buttons would lie over the menu's.
+    prefabGO->GetOrAddComponent<GuiGroup>().opacity = PopUpController::IsShowing() ? 0.0f : 1.0f;
+    if (m_adjustControlGO)
+        m_adjustControlGO->GetOrAddComponent<GuiGroup>().opacity = MayAdjustControls() ? 1.0f : kRefusedOpacity;
+}
+
 SceneObject* SkatingInGameOption::Button(SceneObject* page, std::string_view name, std::string method) {
     const GuiButton* button = Utils::QuickButtonSetup(page, name, this, std::move(method));
     return button ? &button->GetObject() : nullptr;
@@ -152,6 +167,7 @@ void SkatingInGameOption::ConfigGameOptions() {
     SceneObject* objectives = Button(gameOptionGO, "4_BTN_VIEW_ACHIEVEMENT", "OnViewAchievements");
     SceneObject* help = Button(gameOptionGO, "4_BTN_HELP", "TutorialHelp");
     SceneObject* adjust = Button(gameOptionGO, "5_BTN_ADJUST_CONTROL", "OnAdjustControl");
+    m_adjustControlGO = adjust;
     AddNavColumn({{Button(gameOptionGO, "1_BTN_MAIN_MENU", "OnMainMenu"), {}},
                   {Button(gameOptionGO, "2_BTN_RESTART", "OnReStart"), {}},
                   {Button(gameOptionGO, "3_BTN_VIEW_TRICK", "OnViewTrick"), {}},
@@ -229,7 +245,7 @@ void SkatingInGameOption::ReturnToPage(const SceneObject* page) {
 }
 
 void SkatingInGameOption::OnAdjustControl() {
-    if (SnowboardConst::GetInputMode() == SnowboardConst::eUIInputMode::TOUCH)
+    if (MayAdjustControls())
         DoAdjustControl();
     else
         PlaySoundById(UISound::LOCKED_SOUND);

@@ -17,6 +17,7 @@ public:
 
     void OnCreate() override;
     void OnBegin() override;
+    void LateTick() override;
 
     /// Shows the first page. Pausing is left to the caller.
     void ActivateOption();
@@ -114,6 +115,7 @@ private:
     Handle<SceneObject> navigationGO;
     Handle<SceneObject> positionGO;
     Handle<SceneObject> achievementGO;
+    Handle<SceneObject> m_adjustControlGO; ///< the button that opens the touch controls' page
     Handle<SceneObject> m_trickGo;
 
     Handle<UIButtonExtPauseMenu> m_opacityGesture;

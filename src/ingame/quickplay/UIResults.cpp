@@ -6,6 +6,7 @@
 #include "gamedata/constants/SceneNames.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "ingame/quickplay/Panels.h"
+#include "ingame/quickplay/UIGameplay.h"
 #include "ingame/quickplay/UIIngameObjectives.h"
 #include "ingame/widgets/UIBottomBar.h"
 #include "platform/services/ReviewRequest.h"
@@ -62,6 +63,7 @@ void UIResults::SetView() {
         bar->SetView();
 
     Gui::SpriteInput().SetBlocked(true);
+    UIGameplay::Instance()->GetObject().SetActive(false); // it would stick out from behind this list
     if (auto* focus = GetComponent<UIFocusGroup>()) {
         focus->SetEnabled(false);
         focus->CallAfter(kPadDelaySeconds, [focus] { focus->SetEnabled(true); });

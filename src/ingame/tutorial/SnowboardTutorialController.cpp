@@ -140,10 +140,13 @@ Routine SnowboardTutorialController::PresentTask() {
 
     isRespawning = false;
     Rider().respawnState = ePawnRespawnState::None;
-    if (!LegacyInput::TQInput_Old::AnyActiveController()) {
-        playerHUD->UnhideOnscreenControls();
+
+    // Hidden afresh for a pad, they give way to the key hints, and a touch can bring them back.
+    playerHUD->UnhideOnscreenControls();
+    if (LegacyInput::TQInput_Old::AnyActiveController())
+        playerHUD->HideOnScreenControls();
+    else
         playerHUD->ActivateTutorialGlow(CurrentTutorialState);
-    }
 }
 
 void SnowboardTutorialController::ExplainTask(std::string onDone) {
