@@ -13,6 +13,7 @@
 #include "publisher/PelluxEvents.h"
 #include "publisher/modules/Ads.h"
 #include "publisher/modules/Analytics.h"
+#include "publisher/modules/Debug.h"
 #include "publisher/modules/Events.h"
 #include "publisher/modules/HTTP.h"
 #include "publisher/modules/Localizations.h"
@@ -230,6 +231,25 @@ TEST_F(BridgeTest, TheDebugWindowNeedsAConfigurationAndEmitsItsTriggers) {
     ClickLabel("second");
     ClickLabel("HIDE GUI");
     EXPECT_THAT(m_heard, ElementsAre("echo:"));
+    EXPECT_THAT(Gui::Pressables(), IsEmpty());
+}
+
+TEST_F(BridgeTest, TheLibrarysWindowShowsTheGamesWidgetsAndReportsEachPressOnce) {
+    int presses = 0;
+    bool isTicked = false;
+    Sdk::Events::AddListener(SdkEvent::DEBUG_RenderDebug, PelluxCallback([&](auto&, auto&) {
+                                 presses += Sdk::Debug::ImGuiButton("Count");
+                                 isTicked = Sdk::Debug::ImGuiCheckbox("Tick", isTicked);
+                             }));
+    Sdk::Debug::AddDiagnostics("game.track", "7");
+    Sdk::Debug::Show();
+    Step(6);
+    EXPECT_THAT(Gui::ReadableTexts(), Contains("game.track: 7"));
+
+    for (const char* label : {"Count", "[ ] Tick", "Close"})
+        ClickLabel(label);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(isTicked);
     EXPECT_THAT(Gui::Pressables(), IsEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <curl/curl.h>
+
 #include "ServerProcess.h"
 #include "common/Encription.h"
 #include "engine/core/Files.h"
@@ -122,6 +124,32 @@ TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
         EXPECT_EQ(Post(good, url).status, 400) << url;
     EXPECT_THAT(Stored("SELECT device FROM scores UNION SELECT device FROM emails UNION SELECT device FROM devices"),
                 IsEmpty());
+}
+
+TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
+    const std::string form =
+        "data=" + Encription::SimpleTripleDes("device", Encription::COMMON_KEY(), Encription::COMMON_IV());
+    const auto statusWith = [&](const char* header) {
+        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> client(curl_easy_init(), curl_easy_cleanup);
+        const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(curl_slist_append(nullptr, header),
+                                                                                  curl_slist_free_all);
+        curl_easy_setopt(client.get(), CURLOPT_URL, KEYS::UUID_COUNT_URL().c_str());
+        curl_easy_setopt(client.get(), CURLOPT_CAINFO, (ServerFolder() + "/certificate.pem").c_str());
+        curl_easy_setopt(client.get(), CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(client.get(), CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(client.get(), CURLOPT_POSTFIELDS, form.c_str());
+        curl_easy_perform(client.get());
+        long status = 0;
+        curl_easy_getinfo(client.get(), CURLINFO_RESPONSE_CODE, &status);
+        return status;
+    };
+
+    // The server may hang up before the client has finished sending, so there may be no status at all.
+    for (const char* header : {"Transfer-Encoding: chunked", "Content-Encoding: identity"})
+        EXPECT_THAT(statusWith(header), AnyOf(400, 0)) << header;
+    EXPECT_EQ(statusWith(("Padding: " + std::string(200'000, 'x')).c_str()), 0);
+    EXPECT_THAT(Stored("SELECT device FROM devices"), IsEmpty());
+    EXPECT_EQ(statusWith("Accept: text/plain"), 200);
 }
 
 TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {

@@ -32,6 +32,7 @@ Json DescribeGame() {
     Json state;
     state["scene"] = Scenes::Current();
     DescribeInterface(state);
+    state["quitting"] = Engine::IsQuitRequested();
     state["errors"] = Log::ErrorCount();
     state["loadMs"] = Round(Engine::LastLoadMilliseconds());
     return state;

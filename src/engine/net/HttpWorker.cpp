@@ -18,6 +18,17 @@ std::string EncodeForm(const HttpRequest& request) {
     return body;
 }
 
+bool IsOnThisMachine(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+        return false;
+    const std::unique_ptr<char, decltype(&curl_free)> owner(host, curl_free);
+    const std::string_view name = host;
+    return name == "localhost" || name == "127.0.0.1" || name == "[::1]";
+}
+
 } // namespace
 
 class HttpWorker::Transfer {
@@ -31,6 +42,9 @@ public:
         curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
         curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
+        // A proxy named in the environment would look for the server on its own machine.
+        if (IsOnThisMachine(m_request.url))
+            curl_easy_setopt(m_easy, CURLOPT_PROXY, "");
         if (!m_request.form.empty())
             curl_easy_setopt(m_easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(m_request).c_str());
         if (!m_request.trustedCertificate.empty())

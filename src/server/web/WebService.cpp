@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::size_t kMaxRequestBytes = 8192;
+constexpr std::uint64_t kMaxConnectionBytes = 64 * 1024; ///< with the handshake and the headers
 constexpr int kPeerTimeoutSeconds = 5;
 constexpr std::size_t kWorkerThreads = 32;
 constexpr int kBadRequest = 400;
@@ -20,6 +21,22 @@ constexpr int kInternalError = 500;
 void Refuse(httplib::Response& response) {
     response.status = kBadRequest;
     response.set_content("Bad request", "text/plain");
+}
+
+/// The library applies its size limit to a declared length only. A body that comes in chunks, compressed or with no
+/// length at all it would read into memory to its end.
+httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
+    const bool isEncoded = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
+    if (!isEncoded && (request.method == "GET" || request.has_header("Content-Length")))
+        return httplib::Server::HandlerResponse::Unhandled;
+    Refuse(response);
+    return httplib::Server::HandlerResponse::Handled;
+}
+
+/// Called for each TLS record. Headers are read whole before anything can judge them, so only this bounds them.
+void HangUpOnFlood(int /*isWrite*/, int /*version*/, int /*type*/, const void*, std::size_t, SSL* connection, void*) {
+    if (BIO_number_read(SSL_get_rbio(connection)) > kMaxConnectionBytes)
+        shutdown(SSL_get_fd(connection), SHUT_RDWR);
 }
 
 /// Numbers travel as texts: the game's reader accepts nothing else.
@@ -82,6 +99,8 @@ void WebService::Bind() {
     m_server->set_read_timeout(kPeerTimeoutSeconds);
     m_server->set_write_timeout(kPeerTimeoutSeconds);
     m_server->set_payload_max_length(kMaxRequestBytes);
+    m_server->set_pre_routing_handler(RefuseUnboundedBody);
+    SSL_CTX_set_msg_callback(m_server->ssl_context(), HangUpOnFlood);
     m_server->set_tcp_nodelay(true);
     m_server->set_socket_options(ReuseAddressOnly);
 

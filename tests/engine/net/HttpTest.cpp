@@ -27,6 +27,17 @@ TEST_F(HttpTest, PostsAnEscapedFormAndGivesTheReply) {
     EXPECT_THAT(peer.Requests(), ElementsAre(AllOf(StartsWith("POST /path "), EndsWith("a%20b=1%262%3D%C3%A9&c="))));
 }
 
+TEST_F(HttpTest, AServerOnThisMachineIsNotAskedThroughAProxy) {
+    const LoopbackPeer proxy(LoopbackPeer::Reply("proxy"));
+    const LoopbackPeer server(LoopbackPeer::Reply("server"));
+    setenv("http_proxy", proxy.Url().c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+
+    EXPECT_EQ(Exchange({.url = server.Url()}).text, "server");
+    EXPECT_EQ(Exchange({.url = "http://elsewhere.invalid/"}).text, "proxy");
+}
+
 TEST_F(HttpTest, EveryBadAnswerIsAnErrorWithoutText) {
     const std::string answers[] = {
         LoopbackPeer::Reply("gone", 404),
