@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/level/TQSpawnPoint.h"
 #include "framework/players/TQPlayerInfo.h"
+#include "framework/session/TQGameState.h"
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
@@ -147,6 +148,14 @@ Routine SnowboardTutorialController::PresentTask() {
         playerHUD->HideOnScreenControls();
     else
         playerHUD->ActivateTutorialGlow(CurrentTutorialState);
+}
+
+void SnowboardTutorialController::ShowTaskPopup() {
+    // The tip bar can be reached from the pause menu's layout page, which must not be left over a running game.
+    if (Game().GameState()->GamePaused)
+        ShowMenuTaskPopup();
+    else
+        ExplainTask("StartTaskTimer");
 }
 
 void SnowboardTutorialController::ExplainTask(std::string onDone) {

@@ -37,7 +37,7 @@ public:
     /// The HUD's fade has covered the move to the task's start.
     void OnRespawn();
     /// Both pause the game and explain the task. The first goes on when the popup closes; the second is for the menu.
-    void ShowTaskPopup() { ExplainTask("StartTaskTimer"); }
+    void ShowTaskPopup();
     void ShowMenuTaskPopup() { ExplainTask({}); }
     /// Does nothing unless a task is being ridden.
     void TaskFailed();
