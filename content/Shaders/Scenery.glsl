@@ -15,11 +15,21 @@ vec3 Motion(vec3 world) {
     return vec3(0.4, 0.25, 1.0) * a_uv2.x * gust + vec3(0.0, 0.22 * hop, 0.0);
 }
 
+// Folds the boughs between the lens and the rider back to their trunk, so that a crown never fills the picture.
+vec3 MakeWay(vec3 world) {
+    vec3 ahead = _CameraPosition + 2.0 * cross(_CameraRight, _CameraUp);
+    vec3 trunk = ObjectToWorld(vec4(0.0, a_position.y, 0.0, 1.0));
+    return mix(trunk, world, mix(0.2, 1.0, smoothstep(2.6, 5.0, distance(world, ahead))));
+}
+
 void main() {
     vec3 world = WorldPosition();
     vec3 normal = WorldNormal();
     vec4 paint = VertexColor();
     world += Motion(world);
+#ifdef INSTANCED
+    world = MakeWay(world);
+#endif
 
     vec3 bare = paint.rgb * mix(AmbientLight(normal) + SunLight(normal), vec3(1.15), a_uv.y);
     vec3 mirrored = reflect(normalize(world - _CameraPosition), normal);

@@ -25,16 +25,16 @@ uniform float _SnowFresnelPower;
 
 void main() {
     vec3 world = WorldPosition();
+    vec3 normal = WorldNormal();
     v_uv = vec4(a_uv, a_uv2 / _GrainSize.xy);
     v_air = vec2(HazeAmount(world), 0.0);
 #ifdef RIMMED
     vec3 view = normalize(world - _CameraPosition);
-    float glare = max(dot(reflect(view, normalize(a_normal)), normalize(_SnowSun.xyz)), 0.0);
-    float grazing = max(1.0 - abs(dot(view, normalize(a_normal))), 0.001);
+    float glare = max(dot(reflect(view, normal), normalize(_SnowSun.xyz)), 0.0);
+    float grazing = max(1.0 - abs(dot(view, normal)), 0.001);
     v_air.y = pow(grazing, 2.0 * _SnowFresnelPower + 1.0) * (0.3 + glare * glare);
 #endif
 #ifdef SHAPED
-    vec3 normal = WorldNormal();
     v_shape = vec4(0.1 + 0.8 * SnowExposure(normal) * a_color.r, 0.55 + 0.4 * normal.y, a_color.ba);
 #endif
     gl_Position = ClipPosition(world);

@@ -147,8 +147,9 @@ void StrewRocks(Site& site) {
             continue;
         const float size = onCliff ? random.Range(1.6f, 2.8f) : random.Range(0.5f, 1.0f) + beyond / 30.0f;
         const Quaternion turned = AngleAxis(random.Range(0.0f, 360.0f), kUp);
-        site.Place(*rocks[random.Range(0, 2)], spot, point + kDown * (onCliff ? 1.1f : 0.4f) * size, turned, size,
-                   stone);
+        // Sinking a rock does not set it into a steep face: it has to be pushed back as well.
+        const Vector3 buried = onCliff ? 1.1f * kDown - 0.7f * terrain.Normal(spot) : 0.4f * kDown;
+        site.Place(*rocks[random.Range(0, 2)], spot, point + buried * size, turned, size, stone);
     }
 }
 

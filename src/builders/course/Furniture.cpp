@@ -14,6 +14,9 @@ constexpr Paint kDarkSteel{.color = {0.13f, 0.15f, 0.2f}};
 constexpr float kCableHeight = 13.0f;
 constexpr float kCableGauge = 2.4f; // either side of the pylons
 
+constexpr float kFanDetailDistance = 45.0f;
+constexpr float kFanGroupLength = 14.0f; // the fans of a group change their level of detail together
+
 constexpr Color kJackets[] = {{1.0f, 0.42f, 0.12f}, {0.12f, 0.53f, 0.82f}, {1.0f, 0.79f, 0.2f},   {0.85f, 0.15f, 0.25f},
                               {0.2f, 0.7f, 0.45f},  {0.55f, 0.3f, 0.75f},  {0.95f, 0.95f, 0.95f}, {0.1f, 0.75f, 0.8f}};
 
@@ -36,19 +39,25 @@ void HangCable(Site& site, MeshSketch& cables, Spot spot, Vector3 from, Vector3 
     cables.Pipework(cable, 0.05f, 3);
 }
 
-/// Makes the figure jump up and down, out of step with its neighbours.
-MeshData Cheering(MeshData figure, Random& random) {
-    const float phase = random.Chance(0.6f) ? random.Range(1.0f, 8.0f) : 0.0f;
+/// Makes the figure jump up and down, unless the phase is 0.
+MeshData Cheering(MeshData figure, float phase) {
     for (Vector2& motion : figure.uv2s)
         motion.y = phase;
     return figure;
 }
 
-MeshData RowOfFans(const Terrain& terrain, const Feature& crowd, float length, int row, Random& random) {
+/// The same spectators as they are seen from near and from afar.
+struct Fans {
+    MeshData near;
+    MeshData far;
+};
+
+/// Stands one row of a crowd between two distances from its uphill end.
+void AddRow(Fans& fans, const Terrain& terrain, const Feature& crowd, float from, float to, int row, Random& random) {
     const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"),
                                               Model::Find("FanWatching")};
-    MeshData fans;
-    for (float further = 0.0f; further < length; further += random.Range(0.8f, 2.2f)) {
+    const std::shared_ptr<Model> distant = Model::Find("FanDistant");
+    for (float further = from + random.Value(); further < to; further += random.Range(0.8f, 2.2f)) {
         Spot spot = terrain.SpotOf(crowd, further);
         spot.across += Outward(crowd) * (1.2f * static_cast<float>(row) + random.Range(0.0f, 0.9f));
         const Vector3 position = terrain.Point(spot) + kUp * crowd.height.value_or(0.0f);
@@ -56,10 +65,20 @@ MeshData RowOfFans(const Terrain& terrain, const Feature& crowd, float length, i
             terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
         const Model& figure = *figures[random.Range(0, static_cast<int>(std::size(figures)))];
         const Color jacket = kJackets[random.Range(0, static_cast<int>(std::size(kJackets)))];
-        const Vector3 scale(random.Range(0.95f, 1.12f));
-        fans.Append(Cheering(figure.Tinted(jacket), random), Compose(position, facing, scale));
+        const Matrix4 stand = Compose(position, facing, Vector3(random.Range(0.95f, 1.12f)));
+        const float phase = random.Chance(0.6f) ? random.Range(1.0f, 8.0f) : 0.0f;
+        fans.near.Append(Cheering(figure.Tinted(jacket), phase), stand);
+        fans.far.Append(Cheering(distant->Tinted(jacket), phase), stand);
     }
-    return fans;
+}
+
+Json CrowdObject(const Site& site, Fans fans) {
+    const Json levels = Json::List(
+        {Json::Map({{"mesh", std::make_shared<Mesh>(std::move(fans.near))}, {"maxDistance", kFanDetailDistance}}),
+         Json::Map({{"mesh", std::make_shared<Mesh>(std::move(fans.far))}})});
+    Json object = ObjectWith("MeshRenderer", Json::Map({{"levels", levels}, {"material", site.sceneryMaterial}}));
+    object["layer"] = "terrain_deco_small";
+    return object;
 }
 
 } // namespace
@@ -150,15 +169,22 @@ void BuildLift(Site& site, const Feature& lift) {
 void BuildCrowd(Site& site, const Feature& crowd) {
     const float length = crowd.length.value_or(24.0f);
     Random random(RoundToInt(crowd.at) + static_cast<int>(crowd.side));
-    site.Decorate(RowOfFans(site.terrain, crowd, length, 0, random), site.terrain.SpotOf(crowd), "terrain_deco_small");
+    const int groups = CeilToInt(length / kFanGroupLength);
+    for (int group = 0; group < groups; ++group) {
+        const float from = length * static_cast<float>(group) / static_cast<float>(groups);
+        const float to = from + length / static_cast<float>(groups);
+        Fans front;
+        AddRow(front, site.terrain, crowd, from, to, 0, random);
+        site.casters->meshes.push_back(std::make_shared<Mesh>(front.far));
+        site.Add("crowd", CrowdObject(site, std::move(front)));
 
-    // The rows behind the first come only on the best devices.
-    MeshData throng = RowOfFans(site.terrain, crowd, length, 1, random);
-    throng.Append(RowOfFans(site.terrain, crowd, length, 2, random));
-    Json object = ObjectWith("MeshRenderer", Json::Map({{"mesh", std::make_shared<Mesh>(std::move(throng))},
-                                                        {"material", site.sceneryMaterial}}));
-    object["components"]["SnowboardCrowdSpawner"] = Json::Map();
-    object["layer"] = "terrain_deco_small";
-    site.Add("crowd", std::move(object));
+        // The rows behind the first come only on the best devices.
+        Fans behind;
+        for (const int row : {1, 2})
+            AddRow(behind, site.terrain, crowd, from, to, row, random);
+        Json throng = CrowdObject(site, std::move(behind));
+        throng["components"]["SnowboardCrowdSpawner"] = Json::Map();
+        site.Add("crowd", std::move(throng));
+    }
     site.KeepClear(site.terrain.SpotOf(crowd, length / 2.0f), {7.0f, length / 2.0f + 3.0f});
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr float kPisteTileLength = 64.0f;
+constexpr float kPisteTileLength = 32.0f;
+constexpr float kColliderLength = 64.0f;
 constexpr float kMassifTileLength = 256.0f;
 constexpr float kFinestStep = 2.0f;
 
@@ -26,7 +27,8 @@ struct Detail {
 };
 
 constexpr float kEndless = std::numeric_limits<float>::max();
-constexpr Detail kPisteDetails[] = {{1, 20.0f, 0.6f}, {2, 130.0f, 2.0f}, {4, 420.0f, 4.0f}, {8, kEndless, 6.0f}};
+constexpr Detail kPisteDetails[] = {
+    {1, 20.0f, 0.6f}, {2, 110.0f, 2.0f}, {4, 400.0f, 4.0f}, {8, 700.0f, 6.0f}, {8, kEndless, 0.0f}};
 constexpr Detail kMassifDetails[] = {{1, 90.0f, 5.0f}, {2, 700.0f, 12.0f}, {4, kEndless, 20.0f}};
 
 std::vector<float> Steps(float first, float last, float step) {
@@ -56,24 +58,18 @@ std::vector<float> MassifColumns(float inner, float outer, float side) {
     return columns;
 }
 
-std::vector<float> Thinned(const std::vector<float>& values, int stride) {
-    std::vector<float> kept;
-    for (std::size_t index = 0; index + 1 < values.size(); index += stride)
-        kept.push_back(values[index]);
-    kept.push_back(values.back());
-    return kept;
-}
-
-std::shared_ptr<Mesh> TileMesh(const Terrain& terrain, const GroundArea& area, const Tile& tile, const Detail& detail) {
-    const std::vector<float> rows = Thinned(tile.rows, detail.stride);
-    const std::vector<float> columns = Thinned(tile.columns, detail.stride);
+MeshData TileMesh(const Terrain& terrain, const GroundArea& area, const Tile& tile, const Detail& detail) {
+    const std::vector<int> rows = ThinnedRange(0, static_cast<int>(tile.rows.size()) - 1, detail.stride);
+    const std::vector<int> columns = ThinnedRange(0, static_cast<int>(tile.columns.size()) - 1, detail.stride);
     const int rowCount = static_cast<int>(rows.size());
     const int columnCount = static_cast<int>(columns.size());
+    // The skirt is one more ring of vertices round the outside.
+    const int ring = detail.skirt > 0.0f ? 1 : 0;
     MeshData mesh;
-    // The ring of vertices round the outside is the skirt.
-    for (int row = -1; row <= rowCount; ++row) {
-        for (int column = -1; column <= columnCount; ++column) {
-            const Spot spot{rows[Clamp(row, 0, rowCount - 1)], columns[Clamp(column, 0, columnCount - 1)]};
+    for (int row = -ring; row < rowCount + ring; ++row) {
+        for (int column = -ring; column < columnCount + ring; ++column) {
+            const Spot spot{tile.rows[rows[Clamp(row, 0, rowCount - 1)]],
+                            tile.columns[columns[Clamp(column, 0, columnCount - 1)]]};
             const bool isSkirt = row < 0 || row == rowCount || column < 0 || column == columnCount;
             mesh.positions.push_back(terrain.Point(spot) + (isSkirt ? kDown * detail.skirt : kZero));
             mesh.normals.push_back(terrain.Normal(spot));
@@ -81,19 +77,25 @@ std::shared_ptr<Mesh> TileMesh(const Terrain& terrain, const GroundArea& area, c
             mesh.uv2s.push_back(GrainCoordinates(spot, mesh.positions.back(), terrain));
         }
     }
-    AppendGridIndices(mesh.indices, 0, columnCount + 2, rowCount + 2);
-    return std::make_shared<Mesh>(std::move(mesh));
+    AppendGridIndices(mesh.indices, 0, columnCount + 2 * ring, rowCount + 2 * ring);
+    return mesh;
 }
 
+/// The object is turned with the course, so that its bounds, which decide the level of detail, fit it closely.
 Json TileObject(const Terrain& terrain, const GroundArea& area, const Tile& tile, std::span<const Detail> details,
                 std::shared_ptr<Material> material) {
+    const Quaternion facing = terrain.Facing(tile.rows[tile.rows.size() / 2]);
     Json levels;
-    for (const Detail& detail : details)
+    for (const Detail& detail : details) {
+        MeshData mesh;
+        mesh.Append(TileMesh(terrain, area, tile, detail), Compose(kZero, Inverse(facing), kOne));
         levels.Append(
-            Json::Map({{"mesh", TileMesh(terrain, area, tile, detail)}, {"maxDistance", detail.maxDistance}}));
+            Json::Map({{"mesh", std::make_shared<Mesh>(std::move(mesh))}, {"maxDistance", detail.maxDistance}}));
+    }
     Json object =
         ObjectWith("MeshRenderer", Json::Map({{"material", std::move(material)}, {"levels", std::move(levels)}}));
     object["layer"] = "Terrain";
+    object["rotation"] = facing;
     return object;
 }
 
@@ -116,18 +118,24 @@ Json TileCollider(const Terrain& terrain, Tile tile) {
     return SolidObject(std::move(shape), "Terrain");
 }
 
+/// Cuts the piste into tiles of that length, and adds the object that `make` gives for each.
+void AddPisteTiles(Site& site, std::string_view name, float length, const std::function<Json(const Tile&)>& make) {
+    const GroundArea area = PisteArea(site.terrain);
+    std::vector<Json> objects(RoundToInt((area.lastAlong - area.firstAlong) / length));
+    ParallelFor(static_cast<int>(objects.size()), [&](int index) {
+        const float first = area.firstAlong + length * static_cast<float>(index);
+        objects[index] = make({Steps(first, first + length, kFinestStep), PisteColumns()});
+    });
+    for (Json& object : objects)
+        site.Add(name, std::move(object));
+}
+
 void BuildPiste(Site& site) {
     const GroundArea area = PisteArea(site.terrain);
     const std::shared_ptr<Material> material = SnowMaterial(site, "Piste", site.pisteMap);
-    std::vector<Json> tiles(RoundToInt((area.lastAlong - area.firstAlong) / kPisteTileLength));
-    ParallelFor(static_cast<int>(tiles.size()), [&](int index) {
-        const float first = area.firstAlong + kPisteTileLength * static_cast<float>(index);
-        const Tile tile{Steps(first, first + kPisteTileLength, kFinestStep), PisteColumns()};
-        tiles[index] = TileObject(site.terrain, area, tile, kPisteDetails, material);
-        tiles[index].Merge(TileCollider(site.terrain, tile));
-    });
-    for (Json& tile : tiles)
-        site.Add("piste", std::move(tile));
+    AddPisteTiles(site, "piste", kColliderLength, [&](const Tile& tile) { return TileCollider(site.terrain, tile); });
+    AddPisteTiles(site, "snow", kPisteTileLength,
+                  [&](const Tile& tile) { return TileObject(site.terrain, area, tile, kPisteDetails, material); });
 }
 
 void BuildMassif(Site& site) {

@@ -119,11 +119,11 @@ void BuildWall(Site& site, const Wall& wall) {
     SnowShape base(site);
     wall.AddSheet(base, &Wall::OnFace, 0, kArcSteps / 2);
     wall.AddSheet(base, &Wall::OnDeck, 0, 4);
-    base.Build("pipe_base");
+    base.BuildInStretches("pipe_base");
 
     SnowShape face(site);
     wall.AddSheet(face, &Wall::OnFace, kArcSteps / 2, kArcSteps + 1);
-    face.Build("pipe_wall", "collision_halfpipe");
+    face.BuildInStretches("pipe_wall", "collision_halfpipe");
     site.Add("pipe_guide", SolidObject(Guide(wall), "halfpipe_guide", "collision_halfpipe"));
     DressDeck(site, wall);
 }

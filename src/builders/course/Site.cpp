@@ -7,7 +7,16 @@
 
 namespace {
 
-constexpr float kStretchLength = 64.0f;
+constexpr float kStretchLength = 48.0f;
+
+/// How far away the things of a layer are still worth drawing, before the quality's detail scale.
+float DetailDistance(std::string_view layer) {
+    if (layer == "terrain_deco_small")
+        return 200.0f;
+    if (layer == "terrain_deco_medium")
+        return 320.0f;
+    return layer == "terrain_deco_large" ? 800.0f : std::numeric_limits<float>::max();
+}
 
 std::shared_ptr<Texture> LazyPisteMap(std::shared_ptr<const Terrain> terrain, Sunlight sun,
                                       std::shared_ptr<const ShadowCasters> casters) {
@@ -59,6 +68,8 @@ void Site::Place(const Model& model, Spot spot, Vector3 position, Quaternion rot
     Decorate(model.Tinted(tint), spot, model.layer, transform);
     if (model.clearing > 0.0f)
         KeepClear(spot, Vector2(model.clearing * scale));
+    if (model.lamp)
+        AddLamp(*model.lamp, position + rotation * (model.lamp->at * scale));
     if (!model.collision)
         return;
 
@@ -69,6 +80,12 @@ void Site::Place(const Model& model, Spot spot, Vector3 position, Quaternion rot
     object.Merge(
         Json::Map({{"position", position}, {"rotation", rotation}, {"scale", scale}, {"tag", "collision_wall"}}));
     AddObstacle(std::move(object), bounds);
+}
+
+void Site::AddLamp(const Model::Lamp& lamp, Vector3 position) {
+    Json object = ObjectWith("TQFlareSpawner", Json::Map({{"LenseFlareTemplate", "@" + lamp.flare}}));
+    object["position"] = position;
+    Add("lamp", std::move(object));
 }
 
 void Site::Decorate(const MeshData& mesh, Spot spot, const std::string& layer, const Matrix4& transform) {
@@ -92,7 +109,10 @@ void Site::CloseScenery() {
     for (auto& [key, data] : m_scenery) {
         const auto mesh = std::make_shared<Mesh>(std::move(data));
         casters->meshes.push_back(mesh);
-        Json object = ObjectWith("MeshRenderer", Json::Map({{"mesh", mesh}, {"material", sceneryMaterial}}));
+        const Json whole = Json::Map({{"mesh", mesh}, {"maxDistance", DetailDistance(key.second)}});
+        const Json nothing = Json::Map();
+        Json object = ObjectWith("MeshRenderer",
+                                 Json::Map({{"levels", Json::List({whole, nothing})}, {"material", sceneryMaterial}}));
         object["layer"] = key.second;
         const std::string name = Add("scenery", std::move(object));
         levelInfo["heightCullingData"].Append(Json::Map({{"sceneObject", name}, {"minY", mesh->GetBounds().min.y}}));

@@ -50,6 +50,8 @@ private:
         Vector2 reach; ///< across and along
     };
 
+    void AddLamp(const Model::Lamp& lamp, Vector3 position);
+
     std::vector<Clearing> m_clearings;
     std::map<std::pair<int, std::string>, MeshData> m_scenery; ///< by stretch and layer
     std::map<std::string, int, std::less<>> m_namesUsed;

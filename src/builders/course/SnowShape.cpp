@@ -5,6 +5,36 @@
 
 namespace {
 
+constexpr float kFurthestShape = 420.0f;
+constexpr int kRowsPerStretch = 8;
+
+struct Detail {
+    int rowStride;
+    int columnStride;
+    float maxDistance;
+};
+
+constexpr Detail kStretchDetails[] = {{1, 1, 30.0f}, {2, 2, 160.0f}, {4, 2, kFurthestShape}};
+/// In a sheet of no more columns than this, each is a corner of the shape.
+constexpr int kFewColumns = 5;
+
+/// Adds the crossings of those rows and columns of a grid to `mesh`.
+void AppendPart(MeshData& mesh, const MeshData& grid, int gridColumns, std::span<const int> rows,
+                std::span<const int> columns) {
+    AppendGridIndices(mesh.indices, static_cast<std::uint32_t>(mesh.positions.size()), static_cast<int>(columns.size()),
+                      static_cast<int>(rows.size()));
+    for (const int row : rows) {
+        for (const int column : columns) {
+            const int vertex = row * gridColumns + column;
+            mesh.positions.push_back(grid.positions[vertex]);
+            mesh.normals.push_back(grid.normals[vertex]);
+            mesh.uvs.push_back(grid.uvs[vertex]);
+            mesh.uv2s.push_back(grid.uv2s[vertex]);
+            mesh.colors.push_back(grid.colors[vertex]);
+        }
+    }
+}
+
 /// The faces turned from the sun. They throw the whole shadow, without darkening the ground under those that are lit.
 std::shared_ptr<Mesh> ShadedSide(const MeshData& shape, Vector3 toSun) {
     MeshData shaded{.positions = shape.positions};
@@ -44,15 +74,45 @@ void SnowShape::AddSheet(int columns, int rows, const std::function<SnowVertex(i
     AppendGridIndices(sheet.indices, 0, columns, rows);
     sheet.ComputeNormals();
     m_mesh.Append(sheet);
+    m_sheets.push_back({std::move(sheet), columns, rows});
 }
 
 void SnowShape::Build(std::string_view name, std::string_view tag) {
-    Json object = SolidObject(m_mesh, "Terrain", tag);
+    Json object = MakeSolid(tag);
     const auto mesh = std::make_shared<Mesh>(std::move(m_mesh));
     object["components"]["MeshRenderer"] =
-        Json::Map({{"mesh", mesh}, {"material", m_site.shapedSnowMaterial}, {"maxDistance", 420.0f}});
-    m_site.casters->meshes.push_back(ShadedSide(mesh->Data(), m_site.region.daylight.ToSun()));
+        Json::Map({{"mesh", mesh}, {"material", m_site.shapedSnowMaterial}, {"maxDistance", kFurthestShape}});
     m_site.Add(name, std::move(object));
+}
+
+void SnowShape::BuildInStretches(std::string_view name, std::string_view tag) {
+    m_site.Add(name, MakeSolid(tag));
+    const int lastRow = m_sheets.front().rows - 1;
+    for (int row = 0; row < lastRow; row += kRowsPerStretch)
+        AddStretch(row, std::min(row + kRowsPerStretch, lastRow));
+}
+
+Json SnowShape::MakeSolid(std::string_view tag) {
+    m_site.casters->meshes.push_back(ShadedSide(m_mesh, m_site.region.daylight.ToSun()));
+    return SolidObject(m_mesh, "Terrain", tag);
+}
+
+void SnowShape::AddStretch(int firstRow, int lastRow) {
+    Json levels;
+    for (const Detail& detail : kStretchDetails) {
+        MeshData mesh;
+        for (const Sheet& sheet : m_sheets) {
+            const int columnStride = sheet.columns > kFewColumns ? detail.columnStride : 1;
+            AppendPart(mesh, sheet.grid, sheet.columns, ThinnedRange(firstRow, lastRow, detail.rowStride),
+                       ThinnedRange(0, sheet.columns - 1, columnStride));
+        }
+        levels.Append(
+            Json::Map({{"mesh", std::make_shared<Mesh>(std::move(mesh))}, {"maxDistance", detail.maxDistance}}));
+    }
+    Json object =
+        ObjectWith("MeshRenderer", Json::Map({{"material", m_site.shapedSnowMaterial}, {"levels", std::move(levels)}}));
+    object["layer"] = "Terrain";
+    m_site.Add("snow", std::move(object));
 }
 
 void SnowShape::BuildMarking() {

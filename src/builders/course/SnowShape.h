@@ -22,12 +22,25 @@ public:
 
     /// Adds it to the scene, solid and with a shadow.
     void Build(std::string_view name, std::string_view tag = "");
+    /// The same for a long shape whose sheets have the same rows: it is drawn piece by piece, more coarsely from afar.
+    void BuildInStretches(std::string_view name, std::string_view tag = "");
     /// Adds it to the scene only to be seen.
     void BuildMarking();
 
 private:
+    struct Sheet {
+        MeshData grid;
+        int columns;
+        int rows;
+    };
+
+    /// Describes the collider, and has the shape throw its shadow.
+    Json MakeSolid(std::string_view tag);
+    void AddStretch(int firstRow, int lastRow);
+
     Site& m_site;
-    MeshData m_mesh;
+    std::vector<Sheet> m_sheets;
+    MeshData m_mesh; ///< all the sheets
 };
 
 /// A band of dye across the snow.

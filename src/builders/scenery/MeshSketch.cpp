@@ -24,6 +24,14 @@ void AppendGridIndices(std::vector<std::uint32_t>& indices, std::uint32_t first,
     }
 }
 
+std::vector<int> ThinnedRange(int first, int last, int stride) {
+    std::vector<int> kept;
+    for (int index = first; index < last; index += stride)
+        kept.push_back(index);
+    kept.push_back(last);
+    return kept;
+}
+
 std::uint32_t MeshSketch::Vertex(Vector3 position, Vector3 normal) {
     data.positions.push_back(position);
     data.normals.push_back(normal);

@@ -46,3 +46,5 @@ private:
 
 /// The indices of the same grid as MeshSketch::JoinGrid, counted from `first`.
 void AppendGridIndices(std::vector<std::uint32_t>& indices, std::uint32_t first, int columns, int rows);
+/// The rows or columns that a coarser grid keeps: every `stride`th from the first, and the last.
+std::vector<int> ThinnedRange(int first, int last, int stride);

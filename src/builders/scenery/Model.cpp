@@ -52,12 +52,15 @@ struct Blueprint {
     static void Describe(TypeBuilder<Blueprint>& type) {
         type.Field("layer", &Blueprint::layer).Field("clearing", &Blueprint::clearing);
         type.Field("followsSlope", &Blueprint::followsSlope).Field("parts", &Blueprint::parts);
+        type.Field("flare", &Blueprint::flare).Field("flareAt", &Blueprint::flareAt);
     }
 
     std::string layer = "terrain_deco_medium";
     float clearing = 0.0f;
     bool followsSlope = false;
     std::vector<Part> parts;
+    std::string flare;
+    Vector3 flareAt;
 };
 
 void SketchTube(MeshSketch& sketch, const Part& part) {
@@ -114,6 +117,8 @@ std::shared_ptr<Model> Model::FromJson(const Json& json) {
     model->layer = blueprint.layer;
     model->clearing = blueprint.clearing;
     model->followsSlope = blueprint.followsSlope;
+    if (!blueprint.flare.empty())
+        model->lamp = Lamp{blueprint.flareAt, blueprint.flare};
 
     MeshData solid;
     for (const Part& part : blueprint.parts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/render/assets/Mesh.h"
@@ -10,6 +11,12 @@ class Json;
 /// A hut, a pylon, a rock: a thing put together from simple shapes, as docs/courses.md describes.
 class Model : public Asset {
 public:
+    /// A light that dazzles the lens.
+    struct Lamp {
+        Vector3 at;
+        std::string flare; ///< the path of its template
+    };
+
     static constexpr std::string_view kFolder = "Scenery/Models/";
 
     static std::shared_ptr<Model> FromJson(const Json& json);
@@ -24,6 +31,7 @@ public:
     std::string layer;                        ///< decides how far away it is still drawn
     float clearing = 0.0f;                    ///< radius kept free of trees
     bool followsSlope = false;                ///< or stands upright
+    std::optional<Lamp> lamp;
 
 private:
     std::vector<bool> m_tinted; ///< for each vertex

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/assets/Material.h"
 #include "engine/render/assets/RenderTexture.h"
 #include "engine/render/assets/ShaderValues.h"
 #include "engine/render/gl/Device.h"
@@ -140,6 +141,8 @@ void RenderSystem::Collect(Camera& camera, const View& view) {
         SceneObject& object = m_renderers[slot]->GetObject();
         if (!camera.cullingMask.Has(object.Layer()))
             continue;
+        if (!camera.targetTexture)
+            Rehearse(*m_renderers[slot]);
         const float layerDistance = camera.layerCullDistances[object.Layer()];
         m_list.SetCullDistance(layerDistance > 0.0f ? layerDistance : std::numeric_limits<float>::max());
         if (!IsInView(*m_renderers[slot], m_list.GetView()))
@@ -150,6 +153,16 @@ void RenderSystem::Collect(Camera& camera, const View& view) {
         if (Renderer* renderer = m_renderers[slot])
             Log::Guard([&] { renderer->Submit(m_list); });
     }
+}
+
+/// An effect shows nothing until its moment comes, and a driver may put off compiling until a program is drawn with.
+/// A quad of no size in the renderer's first frame moves that work from the middle of a jump to the level's load.
+void RenderSystem::Rehearse(Renderer& renderer) {
+    if (renderer.m_rehearsed || !renderer.material)
+        return;
+    renderer.m_rehearsed = true;
+    if (renderer.material->state.queue >= RenderQueue::Decal)
+        std::ranges::fill(m_list.AddQuads({.material = renderer.material.get()}, 1), DynamicVertex{});
 }
 
 void RenderSystem::DrawAfterRender(Camera& camera, const View& view) {

@@ -43,6 +43,7 @@ private:
     void OrderCameras();
     void SetShaderValues(const View& view) const;
     void Collect(Camera& camera, const View& view);
+    void Rehearse(Renderer& renderer);
     void DrawAfterRender(Camera& camera, const View& view);
     void DrawOverlay();
 

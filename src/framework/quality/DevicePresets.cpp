@@ -18,10 +18,10 @@ void SelectKeyword(const std::string& prefix, eQualityLevel selected) {
 float DetailDistanceScale(eQualityPreset preset) {
     switch (preset) {
     case eQualityPreset::FireStick: return 0.3f;
-    case eQualityPreset::Low: return 0.45f;
+    case eQualityPreset::Low: return 0.4f;
     case eQualityPreset::Med:
-    case eQualityPreset::MedHigh: return 0.8f;
-    case eQualityPreset::High: return 1.1f;
+    case eQualityPreset::MedHigh: return 0.65f;
+    case eQualityPreset::High: return 0.9f;
     default: return 1.8f;
     }
 }

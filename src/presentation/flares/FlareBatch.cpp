@@ -45,11 +45,12 @@ void FlareBatch::SubmitElement(DrawList& list, const LensFlare& flare, const Len
     const View& view = list.GetView();
     const float halfHeight = flareCamera->orthographicSize;
     const Vector2 center = flare.ScreenPosition() * Vector2(flareCamera->Aspect(), 1.0f) * (1.0f - element.position);
+    const Vector2 size = element.size * flare.Scale();
     const Pixel color = Pixel::From(element.color.WithAlpha(element.color.a * flare.Brightness()));
 
     DynamicVertex* vertex = list.AddQuads({.material = material.get()}, 1).data();
     for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}) {
-        const Vector2 place = (center + (corner - 0.5f) * Vector2(2.0f, -2.0f) * element.size) * halfHeight;
+        const Vector2 place = (center + (corner - 0.5f) * Vector2(2.0f, -2.0f) * size) * halfHeight;
         *vertex++ = {view.position + view.right * place.x + view.up * place.y,
                      shape->second.Min() + corner * shape->second.Size(), color};
     }

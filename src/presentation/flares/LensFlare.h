@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,12 +30,17 @@ public:
     std::vector<Element> elements;
     LayerMask occluders = LayerMask::All();
     float fadeSeconds = 0.15f;
+    /// Metres. A lamp's flare shrinks beyond the first and is gone at the second; the sun's does neither.
+    float fullSizeDistance = std::numeric_limits<float>::max();
+    float reach = std::numeric_limits<float>::max();
 
     /// Starts dark again.
     void Reinitialize() { m_brightness = 0.0f; }
     /// Fades towards what that camera sees of the light.
     void Update(const Camera& camera, float seconds);
     float Brightness() const { return m_brightness; }
+    /// The share of their size at which the elements show.
+    float Scale() const { return m_scale; }
     /// From -1 to 1 across and up the screen.
     Vector2 ScreenPosition() const { return m_screenPosition; }
 
@@ -45,6 +51,7 @@ private:
     bool IsHiddenFrom(Vector3 eye) const;
 
     float m_brightness = 0.0f;
+    float m_scale = 1.0f;
     Vector2 m_screenPosition;
 };
 

@@ -36,6 +36,10 @@ void MeshRenderer::Submit(DrawList& list) {
 }
 
 const DetailLevel* MeshRenderer::LevelSeenFrom(Vector3 position) const {
-    const std::size_t level = PickDetailLevel(levels, Distance(WorldBounds().ClosestPoint(position), position));
+    // By the mesh's own box, which for a turned object is much closer than the one in world space.
+    const Transform& transform = GetTransform();
+    const Mesh* finest = levels.front().mesh.get();
+    const Vector3 nearest = finest ? finest->GetBounds().ClosestPoint(transform.PointToLocal(position)) : kZero;
+    const std::size_t level = PickDetailLevel(levels, Distance(transform.PointToWorld(nearest), position));
     return level < levels.size() ? &levels[level] : nullptr;
 }

@@ -46,4 +46,5 @@ private:
     float SunVisibility() const;
 
     std::size_t m_slot = 0;
+    bool m_rehearsed = false;
 };
