@@ -103,7 +103,7 @@ TEST_F(GameTest, TheTutorialHasNoCountdownFinishOrReplay) {
 }
 
 TEST_F(GameTest, QuickPlayEndsOnItsLastObjectiveAndCountsEachTrickOnce) {
-    DrawQuickplay({"QP_Grab", "QP_ThreeGrabs"});
+    DrawQuickplay({"QP_TwoGrabs", "QP_ThreeGrabs"});
     StandAtStart("DB_QUICKPLAY_CANADA_01");
     EXPECT_TRUE(Letter().IsPickedUp());
     ScoreGrab();
@@ -111,7 +111,7 @@ TEST_F(GameTest, QuickPlayEndsOnItsLastObjectiveAndCountsEachTrickOnce) {
     EXPECT_FALSE(State().GameOver);
     ScoreGrab();
     EXPECT_TRUE(State().GameExiting);
-    EXPECT_THAT(Results().unlockedObjectives, ElementsAre("Quickplay_Grab", "Quickplay_ThreeGrabs"));
+    EXPECT_THAT(Results().unlockedObjectives, ElementsAre("Quickplay_TwoGrabs", "Quickplay_ThreeGrabs"));
 
     RunFor(8.0f);
     EXPECT_FALSE(Game().IsReplay());

@@ -1,5 +1,6 @@
 #include "drive/autopilot/Autopilot.h"
 
+#include "drive/autopilot/PipeAim.h"
 #include "engine/input/InputFeed.h"
 #include "engine/scene/Scenes.h"
 #include "framework/session/TQGame.h"
@@ -16,6 +17,9 @@ constexpr int kPadNumber = 99; ///< not the script's own
 constexpr PadButton kFrontHand = PadButton::B;
 constexpr PadButton kRearHand = PadButton::X;
 
+constexpr float kLetterWorth = 2.0f;
+constexpr float kHuntedLetterWorth = 20.0f;
+
 constexpr float kLookAheadSeconds = 0.7f;
 constexpr float kShortestLookAhead = 8.0f;  ///< m
 constexpr float kFullSteeringError = 25.0f; ///< degrees off course
@@ -27,6 +31,7 @@ constexpr float kLinedUpWithRail = 1.5f; ///< m
 
 constexpr float kPipeAngle = 45.0f;      ///< degrees off the pipe's axis
 constexpr float kPipeFlatCosine = 0.85f; ///< of the ground's tilt, beyond which it lets the wall do the steering
+constexpr float kPipeFlatReach = 4.0f; ///< m either side of the axis
 constexpr float kPipeExit = 45.0f;       ///< m before the end at which it stops hitting the walls
 
 constexpr float kSecondsToJudgeAnAir = 0.05f;
@@ -91,7 +96,7 @@ void Autopilot::Update() {
     const SnowboardPlayerController* controller = LocalController();
     if (controller && !m_line) {
         m_line = Scenes::FindComponent<RidingLine>();
-        m_route = m_line ? std::optional(Route(*m_line)) : std::nullopt;
+        m_route = m_line ? std::optional(Route(*m_line, m_style.huntsLetters ? kHuntedLetterWorth : kLetterWorth)) : std::nullopt;
     }
     const bool isRiding =
         controller && controller->Pawn() && !controller->IsInputLocked() && m_route && Time::Scale() > 0.0f;
@@ -146,8 +151,28 @@ Autopilot::Pad Autopilot::RidePipe(const Pawn& rider, CoursePlace place, const R
         m_pipeSide = -Sign(place.offset - pipe.offset);
         return {};
     }
+    if (m_style.huntsLetters)
+        return HuntLetter(rider, place);
     const Vector3 across = AngleAxis(m_pipeSide * kPipeAngle, kUp) * m_route->HeadingAt(place.distance);
     return {.stick = {SteerTowards(rider, across), 1.0f}};
+}
+
+/// Gathers speed on the far side of the flat until the next letter can be reached.
+Autopilot::Pad Autopilot::HuntLetter(const Pawn& rider, CoursePlace place) const {
+    const auto letter = std::ranges::find_if(m_line->features, [&](const Route::Feature& feature) {
+        return feature.kind == Kind::Letter && feature.distance > place.distance;
+    });
+    if (letter == m_line->features.end() || std::abs(letter->offset) < kPipeFlatReach)
+        return RidePiste(rider, place);
+
+    const float side = Sign(letter->offset);
+    const Vector3 floor = m_route->PointAt(letter->distance);
+    const Vector3 heading = m_route->HeadingAt(place.distance);
+    const float pitch = Angle(heading, m_route->PointAt(letter->distance + kShortestLookAhead) - floor);
+    const std::optional<float> angle = AngleToPickup(place, Length(rider.Body().Velocity()), {letter->distance, letter->offset},
+                                                     letter->position.y - floor.y, pitch);
+    const float waitingAngle = std::atan2(-side * kPipeFlatReach - place.offset, 2.0f * kShortestLookAhead) * kRadToDeg;
+    return {.stick = {SteerTowards(rider, AngleAxis(angle ? side * *angle : waitingAngle, kUp) * heading), 1.0f}};
 }
 
 Autopilot::Pad Autopilot::Fly(const Pawn& rider, CoursePlace place) {

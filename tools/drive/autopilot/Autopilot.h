@@ -36,6 +36,7 @@ private:
     Pad Decide(const Pawn& rider);
     Pad RidePiste(const Pawn& rider, CoursePlace place) const;
     Pad RidePipe(const Pawn& rider, CoursePlace place, const Route::Feature& pipe);
+    Pad HuntLetter(const Pawn& rider, CoursePlace place) const;
     Pad Fly(const Pawn& rider, CoursePlace place);
     Vector2 Turn(const Pawn& rider);
     std::optional<PadButton> Grab(const Pawn& rider);

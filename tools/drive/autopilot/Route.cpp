@@ -6,6 +6,7 @@ using Kind = RidingLine::Kind;
 
 // Metres.
 constexpr float kRunUp = 12.0f;  ///< ridden straight before a kicker or a rail
+constexpr float kLineUp = 6.0f; ///< before and after a letter, or the corner would be cut
 constexpr float kFlight = 32.0f; ///< after a kicker, in which there is no steering
 constexpr float kBerth = 2.0f;   ///< kept clear of whatever is not ridden
 constexpr float kSameLane = 1.0f;
@@ -39,8 +40,8 @@ bool Crosses(CoursePlace from, CoursePlace to, const RidingLine::Feature& featur
 } // namespace
 
 /// The best chain of stops from the start to the finish, by dynamic programming.
-Route::Route(const RidingLine& line) : m_points(line.points) {
-    std::vector<Stop> stops = PossibleStops(line);
+Route::Route(const RidingLine& line, float letterWorth) : m_points(line.points) {
+    std::vector<Stop> stops = PossibleStops(line, letterWorth);
     std::vector<float> bestWorth(stops.size(), std::numeric_limits<float>::lowest());
     std::vector<std::size_t> cameFrom(stops.size(), 0);
     bestWorth.front() = 0.0f;
@@ -63,7 +64,7 @@ Route::Route(const RidingLine& line) : m_points(line.points) {
 }
 
 /// From the start to the finish, in order.
-std::vector<Route::Stop> Route::PossibleStops(const RidingLine& line) {
+std::vector<Route::Stop> Route::PossibleStops(const RidingLine& line, float letterWorth) {
     std::vector<Stop> stops;
     for (const Feature& feature : line.features) {
         const float begin = feature.distance;
@@ -72,7 +73,7 @@ std::vector<Route::Stop> Route::PossibleStops(const RidingLine& line) {
         case Kind::Kicker: stops.push_back({begin - kRunUp, end + kFlight, feature.offset, 3.0f, feature}); break;
         case Kind::Rail: stops.push_back({begin - kRunUp, end + kRunUp, feature.offset, 3.0f, feature}); break;
         case Kind::Pipe: stops.push_back({begin, end, feature.offset, kCostOfCollision, feature}); break;
-        case Kind::Letter: stops.push_back({begin, begin, feature.offset, 20.0f, feature}); break;
+        case Kind::Letter: stops.push_back({begin - kLineUp, begin + kLineUp, feature.offset, letterWorth, feature}); break;
         case Kind::Snowflake: stops.push_back({begin, begin, feature.offset, 1.0f, feature}); break;
         case Kind::Obstacle:
             for (const float side : {-1.0f, 1.0f})

@@ -13,7 +13,8 @@ class Route {
 public:
     using Feature = RidingLine::Feature;
 
-    explicit Route(const RidingLine& line);
+    /// `letterWorth` weighs a letter against a kicker or a rail, each worth 3.
+    Route(const RidingLine& line, float letterWorth);
 
     CoursePlace Locate(Vector3 position) const;
     /// On the route, at that distance.
@@ -34,7 +35,7 @@ private:
         std::optional<Feature> feature;
     };
 
-    static std::vector<Stop> PossibleStops(const RidingLine& line);
+    static std::vector<Stop> PossibleStops(const RidingLine& line, float letterWorth);
     static float CostOfGoing(const Stop& from, const Stop& to, const RidingLine& line);
     std::size_t SegmentAt(float distance) const;
     float OffsetAt(float distance) const;

@@ -50,6 +50,8 @@ Style Style::Parse(const std::vector<std::string>& words) {
     for (const std::string& word : words.empty() ? kAllRound : words) {
         if (word == "tuck")
             style.tucks = true;
+        else if (word == "letters")
+            style.huntsLetters = true;
         else if (const auto slide = kSlides.find(word); slide != kSlides.end())
             style.slides.push_back(slide->second);
         else

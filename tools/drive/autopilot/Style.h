@@ -21,4 +21,5 @@ struct Style {
     std::vector<Trick> tricks;
     std::vector<TQ_SnowboardGame::eGrindType> slides; ///< never empty
     bool tucks = false;
+    bool huntsLetters = false; ///< at the cost of kickers, rails and a pipe's other airs
 };
