@@ -67,7 +67,8 @@ TEST_F(ContentTest, EveryTrackHasItsScenesPictureTextsAndObjectives) {
                   Resources::ReadJson("Scenes/" + track.sceneName));
         EXPECT_TRUE(Resources::Load<Texture>("Pictures/Tracks/" + track.sceneName));
         EXPECT_TRUE(Scenes::Template("Prefabs/Games/" + track.GameModePrefab()));
-        for (const std::string& text : {track.Name(), track.Description(), track.MultiplayerName(), track.LeaderboardName()})
+        for (const std::string& text :
+             {track.Name(), track.Description(), track.MultiplayerName(), track.LeaderboardName()})
             EXPECT_FALSE(text.empty());
         if (track.type == eSnowboardGameMode::Quickplay)
             continue;

@@ -31,7 +31,7 @@ constexpr float kLinedUpWithRail = 1.5f; ///< m
 
 constexpr float kPipeAngle = 45.0f;      ///< degrees off the pipe's axis
 constexpr float kPipeFlatCosine = 0.85f; ///< of the ground's tilt, beyond which it lets the wall do the steering
-constexpr float kPipeFlatReach = 4.0f; ///< m either side of the axis
+constexpr float kPipeFlatReach = 4.0f;   ///< m either side of the axis
 constexpr float kPipeExit = 45.0f;       ///< m before the end at which it stops hitting the walls
 
 constexpr float kSecondsToJudgeAnAir = 0.05f;
@@ -96,7 +96,8 @@ void Autopilot::Update() {
     const SnowboardPlayerController* controller = LocalController();
     if (controller && !m_line) {
         m_line = Scenes::FindComponent<RidingLine>();
-        m_route = m_line ? std::optional(Route(*m_line, m_style.huntsLetters ? kHuntedLetterWorth : kLetterWorth)) : std::nullopt;
+        m_route = m_line ? std::optional(Route(*m_line, m_style.huntsLetters ? kHuntedLetterWorth : kLetterWorth))
+                         : std::nullopt;
     }
     const bool isRiding =
         controller && controller->Pawn() && !controller->IsInputLocked() && m_route && Time::Scale() > 0.0f;
@@ -169,8 +170,9 @@ Autopilot::Pad Autopilot::HuntLetter(const Pawn& rider, CoursePlace place) const
     const Vector3 floor = m_route->PointAt(letter->distance);
     const Vector3 heading = m_route->HeadingAt(place.distance);
     const float pitch = Angle(heading, m_route->PointAt(letter->distance + kShortestLookAhead) - floor);
-    const std::optional<float> angle = AngleToPickup(place, Length(rider.Body().Velocity()), {letter->distance, letter->offset},
-                                                     letter->position.y - floor.y, pitch);
+    const std::optional<float> angle =
+        AngleToPickup(place, Length(rider.Body().Velocity()), {letter->distance, letter->offset},
+                      letter->position.y - floor.y, pitch);
     const float waitingAngle = std::atan2(-side * kPipeFlatReach - place.offset, 2.0f * kShortestLookAhead) * kRadToDeg;
     return {.stick = {SteerTowards(rider, AngleAxis(angle ? side * *angle : waitingAngle, kUp) * heading), 1.0f}};
 }

@@ -8,7 +8,7 @@
 /// Rides the local player's pawn down any course. It may look at the whole scene, but it acts only through a pad.
 class Autopilot {
 public:
-    explicit Autopilot(Style style) : m_style(std::move(style)) {}
+    explicit Autopilot(Style style = Style::Parse({})) : m_style(std::move(style)) {}
     ~Autopilot();
 
     /// Before each frame.

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr float kWallRadius = 6.0f; ///< m
-constexpr float kDrag = 0.14f;      ///< of the speed, each second
+constexpr float kWallRadius = 6.0f;   ///< m
+constexpr float kDrag = 0.14f;        ///< of the speed, each second
 constexpr float kPumpedHeight = 2.2f; ///< m that a rider flies higher than a point mass
-constexpr float kStep = 0.02f;      ///< s
+constexpr float kStep = 0.02f;        ///< s
 constexpr float kShallowestAngle = 20.0f;
 constexpr float kSteepestAngle = 70.0f;
 constexpr float kNearEnough = 4.0f; ///< m; the rest is made up on the way

@@ -6,7 +6,7 @@ using Kind = RidingLine::Kind;
 
 // Metres.
 constexpr float kRunUp = 12.0f;  ///< ridden straight before a kicker or a rail
-constexpr float kLineUp = 6.0f; ///< before and after a letter, or the corner would be cut
+constexpr float kLineUp = 6.0f;  ///< before and after a letter, or the corner would be cut
 constexpr float kFlight = 32.0f; ///< after a kicker, in which there is no steering
 constexpr float kBerth = 2.0f;   ///< kept clear of whatever is not ridden
 constexpr float kSameLane = 1.0f;
@@ -73,7 +73,9 @@ std::vector<Route::Stop> Route::PossibleStops(const RidingLine& line, float lett
         case Kind::Kicker: stops.push_back({begin - kRunUp, end + kFlight, feature.offset, 3.0f, feature}); break;
         case Kind::Rail: stops.push_back({begin - kRunUp, end + kRunUp, feature.offset, 3.0f, feature}); break;
         case Kind::Pipe: stops.push_back({begin, end, feature.offset, kCostOfCollision, feature}); break;
-        case Kind::Letter: stops.push_back({begin - kLineUp, begin + kLineUp, feature.offset, letterWorth, feature}); break;
+        case Kind::Letter:
+            stops.push_back({begin - kLineUp, begin + kLineUp, feature.offset, letterWorth, feature});
+            break;
         case Kind::Snowflake: stops.push_back({begin, begin, feature.offset, 1.0f, feature}); break;
         case Kind::Obstacle:
             for (const float side : {-1.0f, 1.0f})

@@ -1,6 +1,7 @@
 #include "drive/autopilot/Style.h"
 
-#include "drive/Line.h"
+#include <stdexcept>
+
 #include "engine/core/Text.h"
 
 using TQ_SnowboardGame::eGrindType;
@@ -32,7 +33,7 @@ Style::Trick ParseTrick(const std::string& word) {
         else if (const std::optional<int> degrees = ParseInt(part))
             trick.spin = *degrees;
         else
-            throw ScriptError(fmt::format("the autopilot cannot do \"{}\"", part));
+            throw std::runtime_error(fmt::format("the autopilot cannot do \"{}\"", part));
     }
     return trick;
 }

@@ -15,7 +15,7 @@ struct Style {
     };
 
     /// From words such as "tuck", "boardslide" and "-360+backflip+grab"; without any, a bit of everything.
-    /// Throws ScriptError.
+    /// Throws at a word that it does not know.
     static Style Parse(const std::vector<std::string>& words);
 
     std::vector<Trick> tricks;
