@@ -10,7 +10,7 @@
 #include "frontend/menu/UIMainMenu.h"
 #include "frontend/menu/UIUrlButton.h"
 #include "frontend/results/CongratsHandler.h"
-#include "frontend/results/ReplayQuitGuard.h"
+#include "frontend/results/QuitGuard.h"
 #include "frontend/results/SessionResultHandler.h"
 #include "frontend/startup/GameIntroHandler.h"
 #include "frontend/startup/IntroLoadingHandler.h"
@@ -24,6 +24,6 @@ void RegisterFrontendTypes() {
     RegisterTypes<LoadingScreenHandler, DummyLoader>();
     RegisterTypes<MainMenuHandler, UIMainMenu, UIAgeVerification, UIUrlButton, ImageLoop>();
     RegisterTypes<TrackSelectionHandler>();
-    RegisterTypes<SessionResultHandler, ReplayQuitGuard, CongratsHandler>();
+    RegisterTypes<SessionResultHandler, QuitGuard, CongratsHandler>();
     RegisterTypes<LeaderBoardHandler, AchievementHandler>();
 }

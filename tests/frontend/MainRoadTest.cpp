@@ -3,10 +3,12 @@
 #include "../ui/UITest.h"
 #include "app/Types.h"
 #include "common/DateTime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiTextField.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderQuality.h"
 #include "framework/session/TQWorldInfo.h"
 #include "frontend/SnowboardDailyReward.h"
 #include "frontend/loading/LoadingScreenHandler.h"
@@ -67,6 +69,12 @@ TEST_F(MainRoadTest, TheStartUpSignsInAndTakesTheAliasAsTheName) {
     EXPECT_TRUE(Services::GameNetwork()->IsAuthenticated());
     EXPECT_EQ(Profile().playerName, "RIDER");
     EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(MainRoadTest, WithoutAGpuTheLimitOnTheWorldsLinesOutlastsTheQualityPreset) {
+    Screen::SetSize(2560, 1440);
+    Launch();
+    EXPECT_EQ(RenderQuality::Current().maxWorldHeight, 720);
 }
 
 TEST_F(MainRoadTest, ARefusedAgeStaysRefusedAndNoKeyGetsPastIt) {

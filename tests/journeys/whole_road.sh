@@ -12,8 +12,6 @@ for device in pad mouse; do
     "$1/zemikon-drive" --data-dir "$scratch/$device" "$here/whole_road/restart.drive" >"$scratch/after"
     earned=$(tail -n 1 "$scratch/before" | exp)
     diff <(echo "$earned") <(head -n 1 "$scratch/after" | exp)
+    bought=$(head -n 1 "$scratch/before" | gear)
+    diff <(echo "$bought") <(tail -n 1 "$scratch/after" | gear)
 done
-
-# Only the mouse's road buys a board and a stat.
-bought=$(head -n 1 "$scratch/before" | gear)
-diff <(echo "$bought") <(tail -n 1 "$scratch/after" | gear)

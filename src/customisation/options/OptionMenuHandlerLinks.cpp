@@ -1,11 +1,10 @@
 #include "customisation/options/OptionMenuHandler.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Settings.h"
-#include "framework/quality/LowResScenes.h"
-#include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardConst.h"
 #include "platform/TQApplication.h"
 #include "ui/popup/PopUpController.h"
+#include "ui/screens/TutorialStart.h"
 #include "ui/sound/UISoundController.h"
 #include "ui/text/EN_LANG.h"
 
@@ -38,11 +37,7 @@ void OptionMenuHandler::HowToPlay() {
 }
 
 void OptionMenuHandler::OnShowTutorial() {
-    SnowboardConst::PRE_TUTORIAL_GAME_MODE = std::exchange(SnowboardConst::GAME_MODE, eSnowboardGameMode::Tutorial);
-    TQWorldInfo::Instance()->SetPendingGame(TQGameStartInfo{.GameModePrefab = "SnowboardTutorialGame",
-                                                            .GameOverScene = SnowboardConst::MAIN_MENU,
-                                                            .GameQuitScene = SnowboardConst::MAIN_MENU});
-    SwitchTo(SceneForThisDevice(SnowboardConst::TUTORIAL));
+    StartTutorial(*this);
 }
 
 void OptionMenuHandler::MoveList() {

@@ -18,10 +18,6 @@ constexpr float kStillPixels = 2.0f;
 constexpr float kSpinRpm = 7.0f;
 constexpr float kResumeSeconds = 2.0f;
 
-Rect Around(Vector2 center, Vector2 size) {
-    return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
-}
-
 } // namespace
 
 void BoardSwipe::Describe(TypeBuilder<BoardSwipe>& type) {
@@ -65,9 +61,9 @@ void BoardSwipe::UpdateSwipeZone() {
     const float arrowWidth = left.Size().x;
 
     const Vector2 size{std::abs(right.Max().x - left.Min().x) + 2.0f * arrowWidth, 4.0f * padlock.Size().y};
-    m_swipeZone = Around(padlock.Center() - Vector2(arrowWidth * 0.5f, 0.0f), size);
-    m_leftBtnRect = Around(left.Center(), 2.0f * left.Size());
-    m_rightBtnRect = Around(right.Center(), 2.0f * right.Size());
+    m_swipeZone = Rect::Around(padlock.Center() - Vector2(arrowWidth * 0.5f, 0.0f), size);
+    m_leftBtnRect = Rect::Around(left.Center(), 2.0f * left.Size());
+    m_rightBtnRect = Rect::Around(right.Center(), 2.0f * right.Size());
 }
 
 void BoardSwipe::Follow(const Touch& touch) {

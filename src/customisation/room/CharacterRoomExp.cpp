@@ -30,14 +30,6 @@ bool CharacterRoomHandler::CanOfferFreeExp() const {
     return AreAdsAvailable() && Services::Mediation()->HasRewardSupport();
 }
 
-void CharacterRoomHandler::OnMoreExp() {
-    PlaySoundById(UISound::CLICK_SOUND);
-    CheckLocationPermission();
-    if (TQMediation::TQMediationController* ads = Services::Mediation())
-        ads->RequestOffer();
-    PopUpController::Require().ShowRewardPopup(this, "OnWatchVideo", "OnShowOfferWall");
-}
-
 void CharacterRoomHandler::HandleUserReward(int reward) {
     m_video.PayReward(reward);
 }

@@ -1,7 +1,6 @@
 #include "customisation/room/CharacterRoomHandler.h"
 
 #include "engine/core/Localization.h"
-#include "framework/quality/LowResScenes.h"
 #include "framework/session/TQWorldInfo.h"
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardPlayerInfo.h"
@@ -15,6 +14,7 @@
 #include "scoring/goals/SnowboardAchievementController.h"
 #include "ui/Services.h"
 #include "ui/popup/PopUpController.h"
+#include "ui/screens/TutorialStart.h"
 #include "ui/sound/UISoundController.h"
 #include "ui/text/EN_LANG.h"
 
@@ -156,8 +156,13 @@ void CharacterRoomHandler::OnEnableImpl() {
     SnowboardAchievementController::OnAchievementQueueComplete.Subscribe(this,
                                                                          &CharacterRoomHandler::OnAchievementUnlocked);
     m_video.Subscribe();
-    if (TQMediation::TQMediationController* ads = Services::Mediation())
-        ads->pendingRewardReceivedEvent.Subscribe(this, &CharacterRoomHandler::CheckPendingReward);
+    if (TQMediation::TQMediationController* ads = Services::Mediation()) {
+        // Under a popup the reward waits for the next screen, or its own popup would take that one's place.
+        ads->pendingRewardReceivedEvent.Subscribe(this, [this] {
+            if (!PopUpController::IsShowing())
+                CheckPendingReward();
+        });
+    }
 }
 
 /// The base ends the bindings to the popups and to the rest of the input.
@@ -200,12 +205,7 @@ void CharacterRoomHandler::LeaveFor(const std::string& scene) {
 
 void CharacterRoomHandler::OnGoToTutorial() {
     PlaySoundById(UISound::CLICK_SOUND);
-    TQGameStartInfo tutorial;
-    tutorial.GameModePrefab = "SnowboardTutorialGame";
-    tutorial.GameOverScene = SnowboardConst::MAIN_MENU;
-    tutorial.GameQuitScene = SnowboardConst::MAIN_MENU;
-    TQWorldInfo::Instance()->SetPendingGame(tutorial);
-    SwitchTo(SceneForThisDevice(SnowboardConst::TUTORIAL));
+    StartTutorial(*this);
 }
 
 } // namespace TQ_SnowboardGame::UI

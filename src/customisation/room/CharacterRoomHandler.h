@@ -141,7 +141,7 @@ private:
     bool CompletePurchase();
     void OnUnlockBoard();
     void ShowNotEnoughExp(int price);
-    void OnNotEnoughExpNo();
+    void OnNotEnoughExpNo() { m_video.OfferInsteadOfPurchase(); }
     void CheckAchievementUnlock();
 
     // Stats: CharacterRoomUpgrades.cpp
@@ -160,7 +160,7 @@ private:
     void ConfigProfile();
     void PreviewTotalPTS();
     bool CanOfferFreeExp() const;
-    void OnMoreExp();
+    void OnMoreExp() { m_video.AskForChoice(); }
     void OnWatchVideo() { m_video.Watch(); }
     void OnShowOfferWall() { m_video.ShowOfferWall(); }
     void OnAchievementUnlocked(int aExpValue);

@@ -7,11 +7,8 @@
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/constants/ContentIds.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
-#include "platform/TQApplication.h"
-#include "platform/mediation/TQMediationController.h"
 #include "platform/services/ReviewRequest.h"
 #include "scoring/goals/SnowboardAchievementController.h"
-#include "ui/Services.h"
 #include "ui/popup/PopUpController.h"
 #include "ui/screens/ProfileStrip.h"
 #include "ui/text/Texts.h"
@@ -39,8 +36,7 @@ void CharacterRoomHandler::CheckPadlockDoubleTap() {
         return;
 
     const Rect lockBox = m_padlock->ScreenRect();
-    const Vector2 distance = glm::abs(touch.position - lockBox.Center());
-    if (distance.x <= lockBox.Size().x && distance.y <= lockBox.Size().y)
+    if (Rect::Around(lockBox.Center(), lockBox.Size() * 2.0f).Contains(touch.position))
         Call(purchaseBTN->method);
 }
 
@@ -122,15 +118,6 @@ void CharacterRoomHandler::ShowNotEnoughExp(int price) {
     PopUpController::Require().ShowLargeYesNoPopup(Localization::Text("popup_empty_exp_text"),
                                                    Localization::Text("text_not_cash_title"), this, "",
                                                    "OnNotEnoughExpNo", true, price);
-}
-
-void CharacterRoomHandler::OnNotEnoughExpNo() {
-    const TQMediation::TQMediationController* ads = Services::Mediation();
-    if (!ads || !TQPlugin::TQApplication::IsOnline() || isTV())
-        return;
-    PopUpController::Require().ShowLargeYesNoPopup(TextWith("reward_popup_sessionresults_desc", ads->RewardAmount()),
-                                                   Localization::Text("reward_popup_sessionresults_title"), this,
-                                                   "OnWatchVideo");
 }
 
 void CharacterRoomHandler::CheckAchievementUnlock() {

@@ -5,6 +5,8 @@ struct RenderQuality {
     /// Share of the screen's width and height that the world is drawn at. Orthographic cameras, and so the
     /// interface, always get every pixel.
     float renderScale = 1.0f;
+    /// The most lines that the world is drawn with, however large the window grows; 0 for no limit.
+    int maxWorldHeight = 0;
     /// Softens the world's jagged edges: by multisampling if there are samples, else with one cheap pass.
     bool smoothEdges = true;
     /// Counts as 0 on a software renderer, where multisampling would double the frame time.

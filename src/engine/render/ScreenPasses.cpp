@@ -23,6 +23,12 @@ RenderTexture& Fit(std::shared_ptr<RenderTexture>& texture, int width, int heigh
     return *texture;
 }
 
+float WorldScale(const RenderQuality& quality, const Camera& camera) {
+    const float height = static_cast<float>(camera.PixelHeight());
+    const float limit = quality.maxWorldHeight > 0 ? static_cast<float>(quality.maxWorldHeight) / height : 1.0f;
+    return Clamp(std::min(quality.renderScale, limit), kSmallestScale, 1.0f);
+}
+
 } // namespace
 
 RenderTexture* ScreenPasses::Begin(const Camera& camera) {
@@ -35,7 +41,7 @@ RenderTexture* ScreenPasses::Begin(const Camera& camera) {
 
     const RenderQuality& quality = RenderQuality::Current();
     const bool world = DrawsTheWorld(camera);
-    const float scale = world ? Clamp(quality.renderScale, kSmallestScale, 1.0f) : 1.0f;
+    const float scale = world ? WorldScale(quality, camera) : 1.0f;
     const bool antiAliased = world && quality.smoothEdges;
     const int samples = antiAliased && !Device::Current()->Facts().isSoftware ? quality.antiAliasingSamples : 0;
     m_smoothEdges = antiAliased && samples == 0;

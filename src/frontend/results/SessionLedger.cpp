@@ -122,8 +122,9 @@ void SessionLedger::Pay() {
 
 void SessionLedger::Settle() {
     PostScores();
-    if (const SnowboardAchievementController* achievements = SnowboardAchievementController::Instance())
-        bonusAchievementEXP = std::max<std::int64_t>(bonusAchievementEXP, achievements->PendingExp());
+    SnowboardAchievementController* achievements = SnowboardAchievementController::Instance();
+    if (achievements && !m_wasSettledBefore)
+        bonusAchievementEXP += achievements->TakePendingExp();
     Pay();
 }
 

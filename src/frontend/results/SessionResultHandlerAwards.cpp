@@ -91,7 +91,7 @@ void SessionResultHandler::CheckAchievement() {
 }
 
 void SessionResultHandler::OnAchievementUnlocked(int aExpValue) {
-    m_session->bonusAchievementEXP = aExpValue;
+    m_session->bonusAchievementEXP += aExpValue;
     InitSimulation();
 }
 

@@ -16,13 +16,20 @@ namespace {
 constexpr int kWideScreen = 1280;
 constexpr int kLoweredHeight = 720;
 
+/// Pixels are dear on a TV box and on a software renderer. A desktop's GPU can fill whatever window it is given.
+bool MustSavePixels() {
+    if (Screen::Width() < kWideScreen || !HostDevice::IsAndroid() || SnowboardDeviceQuality::HasShieldEffects())
+        return false;
+    return UIController::isTV() || !HostDevice::HasHardwareGpu();
+}
+
 /// Only the world is drawn smaller; the window keeps its size, and the interface its sharpness.
 void LowerResolution() {
     Log::Info("Old Screen Size: {}x{}", Screen::Width(), Screen::Height());
     const float scale = kLoweredHeight / Screen::Size().y;
     const int width = RoundToInt(Screen::Size().x * scale);
     Log::Info("Applying new size: {}x{}", width, kLoweredHeight);
-    RenderQuality::Current().renderScale = std::min(scale, 1.0f);
+    RenderQuality::Current().maxWorldHeight = kLoweredHeight;
     SnowboardConst::AdjustDeltaRatio(width, kLoweredHeight);
 }
 
@@ -47,7 +54,7 @@ void TQIntroController::Init() {
 }
 
 Routine TQIntroController::SetResolutionAndGoOn() {
-    if (Screen::Width() >= kWideScreen && HostDevice::IsAndroid() && !SnowboardDeviceQuality::HasShieldEffects())
+    if (MustSavePixels())
         LowerResolution();
     co_await Wait::NextFrame();
     Log::Info("Screen Size: {}x{}", Screen::Width(), Screen::Height());

@@ -58,8 +58,8 @@ private:
     // EXP
     void OnPurchase();
     void OnPurchaseConfirm();
-    void OnNotEnoughExp();
-    void OnMoreExp();
+    void OnNotEnoughExp() { m_video.OfferInsteadOfPurchase(); }
+    void OnMoreExp() { m_video.AskForChoice(); }
     void OnWatchVideo() { m_video.Watch(); }
     void OnShowOfferWall() { m_video.ShowOfferWall(); }
     void CheckAchievementUnlock();

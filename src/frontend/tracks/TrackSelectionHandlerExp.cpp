@@ -8,8 +8,6 @@
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "platform/TQApplication.h"
 #include "platform/analytics/SnowboardAnalyticsHelper.h"
-#include "platform/mediation/TQMediationController.h"
-#include "ui/Services.h"
 #include "ui/Utils.h"
 #include "ui/popup/PopUpController.h"
 #include "ui/screens/ProfileStrip.h"
@@ -60,22 +58,6 @@ void TrackSelectionHandler::OnPurchaseConfirm() {
     Strip()->ShowPTSDeduction(track.price);
     ShowLevel();
     CheckAchievementUnlock();
-}
-
-void TrackSelectionHandler::OnNotEnoughExp() {
-    if (!TQPlugin::TQApplication::IsOnline() || !Services::Mediation() || isTV())
-        return;
-    PopUpController::Require().ShowLargeYesNoPopup(
-        TextWith("reward_popup_sessionresults_desc", Services::Mediation()->RewardAmount()),
-        Text("reward_popup_sessionresults_title"), this, "OnWatchVideo");
-}
-
-void TrackSelectionHandler::OnMoreExp() {
-    PlaySoundById(UISound::CLICK_SOUND);
-    CheckLocationPermission();
-    if (Services::Mediation())
-        Services::Mediation()->RequestOffer();
-    PopUpController::Require().ShowRewardPopup(this, "OnWatchVideo", "OnShowOfferWall");
 }
 
 void TrackSelectionHandler::UpdateProfileExpInfo(int exp) {

@@ -14,6 +14,7 @@
 #include "ui/Services.h"
 #include "ui/Utils.h"
 #include "ui/popup/PopUpController.h"
+#include "ui/screens/TutorialStart.h"
 #include "ui/text/EN_LANG.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -61,11 +62,7 @@ void TrackSelectionHandler::OnTutorialNo() {
 void TrackSelectionHandler::OnTutorialYes() {
     Utils::LogEventWithParameter("TrackSelection_GoToTutorial", "TrackSelectionGoToTutorial", "Yes");
     PlaySoundById(UISound::CLICK_SOUND);
-    SnowboardConst::PRE_TUTORIAL_GAME_MODE = std::exchange(SnowboardConst::GAME_MODE, eSnowboardGameMode::Tutorial);
-    TQWorldInfo::Instance()->SetPendingGame(TQGameStartInfo{.GameModePrefab = "SnowboardTutorialGame",
-                                                            .GameOverScene = SnowboardConst::MAIN_MENU,
-                                                            .GameQuitScene = SnowboardConst::MAIN_MENU});
-    SwitchTo(SceneForThisDevice(SnowboardConst::TUTORIAL));
+    StartTutorial(*this);
 }
 
 bool TrackSelectionHandler::IsLocked() {

@@ -96,6 +96,10 @@ std::int64_t HostDevice::AvailableMemoryBytes() {
     return static_cast<std::int64_t>(sysconf(_SC_AVPHYS_PAGES)) * sysconf(_SC_PAGESIZE);
 }
 
+bool HostDevice::HasHardwareGpu() {
+    return HardwareGpu() != nullptr;
+}
+
 std::string HostDevice::GpuName() {
     const std::string& name = Settings::Get("device.gpuName").AsString();
     if (!name.empty())

@@ -28,6 +28,8 @@ std::string ProcessorDescription();
 int MemoryClassMegabytes();
 std::int64_t AvailableMemoryBytes();
 
+/// False on a software renderer, and without a window.
+bool HasHardwareGpu();
 /// A software renderer, or no window at all, reports as a mid-class device whatever it claims to support.
 std::string GpuName();
 int GlVersion(); ///< major * 65536 + minor

@@ -18,6 +18,8 @@ public:
     void OnCreate() override;
     void OnBegin() override;
     void LateTick() override;
+    /// Closing the game leaves the run too, and pays for its objectives as quitting it does.
+    void OnAppQuit() override;
 
     /// Shows the first page. Pausing is left to the caller.
     void ActivateOption();

@@ -27,8 +27,9 @@ void Ask(std::string_view questionKey, std::string_view titleKey, Component* tar
                                                    target, std::move(onYes));
 }
 
-/// A run that is left never reaches the results screen, which would have paid for these.
-void PayForUnlockedGoals() {
+/// A run that is left never reaches the results screen, which would have paid for these. Its achievements wait in
+/// their queue, and the menu that announces them pays.
+void PayForObjectives() {
     SnowboardPlayerProfile* profile = SnowboardPlayerProfile::Current();
     for (const TQController* controller : Game().Controllers()) {
         const SnowboardPlayerState* player = SnowboardPlayerState::Of(controller);
@@ -36,11 +37,17 @@ void PayForUnlockedGoals() {
             continue;
         profile->AddEXP(ObjectiveExpGain(*profile, profile->GetCurrentLevelDefinition(), Game().GameMode(),
                                          player->unlockedObjectives));
-        profile->AddEXP(AchievementExpGain(*profile, player->unlockedAchievements));
     }
 }
 
 } // namespace
+
+void SkatingInGameOption::OnAppQuit() {
+    const SnowboardGame* game = SnowboardGame::Active();
+    if (game && !isQuitting && !game->IsReplay() && !game->IsTutorial())
+        PayForObjectives();
+    UIController::OnAppQuit();
+}
 
 void SkatingInGameOption::OnMainMenu() {
     if (Game().IsTutorial())
@@ -63,7 +70,7 @@ void SkatingInGameOption::OnMainMenuConfirm() {
     }
     TQWorldInfo& world = *TQWorldInfo::Instance();
     world.previousGameResults = std::make_shared<TQGameResults>(Game().GameState());
-    PayForUnlockedGoals();
+    PayForObjectives();
     world.QuitGame(true);
 }
 
@@ -79,7 +86,7 @@ void SkatingInGameOption::OnRestartConfirm() {
     }
 
     ResumeToLeave();
-    PayForUnlockedGoals();
+    PayForObjectives();
     TQWorldInfo::Instance()->RestartGame();
 }
 

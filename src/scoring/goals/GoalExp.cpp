@@ -51,13 +51,4 @@ std::int64_t ObjectiveExpGain(SnowboardPlayerProfile& profile, const SnowboardLe
     return ObjectiveExp(mode, doneBefore, static_cast<int>(unlockedInRun.size()));
 }
 
-std::int64_t AchievementExpGain(SnowboardPlayerProfile& profile, const std::vector<std::string>& unlockedInRun) {
-    std::int64_t sum = 0;
-    for (TQAchievement* achievement : SnowboardGameDatabase::Instance()->AchievementDefinitions.All()) {
-        if (achievement->IsUnlocked(profile) && IsAmong(*achievement, unlockedInRun))
-            sum += achievement->EXPValue();
-    }
-    return sum;
-}
-
 } // namespace TQ_SnowboardGame

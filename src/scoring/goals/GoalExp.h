@@ -19,6 +19,4 @@ std::int64_t ObjectiveExp(eSnowboardGameMode mode, int doneBefore, int doneInRun
 std::int64_t ObjectiveExpGain(SnowboardPlayerProfile& profile, const SnowboardLevelDefinition* track,
                               eSnowboardGameMode mode, const std::vector<std::string>& unlockedInRun);
 
-std::int64_t AchievementExpGain(SnowboardPlayerProfile& profile, const std::vector<std::string>& unlockedInRun);
-
 } // namespace TQ_SnowboardGame

@@ -35,11 +35,11 @@ void SnowboardAchievementController::AddAchievementToQueue(const TQAchievement& 
     m_wasAchievementAdded = true;
 }
 
-int SnowboardAchievementController::PendingExp() const {
+int SnowboardAchievementController::TakePendingExp() {
     int exp = m_achievementEXPGain + m_currentExp;
     for (const Announcement& waiting : m_achievementQueue)
         exp += waiting.exp;
-    return exp;
+    return exp - std::exchange(m_takenExp, exp);
 }
 
 void SnowboardAchievementController::GetAchievement() {
@@ -49,17 +49,19 @@ void SnowboardAchievementController::GetAchievement() {
         ShowNextPopup();
     } else if (OnAchievementQueueComplete.HasSubscribers()) {
         // Cleared first, so that a subscriber can neither be paid twice nor lose what it unlocks in turn.
-        const int exp = m_achievementEXPGain;
+        const int exp = m_achievementEXPGain + m_currentExp;
+        const int owed = exp - m_takenExp;
         ClearAchievementQueue();
         Reports::AchievementExpEarned(exp, Name());
-        OnAchievementQueueComplete.Raise(exp);
+        OnAchievementQueueComplete.Raise(owed);
     }
 }
 
 void SnowboardAchievementController::ShowNextPopup() {
     const Announcement next = std::move(m_achievementQueue.front());
     m_achievementQueue.pop_front();
-    m_currentExp = next.exp;
+    // A popup that another one has replaced was never closed, and is still owed.
+    m_achievementEXPGain += std::exchange(m_currentExp, next.exp);
     const std::string text = Substitute(Localization::Text("results_popup_achievements_completed_desc"),
                                         {Localization::Text(next.localizationKey), Localization::Grouped(next.exp)});
     MenuServices::Installed().ShowSmallInfoPopup(text, Localization::Text("congrats_title"), *this, kPopupCallback);
@@ -74,6 +76,8 @@ void SnowboardAchievementController::ClearAchievementQueue() {
     m_achievementQueue.clear();
     m_wasAchievementAdded = false;
     m_achievementEXPGain = 0;
+    m_currentExp = 0;
+    m_takenExp = 0;
 }
 
 } // namespace TQ_SnowboardGame

@@ -23,8 +23,8 @@ public:
 
     void AddAchievementToQueue(const TQAchievement& achievement);
     bool WasAchievementAdded() const { return m_wasAchievementAdded; }
-    /// What the queue will be worth when it completes.
-    int PendingExp() const;
+    /// What the queue is worth so far, for a caller who pays it ahead of the popups. Its completion leaves that out.
+    int TakePendingExp();
     /// Shows the next popup or completes the queue, if anything has been added.
     void GetAchievement();
     void OnPopupClose();
@@ -43,6 +43,7 @@ private:
     bool m_wasAchievementAdded = false;
     int m_currentExp = 0; ///< of the open popup
     int m_achievementEXPGain = 0;
+    int m_takenExp = 0; ///< paid ahead
 };
 
 } // namespace TQ_SnowboardGame

@@ -3,6 +3,7 @@
 #include "engine/core/Localization.h"
 #include "engine/gui/Gui.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
+#include "platform/TQApplication.h"
 #include "platform/analytics/SnowboardAnalyticsHelper.h"
 #include "platform/mediation/TQMediationController.h"
 #include "ui/Services.h"
@@ -10,6 +11,7 @@
 #include "ui/popup/PopUpController.h"
 #include "ui/sound/UISoundController.h"
 #include "ui/text/EN_LANG.h"
+#include "ui/text/Texts.h"
 
 namespace TQ_SnowboardGame::UI {
 
@@ -41,6 +43,23 @@ void RewardedVideo::Subscribe() {
 
 void RewardedVideo::Unsubscribe() {
     Services::UnsubscribeFromAds(this);
+}
+
+void RewardedVideo::AskForChoice() {
+    PlayUISound(UISound::CLICK_SOUND);
+    m_screen.CheckLocationPermission();
+    if (Services::Mediation())
+        Services::Mediation()->RequestOffer();
+    PopUpController::Require().ShowRewardPopup(&m_screen, "OnWatchVideo", "OnShowOfferWall");
+}
+
+void RewardedVideo::OfferInsteadOfPurchase() {
+    const TQMediation::TQMediationController* ads = Services::Mediation();
+    if (!ads || !TQPlugin::TQApplication::IsOnline() || UIController::isTV())
+        return;
+    PopUpController::Require().ShowLargeYesNoPopup(TextWith("reward_popup_sessionresults_desc", ads->RewardAmount()),
+                                                   Localization::Text("reward_popup_sessionresults_title"), &m_screen,
+                                                   "OnWatchVideo");
 }
 
 void RewardedVideo::Watch(float lockSeconds) {

@@ -16,6 +16,12 @@ public:
     void Subscribe();
     void Unsubscribe();
 
+    // The answers to these two questions call the screen's methods "OnWatchVideo" and "OnShowOfferWall".
+    /// What the free-EXP button opens.
+    void AskForChoice();
+    /// For a player who cannot afford something. Asks nothing offline, or on a TV box.
+    void OfferInsteadOfPurchase();
+
     /// Shows a video as soon as there is one. Input is locked until then, or for `lockSeconds` at most.
     void Watch(float lockSeconds = 10.0f);
     void ShowOfferWall();
