@@ -30,6 +30,8 @@ public:
     Font(FT_LibraryRec_* library, const Json& faces);
     ~Font();
 
+    /// Whether any of the faces can draw it.
+    bool Has(char32_t codePoint) const { return Find(codePoint).index != 0; }
     float Advance(char32_t codePoint) const { return Find(codePoint).advance; }
     float CapHeight() const { return m_capHeight; }
     /// `shift` moves it right by a part of a pixel, and `spread` fattens it by that many pixels all round.
