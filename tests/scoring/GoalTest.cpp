@@ -127,10 +127,14 @@ TEST_F(GoalTest, CareerAchievementsShowTheirProgress) {
     Profile().completedHalfpipeSessions = 4;
     const std::pair<const char*, const char*> cases[] = {
         {"Career100K", " (150%)"},      {"HalfpipeRides", " (4/15)"},  {"UnlockFreestyle", " (1/9)"},
-        {"UnlockCharacters", " (2/8)"}, {"OutfitsOneRider", " (1/2)"}, {"OutfitsThreeRiders", " (2/6)"},
+        {"UnlockCharacters", " (2/8)"}, {"OutfitsOneRider", " (1/2)"},
     };
     for (const auto& [name, progress] : cases)
         EXPECT_EQ(Achievement(name).GetAchievementProgressString(Profile()), progress) << name;
+
+    SceneObject& threeRiders = Make(
+        R"({"components": {"SnowboardAchievementUnlockProgress": {"progressType": "OutfitsPerCharacter", "cap": 3}}})");
+    EXPECT_EQ(threeRiders.GetComponent<TQAchievement>()->GetAchievementProgressString(Profile()), " (2/6)");
 }
 
 } // namespace
