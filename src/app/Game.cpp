@@ -1,11 +1,46 @@
 #include "app/Game.h"
 
 #include "app/Types.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Text.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Scenes.h"
+#include "gamedata/SnowboardGameDatabase.h"
+#include "platform/device/TQDeviceDatabase.h"
+#include "platform/settings/PluginDatabase.h"
+
+namespace {
+
+void RequireOneOf(std::string_view setting, const std::vector<std::string>& choices) {
+    const std::string& value = Settings::Get(setting).AsString();
+    if (std::ranges::find(choices, value) == choices.end())
+        throw ContentError(
+            fmt::format("the setting \"{}\": \"{}\" is not one of {}", setting, value, Join(choices, ", ")));
+}
+
+/// The engine has only seen that each is of the right kind.
+void CheckSettings() {
+    RequireOneOf("device.platform", {"android", "editor", "other"});
+    RequireOneOf("device.network", {"lan", "carrier", "none"});
+    if (!std::in_range<std::uint16_t>(Settings::Get("match.port").AsInt()))
+        throw ContentError("the setting \"match.port\" is not a port number");
+}
+
+/// Every screen takes these for granted, so a broken one has to stop the game before the first of them.
+void LoadDatabases() {
+    using TQ_SnowboardGame::SnowboardGameDatabase;
+    TQPlugin::TQDeviceDatabase::Instance();
+    TQPlugin::PluginDatabase::Instance();
+    Resources::Require<SnowboardGameDatabase>(SnowboardGameDatabase::SAVE_FILENAME);
+    SnowboardGameDatabase::Instance();
+}
+
+} // namespace
 
 Game::Game(const GameOptions& options) : m_window(options.window), m_engine(options.engine) {
+    CheckSettings();
     RegisterAllTypes();
+    LoadDatabases();
     m_window.RefreshSize();
     Gui::Start();
 

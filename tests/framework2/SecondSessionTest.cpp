@@ -188,6 +188,27 @@ TEST_F(SecondSessionTest, MissingTemplatesSkipTheirStep) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(SecondSessionTest, WithoutAGameThereIsNothingToReplayOrRestart) {
+    World().StartReplay();
+    World().RestartGame();
+    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_FALSE(Scenes::IsLoading());
+}
+
+TEST_F(SecondSessionTest, TheGameGoesOnWithoutAPlayerWhoHasLeft) {
+    WriteContent("Test/State.json", R"({"components": {"RunnerState": {"netAuthority": "Owner"}}})");
+    AddPlayer();
+    Start({.GameModePrefab = "Sprint"});
+    EXPECT_TRUE(Player().IsOwner());
+
+    State().PlayerStates.back()->GetObject().DestroyNow();
+    Game().Controllers().back()->GetObject().DestroyNow();
+    Player().isLoadedIntoGame = Player().isReadyToPlay = true;
+    ASSERT_TRUE(RunUntil([] { return State().MatchInProgress; }));
+    EXPECT_NE(Game().GetControllerForPlayer(&Player())->Pawn(), nullptr);
+    EXPECT_EQ(Game().GetControllerForPlayer(nullptr), nullptr);
+}
+
 TEST_F(SecondSessionTest, AListenerForPlayersRunsOnce) {
     TQWorldInfo::AddPlayersInitListener(&m_owner, [] { heard.push_back("early"); });
     EXPECT_TRUE(heard.empty());

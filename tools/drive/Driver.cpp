@@ -65,6 +65,7 @@ void Driver::Frame(const std::string& pictureFile) {
     if (m_autopilot)
         m_autopilot->Update();
     const bool draw = m_options.render || !pictureFile.empty();
+    const DrawClock& drawClock = Engine::Get<DrawClock>();
     const Clock::time_point start = Clock::now();
     m_game.GetEngine().Frame(1.0f / kFrameRate, draw);
     m_run.Update();
@@ -74,7 +75,7 @@ void Driver::Frame(const std::string& pictureFile) {
     if (draw)
         m_game.GetWindow().Present();
 
-    const float drawing = draw ? MillisecondsSince(Engine::Get<DrawClock>().start) : 0.0f;
+    const float drawing = draw ? MillisecondsSince(drawClock.start) : 0.0f;
     m_stats.Add(MillisecondsSince(start), drawing, Graphics::Stats().triangles);
     if (m_partner)
         m_partner->FinishFrame();

@@ -31,7 +31,7 @@ int Play(Driver& driver, std::istream& script, const std::string& name) {
     for (int number = 1; std::getline(script, text); ++number) {
         try {
             driver.Execute(text);
-        } catch (const std::runtime_error& error) {
+        } catch (const std::exception& error) {
             fmt::print(stderr, "{}:{}: {}\n  {}\n  {}\n", name, number, text, error.what(), driver.State().Dump());
             return 1;
         }

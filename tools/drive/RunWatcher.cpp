@@ -90,8 +90,6 @@ void RunWatcher::Follow(SnowboardPawn& pawn) {
     m_respawns = 0;
     auto& scorer = *pawn.GetComponent<SnowboardScoringComponent>();
     scorer.OnTrickReset.Subscribe(this, [this](const SnowboardScoringTrick*) { ++m_respawns; });
-    // Special tricks are only recognised for an audience.
-    scorer.OnSpecialTrick.Subscribe(this, [](const auto&, const auto&) {});
 }
 
 void RunWatcher::Describe(Json& state) const {

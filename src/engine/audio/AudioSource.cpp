@@ -9,6 +9,8 @@ constexpr float kLowestPitch = 0.01f;
 constexpr float kHighestPitch = 4.0f;
 /// A sound started between frames is a frame old when the device gets it, and must not lose its attack for that.
 constexpr float kAttackSeconds = 0.1f;
+/// The frame in which a scene starts its sounds is as long as the load was, and none of that was heard.
+constexpr float kLongestFirstFrame = 0.05f; // seconds
 } // namespace
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& type) {
@@ -91,7 +93,7 @@ void AudioSource::ReadSpectrum(std::span<float> bins) {
 void AudioSource::Advance(float seconds) {
     if (!IsPlaying())
         return;
-    m_playTime += seconds * Speed();
+    m_playTime += (m_playTime == 0.0 ? std::min(seconds, kLongestFirstFrame) : seconds) * Speed();
     if (m_playTime < m_clip->Length())
         return;
     if (m_loop) {

@@ -5,6 +5,13 @@
 namespace {
 constexpr int kPiecesPerSecond = 4;
 constexpr float kFadeSeconds = 0.1f; // the device ramps a change of gain over its next block, which is shorter
+constexpr std::size_t kFadeInSamples = 1024;
+
+void FadeIn(std::span<std::int16_t> samples) {
+    const std::size_t count = std::min(samples.size(), kFadeInSamples);
+    for (std::size_t index = 0; index < count; ++index)
+        samples[index] = static_cast<std::int16_t>(samples[index] * static_cast<int>(index) / static_cast<int>(count));
+}
 } // namespace
 
 Voice::Voice() {
@@ -24,8 +31,9 @@ void Voice::Start(std::shared_ptr<const AudioClip> clip, std::size_t frame, cons
         m_stream = m_clip->OpenDecoder();
         m_stream->Seek(frame);
         m_piece.resize(m_clip->Format().channels * (m_clip->Format().sampleRate / kPiecesPerSecond + 1));
+        // The device eases into a clip that it starts part-way, but cannot know that a stream has been wound on.
         for (const unsigned buffer : m_buffers)
-            QueueNextPiece(buffer);
+            QueueNextPiece(buffer, frame > 0 && buffer == m_buffers.front());
     } else {
         Upload(m_buffers.front(), m_clip->Samples());
         alSourcei(m_source, AL_BUFFER, static_cast<ALint>(m_buffers.front()));
@@ -74,7 +82,7 @@ void Voice::Upload(unsigned buffer, std::span<const std::int16_t> samples) const
                  static_cast<ALsizei>(samples.size_bytes()), format.sampleRate);
 }
 
-bool Voice::QueueNextPiece(unsigned buffer) {
+bool Voice::QueueNextPiece(unsigned buffer, bool fadeIn) {
     std::size_t count = m_stream->Read(m_piece);
     if (count < m_piece.size() && m_loop) {
         m_stream->Seek(0);
@@ -82,6 +90,8 @@ bool Voice::QueueNextPiece(unsigned buffer) {
     }
     if (count == 0)
         return false;
+    if (fadeIn)
+        FadeIn(std::span(m_piece).first(count));
     Upload(buffer, std::span(m_piece).first(count));
     alSourceQueueBuffers(m_source, 1, &buffer);
     return true;

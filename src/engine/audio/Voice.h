@@ -44,7 +44,7 @@ private:
     static constexpr int kStreamBuffers = 12;
 
     void Upload(unsigned buffer, std::span<const std::int16_t> samples) const;
-    bool QueueNextPiece(unsigned buffer);
+    bool QueueNextPiece(unsigned buffer, bool fadeIn = false);
     void FeedStream();
     void Reset();
     int Query(int property) const;

@@ -25,6 +25,8 @@ void CheckAgainst(const Json& defaults, const Json& given) {
         return;
     if (KindOf(defaults) != KindOf(given))
         throw ContentError(fmt::format("expected {}, found {}", KindOf(defaults), KindOf(given)));
+    if (defaults.IsInteger())
+        given.AsInt(); // throws for a fraction, or a number too large
     if (!defaults.IsObject() || defaults.Entries().empty())
         return;
     for (const auto& [name, value] : given.Entries()) {

@@ -86,6 +86,6 @@ void InputFeed::ReleaseAll() {
     }
     devices.mouseDown = false;
     devices.fingers.clear();
-    for (const Touch& touch : Input::Touches())
+    for (const Touch& touch : InputState::Get().frame.touches)
         LiftFinger(touch.fingerId);
 }

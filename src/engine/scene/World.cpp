@@ -144,6 +144,16 @@ void World::DestroyDoomed() {
     }
     m_doomed.clear();
 
+    // A callback that destroyed its own object may have gone on to give it children, which never woke.
+    for (std::size_t index = 0; index < m_buried.size(); ++index) {
+        if (const auto* object = dynamic_cast<const SceneObject*>(m_buried[index].get())) {
+            for (SceneObject* child : object->m_children) {
+                if (child->IsAlive())
+                    Bury(*child);
+            }
+        }
+    }
+
     // Routines go first: their locals may point into the objects.
     m_scheduler.Sweep();
     while (!m_buried.empty()) {
@@ -153,9 +163,13 @@ void World::DestroyDoomed() {
 }
 
 void World::DestroyAll(bool includeKept) {
-    for (SceneObject* root : std::vector(m_roots)) {
-        if (!root->m_parent && (includeKept || !root->m_kept))
-            DestroyNow(*root);
+    // Last callbacks may make new objects, which must not slip into the next scene. Some could go on doing so for ever.
+    constexpr int kPasses = 4;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        for (SceneObject* root : std::vector(m_roots)) {
+            if (!root->m_parent && (includeKept || !root->m_kept))
+                DestroyNow(*root);
+        }
     }
     DestroyDoomed();
 }

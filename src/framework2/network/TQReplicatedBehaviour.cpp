@@ -7,6 +7,13 @@ namespace TQGameplay {
 void TQReplicatedBehaviour::Describe(TypeBuilder<TQReplicatedBehaviour>& type) {
     type.Name("TQGameplay.TQReplicatedBehaviour").Base<TQFrameworkBehaviour>();
     DescribeRates(type);
+    type.Field("netAuthority", &TQReplicatedBehaviour::m_authoredAuthority);
+}
+
+void TQReplicatedBehaviour::OnCreate() {
+    BuildReplicatedVarInfos();
+    if (m_authoredAuthority != eNetworkAuthority::None)
+        SetNetAuthority(m_authoredAuthority);
 }
 
 void TQReplicatedBehaviour::OnActivate() {

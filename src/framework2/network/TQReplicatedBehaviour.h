@@ -12,10 +12,13 @@ public:
 
     TQReplicatedBehaviour() : Replication(static_cast<const Component&>(*this)) {}
 
-    void OnCreate() override { BuildReplicatedVarInfos(); }
+    void OnCreate() override;
     void OnActivate() override;
     void OnDeactivate() override;
     void PhysicsTick() override;
+
+private:
+    eNetworkAuthority m_authoredAuthority = eNetworkAuthority::None;
 };
 
 } // namespace TQGameplay

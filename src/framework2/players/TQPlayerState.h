@@ -7,7 +7,7 @@ namespace TQGameplay {
 
 class TQController;
 
-/// One player's standing in one game. It neither sends nor receives until a derived class gives it an authority.
+/// One player's standing in one game. It neither sends nor receives until its template or class gives it an authority.
 class TQPlayerState : public TQReplicatedBehaviour {
 public:
     enum class eFinishState {

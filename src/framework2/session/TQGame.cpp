@@ -82,7 +82,7 @@ void TQGame::RefreshTimeRemaining() {
 }
 
 void TQGame::StartGame() {
-    GameLog("Game has started");
+    Log::Info("Game has started");
     m_gameState->MatchInProgress = true;
     SpawnAllPawns();
 }
@@ -104,7 +104,7 @@ void TQGame::SetGameExit() {
 }
 
 void TQGame::ExitGame() {
-    GameLog("Game ended");
+    Log::Info("Game ended");
     m_gameState->GameExiting = true;
     m_gameState->MatchInProgress = false;
     FrameworkEvent(EVENT_GAMEEXIT);
@@ -138,7 +138,7 @@ void TQGame::EndReplay() {
 
 void TQGame::SetPaused(bool paused) {
     if (m_pausable) {
-        GameLog(paused ? "Game paused" : "Game resumed");
+        Log::Info("Game {}", paused ? "paused" : "resumed");
         m_gameState->GamePaused = paused;
         Time::SetScale(paused ? 0.0f : 1.0f);
     }

@@ -38,7 +38,8 @@ void TQGame::SetupPlayers() {
 
 void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
     TQPlayerInfo* player = playerInfo.get();
-    if (std::ranges::count(m_controllers, player, &TQController::PlayerInfo) > 0)
+    const auto isTheirs = [player](const TQPlayerState* state) { return state && state->PlayerInfo.get() == player; };
+    if (std::ranges::any_of(m_gameState->PlayerStates, isTheirs))
         return;
     player->SetIsReplay(isReplay);
 
@@ -69,7 +70,9 @@ void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
 }
 
 TQController* TQGame::GetControllerForPlayer(const TQPlayerState* player) const {
-    const auto found = std::ranges::find(m_controllers, player, &TQController::PlayerState);
+    const auto found = std::ranges::find_if(m_controllers, [player](const TQController* controller) {
+        return controller && controller->PlayerState() == player;
+    });
     return found == m_controllers.end() ? nullptr : found->Get();
 }
 
@@ -83,7 +86,10 @@ bool TQGame::RequestPawn(TQController& controller) {
 void TQGame::QueuePawnSpawn(TQController& controller) {
     controller.OnQueuePawn();
     const Handle<TQController> waiting = &controller;
-    m_respawnTimers.push_back(SetTimer(m_respawnDelay, [this, waiting] { SpawnPawn(*waiting); }));
+    m_respawnTimers.push_back(SetTimer(m_respawnDelay, [this, waiting] {
+        if (waiting)
+            SpawnPawn(*waiting);
+    }));
 }
 
 void TQGame::ClearRespawnTimers() {
@@ -91,8 +97,10 @@ void TQGame::ClearRespawnTimers() {
 }
 
 void TQGame::SpawnAllPawns() {
-    for (TQController* controller : m_controllers)
-        SpawnPawn(*controller);
+    for (TQController* controller : m_controllers) {
+        if (controller)
+            SpawnPawn(*controller);
+    }
 }
 
 TQPawn* TQGame::SpawnPawn(TQController& controller) {

@@ -48,13 +48,20 @@ bool TQGameState::IsAwaitingHostsTime() const {
 
 void TQGameState::Tick() {
     TickTimers();
+    ForgetDepartedPlayers();
     if (IsOwner() && DecideToSkipIntro(PlayerStates))
         CallAfter(kIntroSkipDelay, kSkipIntro);
-    if (IsOwner() && DecideToCountDown(PlayerStates))
-        WorldInfo()->ActiveGame()->BeginStartCountdownGameTimer(StartCountdownTimer);
+    TQGame* game = WorldInfo()->ActiveGame();
+    if (IsOwner() && game && DecideToCountDown(PlayerStates))
+        game->BeginStartCountdownGameTimer(StartCountdownTimer);
+}
+
+void TQGameState::ForgetDepartedPlayers() {
+    std::erase_if(PlayerStates, [](const Handle<TQPlayerState>& player) { return !player; });
 }
 
 void TQGameState::SkipCinematicAllPlayers() {
+    ForgetDepartedPlayers();
     for (TQPlayerState* player : PlayerStates) {
         if (TQHUD* hud = HudOf(*player)) {
             hud->SkipCinematic();
@@ -69,6 +76,7 @@ void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updated
     if (!game)
         return;
 
+    ForgetDepartedPlayers();
     if (news.countdownBegan)
         game->BeginStartCountdownGameTimer(StartCountdownTimer);
     for (TQPlayerState* player : PlayerStates) {

@@ -32,6 +32,7 @@ protected:
     float m_startGameCountdownTimerSeconds = 3.0f; ///< for derived games
 
 private:
+    void ForgetDepartedPlayers();
     void SkipCinematicAllPlayers();
 };
 

@@ -109,6 +109,10 @@ TQGame* TQWorldInfo::ChooseGamePrefab() const {
 }
 
 void TQWorldInfo::ReloadLevel(bool asReplay, const Event<const std::string&>& customLoader) {
+    if (!m_activeGamePrefab) {
+        Log::Error("Error: There is no game to {}.", asReplay ? "replay" : "restart");
+        return;
+    }
     m_pendingGame = TQGameStartInfo{.GameModePrefab = m_activeGamePrefab->Name(), .IsReplay = asReplay};
     if (const std::string level = Scenes::Current(); customLoader.HasSubscribers())
         customLoader.Raise(level);

@@ -114,6 +114,13 @@ TEST_F(AudioTest, KeepsTimeWithoutADeviceThroughPitchAndPauses) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, ASoundStartedByASlowLoadIsStillHeard) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Tone(0.3f).Play();
+    Step(1, 0.5f);
+    EXPECT_GT(Listen(0.2f).left, 0.2f);
+}
+
 TEST_F(AudioTest, OnlyANewClipOrDeactivationEndsALoop) {
     AudioSource& source = Tone(0.1f);
     source.SetLooping(true);
@@ -131,13 +138,17 @@ TEST_F(AudioTest, OnlyANewClipOrDeactivationEndsALoop) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
-TEST_F(AudioTest, LoopingAndStoppingMakeNoClick) {
+TEST_F(AudioTest, LoopingPausingAndStoppingMakeNoClick) {
     ASSERT_TRUE(Audio::OpenLoopback());
     for (const float seconds : {1.0f, 16.0f}) {
         AudioSource& source = Tone(seconds);
         source.SetLooping(true);
         source.Play();
-        RunFor(seconds + 0.52f);
+        RunFor(0.52f);
+        source.Pause();
+        RunFor(0.2f);
+        source.Play();
+        RunFor(seconds + 0.02f);
         source.GetObject().Destroy();
         const Heard heard = Listen(0.3f);
         const float steepestSlopeOfTone = heard.left * 2.0f * kPi * 441.0f / kRate;

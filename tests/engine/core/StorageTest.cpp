@@ -76,6 +76,8 @@ TEST_F(Storage, SettingsAreCheckedAgainstTheDefaults) {
                 ThrowsMessage<ContentError>(HasSubstr("mine.json: web: there is no setting \"hots\"")));
     EXPECT_THAT([&] { load(R"({"web": {"port": "2"}})"); },
                 ThrowsMessage<ContentError>(HasSubstr("port: expected a number")));
+    EXPECT_THAT([&] { load(R"({"web": {"port": 1.5}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("port: expected a whole number")));
     EXPECT_THROW(Settings::Load(TempFolder() + "/absent.json"), ContentError);
 }
 

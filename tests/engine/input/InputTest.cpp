@@ -81,7 +81,9 @@ TEST_F(InputTest, FingersKeepTheirIdsAndAreLetGoWithTheFocus) {
     EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Stationary);
     EXPECT_EQ(Input::Touches()[1].delta, Vector2(10, 10));
 
+    Input::SetCaptured(true); // an overlay hides the fingers from the game, but they are still down
     InputFeed::ReleaseAll();
+    Input::SetCaptured(false);
     Step(2);
     EXPECT_TRUE(Input::Touches().empty());
 }

@@ -49,6 +49,7 @@ TEST_F(SceneContent, ALoadKeepsKeptObjectsAndCallsBackInOrder) {
     Running("Kept").GetObject().KeepAcrossScenes();
     Probe& old = Running("Old");
     old.hooks["LateTick"] = [] { Probe::TakeJournal(); };
+    old.hooks["OnRemoved"] = [] { Scenes::Create("Stowaway"); };
 
     LoadScene("Next");
     EXPECT_THAT(Probe::journal, ElementsAre("Old.OnDeactivate", "Old.OnRemoved", "New.OnCreate", "New.OnActivate",

@@ -109,6 +109,17 @@ TEST_F(Lifecycle, AnythingMayBeDestroyedFromInsideAnyCallback) {
     }
 }
 
+TEST_F(Lifecycle, AChildGivenToADestroyedObjectGoesWithIt) {
+    Probe& probe = Running("Parent");
+    Handle<SceneObject> child;
+    probe.hooks["Tick"] = [&] {
+        probe.GetObject().DestroyNow();
+        child = &Scenes::Create("Child", &probe.GetObject());
+    };
+    Step();
+    EXPECT_FALSE(child);
+}
+
 TEST_F(Lifecycle, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
     Running("A").hooks["Tick"] = [] { throw std::runtime_error("boom"); };
     Scenes::Create("B").AddComponent<Probe>();

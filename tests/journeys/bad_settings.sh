@@ -1,0 +1,16 @@
+# A bad setting stops the game before its first scene, with one line that names it.
+set -euo pipefail
+bin=$1
+source support.bash
+
+refuses() {
+    echo "$2" >"$scratch/settings.json"
+    status=0
+    "$bin/zemikon-drive" --settings "$scratch/settings.json" /dev/null 2>"$scratch/log" || status=$?
+    cat "$scratch/log"
+    [ $status = 1 ] && [ "$(grep -c '^error: ' "$scratch/log")" = 1 ] && grep -q "$1" "$scratch/log"
+}
+refuses processors '{"device": {"processors": 1e30}}'
+refuses device.network '{"device": {"network": "wifi"}}'
+refuses match.port '{"match": {"port": 99999}}'
+refuses cloudEnable '{"plugins": {"cloudEnable": true}}'
