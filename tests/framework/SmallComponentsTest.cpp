@@ -46,6 +46,21 @@ TEST_F(SmallComponents, SpinningAndRecordingHoldStillInAPause) {
     EXPECT_EQ(recorder.Captures().size(), 8u);
 }
 
+TEST_F(SmallComponents, TurntablesTurnAboutTheirOwnAxes) {
+    const struct {
+        const char* component;
+        Vector3 axis;
+        float degreesPerSecond;
+    } cases[] = {{"AutoRotate", {0.3f, 1.2f, 1.5f}, 50.0f}, {"testSpin", kUp, 10.0f}};
+    for (const auto& [component, axis, degreesPerSecond] : cases) {
+        const Transform& turned =
+            Make(fmt::format(R"({{"rotation": [90, 0, 0], "components": {{"{}": {{}}}}}})", component)).GetTransform();
+        const Quaternion expected = turned.Rotation() * AngleAxis(degreesPerSecond, Normalized(axis));
+        Step(4, 0.25f);
+        EXPECT_THAT(turned.Forward(), IsNear(expected * kForward, 1e-4f)) << component;
+    }
+}
+
 TEST_F(SmallComponents, EffectsPlayOnlyAboveLowQuality) {
     for (const eQualityLevel quality : {eQualityLevel::Low, eQualityLevel::Med}) {
         TQQualitySettings::effectsQuality = quality;

@@ -15,6 +15,7 @@
 #include "frontend/menu/UIAgeVerification.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
+#include "host/device/SystemLinks.h"
 #include "platform/games/TQGameNetwork.h"
 #include "scoring/goals/SnowboardAchievementController.h"
 #include "ui/Services.h"
@@ -284,6 +285,15 @@ TEST_F(MainRoadTest, TheImageLoopFadesInItsOwnOrder) {
         EXPECT_TRUE(!pictures[number]->IsHidden() && pictures[number]->tint.a == 1.0f) << number;
         RunFor(5.0f);
     }
+}
+
+TEST_F(MainRoadTest, ALinkButtonOpensItsAddress) {
+    std::vector<std::string> opened;
+    SystemLinks::Opened().Subscribe(&m_owner, [&](const std::string& url) { opened.push_back(url); });
+    Make(R"({"name": "Link", "components": {"GuiButton": {}, "UIUrlButton": {"URL": "https://example.org/help"}}})");
+    Step();
+    Tap("Link");
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/help"));
 }
 
 } // namespace

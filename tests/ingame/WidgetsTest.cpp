@@ -1,5 +1,6 @@
 #include "HUDFixture.h"
 
+#include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiToggle.h"
 #include "ingame/InGameScreens.h"
 #include "ingame/widgets/UIBottomBar.h"
@@ -39,6 +40,16 @@ protected:
         Step(2);
     }
 };
+
+TEST_F(WidgetsTest, AnOverlaySetsItsSliderFromThePlaceOfThePress) {
+    const SceneObject& object =
+        Make(R"({"components": {"GuiSlider": {"interactive": false}}, "children": [{"components": {
+        "SliderButtonOverlay": {}, "GuiButton": {"size": [60, 4], "target": ".", "method": "onPress"}}}]})");
+    for (const auto& [pixels, value] : {std::pair(600.0f, 1.0f), {160.0f, 0.25f}, {30.0f, 0.0f}}) {
+        TapAt({pixels, Middle().y});
+        EXPECT_NEAR(object.GetComponent<GuiSlider>()->Value(), value, 1e-4f);
+    }
+}
 
 TEST_F(WidgetsTest, AnOptionWrapsOnATapAndIgnoresAPressThatSlidesOff) {
     MakeCycler<UIButtonExtPauseMenu>();

@@ -1,10 +1,13 @@
 #include "engine/core/Settings.h"
 #include "engine/input/InputFeed.h"
 #include "gamedata/SnowboardConst.h"
+#include "riding/input/DisableMultitouch.h"
 #include "riding/input/InputAdjustments.h"
 #include "riding/input/KeyboardController.h"
 #include "riding/input/MobileKeyboardController.h"
 #include "riding/input/SlideOutPad.h"
+#include "riding/input/TQControllerJoystick.h"
+#include "riding/input/TQControllerKeyboard.h"
 #include "riding/input/TQInput_Old.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +45,37 @@ protected:
 
     std::vector<std::string> m_heard;
 };
+
+TEST_F(InputTest, TheSpareDevicesReadTheirOwnControls) {
+    TQControllerKeyboard keyboard;
+    keyboard.BindAction(eKey::Action0, Key::J);
+    keyboard.SetOnlyNavWithArrows(true);
+    InputFeed::SetKey(Key::J, true);
+    InputFeed::SetKey(Key::W, true);
+    Step();
+    EXPECT_TRUE(keyboard.GetKey(eKey::Action0) && keyboard.GetKey(eKey::Action1));
+    EXPECT_FALSE(keyboard.HasActivity()) << "letters are left for typing";
+    InputFeed::SetKey(Key::Left, true);
+    Step();
+    EXPECT_TRUE(keyboard.HasActivity());
+
+    InputFeed::ReleaseAll();
+    InputFeed::SetAxis(PadAxis::LeftX, 1.0f);
+    const TQControllerJoystick joystick;
+    Step();
+    EXPECT_EQ(joystick.GetAxis(eAxis::Axis0), 1.0f);
+    EXPECT_EQ(joystick.GetAxis(eAxis::Axis1), 0.0f);
+}
+
+TEST_F(InputTest, WithMultitouchOffOnlyTheFirstFingerCounts) {
+    Scenes::Create("Switch").AddComponent<DisableMultitouch>();
+    Step();
+    InputFeed::Finger(4, {10.0f, 10.0f});
+    InputFeed::Finger(2, {90.0f, 10.0f});
+    Step();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].position.x, 10.0f);
+}
 
 TEST_F(InputTest, OnePressRaisesOneEvent) {
     Listen();

@@ -10,10 +10,6 @@ namespace {
 constexpr int kLeftColumn = 0;
 constexpr int kRightColumn = 2;
 
-float Side(eLabelAlign align) {
-    return align == eLabelAlign::After ? 1.0f : -1.0f;
-}
-
 float WorldX(const Component& component) {
     return component.GetTransform().Position().x;
 }
@@ -34,11 +30,20 @@ EnumNames DescribeEnum(eLabelAlign) {
     return {{"Before", eLabelAlign::Before}, {"After", eLabelAlign::After}};
 }
 
+void LabelNeighbour::Describe(TypeBuilder<LabelNeighbour>& type) {
+    type.Name("TQ_SnowboardGame.UI.LabelNeighbour").Base<Component>();
+    type.Field("align", &LabelNeighbour::m_align);
+    type.Field("refLabel", &LabelNeighbour::m_refLabel);
+    type.Field("forcedOffset", &LabelNeighbour::m_forcedOffset);
+}
+
+void LabelNeighbour::PlaceAt(float distance) {
+    const float side = m_align == eLabelAlign::After ? 1.0f : -1.0f;
+    SetWorldX(*this, WorldX(*m_refLabel) + side * (distance + m_forcedOffset));
+}
+
 void AlignAfterLabel::Describe(TypeBuilder<AlignAfterLabel>& type) {
-    type.Name("TQ_SnowboardGame.UI.AlignAfterLabel").Base<Component>();
-    type.Field("align", &AlignAfterLabel::m_align);
-    type.Field("refLabel", &AlignAfterLabel::m_refLabel);
-    type.Field("forcedOffset", &AlignAfterLabel::m_forcedOffset);
+    type.Name("TQ_SnowboardGame.UI.AlignAfterLabel").Base<LabelNeighbour>();
 }
 
 void AlignAfterLabel::OnCreate() {
@@ -52,7 +57,7 @@ void AlignAfterLabel::OnCreate() {
 
 void AlignAfterLabel::Reposition() {
     if (m_refLabel)
-        SetWorldX(*this, WorldX(*m_refLabel) + Side(m_align) * (m_refLabel->WorldRect().width + m_forcedOffset));
+        PlaceAt(m_refLabel->WorldRect().width);
 }
 
 void AlignAroundGO::Describe(TypeBuilder<AlignAroundGO>& type) {
@@ -91,10 +96,7 @@ void AlignAroundGO::Reposition() {
 }
 
 void AlignButtonWithLabel::Describe(TypeBuilder<AlignButtonWithLabel>& type) {
-    type.Name("TQ_SnowboardGame.UI.AlignButtonWithLabel").Base<Component>();
-    type.Field("align", &AlignButtonWithLabel::m_align);
-    type.Field("refLabel", &AlignButtonWithLabel::m_refLabel);
-    type.Field("forcedOffset", &AlignButtonWithLabel::m_forcedOffset);
+    type.Name("TQ_SnowboardGame.UI.AlignButtonWithLabel").Base<LabelNeighbour>();
     type.Field("isActive", &AlignButtonWithLabel::m_isActive);
     type.Field("labelAnchor", &AlignButtonWithLabel::m_labelAnchor);
 }
@@ -114,7 +116,7 @@ void AlignButtonWithLabel::Reposition() {
         return;
     constexpr float kShareOfLabel[] = {-1.0f, 0.5f, 1.0f}; // by the anchor's column
     const float label = m_refLabel->WorldRect().width * kShareOfLabel[ColumnOf(m_labelAnchor)];
-    SetWorldX(*this, WorldX(*m_refLabel) + Side(m_align) * (button->WorldRect().width + label + m_forcedOffset));
+    PlaceAt(button->WorldRect().width + label);
 }
 
 } // namespace TQ_SnowboardGame::UI

@@ -9,22 +9,36 @@ namespace TQ_SnowboardGame::UI {
 enum class eLabelAlign { Before, After };
 EnumNames DescribeEnum(eLabelAlign);
 
-/// Puts the label on its object before or after a reference label.
-class AlignAfterLabel : public Component {
+/// Keeps its object before or after a reference label.
+class LabelNeighbour : public Component {
 public:
-    static void Describe(TypeBuilder<AlignAfterLabel>& type);
+    static void Describe(TypeBuilder<LabelNeighbour>& type);
 
-    void OnCreate() override;
     void OnActivate() override { Reposition(); }
     /// By now a screen has been stretched to the window, which changes what a local offset is worth.
     void OnBegin() override { Reposition(); }
 
-private:
-    void Reposition();
+protected:
+    virtual void Reposition() = 0;
+    /// `distance` is from the reference's position, without the forced offset.
+    void PlaceAt(float distance);
 
     eLabelAlign m_align = eLabelAlign::After;
     Handle<GuiText> m_refLabel;
+
+private:
     float m_forcedOffset = 0.0f;
+};
+
+/// Puts the label on its object before or after a reference label.
+class AlignAfterLabel : public LabelNeighbour {
+public:
+    static void Describe(TypeBuilder<AlignAfterLabel>& type);
+
+    void OnCreate() override;
+
+private:
+    void Reposition() override;
 };
 
 /// Centres two labels side by side on its object.
@@ -47,20 +61,15 @@ private:
 };
 
 /// Puts the button on its object before or after a reference label.
-class AlignButtonWithLabel : public Component {
+class AlignButtonWithLabel : public LabelNeighbour {
 public:
     static void Describe(TypeBuilder<AlignButtonWithLabel>& type);
 
     void OnCreate() override;
-    void OnActivate() override { Reposition(); }
-    void OnBegin() override { Reposition(); }
 
 private:
-    void Reposition();
+    void Reposition() override;
 
-    eLabelAlign m_align = eLabelAlign::After;
-    Handle<GuiText> m_refLabel;
-    float m_forcedOffset = 0.0f;
     bool m_isActive = true;
     GuiPivot m_labelAnchor = GuiPivot::Center; ///< the one that the reference is laid out with
 };
