@@ -104,6 +104,20 @@ TEST_F(CameraEffectsTest, ASpawnedFlareShinesUntilSomethingHidesIt) {
     EXPECT_EQ(Draw(80, 45).r, 0);
 }
 
+TEST_F(CameraEffectsTest, ALampsFlareShrinksWithDistanceAndThenGoesOut) {
+    Make(R"({"components": {"TQFlareSpawner": {"LenseFlareTemplate": "@Prefabs/Effects/LanternFlare"}}})");
+    Camera& camera = CameraWith(R"("TQFlareCameraSetup": {"FlareAtlas": "@Prefabs/Effects/FlareAtlas"})");
+    const auto glowFrom = [&](float metres, int x) {
+        camera.GetTransform().SetPosition(-kForward * metres);
+        RunFor(0.5f);
+        return Draw(x, 45).r;
+    };
+    EXPECT_GT(glowFrom(10.0f, 84), 20);
+    EXPECT_EQ(glowFrom(60.0f, 84), 0);
+    EXPECT_GT(glowFrom(60.0f, 80), 20);
+    EXPECT_EQ(glowFrom(200.0f, 80), 0);
+}
+
 TEST_F(CameraEffectsTest, AReducedResolutionStillFillsTheScreen) {
     constexpr std::string_view kReduction =
         R"("ResolutionReduction": {"renderPlaneTemplate": "@Prefabs/Effects/ImagePlane"})";

@@ -1,10 +1,12 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "framework/quality/TQQualitySettings.h"
 #include "presentation/sound/SnowboardPawnAudioComponent.h"
 #include "riding/RiderTest.h"
+#include "support/ToneFile.h"
 
 namespace TQ_SnowboardGame {
 namespace {
@@ -82,6 +84,38 @@ TEST_F(RiderSoundTest, TheRecordingFollowsTheRideWithoutClipping) {
     m_stick = {};
     Pawn().GetObject().Send("OnGameResume");
     EXPECT_GT(Record(0.3f).loudness, 0.01f);
+}
+
+TEST_F(RiderSoundTest, NoSoundStartsChangesOrStopsWithAClick) {
+    // The hiss of snow would hide a click, so every sound is a low hum, which moves by under 1% from sample to sample.
+    Resources::Provide<AudioClip>("Audio/GameSounds/", [](const std::string& path) {
+        return std::make_shared<AudioClip>(path, ToneFile(1.0f, 70.0));
+    });
+    ASSERT_TRUE(Audio::OpenLoopback());
+    m_hill.AddRail(0.0f, 20.0f, 12.0f, 0.6f);
+    Start(12.0f);
+    Pawn().StartTryGrind(eGrindDirection::Center);
+    ASSERT_TRUE(RideUntil(Grinding, 3.0f));
+    Pawn().EndTryGrind();
+    ASSERT_TRUE(RideUntil(OnGround));
+    Ride(1.0f);
+    Ollie();
+    Ride(2.0f);
+    m_stick = {0.6f, -1.0f};
+    Ride(0.6f);
+    Pawn().GetObject().Send("OnGamePause");
+    Ride(0.2f);
+    Pawn().GetObject().Send("OnGameResume");
+    Pawn().Bail(eBailType::Extreme);
+    Ride(0.5f);
+
+    const std::vector<std::int16_t> samples = Audio::TakeRecording();
+    int sharpestStep = 0;
+    for (std::size_t index = 2; index < samples.size(); ++index)
+        sharpestStep = std::max(sharpestStep, std::abs(samples[index] - samples[index - 2]));
+    const int peak = std::ranges::max(samples);
+    EXPECT_GT(peak, INT16_MAX / 8);
+    EXPECT_LT(sharpestStep, peak / 25);
 }
 
 TEST_F(RiderSoundTest, ARailRingsAndTheSnowHissesAgainAfterIt) {

@@ -1,5 +1,10 @@
+#include <set>
+
 #include "app/Types.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/assets/ShaderValues.h"
 #include "engine/render/renderers/LodGroup.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "framework/quality/TQQualitySettings.h"
 #include "gamedata/Namespace.h"
 #include "support/EngineTest.h"
@@ -49,6 +54,35 @@ TEST_F(SceneryTest, DecorationsComeFromMedAndCrowdsAtUltra) {
         Step();
         EXPECT_EQ(ActiveChildren(place), shown) << EnumToString(quality);
     }
+}
+
+TEST_F(SceneryTest, ASpectatorGoesFromOneIdleOfHerOwnToAnother) {
+    WriteContent("Idles.json", R"({
+      "clips": {"idle": {"length": 0.5, "events": [[0.4, "OnIdleDone", ""]]}},
+      "parameters": {"female_behav_01": "trigger", "female_behav_02": "trigger", "female_behav_03": "trigger"},
+      "layers": [{
+        "start": "idle", "states": {"first": "idle", "second": "idle", "third": "idle"},
+        "transitions": [{"each": {"first": 1, "second": 2, "third": 3}, "transitions": [
+          {"from": ["idle", "first", "second", "third"], "to": "{name}", "when": ["female_behav_0{value}"], "fade": 0}
+        ]}]
+      }]})");
+    const SceneObject& fan = Make(
+        R"({"components": {"Animator": {"controller": "Idles"}, "SnowboardCrowdAnimator": {"gender": "female"}}})");
+    std::set<std::string> played;
+    for (int idle = 0; idle < 40; ++idle) {
+        RunFor(0.4f);
+        played.emplace(fan.GetComponent<Animator>()->StateName(0));
+    }
+    EXPECT_THAT(played, testing::ElementsAre("first", "second", "third"));
+}
+
+TEST_F(SceneryTest, NeutralLightReplacesATracksAndAMarkedMeshIsNeverCulled) {
+    ShaderValues& global = ShaderValues::Global();
+    global.SetColor("_SunColor", {1.0f, 0.0f, 0.0f});
+    const SceneObject& object =
+        Make(R"({"components": {"ResetShaderGlobals": {}, "DontCull": {}, "MeshRenderer": {"mesh": "Meshes/Quad"}}})");
+    EXPECT_EQ(global.GetVector("_SunColor"), Vector4(1.0f));
+    EXPECT_TRUE(object.GetComponent<MeshRenderer>()->alwaysVisible);
 }
 
 } // namespace

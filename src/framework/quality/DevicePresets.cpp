@@ -17,7 +17,7 @@ void SelectKeyword(const std::string& prefix, eQualityLevel selected) {
 
 float DetailDistanceScale(eQualityPreset preset) {
     switch (preset) {
-    case eQualityPreset::FireStick: return 0.3f;
+    case eQualityPreset::FireStick: return 0.22f;
     case eQualityPreset::Low: return 0.4f;
     case eQualityPreset::Med:
     case eQualityPreset::MedHigh: return 0.65f;

@@ -5,26 +5,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Types.h"
 #include "support/EngineTest.h"
+#include "support/ToneFile.h"
 
 namespace {
 
 constexpr int kRate = Audio::kLoopbackRate;
-constexpr float kAmplitude = 0.5f;
-
-template <class... Numbers>
-std::string Bytes(Numbers... numbers) {
-    return (std::string(reinterpret_cast<const char*>(&numbers), sizeof(numbers)) + ...);
-}
-
-std::string ToneFile(float seconds, double hertz = 441.0) {
-    std::string samples;
-    for (int frame = 0; frame < RoundToInt(seconds * kRate); ++frame)
-        samples +=
-            Bytes(static_cast<std::int16_t>(kAmplitude * INT16_MAX * std::sin(2.0 * M_PI * hertz * frame / kRate)));
-    const int size = static_cast<int>(samples.size());
-    return "RIFF" + Bytes(36 + size) + "WAVEfmt " +
-           Bytes(16, short{1}, short{1}, kRate, 2 * kRate, short{2}, short{16}) + "data" + Bytes(size) + samples;
-}
 
 struct Heard {
     float left = 0.0f; ///< peaks
@@ -195,7 +180,7 @@ TEST_F(AudioTest, TheSpectrumPeaksAtTheToneAndIsEmptyInSilence) {
     for (const int frames : {10, 1, 1}) {
         Step(frames);
         source.ReadSpectrum(bins);
-        EXPECT_NEAR(bins[kBin], 0.36f * kAmplitude, 0.005f);
+        EXPECT_NEAR(bins[kBin], 0.36f * kToneAmplitude, 0.005f);
         EXPECT_LT(std::accumulate(bins.begin() + kBin + 5, bins.end(), 0.0f), 0.005f);
     }
     source.Stop();
