@@ -46,6 +46,8 @@ Game::Game(const GameOptions& options) : m_window(options.window), m_engine(opti
 
     if (!Scenes::Exists(options.scene))
         throw ContentError(fmt::format("there is no scene \"{}\"", options.scene));
+    if (Resources::ReadJson("Scenes/" + options.scene)["tag"] == "afterStartUp")
+        throw ContentError(fmt::format("the game cannot start in \"{}\": go there through the menus", options.scene));
     Scenes::Load(options.scene);
     m_engine.Frame(0.0f);
     if (Scenes::Current().empty())

@@ -14,3 +14,6 @@ refuses processors '{"device": {"processors": 1e30}}'
 refuses device.network '{"device": {"network": "wifi"}}'
 refuses match.port '{"match": {"port": 99999}}'
 refuses cloudEnable '{"plugins": {"cloudEnable": true}}'
+
+# Nor does it start in a scene that needs the start-up to have run.
+grep -q "through the menus" <("$bin/zemikon-drive" --scene main_menu /dev/null 2>&1)
