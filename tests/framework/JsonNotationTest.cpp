@@ -32,6 +32,7 @@ TEST_F(Notation, ReadsLoosely) {
     const std::pair<const char*, const char*> rewritten[] = {
         {R"({"a":1 "b":2,"a":3,} junk)", R"({"a":3, "b":2})"},
         {"[(E,7) (sl,5000000000),(huh,1),]", "[7, 5000000000, null]"},
+        {"[(v2,(1,2)]", "[(v2,1,2)]"},
         {R"("\u00e9\q")", R"("&#x00e9;")"},
     };
     for (const auto& [text, tidy] : rewritten) {

@@ -23,7 +23,8 @@ std::optional<Number> ToNumber(std::string_view text) {
 /// The text between a tuple's parentheses, taken apart from left to right.
 class Tuple {
 public:
-    explicit Tuple(std::string_view text) : m_parts(Split(text, ',')) {}
+    /// A stray opening parenthesis inside the tuple is ignored.
+    explicit Tuple(std::string_view text) : m_parts(Split(WithoutOpenings(text), ',')) {}
 
     /// An unknown tag gives none.
     TableValue ToValue() const {
@@ -47,6 +48,12 @@ public:
     }
 
 private:
+    static std::string WithoutOpenings(std::string_view text) {
+        std::string kept(text);
+        std::erase(kept, '(');
+        return kept;
+    }
+
     template <typename Number>
     Number Part(std::size_t index) const {
         const auto number = index < m_parts.size() ? ToNumber<Number>(Trim(m_parts[index])) : std::nullopt;
