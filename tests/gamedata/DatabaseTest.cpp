@@ -33,6 +33,16 @@ TEST_F(ShippedDatabase, HoldsTheCatalogueInItsOrder) {
     }
     for (int order = 0; order < 23; ++order)
         EXPECT_EQ(Database().GetOrderedBoardDefinition(order)->id, fmt::format("snowboard_{:02}", order + 1));
+
+    // A scene is found by the first track whose scene name it contains, so no name may hold another.
+    for (const SnowboardLevelDefinition& track : Database().LevelDefinitions) {
+        for (const SnowboardLevelDefinition& other : Database().LevelDefinitions) {
+            if (other.sceneName != track.sceneName) {
+                EXPECT_EQ(other.sceneName.find(track.sceneName), std::string::npos)
+                    << track.sceneName << " in " << other.sceneName;
+            }
+        }
+    }
 }
 
 TEST_F(ShippedDatabase, QuickPlayFindsTracksAndRidersForANewPlayer) {
