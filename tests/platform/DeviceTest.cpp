@@ -9,6 +9,8 @@
 #include "platform/device/TQDeviceDatabase.h"
 #include "platform/device/TQSystemInfo.h"
 #include "platform/device/TQSystemStrings.h"
+#include "platform/services/DolbyBinding.h"
+#include "platform/services/DolbyManager.h"
 #include "platform/services/TQActivityView.h"
 #include "platform/services/TQDeepLinks.h"
 
@@ -117,6 +119,23 @@ TEST_F(DeviceTest, ASocialLinkFallsBackToTheWebUnlessAnAppTookTheFocus) {
     Engine::SetFocused(true);
     RunFor(1.1f);
     EXPECT_THAT(TakeEvents(), ElementsAre("app://game"));
+}
+
+TEST_F(DeviceTest, TheAudioLibraryKeepsItsSessionInStepWithTheApplication) {
+    DolbyManager& manager = Scenes::Create("Audio").AddComponent<DolbyManager>();
+    Step();
+    EXPECT_FALSE(DolbyBinding::isAvailable()) << "nothing opens a session by itself";
+
+    EXPECT_EQ(DolbyBinding::initialize(), 0);
+    EXPECT_EQ(DolbyBinding::setProfile(DolbyBinding::PROFILE::GAME), 0);
+    EXPECT_EQ(DolbyBinding::setProfile(static_cast<DolbyBinding::PROFILE>(4)), -1);
+    manager.OnAppPause(true);
+    EXPECT_FALSE(DolbyBinding::isAvailable());
+    manager.OnAppFocus(true);
+    EXPECT_TRUE(DolbyBinding::isAvailable());
+    manager.OnAppQuit();
+    EXPECT_FALSE(DolbyBinding::isAvailable());
+    EXPECT_EQ(DolbyBinding::restartSession(), -1);
 }
 
 } // namespace

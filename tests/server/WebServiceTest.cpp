@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -37,8 +38,13 @@ protected:
         if (!ServerManager::INSTANCE)
             Boot();
         std::optional<HttpResponse> reply;
+        m_frameStart = Clock::now();
         send(*ServerManager::INSTANCE, {&m_owner, [&](const sServerResponse& done) { reply = done.m_requestedWWW; }});
-        EXPECT_TRUE(AwaitReal([&] { return reply.has_value(); }));
+        EXPECT_TRUE(AwaitReal([&] {
+            m_longestFrame = std::max(m_longestFrame, Clock::now() - m_frameStart);
+            m_frameStart = Clock::now();
+            return reply.has_value();
+        }));
         return reply.value_or(HttpResponse{});
     }
 
@@ -70,7 +76,11 @@ protected:
         return values;
     }
 
+    using Clock = std::chrono::steady_clock;
+
     std::optional<ServerProcess> m_server;
+    Clock::time_point m_frameStart;
+    Clock::duration m_longestFrame{}; ///< of those that ran while a reply was awaited
 };
 
 TEST_F(WebServiceTest, EachDevicesBestScoreComesBackRankedAlsoAfterTheServerIsKilled) {
@@ -171,7 +181,7 @@ TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {
         EXPECT_EQ(Post(device, KEYS::UUID_COUNT_URL()).text, count);
 }
 
-TEST_F(WebServiceTest, AServerThatIsUntrustedSlowGarbledOrDownGivesAnErrorAndNoText) {
+TEST_F(WebServiceTest, AServerThatIsUntrustedSlowGarbledOrDownGivesAnErrorAndNoFrameWaitsForIt) {
     const std::string request = Request("Ann", "alps#1#1#1#score#postdata");
     const auto errorOf = [&](const std::string& host) {
         const HttpResponse reply = Post(request, host + "/");
@@ -187,8 +197,9 @@ TEST_F(WebServiceTest, AServerThatIsUntrustedSlowGarbledOrDownGivesAnErrorAndNoT
     m_server->Stop(SIGKILL);
     EXPECT_THAT(errorOf(host), HasSubstr("connect"));
 
-    Settings::Set("web.timeoutSeconds", 0.1);
+    Settings::Set("web.timeoutSeconds", 1.0);
     EXPECT_THAT(errorOf(LoopbackPeer(std::nullopt).Url("https")), HasSubstr("Timeout"));
+    EXPECT_LT(m_longestFrame, std::chrono::milliseconds(500)) << "a frame waited for the server";
     EXPECT_FALSE(WasLogged(Encription::COMMON_KEY()));
 }
 
