@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/Gui.h"
+#include "engine/gui/GuiGroup.h"
 #include "framework/overscan/TQOverscanHelper.h"
 #include "framework/session/TQGameState.h"
 #include "framework/session/TQWorldInfo.h"
@@ -197,6 +198,8 @@ void SnowboardHUD::update_UI() {
         UpdateTimeSounds();
     }
     UpdateTimer();
+    if (m_trickNames)
+        m_trickNames->opacity = ingameOption && ingameOption->IsShown() ? 0.0f : 1.0f;
 }
 
 void SnowboardHUD::CloseBannerNowAndThen() {

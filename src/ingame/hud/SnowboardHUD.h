@@ -185,6 +185,7 @@ private:
     Handle<GuiElement> balanceKnob;
     std::array<Handle<GuiToggle>, 5> m_pickups;
     Handle<GuiGroup> m_keyHints;
+    Handle<GuiGroup> m_trickNames; ///< they sit where the pause menu's panel ends
     Handle<SceneObject> musicBar;
     Handle<SceneObject> tutorialBarGO;
     Handle<SceneObject> fadeInout;
