@@ -25,6 +25,9 @@ using Kind = MatchMessage::Kind;
 constexpr auto kSendInterval = 1000000us / 16;
 constexpr std::size_t kPayloadSize = 400;
 constexpr auto kSettleTime = 2s;
+// What the relay must stay within, on an otherwise idle machine.
+constexpr float kMaxRelayMilliseconds = 5.0f;
+constexpr long kMaxRelayMiB = 100;
 
 struct Tally {
     long sent = 0;
@@ -135,6 +138,10 @@ int main(int argc, char** argv) {
     if (lost != 0)
         return 1;
     std::ranges::sort(times);
-    fmt::print("relay time: median {:.2f} ms, 99th percentile {:.2f} ms\n", times[times.size() / 2],
-               times[times.size() * 99 / 100]);
+    const float p99 = times[times.size() * 99 / 100];
+    fmt::print("relay time: median {:.2f} ms, 99th percentile {:.2f} ms\n", times[times.size() / 2], p99);
+    if (p99 >= kMaxRelayMilliseconds || relay.ru_maxrss / 1024 >= kMaxRelayMiB) {
+        fmt::print("over the bounds of {} ms and {} MiB\n", kMaxRelayMilliseconds, kMaxRelayMiB);
+        return 1;
+    }
 }
