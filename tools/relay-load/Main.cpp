@@ -6,6 +6,7 @@
 #include <deque>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -100,17 +101,31 @@ int StartRelay(int& lifeline) {
 }
 
 Tally Play(int port, int matches, std::chrono::seconds length) {
-    Tally tally;
-    tally.milliseconds.reserve(2 * matches * (length / kSendInterval + 1));
-    asio::io_context context(1);
+    // Spread over a few threads, so that the players' own delays hardly count in the relay's time.
+    constexpr int kThreads = 4;
+    std::deque<asio::io_context> contexts;
+    std::deque<Tally> tallies(kThreads);
     std::deque<Player> players;
-    for (int number = 0; number < 2 * matches; ++number)
-        players.emplace_back(context, port, number, tally);
+    for (int number = 0; number < 2 * matches; ++number) {
+        if (number < kThreads)
+            contexts.emplace_back(1);
+        players.emplace_back(contexts[number % kThreads], port, number, tallies[number % kThreads]);
+    }
 
     const Clock::time_point start = Clock::now() + kSettleTime;
     for (int number = 0; number < 2 * matches; ++number)
         players[number].Ride(start + kSendInterval * number / (2 * matches), start + length);
-    context.run_until(start + length + kSettleTime);
+    {
+        std::vector<std::jthread> threads;
+        for (asio::io_context& context : contexts)
+            threads.emplace_back([&context, end = start + length + kSettleTime] { context.run_until(end); });
+    }
+
+    Tally tally;
+    for (const Tally& part : tallies) {
+        tally.sent += part.sent;
+        tally.milliseconds.insert(tally.milliseconds.end(), part.milliseconds.begin(), part.milliseconds.end());
+    }
     return tally;
 }
 
