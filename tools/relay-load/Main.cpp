@@ -6,6 +6,7 @@
 #include <deque>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -25,6 +26,9 @@ using Kind = MatchMessage::Kind;
 constexpr auto kSendInterval = 1000000us / 16;
 constexpr std::size_t kPayloadSize = 400;
 constexpr auto kSettleTime = 2s;
+// What the relay must stay within, on an otherwise idle machine.
+constexpr float kMaxRelayMilliseconds = 5.0f;
+constexpr long kMaxRelayMiB = 100;
 
 struct Tally {
     long sent = 0;
@@ -97,17 +101,31 @@ int StartRelay(int& lifeline) {
 }
 
 Tally Play(int port, int matches, std::chrono::seconds length) {
-    Tally tally;
-    tally.milliseconds.reserve(2 * matches * (length / kSendInterval + 1));
-    asio::io_context context(1);
+    // Spread over a few threads, so that the players' own delays hardly count in the relay's time.
+    constexpr int kThreads = 4;
+    std::deque<asio::io_context> contexts;
+    std::deque<Tally> tallies(kThreads);
     std::deque<Player> players;
-    for (int number = 0; number < 2 * matches; ++number)
-        players.emplace_back(context, port, number, tally);
+    for (int number = 0; number < 2 * matches; ++number) {
+        if (number < kThreads)
+            contexts.emplace_back(1);
+        players.emplace_back(contexts[number % kThreads], port, number, tallies[number % kThreads]);
+    }
 
     const Clock::time_point start = Clock::now() + kSettleTime;
     for (int number = 0; number < 2 * matches; ++number)
         players[number].Ride(start + kSendInterval * number / (2 * matches), start + length);
-    context.run_until(start + length + kSettleTime);
+    {
+        std::vector<std::jthread> threads;
+        for (asio::io_context& context : contexts)
+            threads.emplace_back([&context, end = start + length + kSettleTime] { context.run_until(end); });
+    }
+
+    Tally tally;
+    for (const Tally& part : tallies) {
+        tally.sent += part.sent;
+        tally.milliseconds.insert(tally.milliseconds.end(), part.milliseconds.begin(), part.milliseconds.end());
+    }
     return tally;
 }
 
@@ -135,6 +153,10 @@ int main(int argc, char** argv) {
     if (lost != 0)
         return 1;
     std::ranges::sort(times);
-    fmt::print("relay time: median {:.2f} ms, 99th percentile {:.2f} ms\n", times[times.size() / 2],
-               times[times.size() * 99 / 100]);
+    const float p99 = times[times.size() * 99 / 100];
+    fmt::print("relay time: median {:.2f} ms, 99th percentile {:.2f} ms\n", times[times.size() / 2], p99);
+    if (p99 >= kMaxRelayMilliseconds || relay.ru_maxrss / 1024 >= kMaxRelayMiB) {
+        fmt::print("over the bounds of {} ms and {} MiB\n", kMaxRelayMilliseconds, kMaxRelayMiB);
+        return 1;
+    }
 }

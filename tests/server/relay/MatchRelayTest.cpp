@@ -1,5 +1,6 @@
 #include "server/relay/MatchRelay.h"
 
+#include <filesystem>
 #include <list>
 #include <netinet/in.h>
 #include <unistd.h>
@@ -178,6 +179,19 @@ TEST_F(MatchRelayTest, AClientHearsOfAServerThatDiesOrIsNotThere) {
     m_relay.reset();
     EXPECT_TRUE(Await([&] { return rider.lost; }));
     EXPECT_TRUE(Connected().lost);
+}
+
+TEST_F(MatchRelayTest, AClientThatIsLetGoTakesItsThreadAlong) {
+    const auto threads = [] {
+        return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                     std::filesystem::directory_iterator());
+    };
+    const auto before = threads();
+    Seek("host_game");
+    m_riders.emplace_back().Connect("127.0.0.1", m_port);
+    EXPECT_GT(threads(), before);
+    m_riders.clear();
+    EXPECT_EQ(threads(), before) << "in a match, and still connecting";
 }
 
 TEST(MatchMessage, DamagedBytesNeverCrashTheDecoder) {
