@@ -1,6 +1,7 @@
 #include <set>
 
 #include "CareerFixture.h"
+#include "engine/render/assets/ShaderValues.h"
 #include "gamedata/SnowboardLevelInfo.h"
 #include "gamedata/Types.h"
 #include "gamedata/constants/SnowboardUnlockDatabase.h"
@@ -145,6 +146,29 @@ TEST_F(SmallDatabase, ALevelSortsItsCollidersAndFindsThemByHeight) {
     };
     EXPECT_THAT((std::array{heightInBand(0), heightInBand(1), heightInBand(14)}),
                 testing::ElementsAre(0.0f, 10.0f, 100.0f));
+}
+
+TEST_F(ShippedDatabase, ATrackPutsItsSnowIntoTheShadersWithinTheFresnelRange) {
+    RegisterGameDataTypes();
+    for (const auto& [given, kept] : {std::pair{5.0f, 3.0f}, {-1.0f, 0.0f}, {1.5f, 1.5f}}) {
+        Make(fmt::format(R"({{"components": {{"SnowboardLevelInfo": {{"snowInfo": {{"fresnelPower": {},
+            "sparkleIntensity": 0.25, "fresnelColor": [0.5, 0.6, 0.7, 1]}}}}}}}})",
+                         given));
+        Step();
+        EXPECT_EQ(SnowboardLevelInfo::Instance()->snowInfo->fresnelPower, kept);
+        EXPECT_EQ(ShaderValues::Global().GetFloat("_SnowFresnelPower"), kept);
+    }
+    EXPECT_EQ(ShaderValues::Global().GetFloat("_SnowSparkleIntensity"), 0.25f);
+    EXPECT_EQ(ShaderValues::Global().GetColor("_SnowFresnelColor"), Color(0.5f, 0.6f, 0.7f, 1.0f));
+
+    Make(R"({"components": {"SnowboardLevelInfo": {"snowInfo": null}}})");
+    Step();
+    EXPECT_EQ(ShaderValues::Global().GetFloat("_SnowFresnelPower"), 1.5f) << "a track without snow leaves it be";
+
+    Make(R"({"components": {"TQLevelInfo": {}}})");
+    Step();
+    EXPECT_EQ(SnowboardLevelInfo::Instance(), nullptr);
+    TakeErrors(); // that these levels have no game to start
 }
 
 } // namespace

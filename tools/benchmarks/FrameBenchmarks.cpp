@@ -51,6 +51,12 @@ void Showcase(benchmark::State& state) {
     Engine engine(Options());
     RegisterAllTypes();
     Scenes::Load("EngineShowcase");
+    engine.Frame(kFrame);
+    // A scene that fails to load is only logged, and an empty world would time as nearly free.
+    if (Scenes::Current() != "EngineShowcase" || Scenes::Roots().empty()) {
+        state.SkipWithError("the scene EngineShowcase did not load");
+        return;
+    }
     MeasureFrames(state, engine);
 }
 BENCHMARK(Showcase)->Unit(benchmark::kMillisecond);
