@@ -15,6 +15,7 @@
 #include "frontend/menu/UIAgeVerification.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
+#include "host/HostFaults.h"
 #include "host/device/SystemLinks.h"
 #include "platform/games/TQGameNetwork.h"
 #include "scoring/goals/SnowboardAchievementController.h"
@@ -70,6 +71,22 @@ TEST_F(MainRoadTest, TheStartUpSignsInAndTakesTheAliasAsTheName) {
     EXPECT_TRUE(Services::GameNetwork()->IsAuthenticated());
     EXPECT_EQ(Profile().playerName, "RIDER");
     EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(MainRoadTest, OnTheFirstRunTheStartUpWaitsHalfAMinuteForASignInThatStaysUndecided) {
+    Settings::Set("plugins", Json::Map({{"gameNetworkEnabled", true}}));
+    Settings::Set("device.playerAlias", "");
+    LoadScene("TQ_Intro");
+    RunFor(29.0f);
+    EXPECT_EQ(Scenes::Current(), "IntroLoading");
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "main_menu"; }, 3.0f));
+}
+
+TEST_F(MainRoadTest, ARefusedSignInLetsTheStartUpGoOnAtOnce) {
+    Settings::Set("plugins", Json::Map({{"gameNetworkEnabled", true}}));
+    HostFaults::Set(HostFault::SignInRefused);
+    LoadScene("TQ_Intro");
+    EXPECT_TRUE(RunUntil([] { return Scenes::Current() == "main_menu"; }, 2.5f));
 }
 
 TEST_F(MainRoadTest, WithoutAGpuTheLimitOnTheWorldsLinesOutlastsTheQualityPreset) {

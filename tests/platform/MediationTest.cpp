@@ -117,6 +117,22 @@ TEST_F(MediationTest, WithFillBannersComeAndGoAndAnInterstitialIsUsedUp) {
     EXPECT_FALSE(Ads().IsFullScreenAdLoaded());
 }
 
+TEST_F(MediationTest, TheMediumAdIsABannerOfItsOwnThatTheFullScreenCloseTakesAway) {
+    Settings::Set("ads.banners", true);
+    StartAds();
+    Ads().ShowFullScreenMediumAd();
+    Step(3);
+    EXPECT_THAT(Gui::ReadableTexts(), ElementsAre("Advertisement"));
+    EXPECT_FALSE(Ads().IsBannerAdShowing());
+
+    Ads().ShowBannerAd();
+    Step(3);
+    Ads().CloseFullScreenAd();
+    Step(3);
+    EXPECT_THAT(Gui::ReadableTexts(), ElementsAre("Advertisement"));
+    EXPECT_TRUE(Ads().IsBannerAdShowing());
+}
+
 TEST_F(MediationTest, AnalyticsDropEventsUntilInitialisedAndEscapeTheRest) {
     TQPlugin::TQAnalytics& analytics = *Hub().Analytics();
     PelluxSdk::Analytics::Initialize();

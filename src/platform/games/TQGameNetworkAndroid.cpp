@@ -107,9 +107,9 @@ void TQGameNetworkAndroid::ReportLeaderboardScore(std::int64_t aScore, const std
 }
 
 void TQGameNetworkAndroid::ReportAchievements(const std::string& aID) {
-    Log::Info("ReportAchievements: {}", aID);
     if (!RequireSignIn())
         return;
+    Log::Info("ReportAchievements: {}", aID);
     GamesClient::Instance().ReportProgress(*this, aID, kUnlockedPercent, [this, aID](bool succeeded) {
         Log::Error("ReportAchievements:{}", BoolText(succeeded));
         if (succeeded)
@@ -121,9 +121,9 @@ void TQGameNetworkAndroid::ReportAchievements(const std::string& aID) {
 
 void TQGameNetworkAndroid::ReportIncrementalAchievements(const std::string& aID, std::int64_t aCurrentSteps,
                                                          std::int64_t /*aTotalSteps*/) {
-    Log::Info("ReportIncrementalAchievements: {}", aID);
     if (!RequireSignIn())
         return;
+    Log::Info("ReportIncrementalAchievements: {}", aID);
     GamesClient::Instance().IncrementAchievement(*this, aID, aCurrentSteps, [](bool succeeded) {
         Log::Error("ReportIncrementalAchievements:{}", BoolText(succeeded));
     });
