@@ -5,6 +5,7 @@
 #include "common/Encription.h"
 #include "server/ServerProcess.h"
 #include "server/web/SqlDatabase.h"
+#include "support/LoopbackPeer.h"
 
 using namespace TQ_SnowboardGame::UI;
 using testing::ElementsAre;
@@ -55,6 +56,23 @@ TEST_F(EmailRegistrationTest, AnAddressReachesTheServerAndNeverTheLog) {
     EXPECT_THAT(Registered(), ElementsAre("snowfox@example.org"));
     for (const char* spelling : {"Fox@", "fox@", "FOX@"})
         EXPECT_FALSE(WasLogged(spelling));
+}
+
+TEST_F(EmailRegistrationTest, AReplyThatComesAfterTheScreenIsLeftReachesNobody) {
+    const LoopbackPeer silent(std::nullopt);
+    Settings::Set("web.host", silent.Url());
+    Settings::Set("web.hashKey", "123456");
+    Settings::Set("web.requestKey", std::string(Encription::kKeyLength, 'k'));
+    Settings::Set("web.requestIv", std::string(Encription::kIvLength, 'v'));
+    Settings::Set("web.timeoutSeconds", 1.5);
+
+    Register("zoey@example.org");
+    const auto timedOut = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    Click("BTN_BACK");
+    AwaitScene("main_menu");
+    ASSERT_TRUE(AwaitReal([&] { return std::chrono::steady_clock::now() > timedOut; }));
+    EXPECT_FALSE(WasLogged("Response time"));
+    EXPECT_EQ(Profile().playerEmail, "zoey@example.org");
 }
 
 TEST_F(EmailRegistrationTest, WithoutKeysAGoodAddressIsKeptAndABadOneAskedForAgain) {
