@@ -85,6 +85,15 @@ TEST_F(LeaderboardTest, WithoutAServerItSaysSoAndThePadFindsTheLocalBoards) {
     EXPECT_EQ(Destination(), "main_menu");
 }
 
+TEST_F(LeaderboardTest, ATrackWithoutABoardOpensOnTheCareerBoard) {
+    Launch();
+    SnowboardConst::GAME_MODE = Mode::Quickplay;
+    Profile().SetCurrentTrack("quick_play_only");
+    SnowboardMenuHelper::Instance()->KEY_PREV_SCENE = SnowboardConst::LEVEL_SELECTION;
+    Open("leader_board");
+    EXPECT_THAT(Screenful(), HasSubstr("CAREER TOTAL"));
+}
+
 TEST_F(LeaderboardTest, APostedScoreComesBackFromARealServerUntilThatStops) {
     ServerProcess server(TempFolder() + "/server");
     Settings::Load(server.ClientSettingsFile());
