@@ -194,6 +194,27 @@ TEST_F(StrangeHostTest, AGameThatTheLobbyWouldNotStartEndsTheConnection) {
     EXPECT_THAT(Texts(), Contains(HasSubstr("Try again?")));
 }
 
+TEST_F(StrangeHostTest, ALevelMessageIsTakenOnceEvenWhenItCannotBeRead) {
+    Say("loadLevel", {{"StartInfo", TQHashSerialization::ToHash(RecordOf(m_game))}});
+    Await([this] { return WasLogged("Exception handling response:"); });
+    AskFor("Halfpipe1");
+    Await([this] { return WasLogged("Loading Bug due to dupe message token!"); });
+    RunFor(1.0f);
+    EXPECT_EQ(Scenes::Current(), "multi_player");
+    EXPECT_FALSE(WasLogged("Load level:"));
+}
+
+TEST_F(StrangeHostTest, TheGuestSendsAHeartbeatEveryTwoSeconds) {
+    int heartbeats = 0;
+    m_host.response.Subscribe(
+        &m_owner, [&](const std::string& command, const NetParams&) { heartbeats += command == "heartbeat"; });
+    RunFor(4.1f);
+    // Its answer comes after the heartbeats that the guest sent before it.
+    m_host.JoinRoom("Nowhere");
+    Await([this] { return !m_host.IsJoining(); });
+    EXPECT_THAT(heartbeats, testing::AllOf(testing::Ge(2), testing::Le(3)));
+}
+
 TEST_F(StrangeHostTest, ARetryDoesNotWaitForTheServerToEndTheOldConnection) {
     TQMultiplayerInterface& network = *World().MultiplayerInterface();
     network.Disconnect();
