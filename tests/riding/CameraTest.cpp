@@ -171,6 +171,21 @@ TEST_F(RidingCameraTest, KeepsItsRotationWhenItStandsOnWhatItLooksAt) {
     EXPECT_NEAR(m_manager->GetTransform().Euler().y, 70.0f, 1.0f);
 }
 
+TEST_F(RidingCameraTest, AShotFromBesideTheRiderIsPassedOverWhileAWallStandsBetween) {
+    const TestHill hill(0.0f);
+    MakeCamera();
+    Spawn(kZero);
+    Step(5);
+    m_manager->GoToNextViewpoint();
+    ASSERT_EQ(m_manager->GetActiveViewpointIndex(), 1) << "TrackingSide, 6 m to the right";
+
+    m_manager->SetCurrentViewpoint(0);
+    Make(R"({"position": [3, 1, 0], "components": {"BoxCollider": {"size": [0.5, 6, 12]}}})");
+    Step();
+    m_manager->GoToNextViewpoint();
+    EXPECT_EQ(m_manager->GetActiveViewpointIndex(), 2);
+}
+
 TEST_F(RidingCameraTest, ATriggerCutsToItsCameraOnlyInAReplayAndUntilJustAfterTheLanding) {
     const TestHill hill(0.0f);
     const SceneObject& shot = Make(R"({"position": [0, 0, 60], "components": {"BoxCollider": {"size": [40, 20, 2]},
