@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
 #include "engine/render/Camera.h"
+#include "framework/players/TQPlayerState.h"
 #include "framework/quality/TQQualitySettings.h"
 #include "framework/session/TQGame.h"
 #include "framework/session/TQWorldInfo.h"
@@ -119,6 +120,46 @@ TEST_P(FollowCameraTest, FollowsAPipeAirFromTheSideAndThenFromAbove) {
                                             CameraMode::Follow));
 }
 
+struct FinishingState : TQPlayerState {
+    std::shared_ptr<TQPlayerResults> CreatePlayerResults() const override { return nullptr; }
+};
+
+TEST_P(FollowCameraTest, WatchesAFinishedRiderBrakeAndThenHoldsASideShot) {
+    m_fastestTurn = 400.0f; // the finish swings the camera round in about a quarter of a second
+    const TestHill hill(13.0f);
+    SetOff(hill, 17.0f);
+    FinishingState& player = Scenes::Create("Player").AddComponent<FinishingState>();
+    m_controller->SetPlayerState(&player);
+    player.isCinematic = false;
+    player.hasFinished = true;
+    m_stick.y = -1.0f;
+    std::vector<CameraMode> modes{Follow().ActiveCameraMode()};
+    const auto watch = [&] {
+        if (modes.back() != Follow().ActiveCameraMode()) {
+            modes.push_back(Follow().ActiveCameraMode());
+            if (modes.back() == CameraMode::EndgameStop)
+                m_lastRotation.reset(); // a cut to the rider's right
+        }
+        ExpectGoodShot();
+    };
+    ASSERT_TRUE(RideUntil(
+        [&] {
+            watch();
+            return Speed() < 0.01f;
+        },
+        10.0f));
+    Ride(2.0f, watch);
+    // At the line the camera sees neither side of the rider. If the braking turn shows it the rider's right, it swings
+    // round to that side and stays braking; otherwise it cuts there once the rider stands.
+    EXPECT_THAT(modes, testing::AnyOf(testing::ElementsAre(CameraMode::Follow, CameraMode::EndgameBrake),
+                                      testing::ElementsAre(CameraMode::Follow, CameraMode::EndgameBrake,
+                                                           CameraMode::EndgameStop)));
+    const Vector3 fromRider = ProjectOnPlane(Eye() - Pawn().GetMeshCenter(), kUp);
+    EXPECT_GT(Dot(Normalized(fromRider), Pawn().GetTransform().Right()), 0.95f) << "on the rider's right";
+    const float distance = modes.back() == CameraMode::EndgameStop ? 4.2f : 5.0f; // as Follow.json has it
+    EXPECT_NEAR(Length(fromRider), distance, 0.3f);
+}
+
 TEST_F(RidingCameraTest, KeepsItsRotationWhenItStandsOnWhatItLooksAt) {
     WriteContent("Prefabs/Cameras/Follow.json",
                  R"({"extends": "Prefabs/Cameras/CameraBody", "components": {"Snowboard3rdPersonViewpoint":
@@ -128,6 +169,21 @@ TEST_F(RidingCameraTest, KeepsItsRotationWhenItStandsOnWhatItLooksAt) {
     Spawn(kZero, 70.0f);
     Step(5);
     EXPECT_NEAR(m_manager->GetTransform().Euler().y, 70.0f, 1.0f);
+}
+
+TEST_F(RidingCameraTest, AShotFromBesideTheRiderIsPassedOverWhileAWallStandsBetween) {
+    const TestHill hill(0.0f);
+    MakeCamera();
+    Spawn(kZero);
+    Step(5);
+    m_manager->GoToNextViewpoint();
+    ASSERT_EQ(m_manager->GetActiveViewpointIndex(), 1) << "TrackingSide, 6 m to the right";
+
+    m_manager->SetCurrentViewpoint(0);
+    Make(R"({"position": [3, 1, 0], "components": {"BoxCollider": {"size": [0.5, 6, 12]}}})");
+    Step();
+    m_manager->GoToNextViewpoint();
+    EXPECT_EQ(m_manager->GetActiveViewpointIndex(), 2);
 }
 
 TEST_F(RidingCameraTest, ATriggerCutsToItsCameraOnlyInAReplayAndUntilJustAfterTheLanding) {

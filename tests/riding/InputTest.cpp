@@ -86,6 +86,15 @@ TEST_F(InputTest, OnePressRaisesOneEvent) {
     EXPECT_THAT(m_heard, ElementsAre("ok", "ok", "cancel", "start", "back", "left", "up", "ok", "right", "down"));
 }
 
+TEST_F(InputTest, AStickNavigatesOncePerPushAndOnlyAfterRestingForTwoFrames) {
+    Listen();
+    for (const float x : {0.8f, 0.8f, 0.3f, 0.8f, 0.0f, 0.0f, -0.8f, 0.0f, 0.0f, 0.6f}) {
+        InputFeed::SetAxis(PadAxis::LeftX, x);
+        Step();
+    }
+    EXPECT_THAT(m_heard, ElementsAre("right", "left", "right")) << "the push straight after a release is a rebound";
+}
+
 TEST_F(InputTest, AListenerCanConsumeAnEventButNotTheNextOne) {
     std::vector<bool> seenDirty;
     for (int listener = 0; listener < 2; ++listener)

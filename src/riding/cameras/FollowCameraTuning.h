@@ -32,16 +32,22 @@ struct FollowCameraTuning {
     float maxFOVVelocity = 30.0f;
     float maxFOVDelta = 0.1f; ///< in one frame
 
-    // The side view while a finished rider brakes.
+    // The side view while a finished rider brakes. The z offset takes its sign from the side of the finish line.
     float endGameFollowDistance = 5.0f;
-    Vector3 endGameOriginOffset{1.8f};
+    float endGameOriginXOffset = 1.8f;
+    float endGameOriginYOffset = 1.8f;
+    float endGameOriginZOffset = 1.8f;
     float endGameLookTargetYOffset = -0.65f;
     float endGameCameraSmooth = 0.5f; ///< share of the way a second
 
     // The closing shot, once the rider stands.
     float endGameStopFollowDistance = 5.0f;
-    Vector3 endGameStopOriginOffset{1.8f};
-    Vector3 endGameStopLookTargetOffset{-0.65f};
+    float endGameStopOriginXOffset = 1.8f;
+    float endGameStopOriginYOffset = 1.8f;
+    float endGameStopOriginZOffset = 1.8f;
+    float endGameStopLookTargetXOffset = -0.65f;
+    float endGameStopLookTargetYOffset = -0.65f;
+    float endGameStopLookTargetZOffset = -0.65f;
     float endGameStopCameraSmooth = 0.5f;
 
     // The camera rises over snow that would come nearer than this, and sinks back gently.
@@ -64,6 +70,14 @@ struct FollowCameraTuning {
     float collisionErrorMagnitudeReset = 2.0f; ///< held back farther than this, it passes through
     float collisionToNoCollisionSmoothTime = 10.0f;
     float halfpipeTimeDelayToConsiderCollision = 1.0f;
+
+    Vector3 EndGameOrigin() const { return {endGameOriginXOffset, endGameOriginYOffset, endGameOriginZOffset}; }
+    Vector3 EndGameStopOrigin() const {
+        return {endGameStopOriginXOffset, endGameStopOriginYOffset, endGameStopOriginZOffset};
+    }
+    Vector3 EndGameStopLookTarget() const {
+        return {endGameStopLookTargetXOffset, endGameStopLookTargetYOffset, endGameStopLookTargetZOffset};
+    }
 };
 
 } // namespace TQ_SnowboardGame

@@ -95,15 +95,15 @@ Vector3 Snowboard3rdPersonViewpoint::HalfpipeDirection() const {
 
 /// Stays on the side of the rider that it already sees.
 Vector3 Snowboard3rdPersonViewpoint::EndgameBrakeDirection() {
-    Vector3 origin = m_tuning.endGameOriginOffset;
+    Vector3 origin = m_tuning.EndGameOrigin();
     origin.z *= -Sign(SideOfFinishLine());
     Vector3 lookTarget = m_tuning.lookTargetOffset;
     lookTarget.y = m_tuning.endGameLookTargetYOffset;
 
     isBackward = !SeesRidersLeftSide();
     if (isBackward) {
-        origin = m_tuning.endGameStopOriginOffset;
-        lookTarget = m_tuning.endGameStopLookTargetOffset;
+        origin = m_tuning.EndGameStopOrigin();
+        lookTarget = m_tuning.EndGameStopLookTarget();
     }
 
     const float share = m_tuning.endGameCameraSmooth * Time::Delta();
@@ -117,8 +117,8 @@ Vector3 Snowboard3rdPersonViewpoint::EndgameBrakeDirection() {
 
 Vector3 Snowboard3rdPersonViewpoint::EndgameStopDirection() {
     if (!isBackward) {
-        m_tuning.originOffset = m_tuning.endGameStopOriginOffset;
-        m_tuning.lookTargetOffset = Lerp(m_tuning.lookTargetOffset, m_tuning.endGameStopLookTargetOffset,
+        m_tuning.originOffset = m_tuning.EndGameStopOrigin();
+        m_tuning.lookTargetOffset = Lerp(m_tuning.lookTargetOffset, m_tuning.EndGameStopLookTarget(),
                                          m_tuning.endGameStopCameraSmooth * Time::Delta());
     }
     m_tuning.followDistance = m_tuning.endGameStopFollowDistance;

@@ -19,7 +19,12 @@ eJoyStickAxisState NextState(eJoyStickAxisState state, bool isPushed) {
 
 PadController::PadController(std::vector<eAxis> horizontalAxes, std::vector<eAxis> verticalAxes)
     : m_horizontalAxes(std::move(horizontalAxes)), m_verticalAxes(std::move(verticalAxes)) {
-    m_AxisList.fill(AXIS_UNDEFINE);
+    // The axes that do not navigate read as released for good.
+    m_AxisList.fill(AXIS_UP);
+    for (const eAxis axis : m_horizontalAxes)
+        m_AxisList[static_cast<int>(axis)] = AXIS_UNDEFINE;
+    for (const eAxis axis : m_verticalAxes)
+        m_AxisList[static_cast<int>(axis)] = AXIS_UNDEFINE;
 }
 
 void PadController::Update() {

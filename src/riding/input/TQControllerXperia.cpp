@@ -15,7 +15,7 @@ bool TQControllerXperia::IsXperiaPlay() {
     return (Contains(model, "Sony Ericsson") && Contains(model, "R800")) || Contains(model, "Z1i");
 }
 
-TQControllerXperia::TQControllerXperia() : mSonyEricssonDevice(IsXperiaPlay()), mFocusState(Engine::IsFocused()) {
+TQControllerXperia::TQControllerXperia() : mSonyEricssonDevice(IsXperiaPlay()) {
     Preferences::SetInt("SonyEricssonDevice", mSonyEricssonDevice ? 1 : 0);
     if (mSonyEricssonDevice)
         Log::Info("This is SonyEricssonDevice!");

@@ -29,7 +29,7 @@ private:
     void RaiseKeyEvents();
 
     bool mSonyEricssonDevice;
-    bool mFocusState;
+    bool mFocusState = true; ///< so that a game started in the background goes quiet in its first frame
     bool mKeypadVisible = false;
 };
 
