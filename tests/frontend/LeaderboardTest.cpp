@@ -1,8 +1,11 @@
 #include <csignal>
 
 #include "../server/ServerProcess.h"
+#include "../support/LoopbackPeer.h"
 #include "ResultsFixture.h"
 #include "common/Encription.h"
+#include "engine/net/Http.h"
+#include "frontend/leaderboards/LeaderBoardHandler.h"
 #include "frontend/leaderboards/OnlineLeaderboard.h"
 #include "frontend/leaderboards/SCORE.h"
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
@@ -92,6 +95,28 @@ TEST_F(LeaderboardTest, ATrackWithoutABoardOpensOnTheCareerBoard) {
     SnowboardMenuHelper::Instance()->KEY_PREV_SCENE = SnowboardConst::LEVEL_SELECTION;
     Open("leader_board");
     EXPECT_THAT(Screenful(), HasSubstr("CAREER TOTAL"));
+}
+
+TEST_F(LeaderboardTest, AReplyThatComesAfterTheLocalScoresWereChosenIsNotShown) {
+    const LoopbackPeer peer(
+        LoopbackPeer::Reply(R"({"rank": "3", "payload": [{"name": "STALE", "score": "777", "date": "1/1/2025"}]})"));
+    Profile().leaderboardState = ToggleValue::OFF;
+    OpenFromMainMenu();
+    Settings::Set("web.host", peer.Url());
+    Settings::Set("web.requestKey", std::string(24, 'k'));
+    Settings::Set("web.requestIv", std::string(8, 'v'));
+    Settings::Set("web.hashKey", "123456");
+    LeaderBoardHandler& screen = *Scenes::FindComponent<LeaderBoardHandler>();
+    screen.Call("OnOnline");
+    screen.Call("OnLocal"); // in the same frame, so before any reply
+
+    // The peer answers one request after the other, so once this one is answered the screen's has been too.
+    bool isAnswered = false;
+    Http::Send(m_owner, {.url = peer.Url()}, [&](const HttpResponse&) { isAnswered = true; });
+    ASSERT_TRUE(AwaitReal([&] { return isAnswered; }));
+    RunFor(0.5f);
+    EXPECT_THAT(Screenful(), HasSubstr("No scores"));
+    EXPECT_THAT(Screenful(), Not(HasSubstr("STALE")));
 }
 
 TEST_F(LeaderboardTest, APostedScoreComesBackFromARealServerUntilThatStops) {

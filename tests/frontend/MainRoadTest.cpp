@@ -292,6 +292,16 @@ TEST_F(MainRoadTest, TheFlyThroughVisitsEachMarkerAndStaysAtTheLast) {
     }
 }
 
+TEST_F(MainRoadTest, WithoutMarkersTheFlyThroughLeavesTheCameraWhereItIs) {
+    const Transform& camera = Make(R"({"components": {"Camera": {}}, "position": [5, 0, 0]})").GetTransform();
+    Make(R"({"components": {"GameIntroHandler": {}}})"); // no "environment"
+    RunFor(1.0f);
+    Make(R"({"name": "environment", "children": [{"name": "Intro_no", "position": [9, 0, 0]}]})");
+    Make(R"({"components": {"GameIntroHandler": {}}})");
+    RunFor(4.0f);
+    EXPECT_EQ(camera.Position().x, 5.0f);
+}
+
 TEST_F(MainRoadTest, TheImageLoopFadesInItsOwnOrder) {
     SceneObject& loop = Make(R"({"components": {"ImageLoop": {}}})");
     std::vector<GuiSprite*> pictures;

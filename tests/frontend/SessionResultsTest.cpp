@@ -88,6 +88,20 @@ TEST_F(SessionResultsTest, APauseUnderThePopupsPaysEarlyButNotTwice) {
     ExpectOneRideAfterRestart(exp);
 }
 
+TEST_F(SessionResultsTest, AnExitPressedBeforeTheCountUpNeitherLeavesNorPaysTwice) {
+    const std::int64_t exp = RideForEverything() + kFirstDailyExp;
+    Open("session_results");
+    ASSERT_TRUE(PopUpController::IsShowing());
+    UI::UIController& screen = *Scenes::Find("SessionResults")->GetComponent<UI::UIController>();
+    for (const char* exit : {"OnExit", "OnContinue", "OnLB"})
+        screen.Call(exit);
+    ReadPopups();
+    RunFor(3.0f);
+    EXPECT_EQ(Scenes::Current(), "session_results");
+    EXPECT_EQ(Profile().profileEXP, exp);
+    ExpectOneRideAfterRestart(exp);
+}
+
 TEST_F(SessionResultsTest, APrivateMatchPaysDoubleAndCountsForTheTrackThatWasRidden) {
     Launch();
     Ride(9000);

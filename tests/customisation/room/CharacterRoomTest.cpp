@@ -180,6 +180,15 @@ TEST_F(CharacterRoomTest, ChoicesThatNoLongerExistFallBackToTheFirst) {
     EXPECT_EQ(Profile().currentBoardID, "snowboard_01");
 }
 
+TEST_F(CharacterRoomTest, ARiderWithoutGesturesStandsStill) {
+    auto& database = const_cast<SnowboardGameDatabase&>(*SnowboardGameDatabase::Instance());
+    for (SnowboardCharacterDefinition& rider : database.CharacterDefinitions)
+        rider.uiAnimation.clear();
+    Enter();
+    RunFor(4.0f); // past the first gesture
+    EXPECT_EQ(Scenes::Current(), "character_mod");
+}
+
 TEST_F(CharacterRoomTest, ATelevisionShowsNoFreeExpAndContinuesToAMatch) {
     Settings::Set("device.googleTv", true);
     Enter();
