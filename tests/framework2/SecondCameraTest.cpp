@@ -3,6 +3,7 @@
 #include "framework2/camera/TQCameraManager.h"
 #include "framework2/camera/TQCinematicViewpointSpline.h"
 #include "framework2/camera/TQLookAtCamera.h"
+#include "framework2/players/TQController.h"
 #include "framework2/players/TQPawn.h"
 #include "support/EngineTest.h"
 
@@ -10,11 +11,31 @@ namespace {
 
 using namespace TQGameplay;
 
+/// Looks from where it stands.
+struct Chase : TQPawnViewpoint {
+    static void Describe(TypeBuilder<Chase>& type) { type.Name("Chase").Base<TQPawnViewpoint>(); }
+
+    TQCameraViewpointInfo OnBecomeActive() override { return UpdateViewInfo(); }
+    void OnBecomeInactive() override {}
+    TQCameraViewpointInfo UpdateViewInfo() override {
+        return {GetTransform().Position(), GetTransform().Rotation(), baseFieldOfView};
+    }
+};
+
+struct Driver : TQController {
+    static void Describe(TypeBuilder<Driver>& type) { type.Name("Driver").Base<TQController>(); }
+
+    void OnPawnReplicationUpdate(float travelTime, const Table&) override { heardTravelTimes.push_back(travelTime); }
+
+    std::vector<float> heardTravelTimes;
+};
+
 class SecondCameraTest : public EngineTest {
 protected:
     SecondCameraTest() {
         RegisterPhysicsTypes();
         RegisterFramework2Types();
+        RegisterTypes<Chase, Driver>();
     }
 
     TQCameraViewpoint* Add(std::string_view components = R"({"TQGameplay.TQCinematicViewpoint": {}})") {
@@ -40,6 +61,36 @@ TEST_F(SecondCameraTest, WrapsBothWaysAndMovesOnOnlyFromARemovedViewThatWasShown
     EXPECT_EQ(m_manager.GetActiveViewpoint(), views[0]);
 
     Step(3); // two shots that end at once must not hand the camera round for ever
+}
+
+TEST_F(SecondCameraTest, APossessedPawnLendsItsViewsAndItsNewsToTheController) {
+    WriteContent("Test/Chase.json", R"({"components": {"Chase": {}}})");
+    Driver& driver = Scenes::Create("Driver").AddComponent<Driver>();
+    driver.SetCameraManager(&m_manager);
+    SceneObject& track = Scenes::Create("Track");
+    TQPawn& pawn = *Make(R"({"components": {"TQGameplay.TQPawn": {"viewpointPrefabs": ["@Test/Chase"]}}})", &track)
+                        .GetComponent<TQPawn>();
+    ASSERT_EQ(pawn.Viewpoints().size(), 1u);
+    TQPawnViewpoint* view = pawn.Viewpoints().front();
+    EXPECT_EQ(view->GetObject().Parent(), &track) << "beside the pawn, not under it";
+
+    int possessed = 0;
+    driver.OnPawnPosess.Subscribe(&m_owner, [&](TQPawn& taken) { possessed += &taken == &pawn; });
+    driver.Posess(pawn);
+    EXPECT_EQ(possessed, 1);
+    EXPECT_EQ(pawn.Controller(), &driver);
+    EXPECT_TRUE(pawn.IsOwner()) << "a controller without a player owns its pawn";
+    EXPECT_EQ(m_manager.GetActiveViewpoint(), view);
+    EXPECT_EQ(view->TargetPawn(), &pawn);
+
+    pawn.SetNetAuthority(eNetworkAuthority::SimulatedProxy);
+    pawn.ApplyReplicationData({{"replicatedPosition", Vector3(1, 2, 3)}}, 0.25f);
+    driver.UnPosess();
+    pawn.ApplyReplicationData({{"replicatedPosition", Vector3(4, 5, 6)}}, 0.5f);
+    EXPECT_THAT(driver.heardTravelTimes, testing::ElementsAre(0.25f));
+    EXPECT_EQ(pawn.Controller(), nullptr);
+    EXPECT_EQ(m_manager.GetViewpointIndex(view), -1);
+    EXPECT_FALSE(view->IsViewed());
 }
 
 TEST_F(SecondCameraTest, ASplineShotPassesThroughItsPointsAndThenSaysThatItIsOver) {

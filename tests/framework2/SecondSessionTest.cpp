@@ -159,8 +159,14 @@ TEST_F(SecondSessionTest, AClientShowsTheFullTimeUntilItsHostSpeaks) {
     Start({.GameModePrefab = "Sprint", .IsMultiplayer = true});
     EXPECT_EQ(State().TimeRemaining, 600.0);
 
+    State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.3f);
+    ASSERT_NE(Game().StartGameTimer(), nullptr);
+    EXPECT_NEAR(Game().StartGameTimer()->TimeRemaining(), 3.7, 1e-5) << "the host began counting as the news left";
+
     Player().Score = 500;
+    Player().Controller->LockInput();
     State().ApplyReplicationData({{"TimeRemaining", 0.0}, {"GameStartUnlock", true}, {"TimeRunOut", true}}, 0.0f);
+    EXPECT_FALSE(Player().Controller->isInputLocked);
     Step();
     EXPECT_EQ(State().TimeRemaining, 0.0);
     EXPECT_EQ(Player().PlayerFinishState(), eFinishState::TIME_OUT);
