@@ -4,8 +4,13 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 
 # Repeats a command until it succeeds, for at most two minutes.
-eventually() {
-    for _ in $(seq 1200); do
+eventually() { within 120 "$@"; }
+
+# The same for at most that many seconds.
+within() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while [ $SECONDS -lt $deadline ]; do
         if "$@"; then return; fi
         sleep 0.1
     done
