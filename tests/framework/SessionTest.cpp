@@ -178,6 +178,15 @@ TEST_F(SessionTest, QuittingInMidReplayDoesNotHauntTheNextGame) {
     EXPECT_THAT(heard, ElementsAre("exit"));
 }
 
+TEST_F(SessionTest, AGameLeftWhilePausedLeavesTheNextSceneRunning) {
+    Start({.GameModePrefab = "Walk", .GameQuitScene = "after"});
+    Game().PauseGame();
+    World().QuitGame(true);
+    Step();
+    EXPECT_EQ(Scenes::Current(), "after");
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
 TEST_F(SessionTest, ALevelFallsBackOnItsDefaultGameOnlyWhenNoneIsPending) {
     Start({.GameModePrefab = "Fly"});
     EXPECT_EQ(World().ActiveGame(), nullptr);

@@ -1,6 +1,7 @@
 #include "HUDFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/GuiToggle.h"
+#include "ingame/pause/SkatingInGameOption.h"
 #include "scoring/session/SnowboardPlayerResults.h"
 
 namespace {
@@ -104,6 +105,19 @@ TEST_F(HUDTest, LosingTheFocusPausesButNeverResumes) {
     EXPECT_TRUE(State().GamePaused);
     Press(Key::Escape);
     EXPECT_FALSE(State().GamePaused);
+}
+
+TEST_F(HUDTest, NothingPausesARunThatIsBeingLeft) {
+    for (const char* leave : {"OnRestartConfirm", "OnMainMenuConfirm"}) {
+        StandAtStart();
+        Game().SetSceneToLoadOnQuit("session_results");
+        Hud().pause_game();
+        Scenes::FindComponent<SkatingInGameOption>()->Call(leave);
+        Hud().OnAppFocus(false);
+        EXPECT_FALSE(State().GamePaused) << leave;
+        EXPECT_FALSE(Scenes::FindComponent<SkatingInGameOption>()->IsShown()) << leave;
+        RunFor(0.5f);
+    }
 }
 
 TEST_F(HUDTest, AReplayShowsNoControlsAndAnyKeyEndsIt) {

@@ -58,6 +58,11 @@ void TQGame::OnBegin() {
     m_isTimeUnlimited = m_timeLimit <= 0.0f;
 }
 
+void TQGame::OnRemoved() {
+    if (m_pausable)
+        Time::SetScale(1.0f);
+}
+
 void TQGame::CreateTimeLimit() {
     const bool hostKeepsTheTime = m_isMultiplayerGame && WorldInfo()->NetMode() != eNetworkMode::Server;
     if (m_isReplay || hostKeepsTheTime)

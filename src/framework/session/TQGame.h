@@ -27,6 +27,8 @@ public:
     void OnActivate() override;
     void OnBegin() override;
     void Tick() override;
+    /// Gives the time back its pace: a game left while paused must not freeze the scene that follows it.
+    void OnRemoved() override;
 
     virtual void SetupPlayers();
     /// Does nothing for a player who is set up already.

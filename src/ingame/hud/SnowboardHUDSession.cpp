@@ -163,7 +163,9 @@ bool SnowboardHUD::CanPause() const {
 }
 
 void SnowboardHUD::pause_game() {
-    if (isQuittingGame || isReplay || !ingameOption)
+    // Once the pause menu is leaving the run, a pause would outlast it: the time scale would still be 0 in the next
+    // scene, and freeze its intro for good.
+    if (isQuittingGame || isReplay || !ingameOption || ingameOption->IsLeaving())
         return;
     if (TQMediation::TQMediationController* ads = Services::Mediation())
         ads->ShowBannerAd();

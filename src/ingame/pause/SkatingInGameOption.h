@@ -30,6 +30,8 @@ public:
     bool IsShown() const { return prefabGO && prefabGO->IsActiveInHierarchy(); }
     /// A popup, the trick list or the objectives lie over the menu.
     bool IsShowingLocalPopup() const { return m_isShowingLocal; }
+    /// A restart or a quit has been confirmed, and the next scene is on its way.
+    bool IsLeaving() const { return isQuitting; }
 
     // Each of these stores the option and applies it.
     void SetOpacity(OpacityLevel level);
