@@ -194,6 +194,14 @@ TEST_F(SecondSessionTest, MissingTemplatesSkipTheirStep) {
     EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
+TEST_F(SecondSessionTest, AGameLeftWhilePausedGivesTheTimeBackItsPace) {
+    Start({.GameModePrefab = "Sprint"});
+    Game().PauseGame();
+    ASSERT_EQ(Time::Scale(), 0.0f);
+    Game().GetObject().DestroyNow();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+}
+
 TEST_F(SecondSessionTest, WithoutAGameThereIsNothingToReplayOrRestart) {
     World().StartReplay();
     World().RestartGame();

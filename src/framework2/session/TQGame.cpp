@@ -130,6 +130,11 @@ void TQGame::StartReplay() {
     });
 }
 
+void TQGame::OnRemoved() {
+    if (m_pausable)
+        Time::SetScale(1.0f);
+}
+
 void TQGame::EndReplay() {
     Log::Info("EndReplay{}", isReplay ? "True" : "False");
     WorldInfo()->ReplayDispatcher().Clear();

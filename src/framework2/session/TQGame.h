@@ -24,6 +24,8 @@ public:
     void OnActivate() override;
     void OnBegin() override;
     void Tick() override;
+    /// Gives the time back its pace: a game left while paused must not freeze the scene that follows it.
+    void OnRemoved() override;
 
     // The hooks.
     virtual void OnGameStart() {}
