@@ -118,13 +118,14 @@ GpuTexture& Device::Prepare(const Texture& texture) {
     const bool stale = std::exchange(texture.m_gpu.stale, false) || (endChangedRow > 0 && gpu.IsMipmapped());
     if (!stale) {
         if (endChangedRow > 0)
-            gpu.UploadRows(texture.GetImage(), texture.m_firstChangedRow, endChangedRow);
+            gpu.UploadRows(texture.Pixels(), texture.m_firstChangedRow, endChangedRow);
     } else if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
         gpu.MakeTarget(*target);
         glBindFramebuffer(GL_FRAMEBUFFER, m_target ? m_target->DrawFramebuffer() : 0);
     } else {
-        gpu.Upload(texture.GetImage(), texture.Options());
+        gpu.Upload(texture.Pixels(), texture.Options());
     }
+    texture.Uploaded();
     return gpu;
 }
 
