@@ -90,6 +90,10 @@ void Texture::Uploaded() const {
         m_image = Image();
 }
 
+bool Texture::CanGiveImage() const {
+    return m_paint || !m_image.Pixels().empty();
+}
+
 void Texture::SetImage(Image image) {
     m_image = image.Pixels().empty() ? Image(1, 1) : std::move(image);
     m_width = m_image.Width();

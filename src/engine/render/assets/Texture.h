@@ -51,6 +51,8 @@ private:
     const Image& Pixels() const;
     /// Frees the picture if the GPU's copy is all that is needed.
     void Uploaded() const;
+    /// Whether the whole picture can be uploaded again.
+    bool CanGiveImage() const;
 
     int m_width = 0;
     int m_height = 0;
