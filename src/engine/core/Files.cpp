@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -66,6 +67,10 @@ std::optional<std::string> Files::Read(const std::string& path) {
     if (!file.IsOpen())
         return std::nullopt;
     std::string bytes;
+    // Room for the whole file from the start: grown by doubling, a large file would keep up to twice its size.
+    struct stat facts {};
+    if (fstat(file.Number(), &facts) == 0 && facts.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(facts.st_size));
     char block[1 << 14];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR)

@@ -51,6 +51,23 @@ TEST_F(PictureTest, ANineSliceKeepsItsCorners) {
     EXPECT_EQ(ColorAt({-12.5f, 2.5f}), "#0000FF");
 }
 
+TEST_F(PictureTest, TextStaysWholeWhileGrowingTextFillsPageAfterPage) {
+    Make(R"({"position": [0, 6, 0], "components": {"GuiText": {"font": "Title", "size": 4, "text": "Ag"}}})");
+    auto& growing =
+        *Make(R"({"position": [0, -4, 0], "components": {"GuiText": {"font": "Title"}}})").GetComponent<GuiText>();
+    Draw();
+    const Image before = m_picture;
+
+    growing.SetText("WMQ@g");
+    for (float size = 4.0f; size < 40.0f; size *= 1.05f) {
+        growing.fontSize = size;
+        Draw();
+    }
+    growing.SetText("");
+    Draw();
+    EXPECT_TRUE(std::ranges::equal(m_picture.Pixels(), before.Pixels()));
+}
+
 TEST_F(PictureTest, EveryScriptIsDrawnWithGlyphsOfItsOwnWhereItWasMeasured) {
     auto& label = *Make(R"({"components": {"GuiText": {"font": "Title", "size": 8}}})").GetComponent<GuiText>();
     std::vector<std::vector<Pixel>> pictures;

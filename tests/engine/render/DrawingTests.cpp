@@ -156,6 +156,43 @@ TEST_F(DrawingTest, ChangedTexturesAndMeshesAreUploadedAgain) {
     EXPECT_EQ(Seen(4, -0.5f), kBluePixel);
 }
 
+TEST_F(DrawingTest, PicturesThatCanBeMadeAgainAreNotKeptOnceDrawn) {
+    int paints = 0;
+    const auto painted = std::make_shared<Texture>(
+        1, 2,
+        [&] {
+            ++paints;
+            return TwoBands()->GetImage();
+        },
+        TextureOptions{.smooth = false});
+    const std::shared_ptr<Texture> finished = TwoBands();
+    finished->Finish();
+    MeshRenderer& left = Square(Flat("#FFFFFF"), {-3, 0, 0});
+    left.material->SetMainTexture(painted);
+    Square(Flat("#FFFFFF"), {3, 0, 0}).material->SetMainTexture(finished);
+    Draw();
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(finished->GetImage().Pixels().empty());
+
+    // Long undrawn, the GPU's copy goes too, and is made again when it is needed.
+    left.GetObject().SetActive(false);
+    for (int frame = 0; frame < 600; ++frame)
+        m_engine->Frame(kFrame, true);
+    left.GetObject().SetActive(true);
+    Draw();
+    EXPECT_EQ(paints, 2);
+    for (const float x : {-3.0f, 3.0f}) {
+        EXPECT_EQ(Seen(x, 0.5f), kRedPixel) << x;
+        EXPECT_EQ(Seen(x, -0.5f), kGreenPixel) << x;
+    }
+
+    // Once read, it is kept.
+    EXPECT_EQ(painted->GetImage().At(0, 0), kRedPixel);
+    Draw();
+    EXPECT_EQ(painted->GetImage().At(0, 1), kGreenPixel);
+    EXPECT_EQ(paints, 3);
+}
+
 TEST_F(DrawingTest, MaterialsOverrideGlobalsAndKeywordsPickVariants) {
     const auto shader = std::make_shared<Shader>("test", R"(#include "Include/Common"
         uniform vec4 _Paint;

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr std::size_t kMostPages = 6;
+constexpr std::size_t kMostPages = 3;
 constexpr std::size_t kMostLargePixels = 24 << 20;
 constexpr int kLargestPacked = 256;
 constexpr int kLargestDrawing = 4096;
@@ -120,7 +120,9 @@ GuiPicture GuiAtlas::Store(Image image) {
     if (std::max(image.Width(), image.Height()) <= kLargestPacked)
         return Pack(image);
     m_largePixels += image.Pixels().size();
-    return {m_large.emplace_back(std::make_shared<Texture>(std::move(image))).get()};
+    Texture& texture = *m_large.emplace_back(std::make_shared<Texture>(std::move(image)));
+    texture.Finish();
+    return {&texture};
 }
 
 GuiPicture GuiAtlas::Pack(const Image& image) {
@@ -134,12 +136,20 @@ GuiPicture GuiAtlas::Pack(const Image& image) {
 GuiAtlas::Shelf& GuiAtlas::ShelfFor(int width, int height) {
     constexpr int kHeightStep = 8;
     height = (height + kHeightStep - 1) / kHeightStep * kHeightStep;
+    // A shelf a little taller does: large text comes in many sizes, and a shelf for each would fill a page with air.
+    const int tallest = height + height / 4 / kHeightStep * kHeightStep;
+    Shelf* best = nullptr;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.height == height && shelf.used + width <= kPageSize)
-            return shelf;
+        if (shelf.height >= height && shelf.height <= tallest && shelf.used + width <= kPageSize &&
+            (!best || shelf.height < best->height))
+            best = &shelf;
     }
+    if (best)
+        return *best;
     int top = m_shelves.empty() ? kPageSize : m_shelves.back().top + m_shelves.back().height;
     if (top + height > kPageSize) {
+        if (!m_pages.empty())
+            m_pages.back()->Finish(); // only the last page is written to
         m_pages.push_back(std::make_shared<Texture>(Image(kPageSize, kPageSize, kClearWhite)));
         m_shelves.clear();
         m_white = {}; // it moves along, so that shapes and the newest glyphs share draw calls

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Text.h"
 
@@ -19,14 +20,24 @@ std::string_view RootAttribute(std::string_view svg, std::string_view name) {
     return rest.substr(0, rest.find('"'));
 }
 
-std::shared_ptr<Texture> FromSvg(std::string_view svg) {
+Image DrawSvg(std::string_view svg) {
     Image image = Image::FromSvg(svg);
     image.BleedColors();
+    return image;
+}
+
+TextureOptions OptionsOf(std::string_view svg) {
     const std::string_view repeat = RootAttribute(svg, "data-repeat");
-    return std::make_shared<Texture>(std::move(image),
-                                     TextureOptions{.repeatU = Contains(repeat, "u"),
-                                                    .repeatV = Contains(repeat, "v"),
-                                                    .mipmaps = RootAttribute(svg, "data-mipmaps") == "true"});
+    return {.repeatU = Contains(repeat, "u"),
+            .repeatV = Contains(repeat, "v"),
+            .mipmaps = RootAttribute(svg, "data-mipmaps") == "true"};
+}
+
+/// A file that has gone since it was first read is drawn as plain white, not as an error in every frame.
+Image ReadPng(const std::string& path, int width, int height) {
+    Image image(width, height, Pixel{});
+    Log::Guard([&] { image = Image::Decode(Resources::ReadText(path)); });
+    return image;
 }
 
 } // namespace
@@ -44,11 +55,18 @@ Texture::Texture(int width, int height, const TextureOptions& options)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_options(options) {}
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    if (Resources::Locate(path + ".svg"))
-        return FromSvg(Resources::ReadText(path + ".svg"));
-    if (Resources::Locate(path + ".png"))
-        return std::make_shared<Texture>(Image::Decode(Resources::ReadText(path + ".png")));
-    return nullptr;
+    std::shared_ptr<Texture> texture;
+    if (Resources::Locate(path + ".svg")) {
+        std::string svg = Resources::ReadText(path + ".svg");
+        texture = std::make_shared<Texture>(DrawSvg(svg), OptionsOf(svg));
+        texture->m_paint = [svg = std::move(svg)] { return DrawSvg(svg); };
+    } else if (Resources::Locate(path + ".png")) {
+        texture = std::make_shared<Texture>(Image::Decode(Resources::ReadText(path + ".png")));
+        texture->m_paint = [file = path + ".png", width = texture->Width(), height = texture->Height()] {
+            return ReadPng(file, width, height);
+        };
+    }
+    return texture;
 }
 
 const Texture& Texture::White() {
@@ -57,9 +75,23 @@ const Texture& Texture::White() {
 }
 
 const Image& Texture::GetImage() const {
-    if (m_paint)
-        m_image = std::exchange(m_paint, nullptr)();
+    m_keepImage = true;
+    return Pixels();
+}
+
+const Image& Texture::Pixels() const {
+    if (m_image.Pixels().empty() && m_paint)
+        m_image = m_paint();
     return m_image;
+}
+
+void Texture::Uploaded() const {
+    if (((m_paint && !m_keepImage) || m_finished) && !m_image.Pixels().empty())
+        m_image = Image();
+}
+
+bool Texture::CanGiveImage() const {
+    return m_paint || !m_image.Pixels().empty();
 }
 
 void Texture::SetImage(Image image) {
@@ -67,7 +99,12 @@ void Texture::SetImage(Image image) {
     m_width = m_image.Width();
     m_height = m_image.Height();
     m_paint = nullptr;
+    m_finished = false;
     m_gpu.stale = true;
+}
+
+void Texture::Finish() {
+    m_finished = true;
 }
 
 void Texture::Update(int x, int y, const Image& patch) {
@@ -79,6 +116,7 @@ void Texture::Update(int x, int y, const Image& patch) {
     if (left >= right || top >= bottom)
         return;
 
+    m_paint = nullptr;
     for (int row = top; row < bottom; ++row)
         std::copy_n(&patch.At(left - x, row - y), right - left, &m_image.At(left, row));
     m_firstChangedRow = m_endChangedRow > 0 ? std::min(m_firstChangedRow, top) : top;

@@ -89,7 +89,15 @@ void Device::WaitUntilDrawn() {
 
 RenderStats Device::EndFrame() {
     SetTarget(nullptr);
-    std::erase_if(m_residents, [](const Resident& resident) { return resident.link.expired(); });
+    // Nine seconds or so: the pictures of the screens just left, not what a level shows now and then.
+    constexpr std::uint64_t kFramesUnused = 540;
+    std::erase_if(m_residents, [this](const Resident& resident) {
+        const std::shared_ptr<GpuObject*> link = resident.link.lock();
+        if (link && resident.object->canBeRemade && resident.object->lastUsedFrame + kFramesUnused < m_frame)
+            *link = nullptr;
+        return !link || !*link;
+    });
+    ++m_frame;
     m_unflushedTriangles = 0;
     return std::exchange(m_stats, {});
 }
@@ -97,6 +105,9 @@ RenderStats Device::EndFrame() {
 template <class T>
 T& Device::ObjectFor(GpuCopy& copy) {
     if (!copy.link || !*copy.link) {
+        // What was dropped this frame goes first, or a screen made anew would briefly need twice its memory.
+        if (std::exchange(m_sweptFrame, m_frame) != m_frame)
+            std::erase_if(m_residents, [](const Resident& resident) { return resident.link.expired(); });
         auto object = std::make_unique<T>();
         copy.link = std::make_shared<GpuObject*>(object.get());
         copy.stale = true;
@@ -118,13 +129,16 @@ GpuTexture& Device::Prepare(const Texture& texture) {
     const bool stale = std::exchange(texture.m_gpu.stale, false) || (endChangedRow > 0 && gpu.IsMipmapped());
     if (!stale) {
         if (endChangedRow > 0)
-            gpu.UploadRows(texture.GetImage(), texture.m_firstChangedRow, endChangedRow);
+            gpu.UploadRows(texture.Pixels(), texture.m_firstChangedRow, endChangedRow);
     } else if (const auto* target = dynamic_cast<const RenderTexture*>(&texture)) {
         gpu.MakeTarget(*target);
         glBindFramebuffer(GL_FRAMEBUFFER, m_target ? m_target->DrawFramebuffer() : 0);
     } else {
-        gpu.Upload(texture.GetImage(), texture.Options());
+        gpu.Upload(texture.Pixels(), texture.Options());
     }
+    texture.Uploaded();
+    gpu.lastUsedFrame = m_frame;
+    gpu.canBeRemade = texture.CanGiveImage();
     return gpu;
 }
 

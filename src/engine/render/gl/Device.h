@@ -42,7 +42,8 @@ public:
     Image Read(const RenderTexture* target);
     void WaitUntilDrawn();
 
-    /// Frees what no asset needs any more, and returns what was drawn since the last call.
+    /// Frees what no asset needs any more, and what has long gone undrawn while its asset can give it again; returns
+    /// what was drawn since the last call.
     RenderStats EndFrame();
 
 private:
@@ -87,4 +88,6 @@ private:
     int m_targetHeight = 0;
     RenderStats m_stats;
     int m_unflushedTriangles = 0;
+    std::uint64_t m_frame = 1;
+    std::uint64_t m_sweptFrame = 0;
 };
