@@ -45,10 +45,12 @@ void AskForGles3() {
 }
 
 /// A software renderer takes and frees megabytes in every frame. Were they handed back to the system each time, page
-/// faults would double the frame time.
+/// faults would double the frame time. Large blocks come from the heap as well, so that the room of a freed texture is
+/// used again, where a block mapped on its own would add to what the heap already keeps.
 void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kPageSize = 1024;
-constexpr std::size_t kMostPages = 3;
+constexpr std::size_t kMostPages = 2;
 constexpr std::size_t kMostLargePixels = 24 << 20;
 constexpr int kLargestPacked = 256;
 constexpr int kLargestDrawing = 4096;
