@@ -3,7 +3,7 @@
 
 #ifdef FRAGMENT
 
-const float LONGEST_REACH = 1.0; // pixels each way
+const float LONGEST_REACH = 0.5; // pixels
 
 void main() {
     // Pixels are shaded in squares of four. Each reads the mean at its outer corner, so the derivatives across the
@@ -15,9 +15,11 @@ void main() {
 
     vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
     vec2 size = abs(along);
-    along = clamp(0.4 * along / (min(size.x, size.y) + 0.03), -LONGEST_REACH, LONGEST_REACH);
+    along = clamp(0.2 * along / (min(size.x, size.y) + 0.03), -LONGEST_REACH, LONGEST_REACH);
     along *= clamp(12.0 * max(size.x, size.y) - 0.4, 0.0, 1.0) * pixel;
-    o_color = 0.5 * (texture(_MainTex, v_uv - along) + texture(_MainTex, v_uv + along));
+    // A read part way to the next pixel along the edge blends the two. Reading the other side as well smooths a little
+    // more, but costs a software renderer half as much again; moving a pixel along its own edge shows nowhere.
+    o_color = texture(_MainTex, v_uv + along);
 }
 
 #endif
