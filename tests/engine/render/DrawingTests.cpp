@@ -114,6 +114,21 @@ TEST_F(DrawingTest, AMultisampledTextureIsResolvedBeforeItIsRead) {
     EXPECT_TRUE(std::ranges::any_of(image.Pixels(), [](Pixel pixel) { return pixel.r > 0 && pixel.r < 255; }));
 }
 
+TEST_F(DrawingTest, SmoothingSoftensSlantedEdgesAndLeavesFlatColourAlone) {
+    m_camera->orthographic = false;
+    Square(Flat("#FFFFFF"), kZero, Vector3(6.0f)).GetTransform().SetEuler({0, 0, 20});
+    const auto isBlend = [](Pixel pixel) { return pixel.r > 0 && pixel.r < 255; };
+
+    Draw();
+    EXPECT_FALSE(std::ranges::any_of(m_picture.Pixels(), isBlend)) << "hard edges without smoothing";
+
+    RenderQuality::Current().smoothEdges = true;
+    Draw();
+    EXPECT_TRUE(std::ranges::any_of(m_picture.Pixels(), isBlend));
+    EXPECT_EQ(Seen(0, 0), (Pixel{255, 255, 255}));
+    EXPECT_EQ(m_picture.At(2, 2), kBlackPixel);
+}
+
 TEST_F(DrawingTest, RenderScaleLeavesTheInterfaceSharp) {
     Make(R"({"components": {"Camera": {"depth": -1, "cullingMask": [], "backgroundColor": "#0000FF"}}})");
     m_camera->clear = CameraClear::Depth;
