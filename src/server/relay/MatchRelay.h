@@ -9,7 +9,7 @@ struct RelayOptions {
     std::string zone = "Zedezedodori_d2";
 };
 
-/// The match server: pairs players and passes their messages on, on one thread of its own, for as long as it lives.
+/// The match server: pairs players and passes their messages on, on threads of its own, for as long as it lives.
 class MatchRelay {
 public:
     /// Throws std::runtime_error when it cannot listen there.

@@ -174,6 +174,30 @@ TEST_F(MatchRelayTest, WhoeverBreaksTheProtocolIsCutOffAndTheMatchGoesOn) {
     EXPECT_TRUE(Await([&] { return !guest.heard.empty(); }));
 }
 
+TEST_F(MatchRelayTest, NothingThatFollowsAFaultIsActedOn) {
+    Rider& guest = Seek("join_game");
+
+    NetBytes bytes;
+    const auto append = [&bytes](MatchMessage::Kind kind, NetParams values) {
+        MatchMessage{kind, std::move(values)}.AppendFrameTo(bytes);
+    };
+    const auto request = [](std::string command, NetParams params) {
+        return NetParams().Put("cmd", std::move(command)).Put("params", std::move(params));
+    };
+    append(MatchMessage::Kind::Login, NetParams().Put("zone", RelayOptions().zone));
+    append(MatchMessage::Kind::JoinRoom, NetParams().Put("room", std::string("The Lobby")));
+    append(MatchMessage::Kind::Request, request("no such command", {}));
+    append(MatchMessage::Kind::Request,
+           request("host_game", NetParams().Put("private", false).Put("game_mode", 0).Put("host_id", std::string())));
+    ExpectCutOff(bytes);
+
+    Settle(guest);
+    EXPECT_FALSE(guest.InGame());
+    EXPECT_FALSE(guest.lost);
+    Seek("host_game");
+    EXPECT_TRUE(Await([&] { return guest.InGame(); }));
+}
+
 TEST_F(MatchRelayTest, AClientHearsOfAServerThatDiesOrIsNotThere) {
     Rider& rider = Seek("host_game");
     m_relay.reset();
