@@ -182,6 +182,7 @@ TEST_F(SecondSessionTest, MissingTemplatesSkipTheirStep) {
     AddPlayer(true);
     Start({.GameModePrefab = "Sprint"});
     ASSERT_EQ(Game().Controllers().size(), 1u);
+    EXPECT_TRUE(State().PlayerStates.empty());
     Game().StartGame();
     EXPECT_TRUE(Game().Controllers().front()->Pawn()->IsOwner());
     EXPECT_EQ(State().TimeRemaining, TQGameState::INVALID_GAME_TIME);

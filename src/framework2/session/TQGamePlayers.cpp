@@ -55,7 +55,7 @@ void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
 
     TQPlayerState* state = InstantiateFor(player, m_playerStatePrefab);
     if (!state) {
-        Log::Warning("TODO: Fix player state");
+        Log::Warning("{} has no player state template for {}, who gets a controller only.", Name(), player->GetName());
         return;
     }
     state->PlayerInfo = playerInfo;
