@@ -25,7 +25,6 @@ if(CCACHE)
     add_compile_options(-fpch-deps)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
+# Much faster than the default linker on these large programs. (The mold of Debian 12 was faster still, but now and
+# then laid out a program whose relocations the loader could not protect, so that it would not start.)
+add_link_options(-fuse-ld=gold)
