@@ -2,7 +2,9 @@
 // adds what is too fine for that. Keywords: MASSIF for the far slopes, SHAPED for kickers and pipes.
 #include "Include/Alpine"
 
-#if !defined(ENVIRONMENTQUALITY_MIN) || defined(MASSIF)
+// The grain is a second texture read over most of the screen, which the two slowest presets cannot spare. The far
+// slopes keep it, since their forests are drawn with it.
+#if (!defined(ENVIRONMENTQUALITY_MIN) && !defined(ENVIRONMENTQUALITY_LOW)) || defined(MASSIF)
 #define GRAINED
 #endif
 #if !defined(ENVIRONMENTQUALITY_MIN) && !defined(ENVIRONMENTQUALITY_LOW) && !defined(MASSIF)
