@@ -89,7 +89,13 @@ bool DrawList::HasSky() const {
     return std::ranges::find(m_keys, static_cast<int>(RenderQueue::Sky), &SortKey::queue) != m_keys.end();
 }
 
-std::span<const DrawList::Item> DrawList::Sort() {
+std::span<const DrawList::Item> DrawList::Sort(bool skyFirst) {
+    if (skyFirst) {
+        for (SortKey& key : m_keys) {
+            if (key.queue == static_cast<int>(RenderQueue::Sky))
+                key.queue = -1;
+        }
+    }
     std::ranges::sort(m_keys, std::less<>());
     m_sorted.clear();
     for (const SortKey& key : m_keys)

@@ -55,7 +55,8 @@ struct InstanceData {
 };
 
 /// Collects what one camera draws. Items are drawn by their material's queue, then by order, then by distance:
-/// near to far when opaque, far to near when blended. Ties keep the order of adding. Dynamic geometry that ends up
+/// near to far when opaque, far to near when blended. Ties keep the order of adding. The sky may go first instead,
+/// since it is only seen where nothing else is drawn. Dynamic geometry that ends up
 /// adjacent and shares material, texture and clip becomes one draw call.
 ///
 /// Meshes, materials and textures must live until the camera has drawn.
@@ -96,7 +97,7 @@ public:
     bool TestsDepth() const;
     bool HasSky() const;
     /// The items in drawing order.
-    std::span<const Item> Sort();
+    std::span<const Item> Sort(bool skyFirst = false);
     std::span<const Matrix4> Matrices() const { return m_matrices; }
     std::span<const InstanceData> Instances() const { return m_instances; }
     std::span<const DynamicVertex> Vertices() const { return m_vertices; }

@@ -56,6 +56,8 @@ TEST_F(DrawingTest, DepthBlendingAndFacingDecideWhatShows) {
     Square(Flat("#FF0000", R"({"blend": "Alpha"})"), {0, 0, 1});
     Square(Flat("#FF0000"), {4, 0, 0}).GetTransform().SetEuler({0, 180, 0});
     Square(Flat("#FF0000"), {8, 0, 0}, {-2, 2, 2});
+    Square(Flat("#0000FF", R"({"queue": "Sky", "depthWrite": false})"), {4, -3.5f, 5});
+    Square(Flat("#FF0000"), {4, -4, 0}, Vector3(1.0f));
     Draw();
 
     EXPECT_EQ(Seen(-6, 0), kRedPixel);
@@ -63,6 +65,8 @@ TEST_F(DrawingTest, DepthBlendingAndFacingDecideWhatShows) {
     EXPECT_EQ(Seen(0, 0), (Pixel{127, 0, 128})) << "blended far to near";
     EXPECT_EQ(Seen(4, 0), kBlackPixel) << "a back face";
     EXPECT_EQ(Seen(8, 0), kRedPixel) << "mirrored, it still faces the camera";
+    EXPECT_EQ(Seen(4, -4), kRedPixel) << "the world covers the sky, which may be drawn first";
+    EXPECT_EQ(Seen(4, -3), kBluePixel);
 }
 
 TEST_F(DrawingTest, CullsByFrustumMaskAndLayerDistance) {

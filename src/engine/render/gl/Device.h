@@ -73,6 +73,7 @@ private:
     MipSampling CurrentMipSampling() const;
     void DrawItem(const DrawList& list, const DrawList::Item& item, GpuProgram& program);
     void Count(int triangles);
+    void Flush();
 
     static inline Device* s_current = nullptr;
 

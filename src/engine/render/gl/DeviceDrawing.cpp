@@ -15,7 +15,8 @@ namespace {
 using Item = DrawList::Item;
 
 /// A software renderer sets triangles up on the calling thread and shades them on others, but only once they are
-/// flushed. Flushing this often lets the two overlap, which takes a quarter off the frame.
+/// flushed. Flushing this often lets the two overlap, which takes a quarter off the frame. The sky is drawn first
+/// there and flushed on its own, so that its many pixels are shaded while the world is still being set up.
 constexpr int kTrianglesPerFlush = 8000;
 
 constexpr float kMostAnisotropy = 8.0f;
@@ -40,7 +41,12 @@ void Device::Draw(DrawList& list, const Shader* replacement) {
 
     Look applied;
     GpuProgram* program = nullptr;
-    for (const Item& item : m_geometry->Upload(list)) {
+    bool wasSky = false;
+    for (const Item& item : m_geometry->Upload(list, m_facts.isSoftware)) {
+        const bool isSky = item.material && item.material->state.queue == RenderQueue::Sky;
+        if (wasSky && !isSky && m_facts.isSoftware)
+            Flush();
+        wasSky = isSky;
         const Look look{item.material ? item.material : m_plainMaterial.get(), item.texture,
                         item.kind == Item::Kind::Instances};
         if (look != applied) {
@@ -114,8 +120,11 @@ void Device::Count(int triangles) {
     ++m_stats.drawCalls;
     m_stats.triangles += triangles;
     m_unflushedTriangles += triangles;
-    if (m_facts.isSoftware && m_unflushedTriangles >= kTrianglesPerFlush) {
-        glFlush();
-        m_unflushedTriangles = 0;
-    }
+    if (m_facts.isSoftware && m_unflushedTriangles >= kTrianglesPerFlush)
+        Flush();
+}
+
+void Device::Flush() {
+    glFlush();
+    m_unflushedTriangles = 0;
 }

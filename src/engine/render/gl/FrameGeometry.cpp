@@ -37,10 +37,10 @@ FrameGeometry::~FrameGeometry() {
         glDeleteBuffers(1, buffer);
 }
 
-std::span<const Item> FrameGeometry::Upload(DrawList& list) {
+std::span<const Item> FrameGeometry::Upload(DrawList& list, bool skyFirst) {
     m_items.clear();
     m_indices.clear();
-    for (const Item& item : list.Sort()) {
+    for (const Item& item : list.Sort(skyFirst)) {
         if (item.mesh)
             m_items.push_back(item);
         else

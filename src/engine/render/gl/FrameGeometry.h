@@ -14,7 +14,7 @@ public:
     ~FrameGeometry();
 
     /// Returns the items to draw: the list's, sorted, with runs of like dynamic items joined into one.
-    std::span<const DrawList::Item> Upload(DrawList& list);
+    std::span<const DrawList::Item> Upload(DrawList& list, bool skyFirst);
 
     void DrawDynamic(const DrawList::Item& item) const;
     GLuint InstanceBuffer() const { return m_instanceBuffer; }
