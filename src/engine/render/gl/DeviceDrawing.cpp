@@ -105,7 +105,10 @@ void Device::DrawItem(const DrawList& list, const Item& item, GpuProgram& progra
         Count(item.mesh->TriangleCount());
         break;
     case Item::Kind::Instances:
-        Prepare(*item.mesh).DrawInstances(m_geometry->InstanceBuffer(), item.first, item.count);
+        if (m_facts.isSoftware)
+            m_geometry->DrawCopies(item.mesh->Data(), list.Instances().subspan(item.first, item.count));
+        else
+            Prepare(*item.mesh).DrawInstances(m_geometry->InstanceBuffer(), item.first, item.count);
         Count(item.mesh->TriangleCount() * static_cast<int>(item.count));
         break;
     case Item::Kind::Triangles:

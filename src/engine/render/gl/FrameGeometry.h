@@ -5,6 +5,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Gl.h"
 
+struct MeshData;
+
 /// The buffers for what a draw list brings along: its dynamic vertices and its instances.
 class FrameGeometry {
 public:
@@ -18,8 +20,21 @@ public:
 
     void DrawDynamic(const DrawList::Item& item) const;
     GLuint InstanceBuffer() const { return m_instanceBuffer; }
+    /// Draws the copies as one batch of plain triangles, each vertex carrying its copy's record, for the instanced
+    /// form of the shader. A software renderer sets every instance of an instanced draw up as a draw of its own,
+    /// which makes a small mesh cost several times its triangles.
+    void DrawCopies(const MeshData& mesh, std::span<const InstanceData> copies);
 
 private:
+    struct CopiedVertex {
+        Vector3 position;
+        Vector3 normal;
+        Vector2 uv;
+        Vector2 uv2;
+        Pixel color;
+        InstanceData copy;
+    };
+
     void AddDynamic(DrawList::Item item, std::span<const std::uint32_t> indices);
 
     GLuint m_vertexArray = 0;
@@ -28,4 +43,10 @@ private:
     GLuint m_instanceBuffer = 0;
     std::vector<DrawList::Item> m_items;
     std::vector<std::uint32_t> m_indices;
+
+    GLuint m_copiesArray = 0;
+    GLuint m_copiesBuffer = 0;
+    GLuint m_copiesIndexBuffer = 0;
+    std::vector<CopiedVertex> m_copiedVertices;
+    std::vector<std::uint32_t> m_copiedIndices;
 };
