@@ -21,8 +21,7 @@ public:
     void DrawDynamic(const DrawList::Item& item) const;
     GLuint InstanceBuffer() const { return m_instanceBuffer; }
     /// Draws the copies as one batch of plain triangles, each vertex carrying its copy's record, for the instanced
-    /// form of the shader. A software renderer sets every instance of an instanced draw up as a draw of its own,
-    /// which makes a small mesh cost several times its triangles.
+    /// form of the shader. A software renderer sets every instance of an instanced draw up as a draw of its own.
     void DrawCopies(const MeshData& mesh, std::span<const InstanceData> copies);
 
 private:
