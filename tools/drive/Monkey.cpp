@@ -48,9 +48,20 @@ void Monkey::CheckGame() {
     if (m_secondsInScene > kLongestStay)
         throw ScriptError(fmt::format("found no way out of \"{}\" in {} s", m_scene, kLongestStay));
 
-    const auto* profile = TQ_SnowboardGame::SnowboardPlayerProfile::Current();
+    auto* profile = TQ_SnowboardGame::SnowboardPlayerProfile::Current();
     if (profile && profile->profileEXP < 0)
         throw ScriptError("the EXP fell below 0");
+    if (profile && profile->hasCheckedAge && !profile->isValidAge)
+        StartOverAfterRefusal(*profile);
+}
+
+void Monkey::StartOverAfterRefusal(TQ_SnowboardGame::SnowboardPlayerProfile& profile) {
+    // The age gate turns a young player away for good: its panel is meant to have no way out. So the hands start
+    // again as a new player, and go on through the other screens.
+    ++m_refusals;
+    profile.hasCheckedAge = false;
+    Scenes::Load("main_menu");
+    m_secondsInScene = 0.0f;
 }
 
 void Monkey::Act() {

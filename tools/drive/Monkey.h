@@ -5,6 +5,10 @@
 
 #include "engine/core/Random.h"
 
+namespace TQ_SnowboardGame {
+class SnowboardPlayerProfile;
+}
+
 /// Hands that do anything at all: taps, drags, keys, pads coming and going, lost focus, a resized window.
 class Monkey {
 public:
@@ -13,12 +17,16 @@ public:
     ~Monkey();
 
     /// Call before each frame. Throws ScriptError when the EXP falls below 0, or a scene seems to have no way out.
+    /// A player that the age gate turns away, whose panel has no way out on purpose, starts again as a new one.
     void Update();
     /// Seconds spent in each scene.
     const std::map<std::string, float>& Visits() const { return m_visits; }
+    /// How often the age gate turned the player away.
+    int Refusals() const { return m_refusals; }
 
 private:
     void CheckGame();
+    void StartOverAfterRefusal(TQ_SnowboardGame::SnowboardPlayerProfile& profile);
     void Act();
     void TapControl();
     void MoveFinger();
@@ -32,4 +40,5 @@ private:
     std::string m_scene;
     float m_secondsInScene = 0.0f;
     std::map<std::string, float> m_visits;
+    int m_refusals = 0;
 };
