@@ -118,5 +118,6 @@ void Driver::LetMonkeyPlay(Line& line) {
     for (const auto& [scene, seconds] : monkey.Visits())
         fmt::print(stderr, "{:6.0f} s in {}\n", seconds, scene);
     if (monkey.Refusals() > 0)
-        fmt::print(stderr, "The age gate turned the player away {} times.\n", monkey.Refusals());
+        fmt::print(stderr, "The age gate turned the player away {} {}.\n", monkey.Refusals(),
+                   monkey.Refusals() == 1 ? "time" : "times");
 }
