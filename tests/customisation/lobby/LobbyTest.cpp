@@ -106,6 +106,18 @@ TEST_F(LobbyTest, KeysAloneHostAPrivateMatchAndGiveUp) {
     EXPECT_EQ(SnowboardMenuHelper::Instance()->KEY_CURRENT_SCENE, "character_mod");
 }
 
+TEST_F(LobbyTest, ThePlayerCountStaysAsItWasWithoutANetworkInterface) {
+    Open();
+    Tap("BTN_CONTINUE");
+    ASSERT_TRUE(AwaitReal([this] {
+        Step();
+        return std::ranges::count(Texts(), "1 PLAYER ONLINE") > 0;
+    }));
+    World().ClearNetworkInterface();
+    RunFor(2.5f);
+    EXPECT_THAT(Texts(), Contains("1 PLAYER ONLINE"));
+}
+
 TEST_F(LobbyTest, TheTestComponentConnectsWithoutTheScreen) {
     Make(R"({"components": {"SnowboardMultiplayerSetupTest": {}}})").Send("StartGame");
     EXPECT_TRUE(AwaitReal([this] {
