@@ -224,7 +224,11 @@ void MultiPlayerUIHandler::SyncTrack() {
 
 void MultiPlayerUIHandler::UpdatePlayerInfo() {
     CallAfter(kPlayerCountSeconds, "UpdatePlayerInfo");
-    const int count = IsPublicGuest() ? TQWorldInfo::Instance()->MultiplayerInterface()->UserCount() : 0;
+    // With nobody to ask, the label goes on saying what it last did.
+    const TQWorldInfo& world = *TQWorldInfo::Instance();
+    if (!world.HasNetworkInterface())
+        return;
+    const int count = IsPublicGuest() ? world.MultiplayerInterface()->UserCount() : 0;
     GuiText& label = Label(JoinPart("UIUserCount"));
     label.Hide(count <= 0);
     label.SetText(TextWith(count == 1 ? "mm_player_online_single" : "mm_player_online", count));

@@ -90,9 +90,16 @@ void SnowboardGame::DropSilentOpponent() {
     if (m_hasDisconnected || IsReplay() || !WorldInfo()->HasNetworkConnected())
         return;
     const TQGameState& state = *GameState();
-    const float silence = Time::Now() - TQMultiplayerInterface::timeSinceLastNetworkUpdate;
-    if (!state.MatchInProgress || state.GameOver || state.GameExiting || silence < m_secondsToTimeoutDuringGame)
+    if (state.GameOver || state.GameExiting)
         return;
+    const float silence = Time::Now() - TQMultiplayerInterface::timeSinceLastNetworkUpdate;
+    const bool isSilent = state.MatchInProgress && silence >= m_secondsToTimeoutDuringGame;
+    // Heartbeats alone keep the line open, so an opponent that never shows its rider would hold the intro for ever.
+    const bool isStuck = !state.GameStartUnlock && Time::Now() - m_loadedAt >= kSecondsToStartMatch;
+    if (!isSilent && !isStuck)
+        return;
+    if (isStuck)
+        Log::Warning("The run has not begun {} s after the level loaded", kSecondsToStartMatch);
     m_hasDisconnected = true;
     Reports::OpponentDisconnected();
     WorldInfo()->MultiplayerInterface()->Disconnect();

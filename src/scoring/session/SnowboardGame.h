@@ -18,6 +18,12 @@ public:
 
     static void Describe(TypeBuilder<SnowboardGame>& type);
 
+    /// A match whose run has not begun this long after its level loaded is given up as a lost connection. An honest
+    /// start needs well under half of it: the opponent's load, which sends nothing and so cannot outlast the ten
+    /// seconds of secondsToTimeoutDuringGame, the host's second of head start, an intro of about ten seconds when
+    /// nobody skips it, its fade and the four-second countdown.
+    static constexpr float kSecondsToStartMatch = 60.0f;
+
     /// The game of the loaded level, or null.
     static SnowboardGame* Active();
     /// Where a rider who is stuck or out of bounds goes back on the course.
@@ -98,6 +104,7 @@ private:
 
     // The run and its end
     void ServeRespawnRequests();
+    /// Ends a match whose opponent has gone quiet, or has not let the run begin.
     void DropSilentOpponent();
     std::vector<TQPlayerState*> UnfinishedLocalPlayers() const;
     void SingleplayerWinAnimationCheck() const;
@@ -114,6 +121,7 @@ private:
     Goals m_completedObjectives;
     Goals m_activeAchievements;
     Handle<SceneObject> m_trickList;
+    float m_loadedAt = 0.0f; ///< game time
     bool m_hasDisconnected = false;
 };
 

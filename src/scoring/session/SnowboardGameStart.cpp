@@ -48,7 +48,8 @@ bool IsRidingWithRemote() {
 } // namespace
 
 void SnowboardGame::OnCreate() {
-    TQMultiplayerInterface::timeSinceLastNetworkUpdate = Time::Now();
+    m_loadedAt = Time::Now();
+    TQMultiplayerInterface::timeSinceLastNetworkUpdate = m_loadedAt;
 }
 
 void SnowboardGame::OnActivate() {

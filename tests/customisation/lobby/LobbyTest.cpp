@@ -3,11 +3,15 @@
 #include "customisation/lobby/MatchServer.h"
 #include "customisation/lobby/MultiPlayerUIHandler.h"
 #include "engine/net/match/MatchClient.h"
+#include "framework/players/TQPlayerState.h"
+#include "framework/session/TQGameState.h"
 #include "framework/table/TQHashSerialization.h"
 #include "framework/table/TQNetworkSerialization.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/SnowboardPlayerInfo.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
+#include "scoring/session/SnowboardGame.h"
+#include "scoring/session/SnowboardPlayerResults.h"
 #include "server/relay/MatchRelay.h"
 
 using namespace TQ_SnowboardGame;
@@ -102,6 +106,18 @@ TEST_F(LobbyTest, KeysAloneHostAPrivateMatchAndGiveUp) {
     EXPECT_EQ(SnowboardMenuHelper::Instance()->KEY_CURRENT_SCENE, "character_mod");
 }
 
+TEST_F(LobbyTest, ThePlayerCountStaysAsItWasWithoutANetworkInterface) {
+    Open();
+    Tap("BTN_CONTINUE");
+    ASSERT_TRUE(AwaitReal([this] {
+        Step();
+        return std::ranges::count(Texts(), "1 PLAYER ONLINE") > 0;
+    }));
+    World().ClearNetworkInterface();
+    RunFor(2.5f);
+    EXPECT_THAT(Texts(), Contains("1 PLAYER ONLINE"));
+}
+
 TEST_F(LobbyTest, TheTestComponentConnectsWithoutTheScreen) {
     Make(R"({"components": {"SnowboardMultiplayerSetupTest": {}}})").Send("StartGame");
     EXPECT_TRUE(AwaitReal([this] {
@@ -111,29 +127,24 @@ TEST_F(LobbyTest, TheTestComponentConnectsWithoutTheScreen) {
     EXPECT_EQ(World().GetPlayers().back()->GetName(), "Client");
 }
 
-/// The game joins a host that says whatever the test wants.
-class StrangeHostTest : public LobbyTest {
+/// The game meets an opponent that the test plays by hand, through the real relay.
+class StrangeOpponentTest : public LobbyTest {
 protected:
-    StrangeHostTest() {
-        m_host.Connect("127.0.0.1", m_relay.Port());
-        Await([this] { return m_host.IsConnected(); });
-        m_host.Login(MatchServer::kZone);
-        m_host.JoinRoom("The Lobby");
-        Await([this] { return !m_host.IsJoining(); });
-        m_host.Request("host_game", {});
-        m_host.response.Subscribe(&m_owner, [this](const std::string&, const NetParams&) { m_hasGuest = true; });
-
-        Open();
-        Tap("BTN_CONTINUE");
-        RunFor(0.3f);
-        Await([this] { return m_hasGuest; });
+    /// Takes the opponent to the lobby, and then asks for a match with "host_game" or "join_game".
+    void Seek(std::string_view command, NetParams wish) {
+        m_peer.Connect("127.0.0.1", m_relay.Port());
+        Await([this] { return m_peer.IsConnected(); });
+        m_peer.Login(MatchServer::kZone);
+        m_peer.JoinRoom("The Lobby");
+        Await([this] { return !m_peer.IsJoining(); });
+        m_peer.Request(command, std::move(wish));
     }
 
     /// The game's clock stands still meanwhile, so that the lobby cannot time out.
     void Await(const std::function<bool()>& condition) {
         Time::SetScale(0.0f);
         ASSERT_TRUE(AwaitReal([&] {
-            m_host.Pump();
+            m_peer.Pump();
             if (World().HasNetworkConnected())
                 World().MultiplayerInterface()->NetUpdate();
             return condition();
@@ -142,7 +153,72 @@ protected:
     }
 
     void Say(std::string_view command, const Table& table) {
-        m_host.Request(command, NetParams().Put("payload", toBytes(table)));
+        m_peer.Request(command, NetParams().Put("payload", toBytes(table)));
+    }
+
+    static Table Rider(std::string_view id) {
+        return {{"playerName", std::string("MALLORY")}, {"tempGUID", std::string(id)}};
+    }
+
+    static TQGameState& GameState() { return *SnowboardGame::Active()->GameState(); }
+
+    void AwaitLevel() {
+        ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() != nullptr; }));
+        m_loadedAt = Time::Now();
+        TQMultiplayerInterface::mmExtensionResponseEevent.Subscribe(
+            &m_owner,
+            [this](const std::string& command, const Table&) { m_heartbeatsHeard += command == "heartbeat"; });
+    }
+
+    /// Runs the game until that long after its level loaded, with a heartbeat from the opponent every two seconds,
+    /// and whatever else it says each time, for as long as the game stays connected.
+    void RideAlongUntil(float secondsAfterLoad, const std::function<void()>& alsoSay = {}) {
+        constexpr float kBeat = 2.0f;
+        while (World().HasNetworkConnected() && Time::Now() - m_loadedAt < secondsAfterLoad) {
+            RunFor(std::min(kBeat, secondsAfterLoad - (Time::Now() - m_loadedAt)));
+            const int heard = m_heartbeatsHeard;
+            Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
+            if (alsoSay)
+                alsoSay();
+            Await([&] { return m_heartbeatsHeard > heard || !World().HasNetworkConnected(); });
+        }
+    }
+
+    /// The run has not begun, and the game gives up on it as on a lost connection once the bound has passed.
+    void ExpectToBeLeftWithoutAStart(const std::function<void()>& alsoSay = {}) {
+        const float bound = SnowboardGame::kSecondsToStartMatch;
+        RideAlongUntil(bound - 2.0f, alsoSay);
+        ASSERT_TRUE(World().HasNetworkConnected());
+        EXPECT_FALSE(GameState().AllPlayersReady);
+
+        RideAlongUntil(bound + 2.0f, alsoSay);
+        ASSERT_FALSE(World().HasNetworkConnected());
+        Step();
+        EXPECT_THAT(Texts(), Contains(HasSubstr("CONNECTION LOST")));
+        const auto& results = World().previousGameResults;
+        ASSERT_TRUE(results);
+        EXPECT_TRUE(dynamic_cast<SnowboardPlayerResults&>(*results->playerStateList.front())
+                        .hasDisconnectedFromMultiplayerGame);
+        RunFor(1.5f);
+        EXPECT_EQ(Scenes::Current(), "session_results");
+    }
+
+    MatchClient m_peer;
+    float m_loadedAt = 0.0f;
+    int m_heartbeatsHeard = 0;
+};
+
+/// The game joins a host that says whatever the test wants.
+class StrangeHostTest : public StrangeOpponentTest {
+protected:
+    StrangeHostTest() {
+        Seek("host_game", {});
+        m_peer.response.Subscribe(&m_owner, [this](const std::string&, const NetParams&) { m_hasGuest = true; });
+
+        Open();
+        Tap("BTN_CONTINUE");
+        RunFor(0.3f);
+        Await([this] { return m_hasGuest; });
     }
 
     void AskFor(const std::string& scene) {
@@ -151,7 +227,6 @@ protected:
 
     TQGameStartInfo m_game{
         .GameModePrefab = "SnowboardHalfpipeGame", .GameOverScene = "session_results", .GameQuitScene = "multi_player"};
-    MatchClient m_host;
     bool m_hasGuest = false;
 };
 
@@ -206,12 +281,12 @@ TEST_F(StrangeHostTest, ALevelMessageIsTakenOnceEvenWhenItCannotBeRead) {
 
 TEST_F(StrangeHostTest, TheGuestSendsAHeartbeatEveryTwoSeconds) {
     int heartbeats = 0;
-    m_host.response.Subscribe(
+    m_peer.response.Subscribe(
         &m_owner, [&](const std::string& command, const NetParams&) { heartbeats += command == "heartbeat"; });
     RunFor(4.1f);
     // Its answer comes after the heartbeats that the guest sent before it.
-    m_host.JoinRoom("Nowhere");
-    Await([this] { return !m_host.IsJoining(); });
+    m_peer.JoinRoom("Nowhere");
+    Await([this] { return !m_peer.IsJoining(); });
     EXPECT_THAT(heartbeats, testing::AllOf(testing::Ge(2), testing::Le(3)));
 }
 
@@ -221,5 +296,70 @@ TEST_F(StrangeHostTest, ARetryDoesNotWaitForTheServerToEndTheOldConnection) {
     network.HostGame("Level1", 0, false);
     Await([this] { return WasLogged("Mode: Server room:"); });
 }
+
+TEST_F(StrangeHostTest, AHostThatNeverStartsTheRunIsLeftAsALostConnection) {
+    Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
+    AskFor("Halfpipe1");
+    AwaitLevel();
+    ExpectToBeLeftWithoutAStart();
+}
+
+/// What the opponent says of its rider once the level is loading.
+enum class RiderState { Nothing, UnderAnotherId, UnderItsOwnId };
+
+/// The game hosts a guest that says whatever the test wants.
+class StrangeGuestTest : public StrangeOpponentTest, public testing::WithParamInterface<RiderState> {
+protected:
+    StrangeGuestTest() {
+        Open();
+        Tap("TOGGLE_HOST");
+        Tap("BTN_CONTINUE");
+        RunFor(0.3f);
+        Seek("join_game", NetParams().Put("private", false).Put("game_mode", 3).Put("host_id", std::string()));
+        Await([this] { return m_peer.LastJoinedRoom() && m_peer.LastJoinedRoom()->isGame; });
+        Say("sendUserInfo", {{"MALLORY", Rider(kId)}});
+        AwaitLevel();
+    }
+
+    /// Loaded, ready, and done with its intro: all that the host waits for.
+    void SendRiderState() {
+        TQPlayerState& opponent =
+            **std::ranges::find_if(GameState().PlayerStates,
+                                   [](const Handle<TQPlayerState>& player) { return player->PlayerInfo->IsRemote(); });
+        std::string label = opponent.GetUpdateCommand();
+        if (GetParam() == RiderState::UnderAnotherId)
+            label.replace(label.find(kId), std::string_view(kId).size(), "MALLORY-2");
+        Say("sendTransform", {{"isLoadedIntoGame", true},
+                              {"isReadyToPlay", true},
+                              {"isCinematic", false},
+                              {"COMMAND", label},
+                              {"SENDERPING", 0}});
+    }
+
+    static constexpr char kId[] = "MALLORY-1";
+};
+
+TEST_P(StrangeGuestTest, TheRunStartsOnlyWhenTheGuestsOwnRiderIsReady) {
+    const auto sayState = [this] {
+        if (GetParam() != RiderState::Nothing)
+            SendRiderState();
+    };
+    if (GetParam() != RiderState::UnderItsOwnId) {
+        ExpectToBeLeftWithoutAStart(sayState);
+        return;
+    }
+    RideAlongUntil(SnowboardGame::kSecondsToStartMatch + 2.0f, sayState);
+    EXPECT_TRUE(World().HasNetworkConnected());
+    EXPECT_TRUE(GameState().GameStartUnlock);
+}
+
+std::string NameOf(const testing::TestParamInfo<RiderState>& info) {
+    constexpr const char* kNames[] = {"Nothing", "UnderAnotherId", "UnderItsOwnId"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Opponents, StrangeGuestTest,
+                         testing::Values(RiderState::Nothing, RiderState::UnderAnotherId, RiderState::UnderItsOwnId),
+                         NameOf);
 
 } // namespace
