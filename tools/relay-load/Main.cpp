@@ -44,7 +44,7 @@ public:
     Player(asio::io_context& context, int port, int number, Tally& tally) : m_timer(context), m_tally(tally) {
         tcp::socket socket(context);
         socket.connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)});
-        m_socket = std::make_shared<MessageSocket>(std::move(socket), 1h);
+        m_socket = std::make_shared<MessageSocket>(std::move(socket), 1h, MatchMessage::kFromServer);
         m_socket->Start(std::bind_front(&Player::OnMessage, this), [] {});
         m_socket->Send({Kind::Login, NetParams().Put("zone", RelayOptions().zone)});
         m_socket->Send({Kind::JoinRoom, NetParams().Put("room", std::string("The Lobby"))});

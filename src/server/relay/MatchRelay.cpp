@@ -77,7 +77,7 @@ private:
                 m_retry.async_wait([this](asio::error_code) { Accept(); });
                 return;
             }
-            Admit(lane, std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit));
+            Admit(lane, std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit, MatchMessage::kFromClient));
             Accept();
         });
     }

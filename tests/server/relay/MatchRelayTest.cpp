@@ -11,6 +11,8 @@
 
 namespace {
 
+using Kind = MatchMessage::Kind;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -141,6 +143,34 @@ TEST_F(MatchRelayTest, AGuestWaitsForAHostAndMessagesStayInTheirRoom) {
     EXPECT_THAT(bystander.heard, IsEmpty());
 }
 
+TEST_F(MatchRelayTest, TheLargestRequestThatTheServerTakesReachesTheOpponent) {
+    Rider& guest = Seek("join_game");
+    Rider& host = Seek("host_game");
+    ASSERT_TRUE(Await([&] { return guest.InGame(); }));
+
+    // The server passes "startCountDown" on under a name as long, and "sendTransform" under a shorter one.
+    for (const char* command : {"sendTransform", "startCountDown"}) {
+        // As deep as a client may nest values, and as long as a client may send.
+        NetParams params;
+        for (int level = 1; level < MatchMessage::kFromClient.depth; ++level)
+            params = NetParams().Put("inner", std::move(params));
+        const auto bodySize = [&](const NetParams& values) {
+            NetBytes frame;
+            MatchMessage{Kind::Request, NetParams().Put("cmd", std::string(command)).Put("params", values)}
+                .AppendFrameTo(frame);
+            return frame.size() - MatchMessage::kHeaderSize;
+        };
+        const std::size_t emptySize = bodySize(NetParams(params).Put("payload", NetBytes()));
+        params.Put("payload", NetBytes(MatchMessage::kFromClient.bodySize - emptySize, 7));
+        ASSERT_EQ(bodySize(params), MatchMessage::kFromClient.bodySize);
+        host.Request(command, params);
+    }
+    Settle(host);
+    EXPECT_TRUE(Await([&] { return guest.heard.size() == 2 || guest.lost; }));
+    EXPECT_FALSE(guest.lost);
+    EXPECT_THAT(guest.heard, ElementsAre(host.Said("data"), host.Said("startcountdown")));
+}
+
 TEST_F(MatchRelayTest, TheHostsInfoWaitsForWhoeverStays) {
     Rider& host = Seek("host_game");
     host.Request("sendUserInfo", {});
@@ -224,15 +254,16 @@ TEST(MatchMessage, DamagedBytesNeverCrashTheDecoder) {
     MatchMessage{MatchMessage::Kind::Response, NetParams().Put("cmd", std::string("data")).Put("params", inner)}
         .AppendFrameTo(frame);
     const NetBytes body(frame.begin() + MatchMessage::kHeaderSize, frame.end());
-    EXPECT_EQ(MatchMessage::Decode(body)->values.Get<NetParams>("params").Get<std::int32_t>("id"), -5);
+    const MatchMessage::Limits& limits = MatchMessage::kFromServer;
+    EXPECT_EQ(MatchMessage::Decode(body, limits)->values.Get<NetParams>("params").Get<std::int32_t>("id"), -5);
 
     for (std::size_t size = 0; size < body.size(); ++size)
-        EXPECT_FALSE(MatchMessage::Decode(std::span(body).first(size))) << size;
+        EXPECT_FALSE(MatchMessage::Decode(std::span(body).first(size), limits)) << size;
     Random random(1);
     for (int round = 0; round < 20000; ++round) {
         NetBytes damaged = body;
         damaged[random.Range(0, static_cast<int>(body.size()))] = static_cast<std::uint8_t>(random.Next());
-        MatchMessage::Decode(damaged);
+        MatchMessage::Decode(damaged, limits);
     }
 }
 
