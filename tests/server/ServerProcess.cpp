@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,8 +10,9 @@
 #include <stdexcept>
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 
-ServerProcess::ServerProcess(const std::string& dataFolder) : m_dataFolder(dataFolder) {
+ServerProcess::ServerProcess(const std::string& dataFolder, int openFiles) : m_dataFolder(dataFolder) {
     const std::string program = Files::ProgramFolder() + "/zemikon-server";
     const char* const arguments[] = {
         program.c_str(), "--data-dir", dataFolder.c_str(), "--web-port", "0", "--match-port", "0", nullptr};
@@ -20,6 +22,9 @@ ServerProcess::ServerProcess(const std::string& dataFolder) : m_dataFolder(dataF
     if (m_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
+        const rlimit files{static_cast<rlim_t>(openFiles), static_cast<rlim_t>(openFiles)};
+        if (openFiles > 0 && setrlimit(RLIMIT_NOFILE, &files) != 0)
+            _exit(127);
         execv(program.c_str(), const_cast<char* const*>(arguments));
         _exit(127);
     }
@@ -33,6 +38,10 @@ ServerProcess::ServerProcess(const std::string& dataFolder) : m_dataFolder(dataF
         Stop(SIGKILL);
         throw std::runtime_error("the server did not start");
     }
+}
+
+int ServerProcess::MatchPort() const {
+    return Json::Parse(Files::Read(ClientSettingsFile()).value_or("{}")).At("match").At("port").AsInt();
 }
 
 ServerProcess::~ServerProcess() {

@@ -7,11 +7,13 @@
 /// A real zemikon-server on the loopback, from the moment that it listens until it is stopped or destroyed.
 class ServerProcess {
 public:
-    /// It picks free ports. Throws std::runtime_error when it ends instead of listening.
-    explicit ServerProcess(const std::string& dataFolder);
+    /// It picks free ports. Throws std::runtime_error when it ends instead of listening. Unless `openFiles` is 0, the
+    /// server may have no more files open at once than that, as if the system allowed no more.
+    explicit ServerProcess(const std::string& dataFolder, int openFiles = 0);
     ~ServerProcess();
 
     std::string ClientSettingsFile() const { return m_dataFolder + "/client-settings.json"; }
+    int MatchPort() const;
 
     /// Sends the signal and waits. Gives the exit status, or -1 when the signal killed it.
     int Stop(int signal);

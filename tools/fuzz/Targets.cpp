@@ -110,7 +110,7 @@ Seeds SettingsSeeds() {
 
 /// What either server may answer.
 void FeedReply(std::string_view text) {
-    MatchMessage::Decode(AsBytes(text));
+    MatchMessage::Decode(AsBytes(text), MatchMessage::kFromServer);
     JSON::ParseJSON(text);
     const TQCSVDictionary dictionary(text);
     try {
@@ -141,7 +141,7 @@ void FeedMatchPort(std::string_view text) {
 
         if (client.id == 0)
             client.id = matchmaker.Enter({[](const MatchMessage&) {}, [&client] { client.cutOff = true; }});
-        if (const std::optional<MatchMessage> message = MatchMessage::Decode(body))
+        if (const std::optional<MatchMessage> message = MatchMessage::Decode(body, MatchMessage::kFromClient))
             matchmaker.Receive(client.id, *message);
         else
             client.cutOff = true;

@@ -42,9 +42,10 @@ std::uint32_t Microseconds() {
 class Player {
 public:
     Player(asio::io_context& context, int port, int number, Tally& tally) : m_timer(context), m_tally(tally) {
-        tcp::socket socket(context);
+        // Each from an address of its own, as players are: the relay takes only a few connections from one address.
+        tcp::socket socket(context, {asio::ip::address_v4((127u << 24) + 0x10000u + number), 0});
         socket.connect({asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)});
-        m_socket = std::make_shared<MessageSocket>(std::move(socket), 1h);
+        m_socket = std::make_shared<MessageSocket>(std::move(socket), 1h, MatchMessage::kFromServer);
         m_socket->Start(std::bind_front(&Player::OnMessage, this), [] {});
         m_socket->Send({Kind::Login, NetParams().Put("zone", RelayOptions().zone)});
         m_socket->Send({Kind::JoinRoom, NetParams().Put("room", std::string("The Lobby"))});

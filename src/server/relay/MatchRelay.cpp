@@ -2,7 +2,9 @@
 
 #include "engine/net/match/MessageSocket.h"
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <sys/resource.h>
 #include <vector>
@@ -20,6 +22,17 @@ using asio::ip::tcp;
 
 /// Generous, since a game that is loading a level may be slow to speak.
 constexpr auto kSilenceLimit = 120s;
+/// A game logs in as soon as it has connected. Connections that say nothing, or only ping, would otherwise pile up
+/// until no more could be opened.
+constexpr auto kLoginTime = 5s;
+/// Enough for a household or a school behind one address, but far too few to take up the server.
+constexpr int kConnectionsPerAddress = 32;
+/// Files kept free of players' connections, so that the server can always at least answer a newcomer with a refusal,
+/// and the web service in the same process can go on.
+constexpr rlim_t kMinReservedFiles = 64;
+
+constexpr std::string_view kServerFull = "The server is full. Try again in a minute.";
+constexpr std::string_view kTooManyFromAddress = "There are too many connections from your address.";
 /// After a failed accept, most likely for want of file descriptors, trying again at once would only spin.
 constexpr auto kAcceptRetryDelay = 100ms;
 /// Threads that share the connections. Passing a message on is mostly the kernel's work in the write, which on loopback
@@ -36,6 +49,19 @@ void AllowManySockets() {
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
+namespace {
+
+/// How many players the open-file limit leaves room for.
+int MaxConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlim_t limit = std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max());
+    const rlim_t reserve = std::max(kMinReservedFiles, limit / 8);
+    return limit > reserve ? static_cast<int>(limit - reserve) : 0;
+}
+
+} // namespace
+
 /// Each connection lives on one lane, and the matchmaker is used under a lock. What it sends is handed to the
 /// receiver's lane while the lock is held, so that every socket gets its messages in the order in which they were
 /// decided, and the writes happen outside the lock.
@@ -44,7 +70,7 @@ public:
     explicit Listener(const RelayOptions& options)
         : m_lanes(kLanes),
           m_acceptor(m_lanes.front().Context(), tcp::endpoint(asio::ip::make_address(options.address), options.port)),
-          m_port(m_acceptor.local_endpoint().port()), m_matchmaker(options.zone) {
+          m_port(m_acceptor.local_endpoint().port()), m_maxConnections(MaxConnections()), m_matchmaker(options.zone) {
         asio::post(m_acceptor.get_executor(), [this] { Accept(); });
     }
 
@@ -77,12 +103,50 @@ private:
                 m_retry.async_wait([this](asio::error_code) { Accept(); });
                 return;
             }
-            Admit(lane, std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit));
+            asio::error_code gone;
+            const asio::ip::address from = socket.remote_endpoint(gone).address();
+            if (!gone) {
+                auto messages =
+                    std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit, MatchMessage::kFromClient);
+                if (const std::optional<std::string_view> refusal = CountIn(from))
+                    Refuse(lane, messages, *refusal);
+                else
+                    Admit(lane, messages, from);
+            }
             Accept();
         });
     }
 
-    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket) {
+    /// Gives the reason when there is no room for another connection from there.
+    std::optional<std::string_view> CountIn(const asio::ip::address& from) {
+        const std::scoped_lock lock(m_mutex);
+        if (m_connections >= m_maxConnections)
+            return kServerFull;
+        int& fromThere = m_connectionsFrom[from];
+        if (fromThere >= kConnectionsPerAddress)
+            return kTooManyFromAddress;
+        ++fromThere;
+        ++m_connections;
+        return std::nullopt;
+    }
+
+    /// Under the mutex.
+    void CountOut(const asio::ip::address& from) {
+        --m_connections;
+        if (const auto there = m_connectionsFrom.find(from); --there->second == 0)
+            m_connectionsFrom.erase(there);
+    }
+
+    /// Answers as the server would answer a login, so that the game can tell why.
+    static void Refuse(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string_view reason) {
+        asio::post(lane.Context(), [socket, reason] {
+            socket->Start([](const MatchMessage&) {}, [] {});
+            socket->Send({MatchMessage::Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
+            socket->Close();
+        });
+    }
+
+    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, const asio::ip::address& from) {
         // Set when the matchmaker cuts the user off. The socket closes on its lane a moment later, and what it reads
         // until then is not acted on.
         auto cutOff = std::make_shared<bool>(false);
@@ -101,7 +165,8 @@ private:
         };
         int id = 0;
         WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line)); });
-        asio::post(lane.Context(), [this, id, socket, cutOff] {
+        auto loginTime = std::make_shared<asio::steady_timer>(lane.Context(), kLoginTime);
+        asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime] {
             socket->Start(
                 [this, id, cutOff](const MatchMessage& message) {
                     WithMatchmaker([&] {
@@ -109,7 +174,17 @@ private:
                             m_matchmaker.Receive(id, message);
                     });
                 },
-                [this, id] { WithMatchmaker([&] { m_matchmaker.Leave(id); }); });
+                [this, id, from, loginTime] {
+                    loginTime->cancel();
+                    WithMatchmaker([&] {
+                        m_matchmaker.Leave(id);
+                        CountOut(from);
+                    });
+                });
+            loginTime->async_wait([this, id](asio::error_code cancelled) {
+                if (!cancelled)
+                    WithMatchmaker([&] { m_matchmaker.EndLoginTime(id); });
+            });
         });
     }
 
@@ -118,7 +193,10 @@ private:
     asio::steady_timer m_retry{m_lanes.front().Context()};
     std::size_t m_nextLane = 0; ///< on the first lane
     int m_port;
+    int m_maxConnections;
     std::mutex m_mutex;
+    int m_connections = 0;                              ///< under the mutex
+    std::map<asio::ip::address, int> m_connectionsFrom; ///< under the mutex
     Matchmaker m_matchmaker; ///< under the mutex; goes before the lanes, since its lines hold their sockets
     std::vector<RelayLane*> m_lanesToWake; ///< under the mutex
 };

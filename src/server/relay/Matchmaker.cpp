@@ -177,6 +177,14 @@ void Matchmaker::Leave(int userId) {
     m_users.erase(userId);
 }
 
+void Matchmaker::EndLoginTime(int userId) {
+    const auto found = m_users.find(userId);
+    if (found == m_users.end() || found->second.stage != Stage::Connected)
+        return;
+    found->second.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", "Log in as soon as you connect")});
+    found->second.line.close();
+}
+
 /// Once the level is loading, the game notices the silence by itself. Before that, it would wait for ever.
 void Matchmaker::Abandon(User& left, const User& leaver) {
     left.opponent = nullptr;

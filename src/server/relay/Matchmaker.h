@@ -25,6 +25,8 @@ public:
     /// A user who breaks the protocol is cut off.
     void Receive(int userId, const MatchMessage& message);
     void Leave(int userId);
+    /// Cuts the user off unless it has logged in by now. Users who have left already are let be.
+    void EndLoginTime(int userId);
 
 private:
     /// What a host offers, or what a guest asks for.

@@ -1,18 +1,26 @@
 #include "server/relay/MatchRelay.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <list>
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include "../ServerProcess.h"
 #include "engine/core/Random.h"
 #include "engine/net/match/MatchClient.h"
 #include "support/EngineTest.h"
 
 namespace {
 
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Kind = MatchMessage::Kind;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Wish {
     bool isPrivate = false;
@@ -25,6 +33,7 @@ struct Rider : MatchClient {
     Rider() {
         connection.Subscribe(nullptr, [this](bool made, const std::string&) { lost = !made; });
         connectionLost.Subscribe(nullptr, [this] { lost = true; });
+        loginFailed.Subscribe(nullptr, [this](const std::string& cause) { refusal = cause; });
         response.Subscribe(nullptr, [this](const std::string& command, const NetParams& params) {
             heard.push_back(fmt::format("{} from {}", command, params.Get<std::int32_t>("id")));
         });
@@ -35,15 +44,21 @@ struct Rider : MatchClient {
 
     std::vector<std::string> heard;
     bool lost = false;
+    std::string refusal;
 };
 
 class MatchRelayTest : public EngineTest {
 protected:
+    /// Gives up after `m_patience`.
     bool Await(const std::function<bool()>& condition) {
+        const Clock::time_point deadline = Clock::now() + m_patience;
+        bool met = false;
         return AwaitReal([&] {
-            std::ranges::for_each(m_riders, &Rider::Pump);
-            return condition();
-        });
+                   std::ranges::for_each(m_riders, &Rider::Pump);
+                   met = condition();
+                   return met || Clock::now() > deadline;
+               }) &&
+               met;
     }
 
     Rider& Connected() {
@@ -98,6 +113,7 @@ protected:
     std::optional<MatchRelay> m_relay{RelayOptions{.port = 0}};
     int m_port = m_relay->Port();
     std::list<Rider> m_riders;
+    std::chrono::milliseconds m_patience = 120s;
 };
 
 TEST_F(MatchRelayTest, GuestsMeetOnlyTheHostsTheyAskFor) {
@@ -139,6 +155,34 @@ TEST_F(MatchRelayTest, AGuestWaitsForAHostAndMessagesStayInTheirRoom) {
     EXPECT_THAT(host.heard, ElementsAre(guest.Said("data"), guest.Said("heartbeat"), guest.Said("endgame")));
     EXPECT_THAT(guest.heard, IsEmpty());
     EXPECT_THAT(bystander.heard, IsEmpty());
+}
+
+TEST_F(MatchRelayTest, TheLargestRequestThatTheServerTakesReachesTheOpponent) {
+    Rider& guest = Seek("join_game");
+    Rider& host = Seek("host_game");
+    ASSERT_TRUE(Await([&] { return guest.InGame(); }));
+
+    // The server passes "startCountDown" on under a name as long, and "sendTransform" under a shorter one.
+    for (const char* command : {"sendTransform", "startCountDown"}) {
+        // As deep as a client may nest values, and as long as a client may send.
+        NetParams params;
+        for (int level = 1; level < MatchMessage::kFromClient.depth; ++level)
+            params = NetParams().Put("inner", std::move(params));
+        const auto bodySize = [&](const NetParams& values) {
+            NetBytes frame;
+            MatchMessage{Kind::Request, NetParams().Put("cmd", std::string(command)).Put("params", values)}
+                .AppendFrameTo(frame);
+            return frame.size() - MatchMessage::kHeaderSize;
+        };
+        const std::size_t emptySize = bodySize(NetParams(params).Put("payload", NetBytes()));
+        params.Put("payload", NetBytes(MatchMessage::kFromClient.bodySize - emptySize, 7));
+        ASSERT_EQ(bodySize(params), MatchMessage::kFromClient.bodySize);
+        host.Request(command, params);
+    }
+    Settle(host);
+    EXPECT_TRUE(Await([&] { return guest.heard.size() == 2 || guest.lost; }));
+    EXPECT_FALSE(guest.lost);
+    EXPECT_THAT(guest.heard, ElementsAre(host.Said("data"), host.Said("startcountdown")));
 }
 
 TEST_F(MatchRelayTest, TheHostsInfoWaitsForWhoeverStays) {
@@ -218,21 +262,130 @@ TEST_F(MatchRelayTest, AClientThatIsLetGoTakesItsThreadAlong) {
     EXPECT_EQ(threads(), before) << "in a match, and still connecting";
 }
 
+/// Connections that never log in, from addresses of their own, against a real server that may open only so many files.
+class RelayFloodTest : public MatchRelayTest {
+protected:
+    static constexpr int kServerFiles = 256;
+
+    struct Intruder {
+        int socket = -1;
+        NetBytes heard;
+        bool isHungUp = false; ///< by the server
+    };
+
+    RelayFloodTest() {
+        AllowManySockets();
+        m_relay.reset();
+        m_port = m_server.MatchPort();
+        // A pair that meets at all meets at once; one that does not, never does.
+        m_patience = 3s;
+    }
+
+    ~RelayFloodTest() override {
+        for (const Intruder& intruder : m_intruders)
+            close(intruder.socket);
+    }
+
+    /// Leaves it silent, or in the middle of a frame, or only pinging.
+    void Intrude(const char* address, int count) {
+        for (int number = 0; number < count; ++number) {
+            Intruder& intruder = m_intruders.emplace_back(Intruder{socket(AF_INET, SOCK_STREAM, 0)});
+            sockaddr_in from{AF_INET, 0, {}};
+            inet_pton(AF_INET, address, &from.sin_addr);
+            const sockaddr_in to{AF_INET, htons(m_port), {htonl(INADDR_LOOPBACK)}};
+            ASSERT_EQ(bind(intruder.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+            ASSERT_EQ(connect(intruder.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+            fcntl(intruder.socket, F_SETFL, O_NONBLOCK);
+            NetBytes bytes;
+            if (number % 3 == 1)
+                bytes = {200, 0, 0, 0, static_cast<std::uint8_t>(Kind::Login)};
+            if (number % 3 == 2)
+                MatchMessage{Kind::Ping, NetParams().Put("sent", 0)}.AppendFrameTo(bytes);
+            send(intruder.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    /// How many the server has hung up on.
+    int HungUp() {
+        for (Intruder& intruder : m_intruders) {
+            std::uint8_t chunk[512];
+            ssize_t count = 0;
+            while (!intruder.isHungUp && (count = recv(intruder.socket, chunk, sizeof chunk, 0)) > 0)
+                intruder.heard.insert(intruder.heard.end(), chunk, chunk + count);
+            intruder.isHungUp |= count == 0 || (count < 0 && errno != EAGAIN);
+        }
+        return static_cast<int>(std::ranges::count(m_intruders, true, &Intruder::isHungUp));
+    }
+
+    /// The reason that the server gave last, or none.
+    static std::string LastRefusal(const Intruder& intruder) {
+        std::string reason;
+        for (std::span<const std::uint8_t> rest = intruder.heard; rest.size() >= MatchMessage::kHeaderSize;) {
+            const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
+            const auto message =
+                MatchMessage::Decode(rest.subspan(MatchMessage::kHeaderSize).first(size), MatchMessage::kFromServer);
+            if (message && message->kind == Kind::LoginFailed)
+                reason = message->values.Get<std::string>("errorMessage");
+            rest = rest.subspan(MatchMessage::kHeaderSize + size);
+        }
+        return reason;
+    }
+
+    ServerProcess m_server{TempFolder() + "/server", kServerFiles};
+    std::vector<Intruder> m_intruders;
+};
+
+TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
+    constexpr int kFlood = 600;
+    Intrude("127.0.0.2", kFlood);
+    ASSERT_EQ(std::ssize(m_intruders), kFlood);
+
+    Rider& host = Seek("host_game");
+    Rider& guest = Seek("join_game");
+    EXPECT_TRUE(Await([&] { return guest.InGame(); }));
+    EXPECT_GT(HungUp(), kFlood - kServerFiles) << "turned away at once";
+
+    // None of them ever logs in, and pings do not make up for that.
+    m_patience = 30s;
+    EXPECT_TRUE(Await([&] { return HungUp() == kFlood; }));
+    for (const Intruder& intruder : m_intruders)
+        EXPECT_THAT(LastRefusal(intruder), Not(IsEmpty()));
+    EXPECT_FALSE(host.lost || guest.lost);
+}
+
+TEST_F(RelayFloodTest, AFullServerStillAnswersAndSoonHasRoomAgain) {
+    for (int address = 10; address < 30; ++address)
+        Intrude(fmt::format("127.0.0.{}", address).c_str(), 32);
+
+    Rider& newcomer = Connected();
+    newcomer.Login(RelayOptions().zone);
+    EXPECT_TRUE(Await([&] { return newcomer.lost; }));
+    EXPECT_THAT(newcomer.refusal, Not(IsEmpty()));
+
+    m_patience = 30s;
+    EXPECT_TRUE(Await([&] { return HungUp() == std::ssize(m_intruders); }));
+    m_patience = 3s;
+    Seek("host_game");
+    Rider& guest = Seek("join_game");
+    EXPECT_TRUE(guest.InGame());
+}
+
 TEST(MatchMessage, DamagedBytesNeverCrashTheDecoder) {
     NetBytes frame;
     const NetParams inner = NetParams().Put("payload", NetBytes{1, 2, 3}).Put("isReliable", true).Put("id", -5);
     MatchMessage{MatchMessage::Kind::Response, NetParams().Put("cmd", std::string("data")).Put("params", inner)}
         .AppendFrameTo(frame);
     const NetBytes body(frame.begin() + MatchMessage::kHeaderSize, frame.end());
-    EXPECT_EQ(MatchMessage::Decode(body)->values.Get<NetParams>("params").Get<std::int32_t>("id"), -5);
+    const MatchMessage::Limits& limits = MatchMessage::kFromServer;
+    EXPECT_EQ(MatchMessage::Decode(body, limits)->values.Get<NetParams>("params").Get<std::int32_t>("id"), -5);
 
     for (std::size_t size = 0; size < body.size(); ++size)
-        EXPECT_FALSE(MatchMessage::Decode(std::span(body).first(size))) << size;
+        EXPECT_FALSE(MatchMessage::Decode(std::span(body).first(size), limits)) << size;
     Random random(1);
     for (int round = 0; round < 20000; ++round) {
         NetBytes damaged = body;
         damaged[random.Range(0, static_cast<int>(body.size()))] = static_cast<std::uint8_t>(random.Next());
-        MatchMessage::Decode(damaged);
+        MatchMessage::Decode(damaged, limits);
     }
 }
 

@@ -72,7 +72,7 @@ private:
             return;
         }
         Report(Opened{});
-        m_socket = std::make_shared<MessageSocket>(std::move(m_connecting), kSilenceLimit);
+        m_socket = std::make_shared<MessageSocket>(std::move(m_connecting), kSilenceLimit, MatchMessage::kFromServer);
         m_socket->Start(std::bind_front(&Worker::OnMessage, this), [this] {
             Report(Closed{});
             Stop();

@@ -10,8 +10,9 @@ constexpr std::chrono::milliseconds kFarewellTime{500};
 
 } // namespace
 
-MessageSocket::MessageSocket(asio::ip::tcp::socket socket, std::chrono::milliseconds silenceLimit)
-    : m_socket(std::move(socket)), m_timer(m_socket.get_executor()), m_silenceLimit(silenceLimit),
+MessageSocket::MessageSocket(asio::ip::tcp::socket socket, std::chrono::milliseconds silenceLimit,
+                             MatchMessage::Limits limits)
+    : m_socket(std::move(socket)), m_timer(m_socket.get_executor()), m_silenceLimit(silenceLimit), m_limits(limits),
       m_deadline(Clock::now() + silenceLimit) {
     asio::error_code ignored;
     m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);
@@ -46,11 +47,12 @@ bool MessageSocket::DeliverFrames() {
     std::span<const std::uint8_t> rest = m_received;
     while (!m_closing && rest.size() >= MatchMessage::kHeaderSize) {
         const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
-        if (size > MatchMessage::kMaxBodySize)
+        if (size > m_limits.bodySize)
             return false;
         if (rest.size() < MatchMessage::kHeaderSize + size)
             break;
-        std::optional<MatchMessage> message = MatchMessage::Decode(rest.subspan(MatchMessage::kHeaderSize, size));
+        std::optional<MatchMessage> message =
+            MatchMessage::Decode(rest.subspan(MatchMessage::kHeaderSize, size), m_limits);
         if (!message)
             return false;
         rest = rest.subspan(MatchMessage::kHeaderSize + size);

@@ -14,7 +14,8 @@
 /// alive until it has closed, which it does by itself when the peer breaks the protocol, falls silent or stops reading.
 class MessageSocket : public std::enable_shared_from_this<MessageSocket> {
 public:
-    MessageSocket(asio::ip::tcp::socket socket, std::chrono::milliseconds silenceLimit);
+    /// `limits` are those of what the other end sends.
+    MessageSocket(asio::ip::tcp::socket socket, std::chrono::milliseconds silenceLimit, MatchMessage::Limits limits);
 
     /// `onClosed` is called once, and never from inside Send or Close.
     void Start(std::function<void(MatchMessage)> onMessage, std::function<void()> onClosed);
@@ -35,6 +36,7 @@ private:
     asio::ip::tcp::socket m_socket;
     asio::steady_timer m_timer;
     std::chrono::milliseconds m_silenceLimit;
+    MatchMessage::Limits m_limits;
     Clock::time_point m_deadline;
     std::function<void(MatchMessage)> m_onMessage;
     std::function<void()> m_onClosed;

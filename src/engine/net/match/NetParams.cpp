@@ -10,7 +10,6 @@ namespace {
 /// In the order of NetParams::Value's alternatives.
 enum Kind : std::uint8_t { kBool, kInt, kText, kBytes, kNested };
 
-constexpr int kMaxDepth = 8;
 constexpr std::uint32_t kMaxEntries = 64;
 
 template <class Run>
@@ -22,14 +21,14 @@ void AppendRun(NetBytes& bytes, const Run& run) {
 /// After the first fault it gives only zeros and empty runs.
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : m_rest(bytes) {}
+    Reader(std::span<const std::uint8_t> bytes, int maxDepth) : m_rest(bytes), m_maxDepth(maxDepth) {}
 
     bool ReadAll() const { return !m_failed && m_rest.empty(); }
 
     NetParams Params(int depth) {
         NetParams params;
         const std::uint32_t count = Number();
-        m_failed |= depth > kMaxDepth || count > kMaxEntries;
+        m_failed |= depth > m_maxDepth || count > kMaxEntries;
         for (std::uint32_t index = 0; index < count && !m_failed; ++index) {
             const auto key = Run<std::string>();
             params.Put(key, Value(depth));
@@ -73,6 +72,7 @@ private:
     }
 
     std::span<const std::uint8_t> m_rest;
+    int m_maxDepth;
     bool m_failed = false;
 };
 
@@ -116,8 +116,8 @@ void NetParams::AppendTo(NetBytes& bytes) const {
     }
 }
 
-std::optional<NetParams> NetParams::Decode(std::span<const std::uint8_t> bytes) {
-    Reader reader(bytes);
+std::optional<NetParams> NetParams::Decode(std::span<const std::uint8_t> bytes, int maxDepth) {
+    Reader reader(bytes, maxDepth);
     NetParams params = reader.Params(0);
     return reader.ReadAll() ? std::optional(std::move(params)) : std::nullopt;
 }

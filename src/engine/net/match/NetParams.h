@@ -30,8 +30,9 @@ public:
     }
 
     void AppendTo(NetBytes& bytes) const;
-    /// Nothing unless the bytes are exactly one well-formed set of values.
-    static std::optional<NetParams> Decode(std::span<const std::uint8_t> bytes);
+    /// Nothing unless the bytes are exactly one well-formed set of values, with no more than `maxDepth` levels of
+    /// values within them.
+    static std::optional<NetParams> Decode(std::span<const std::uint8_t> bytes, int maxDepth);
 
 private:
     struct Entry;
