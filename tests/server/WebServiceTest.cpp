@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include "ServerProcess.h"
+#include "Tricklers.h"
 #include "common/Encription.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
@@ -160,6 +161,27 @@ TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
     EXPECT_EQ(statusWith(("Padding: " + std::string(200'000, 'x')).c_str()), 0);
     EXPECT_THAT(Stored("SELECT device FROM devices"), IsEmpty());
     EXPECT_EQ(statusWith("Accept: text/plain"), 200);
+}
+
+TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHungUpInTime) {
+    using namespace std::chrono_literals;
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    const std::string host = Settings::Get("web.host").AsString();
+    const Tricklers tricklers(64, "127.0.0.2", std::stoi(host.substr(host.rfind(':') + 1)));
+
+    Settings::Set("web.timeoutSeconds", 2.0);
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(Post(Request("Bob", "alps#0#0#0#score#getdata")).text,
+              R"({"rank":"0","payload":[{"name":"Ann","score":"900","date":"1/2/2026","char_name":"rider_fred"}]})");
+    EXPECT_LT(Clock::now() - start, 1s);
+
+    // Those that the server lets in, it hangs up on when their time is up, at either stage.
+    const auto isHeldLong = [&](Tricklers::Stage stage) { return tricklers.LongestHeld(stage) >= 3s; };
+    const Clock::time_point giveUp = Clock::now() + 30s;
+    while (!(isHeldLong(Tricklers::Stage::Handshake) && isHeldLong(Tricklers::Stage::Request)) && Clock::now() < giveUp)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(isHeldLong(Tricklers::Stage::Handshake));
+    EXPECT_TRUE(isHeldLong(Tricklers::Stage::Request));
 }
 
 TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {

@@ -12,8 +12,12 @@ namespace {
 
 constexpr std::size_t kMaxRequestBytes = 8192;
 constexpr std::uint64_t kMaxConnectionBytes = 64 * 1024; ///< with the handshake and the headers
-constexpr int kPeerTimeoutSeconds = 5;
+constexpr int kPeerTimeoutSeconds = 5;                   ///< for each read and write
 constexpr std::size_t kWorkerThreads = 32;
+/// For the handshake, the request and the reply together: as long as the game waits for an answer.
+constexpr std::chrono::seconds kExchangeDeadline{10};
+/// A quarter of the workers, so that a few players behind one router are served side by side.
+constexpr std::size_t kConnectionsPerAddress = kWorkerThreads / 4;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
@@ -61,6 +65,7 @@ void ReuseAddressOnly(socket_t socket) {
 
 WebService::WebService(WebServiceSettings settings)
     : m_settings(std::move(settings)), m_store(m_settings.databaseFile),
+      m_guard({.deadline = kExchangeDeadline, .perAddress = kConnectionsPerAddress}),
       m_server(
           std::make_unique<httplib::SSLServer>(m_settings.certificateFile.c_str(), m_settings.privateKeyFile.c_str())) {
     if (!m_server->is_valid())
@@ -93,7 +98,7 @@ void WebService::AddRoutes() {
 }
 
 void WebService::Bind() {
-    // Each connection holds a thread, so none is kept open or waited on for long.
+    // Each connection holds a thread, so none is kept open or waited on for long, and no client holds many.
     m_server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     m_server->set_keep_alive_max_count(1);
     m_server->set_read_timeout(kPeerTimeoutSeconds);
@@ -101,6 +106,7 @@ void WebService::Bind() {
     m_server->set_payload_max_length(kMaxRequestBytes);
     m_server->set_pre_routing_handler(RefuseUnboundedBody);
     SSL_CTX_set_msg_callback(m_server->ssl_context(), HangUpOnFlood);
+    m_guard.Watch(m_server->ssl_context());
     m_server->set_tcp_nodelay(true);
     m_server->set_socket_options(ReuseAddressOnly);
 

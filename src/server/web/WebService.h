@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/web/ConnectionGuard.h"
 #include "server/web/WebStore.h"
 
 #include <memory>
@@ -54,6 +55,7 @@ private:
 
     WebServiceSettings m_settings;
     WebStore m_store;
+    ConnectionGuard m_guard; ///< outlives the server's connections
     std::unique_ptr<httplib::SSLServer> m_server;
     std::thread m_listener;
 };
