@@ -35,9 +35,15 @@ void LoadDatabases() {
     SnowboardGameDatabase::Instance();
 }
 
+/// The driver's games too: two games on one career would each save over the other's runs.
+EngineOptions HoldingTheDataFolder(EngineOptions options) {
+    options.holdDataFolder = true;
+    return options;
+}
+
 } // namespace
 
-Game::Game(const GameOptions& options) : m_window(options.window), m_engine(options.engine) {
+Game::Game(const GameOptions& options) : m_window(options.window), m_engine(HoldingTheDataFolder(options.engine)) {
     CheckSettings();
     RegisterAllTypes();
     LoadDatabases();

@@ -18,6 +18,7 @@
 #include "ui/effects/FontBumpEffect.h"
 #include "ui/navigation/UIFocusGroup.h"
 #include "ui/popup/PopUpController.h"
+#include "ui/popup/UnsavedCareerNotice.h"
 #include "ui/screens/ProfileStrip.h"
 #include "ui/screens/UIMenuButton.h"
 #include "ui/sound/AudioAnimation.h"
@@ -35,7 +36,7 @@
 
 void RegisterUITypes() {
     using namespace TQ_SnowboardGame::UI;
-    RegisterTypes<PopUpController, ProfileStrip, UIMenuButton, UIFocusGroup>();
+    RegisterTypes<PopUpController, UnsavedCareerNotice, ProfileStrip, UIMenuButton, UIFocusGroup>();
     RegisterTypes<UIButtonExtention, UIButtonExtentionMulti, UIButtonTouchExtention, UIToggleExtension,
                   UISliderExtention>();
     RegisterTypes<ToggleButtonArrowL, ToggleButtonArrowR, UIChildCollider, UIDatePicker, UIShowRandomChild,

@@ -91,8 +91,10 @@ bool Files::WriteAtomically(const std::string& path, std::string_view bytes) {
 
     const std::string draft = path + ".new";
     if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
-        Log::Error("could not write {}: {}", path, std::strerror(errno));
+        const int cause = errno;
+        Log::Error("could not write {}: {}", path, std::strerror(cause));
         unlink(draft.c_str());
+        errno = cause;
         return false;
     }
     fsync(entries.Number());

@@ -1,9 +1,11 @@
 #include "engine/core/Preferences.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <variant>
 
+#include "engine/core/FileLock.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,9 @@ using Value = std::variant<int, float, std::string>;
 std::map<std::string, Value, std::less<>> s_values;
 bool s_changed = false;
 bool s_mayOverwrite = true; ///< false while the place holds a damaged file that could not be moved
+std::string s_notMovedBecause;
+bool s_heldElsewhere = false;
+std::string s_saveFailure;
 
 std::string FilePath() {
     return Files::DataFolder() + "/preferences.json";
@@ -35,6 +40,7 @@ void SetAside(const std::string& path, std::string_view cause) {
     for (int number = 2; Files::Exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", path, number);
     s_mayOverwrite = std::rename(path.c_str(), aside.c_str()) == 0;
+    s_notMovedBecause = s_mayOverwrite ? "" : std::strerror(errno);
     Log::Error("{} is damaged ({}); it is kept as {}", path, cause, s_mayOverwrite ? aside : path);
 }
 
@@ -53,10 +59,14 @@ void Set(std::string_view key, Value value) {
 
 } // namespace
 
-void Preferences::Load() {
+void Preferences::Load(bool holdFolder) {
     s_values.clear();
     s_changed = false;
     s_mayOverwrite = true;
+    s_saveFailure.clear();
+    s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
+    if (s_heldElsewhere)
+        Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
 
     const std::string path = FilePath();
     if (!Files::Exists(path))
@@ -75,15 +85,27 @@ void Preferences::Load() {
 bool Preferences::Save() {
     if (!s_changed)
         return true;
+    if (s_heldElsewhere)
+        return false;
     if (!s_mayOverwrite) {
         Log::Error("nothing was saved: the damaged {} is in the way", FilePath());
+        s_saveFailure = s_notMovedBecause;
         return false;
     }
     Json::Members document;
     for (const auto& [key, value] : s_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
     s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true));
+    s_saveFailure = s_changed ? std::strerror(errno) : "";
     return !s_changed;
+}
+
+bool Preferences::IsHeldElsewhere() {
+    return s_heldElsewhere;
+}
+
+const std::string& Preferences::SaveFailure() {
+    return s_saveFailure;
 }
 
 bool Preferences::Has(std::string_view key) {

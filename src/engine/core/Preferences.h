@@ -6,10 +6,17 @@
 /// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
 namespace Preferences {
 
-/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name.
-void Load();
-/// Writes the file if anything has changed. On failure the old file stays, and the cause is logged.
+/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name. A game holds the data
+/// folder first, for as long as it runs: a second game on the same folder then never saves, so that it cannot write
+/// an older career over what the first one saves.
+void Load(bool holdFolder = false);
+/// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
+/// again.
 bool Save();
+/// True when another process held the data folder as Load asked for it. Nothing is saved then.
+bool IsHeldElsewhere();
+/// Why the last Save failed, as the system put it; empty once one has succeeded.
+const std::string& SaveFailure();
 
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);

@@ -35,6 +35,7 @@ struct EngineOptions {
     std::vector<std::string> contentFolders; ///< empty for those beside the program
     std::string dataFolder;                  ///< empty for the user's own
     std::string settingsFile;                ///< empty for settings.json in the data folder, if there is one
+    bool holdDataFolder = false;             ///< as a game does: a second one on the same folder then saves nothing
     std::uint64_t seed = 0;
     /// Background loads finish on a fixed frame, however long they take, so that a run can be repeated exactly.
     bool repeatable = true;

@@ -1,10 +1,13 @@
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <sys/resource.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "support/EngineTest.h"
+#include "support/OtherGame.h"
 
 namespace {
 
@@ -57,8 +60,42 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
     setrlimit(RLIMIT_FSIZE, &before);
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
+    EXPECT_EQ(Preferences::SaveFailure(), std::strerror(EFBIG));
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
+}
+
+TEST_F(Storage, AFailedSaveTellsWhyAndTheNextSaveTriesAgain) {
+    Preferences::SetInt("career", 1);
+    const std::string folder = Files::DataFolder();
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Files::WriteAtomically(folder, "a file where the folder was"));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure(), std::strerror(ENOTDIR));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
+
+    std::filesystem::remove(folder);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure(), "");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+}
+
+TEST_F(Storage, ASecondGameOnTheFolderNeverSavesAndOneThatDiedKeepsNobodyOut) {
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    Preferences::Load(true);
+    EXPECT_TRUE(Preferences::IsHeldElsewhere());
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    Preferences::SetInt("career", 2);
+    EXPECT_FALSE(Preferences::Save());
+
+    first.Kill();
+    Preferences::Load(true);
+    EXPECT_FALSE(Preferences::IsHeldElsewhere());
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    Preferences::SetInt("career", 3);
+    EXPECT_TRUE(Preferences::Save());
 }
 
 TEST_F(Storage, SettingsAreCheckedAgainstTheDefaults) {

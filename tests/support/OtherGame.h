@@ -1,0 +1,22 @@
+#pragma once
+
+#include <sys/types.h>
+
+/// Another game on the test's data folder, in a process of its own: it holds the folder, saves its career and waits
+/// until it is killed or the test's process ends.
+class OtherGame {
+public:
+    explicit OtherGame(int career);
+    OtherGame(const OtherGame&) = delete;
+    ~OtherGame() { Kill(); }
+
+    /// Whether it got the folder.
+    bool Holds() const { return m_holds; }
+    /// Dies as a crashed game does.
+    void Kill();
+
+private:
+    pid_t m_process = 0;
+    int m_hold[2] = {-1, -1};
+    bool m_holds = false;
+};

@@ -1,0 +1,114 @@
+#include <cstring>
+#include <filesystem>
+
+#include "UITest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Localization.h"
+#include "engine/core/Preferences.h"
+#include "support/OtherGame.h"
+#include "ui/popup/UnsavedCareerNotice.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Not;
+
+class UnsavedCareerNoticeTest : public UITest {
+protected:
+    UnsavedCareerNoticeTest() {
+        Scenes::Create("Notice").AddComponent<TQ_SnowboardGame::UI::UnsavedCareerNotice>();
+        Step();
+    }
+    /// The engine saves once more as it shuts down.
+    ~UnsavedCareerNoticeTest() override {
+        if (std::filesystem::is_regular_file(Files::DataFolder()))
+            MendTheFolder();
+    }
+
+    /// A data folder that is a file fails every save.
+    static void BreakTheFolder() {
+        std::filesystem::remove_all(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(Files::DataFolder(), "in the way"));
+    }
+    static void MendTheFolder() { std::filesystem::remove(Files::DataFolder()); }
+
+    /// Saves a change, and lets the next frames see how it went.
+    bool SaveAChange() {
+        Preferences::SetInt("changes", Preferences::GetInt("changes") + 1);
+        const bool saved = Preferences::Save();
+        Step(5);
+        return saved;
+    }
+
+    static bool Tells(std::string_view text) {
+        return PopUpController::IsShowing() && testing::Value(Gui::ReadableTexts(), Contains(HasSubstr(text)));
+    }
+};
+
+TEST_F(UnsavedCareerNoticeTest, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
+    BreakTheFolder();
+    ASSERT_FALSE(SaveAChange());
+    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(Files::DataFolder()));
+    Tap("BG_LAYER");
+
+    ASSERT_FALSE(SaveAChange());
+    EXPECT_FALSE(PopUpController::IsShowing());
+
+    MendTheFolder();
+    ASSERT_TRUE(Preferences::Save()); // the change that failed, without another
+    Step();
+    BreakTheFolder();
+    ASSERT_FALSE(SaveAChange());
+    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, TheNoticeWaitsUntilItCanBeAnsweredAndComesBackWhenPutAsideUnread) {
+    Popup().ShowSmallYesNoPopup("Ride on?", "Question", nullptr, "");
+    BreakTheFolder();
+    ASSERT_FALSE(SaveAChange());
+    EXPECT_TRUE(Tells("Ride on?"));
+    Tap("BTN_YES");
+    Step();
+    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+
+    Popup().ShowSmallInfoPopup("Gold!", "News");
+    Tap("BG_LAYER");
+    Step();
+    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+
+    // The new scene's screen keeps pointers away until it has been answered.
+    WriteContent("Scenes/Gate.json", "{}");
+    LoadScene("Gate");
+    Gui::SpriteInput().Lock();
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    Gui::SpriteInput().Unlock();
+    Step();
+    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, ACareerOpenInAnotherGameIsToldAndNeverSavedOver) {
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    Preferences::Load(true);
+    Step();
+    EXPECT_TRUE(Tells(Localization::Text("popup_career_open_text")));
+    Tap("BG_LAYER");
+
+    EXPECT_FALSE(SaveAChange());
+    EXPECT_FALSE(PopUpController::IsShowing());
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_FALSE(Preferences::Has("changes"));
+}
+
+} // namespace
