@@ -32,6 +32,14 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
 }
 
+TEST_F(Storage, TheFileHoldsOneKeyALineInKeyOrder) {
+    Preferences::SetString("b", "\"tw\u00f6\"");
+    Preferences::SetFloat("a", 0.1f);
+    Preferences::SetInt("C", -3);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(PreferencesFile()), "{\n  \"C\": -3,\n  \"a\": 0.1,\n  \"b\": \"\\\"tw\u00f6\\\"\"\n}");
+}
+
 TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
     for (const auto& [damage, suffix] : {std::pair{"{\"PROFILES\": \"cut o", ".damaged"}, {"[1]", ".damaged2"}}) {
         ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), damage));
