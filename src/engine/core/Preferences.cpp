@@ -14,7 +14,7 @@ using Value = std::variant<int, float, std::string>;
 
 std::map<std::string, Value, std::less<>> s_values;
 bool s_changed = false;
-bool s_mayOverwrite = true; ///< false while the place holds a damaged file that could not be moved
+std::string s_keptBecause; ///< why the file in the place must not be replaced; empty when it may be
 
 std::string FilePath() {
     return Files::DataFolder() + "/preferences.json";
@@ -34,8 +34,10 @@ void SetAside(const std::string& path, std::string_view cause) {
     std::string aside = path + ".damaged";
     for (int number = 2; Files::Exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", path, number);
-    s_mayOverwrite = std::rename(path.c_str(), aside.c_str()) == 0;
-    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, s_mayOverwrite ? aside : path);
+    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    if (!moved)
+        s_keptBecause = fmt::format("the damaged {} is in the way", path);
+    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? aside : path);
 }
 
 template <class T>
@@ -56,15 +58,20 @@ void Set(std::string_view key, Value value) {
 void Preferences::Load() {
     s_values.clear();
     s_changed = false;
-    s_mayOverwrite = true;
+    s_keptBecause.clear();
 
     const std::string path = FilePath();
     if (!Files::Exists(path))
         return;
+    // A career that cannot be read is not known to be damaged: it stays where it is, and nothing replaces it.
+    std::string failure;
+    const std::optional<std::string> text = Files::ReadRegular(path, failure);
+    if (!text) {
+        s_keptBecause = fmt::format("{} could not be read", path);
+        Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", path, failure);
+        return;
+    }
     try {
-        const std::optional<std::string> text = Files::Read(path);
-        if (!text)
-            throw ContentError("it cannot be read");
         Parse(*text);
     } catch (const ContentError& error) {
         s_values.clear();
@@ -75,8 +82,8 @@ void Preferences::Load() {
 bool Preferences::Save() {
     if (!s_changed)
         return true;
-    if (!s_mayOverwrite) {
-        Log::Error("nothing was saved: the damaged {} is in the way", FilePath());
+    if (!s_keptBecause.empty()) {
+        Log::Error("nothing was saved: {}", s_keptBecause);
         return false;
     }
     Json::Members document;

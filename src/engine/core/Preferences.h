@@ -6,7 +6,8 @@
 /// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
 namespace Preferences {
 
-/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name.
+/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name. One that cannot be
+/// read, or is no regular file, is left where it is, and Save then refuses to replace it.
 void Load();
 /// Writes the file if anything has changed. On failure the old file stays, and the cause is logged.
 bool Save();
