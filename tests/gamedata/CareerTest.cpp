@@ -119,6 +119,22 @@ TEST_F(Career, TheRepeatedFlagReadLastWins) {
     EXPECT_EQ(profile.profileLanguage, "N");
 }
 
+TEST_F(Career, EXPStaysBetweenNothingAndTheMost) {
+    for (const auto& [stored, read] : {std::pair<std::int64_t, std::int64_t>(-5, 0),
+                                       {std::numeric_limits<std::int64_t>::max(), SnowboardConst::MAX_EXP}}) {
+        Profile().profileEXP = stored;
+        Profile().Save();
+        Relaunch();
+        EXPECT_EQ(Profile().profileEXP, read) << stored;
+    }
+    Profile().AddEXP(50);
+    EXPECT_EQ(Profile().profileEXP, SnowboardConst::MAX_EXP);
+
+    Profile().profileEXP = std::numeric_limits<std::int64_t>::max() - 10;
+    Profile().AddEXP(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Profile().profileEXP, SnowboardConst::MAX_EXP);
+}
+
 TEST_F(Career, ResetKeepsOnlyWhatIsNotPartOfIt) {
     PlayAWhile();
     Profile().Reset();
