@@ -205,4 +205,18 @@ TEST_F(Career, LocalLeaderboardsComeBackBestFirst) {
     EXPECT_TRUE(GetLocalScore("OTHER").empty() && GetLocalCombo().empty());
 }
 
+TEST_F(Career, ALocalBoardHoldsTheEntriesThatExistWhateverItsCounterSays) {
+    using namespace SnowboardLocalLeaderboard;
+    SaveLocalScore("ANN", "TRACK", 500, "rider_key");
+    SaveLocalScore("BOB", "TRACK", 900, "rider_key");
+    SaveLocalScore("DAN", "TRACK_1", 800, "rider_key");
+    Preferences::SetInt("SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK", 2'000'000'000);
+    Preferences::SetString("SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK_01SCORE", "1000");
+    SaveLocalScore("CAL", "TRACK", 700, "rider_key");
+    Relaunch();
+
+    const auto named = [](const char* name) { return testing::Field(&RecordTemplate::name, name); };
+    EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(named("BOB"), named("CAL"), named("ANN")));
+}
+
 } // namespace

@@ -97,6 +97,14 @@ bool Preferences::Has(std::string_view key) {
     return s_values.contains(key);
 }
 
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (auto entry = s_values.lower_bound(prefix); entry != s_values.end() && entry->first.starts_with(prefix);
+         ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) {
     return Get(key, fallback);
 }

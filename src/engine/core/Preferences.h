@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
 namespace Preferences {
@@ -13,6 +14,8 @@ void Load();
 bool Save();
 
 bool Has(std::string_view key);
+/// The keys that begin so, in order.
+std::vector<std::string> KeysStartingWith(std::string_view prefix);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);
 std::string GetString(std::string_view key, std::string_view fallback = {});
