@@ -36,6 +36,8 @@ inline constexpr std::int64_t MAX_SESSION_POINTS = 99'999'999;
 inline constexpr std::int64_t MAX_CAREER_POINTS = 99'999'999'999;
 inline constexpr float GlobalScoreMultiplier = 1.0f;
 inline constexpr int PROFILE_DEFAULT_EXP = 2750;
+/// As much EXP as a career holds: far more than play earns, and little enough that adding to it cannot overflow.
+inline constexpr std::int64_t MAX_EXP = MAX_CAREER_POINTS;
 inline constexpr int MAX_PLAYER_NAME_LENGTH = 12;
 inline constexpr int MAX_PLAYER_EMAIL_LENGTH = 50;
 

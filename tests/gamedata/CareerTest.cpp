@@ -119,6 +119,22 @@ TEST_F(Career, TheRepeatedFlagReadLastWins) {
     EXPECT_EQ(profile.profileLanguage, "N");
 }
 
+TEST_F(Career, EXPStaysBetweenNothingAndTheMost) {
+    for (const auto& [stored, read] : {std::pair<std::int64_t, std::int64_t>(-5, 0),
+                                       {std::numeric_limits<std::int64_t>::max(), SnowboardConst::MAX_EXP}}) {
+        Profile().profileEXP = stored;
+        Profile().Save();
+        Relaunch();
+        EXPECT_EQ(Profile().profileEXP, read) << stored;
+    }
+    Profile().AddEXP(50);
+    EXPECT_EQ(Profile().profileEXP, SnowboardConst::MAX_EXP);
+
+    Profile().profileEXP = std::numeric_limits<std::int64_t>::max() - 10;
+    Profile().AddEXP(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Profile().profileEXP, SnowboardConst::MAX_EXP);
+}
+
 TEST_F(Career, ResetKeepsOnlyWhatIsNotPartOfIt) {
     PlayAWhile();
     Profile().Reset();
@@ -187,6 +203,20 @@ TEST_F(Career, LocalLeaderboardsComeBackBestFirst) {
                                                     row("EMPTY", 800, "rider_key"), row("ANN", 500, "rider_key")));
     EXPECT_THAT(GetLocalCareer(), ElementsAre(testing::FieldsAre("ANN", 7, fmt::format("3/{}/2026", today.Day()), "")));
     EXPECT_TRUE(GetLocalScore("OTHER").empty() && GetLocalCombo().empty());
+}
+
+TEST_F(Career, ALocalBoardHoldsTheEntriesThatExistWhateverItsCounterSays) {
+    using namespace SnowboardLocalLeaderboard;
+    SaveLocalScore("ANN", "TRACK", 500, "rider_key");
+    SaveLocalScore("BOB", "TRACK", 900, "rider_key");
+    SaveLocalScore("DAN", "TRACK_1", 800, "rider_key");
+    Preferences::SetInt("SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK", 2'000'000'000);
+    Preferences::SetString("SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK_01SCORE", "1000");
+    SaveLocalScore("CAL", "TRACK", 700, "rider_key");
+    Relaunch();
+
+    const auto named = [](const char* name) { return testing::Field(&RecordTemplate::name, name); };
+    EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(named("BOB"), named("CAL"), named("ANN")));
 }
 
 } // namespace

@@ -49,6 +49,19 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     return fsync(file.Number()) == 0;
 }
 
+/// Where a link leads, link after link; the path itself when it is no link.
+std::string ThroughLinks(std::string path) {
+    constexpr int kMostLinks = 40;
+    std::error_code failure;
+    for (int link = 0; link < kMostLinks && fs::is_symlink(path, failure); ++link) {
+        const fs::path target = fs::read_symlink(path, failure);
+        if (failure)
+            break;
+        path = target.is_absolute() ? target : fs::path(path).parent_path() / target;
+    }
+    return path;
+}
+
 std::string UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return std::string(data) + "/zemikon";
@@ -80,7 +93,24 @@ std::optional<std::string> Files::Read(const std::string& path) {
     return bytes;
 }
 
-bool Files::WriteAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> Files::ReadRegular(const std::string& path, std::string& failure) {
+    struct stat facts {};
+    if (stat(path.c_str(), &facts) != 0) {
+        failure = std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!S_ISREG(facts.st_mode)) {
+        failure = "it is not a regular file";
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = Read(path);
+    if (!bytes)
+        failure = std::strerror(errno);
+    return bytes;
+}
+
+bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
+    const std::string path = ThroughLinks(place);
     const fs::path folder = fs::absolute(path).parent_path();
     std::error_code reportedByTheWrite;
     fs::create_directories(folder, reportedByTheWrite);

@@ -1,5 +1,8 @@
 // The only file that pays for the JSON library's header.
 
+#include <numeric>
+#include <unordered_map>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -11,32 +14,123 @@ namespace {
 using Document = nlohmann::ordered_json;
 
 /// Text from outside may nest without end; every walk over a value is recursive.
-constexpr int kMaxDepth = 100;
+constexpr std::size_t kMaxDepth = 100;
 
-Json FromDocument(const Document& document) {
-    switch (document.type()) {
-    case Document::value_t::boolean: return document.get<bool>();
-    case Document::value_t::number_integer: return document.get<std::int64_t>();
-    case Document::value_t::number_unsigned:
-        return std::in_range<std::int64_t>(document.get<std::uint64_t>()) ? Json(document.get<std::int64_t>())
-                                                                          : Json(document.get<double>());
-    case Document::value_t::number_float: return document.get<double>();
-    case Document::value_t::string: return document.get<std::string>();
-    case Document::value_t::array: {
-        Json::Array items;
-        for (const Document& item : document)
-            items.push_back(FromDocument(item));
-        return items;
+constexpr std::size_t kNoPlace = SIZE_MAX;
+/// Up to this many keys, an object is searched for repeats key by key; above it, through a table.
+constexpr std::size_t kFewKeys = 16;
+
+/// For an object whose keys repeat, the member whose value each member ends with: a key keeps its first place and
+/// takes its last value, as a lookup by key would give, and a later repeat gets kNoPlace. Empty when nothing repeats.
+std::vector<std::size_t> Repeats(const Json::Members& members) {
+    std::vector<std::size_t> repeats;
+    const auto repeat = [&](std::size_t first, std::size_t later) {
+        if (repeats.empty()) {
+            repeats.resize(members.size());
+            std::iota(repeats.begin(), repeats.end(), 0);
+        }
+        repeats[first] = later;
+        repeats[later] = kNoPlace;
+    };
+    if (members.size() <= kFewKeys) {
+        for (std::size_t later = 1; later < members.size(); ++later) {
+            const auto first = std::find_if(members.begin(), members.begin() + later, [&](const Json::Member& member) {
+                return member.first == members[later].first;
+            });
+            if (first != members.begin() + later)
+                repeat(first - members.begin(), later);
+        }
+        return repeats;
     }
-    case Document::value_t::object: {
-        Json::Members members;
-        for (const auto& [key, value] : document.items())
-            members.emplace_back(key, FromDocument(value));
-        return members;
+    std::unordered_map<std::string_view, std::size_t> firstPlaces(members.size());
+    for (std::size_t later = 0; later < members.size(); ++later) {
+        const auto [found, isNew] = firstPlaces.try_emplace(members[later].first, later);
+        if (!isNew)
+            repeat(found->second, later);
     }
-    default: return {};
-    }
+    return repeats;
 }
+
+std::string WithoutErrorNumber(std::string_view message) {
+    return std::string(message.substr(message.find("] ") + 2));
+}
+
+/// Builds a value from the parser's events. The library's own ordered document looks each key up among those before
+/// it, which makes an object of many keys, such as the preferences, slow to read.
+class Builder {
+public:
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(std::int64_t value) { return Put(value); }
+    bool number_unsigned(std::uint64_t value) {
+        return Put(std::in_range<std::int64_t>(value) ? Json(static_cast<std::int64_t>(value))
+                                                      : Json(static_cast<double>(value)));
+    }
+    bool number_float(double value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Document::binary_t&) { return Put(Json()); }
+
+    bool start_object(std::size_t) {
+        m_open.push_back(&Place(Json::Members()));
+        return true;
+    }
+    bool key(std::string& name) {
+        LimitDepth();
+        m_open.back()->Entries().emplace_back(std::move(name), Json());
+        return true;
+    }
+    bool end_object() {
+        Json::Members& members = m_open.back()->Entries();
+        if (const std::vector<std::size_t> repeats = Repeats(members); !repeats.empty()) {
+            Json::Members merged;
+            for (std::size_t index = 0; index < members.size(); ++index) {
+                if (repeats[index] != kNoPlace)
+                    merged.emplace_back(std::move(members[index].first), std::move(members[repeats[index]].second));
+            }
+            members = std::move(merged);
+        }
+        m_open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        m_open.push_back(&Place(Json::Array()));
+        return true;
+    }
+    bool end_array() {
+        m_open.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Document::exception& error) {
+        throw ContentError(WithoutErrorNumber(error.what()));
+    }
+
+    Json Take() { return std::move(m_root); }
+
+private:
+    void LimitDepth() const {
+        if (m_open.size() > kMaxDepth)
+            throw ContentError("the JSON is nested too deeply");
+    }
+
+    /// Where the value went. An open container gets nothing else until it is closed, so the place stays put.
+    Json& Place(Json value) {
+        LimitDepth();
+        if (m_open.empty())
+            return m_root = std::move(value);
+        Json& container = *m_open.back();
+        if (container.IsArray())
+            return container.Items().emplace_back(std::move(value));
+        return container.Entries().back().second = std::move(value);
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    Json m_root;
+    std::vector<Json*> m_open;
+};
 
 /// A double that came from a float is written as that float was: 0.1, not 0.10000000149011612.
 double Tidied(double value) {
@@ -54,8 +148,15 @@ Document ToDocument(const Json& json) {
     }
     if (json.IsObject()) {
         Document members = Document::object();
-        for (const auto& [key, value] : json.Entries())
-            members[key] = ToDocument(value);
+        Document::object_t& placed = members.get_ref<Document::object_t&>();
+        const Json::Members& entries = json.Entries();
+        const std::vector<std::size_t> repeats = Repeats(entries);
+        placed.reserve(entries.size());
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const std::size_t value = repeats.empty() ? index : repeats[index];
+            if (value != kNoPlace)
+                placed.emplace_back(entries[index].first, ToDocument(entries[value].second));
+        }
         return members;
     }
     if (json.IsBool())
@@ -72,17 +173,9 @@ Document ToDocument(const Json& json) {
 } // namespace
 
 Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-        if (depth > kMaxDepth)
-            throw ContentError("the JSON is nested too deeply");
-        return true;
-    };
-    try {
-        return FromDocument(Document::parse(text, limitDepth, true, true));
-    } catch (const Document::exception& error) {
-        const std::string_view message = error.what();
-        throw ContentError(std::string(message.substr(message.find("] ") + 2)));
-    }
+    Builder builder;
+    Document::sax_parse(text, &builder, Document::input_format_t::json, true, true);
+    return builder.Take();
 }
 
 std::string Json::Dump(bool indented) const {

@@ -16,8 +16,8 @@ using Value = std::variant<int, float, std::string>;
 
 std::map<std::string, Value, std::less<>> s_values;
 bool s_changed = false;
-bool s_mayOverwrite = true; ///< false while the place holds a damaged file that could not be moved
-std::string s_notMovedBecause;
+std::string s_keptBecause; ///< why the file in the place must not be replaced; empty when it may be
+std::string s_keptCause;   ///< the system's reason for it, told to the player when a save is refused
 bool s_heldElsewhere = false;
 std::string s_saveFailure;
 
@@ -39,9 +39,12 @@ void SetAside(const std::string& path, std::string_view cause) {
     std::string aside = path + ".damaged";
     for (int number = 2; Files::Exists(aside); ++number)
         aside = fmt::format("{}.damaged{}", path, number);
-    s_mayOverwrite = std::rename(path.c_str(), aside.c_str()) == 0;
-    s_notMovedBecause = s_mayOverwrite ? "" : std::strerror(errno);
-    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, s_mayOverwrite ? aside : path);
+    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    if (!moved) {
+        s_keptBecause = fmt::format("the damaged {} is in the way", path);
+        s_keptCause = std::strerror(errno);
+    }
+    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? aside : path);
 }
 
 template <class T>
@@ -62,7 +65,8 @@ void Set(std::string_view key, Value value) {
 void Preferences::Load(bool holdFolder) {
     s_values.clear();
     s_changed = false;
-    s_mayOverwrite = true;
+    s_keptBecause.clear();
+    s_keptCause.clear();
     s_saveFailure.clear();
     s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
     if (s_heldElsewhere)
@@ -71,10 +75,16 @@ void Preferences::Load(bool holdFolder) {
     const std::string path = FilePath();
     if (!Files::Exists(path))
         return;
+    // A career that cannot be read is not known to be damaged: it stays where it is, and nothing replaces it.
+    std::string failure;
+    const std::optional<std::string> text = Files::ReadRegular(path, failure);
+    if (!text) {
+        s_keptBecause = fmt::format("{} could not be read", path);
+        s_keptCause = failure;
+        Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", path, failure);
+        return;
+    }
     try {
-        const std::optional<std::string> text = Files::Read(path);
-        if (!text)
-            throw ContentError("it cannot be read");
         Parse(*text);
     } catch (const ContentError& error) {
         s_values.clear();
@@ -87,9 +97,9 @@ bool Preferences::Save() {
         return true;
     if (s_heldElsewhere)
         return false;
-    if (!s_mayOverwrite) {
-        Log::Error("nothing was saved: the damaged {} is in the way", FilePath());
-        s_saveFailure = s_notMovedBecause;
+    if (!s_keptBecause.empty()) {
+        Log::Error("nothing was saved: {}", s_keptBecause);
+        s_saveFailure = s_keptCause;
         return false;
     }
     Json::Members document;
@@ -110,6 +120,14 @@ const std::string& Preferences::SaveFailure() {
 
 bool Preferences::Has(std::string_view key) {
     return s_values.contains(key);
+}
+
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) {
+    std::vector<std::string> keys;
+    for (auto entry = s_values.lower_bound(prefix); entry != s_values.end() && entry->first.starts_with(prefix);
+         ++entry)
+        keys.push_back(entry->first);
+    return keys;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {

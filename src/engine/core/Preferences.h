@@ -2,13 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
 namespace Preferences {
 
-/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name. A game holds the data
-/// folder first, for as long as it runs: a second game on the same folder then never saves, so that it cannot write
-/// an older career over what the first one saves.
+/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name. One that cannot be
+/// read, or is no regular file, is left where it is, and Save then refuses to replace it. A game holds the data folder
+/// first, for as long as it runs: a second game on the same folder then never saves, so that it cannot write an older
+/// career over what the first one saves.
 void Load(bool holdFolder = false);
 /// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
 /// again.
@@ -19,6 +21,8 @@ bool IsHeldElsewhere();
 const std::string& SaveFailure();
 
 bool Has(std::string_view key);
+/// The keys that begin so, in order.
+std::vector<std::string> KeysStartingWith(std::string_view prefix);
 int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -41,10 +41,29 @@ struct ScoreTable {
         return index;
     }
 
+    /// The entries below the counter that hold any field, in order. A counter from outside may claim billions.
+    std::vector<int> StoredEntries() const {
+        const int count = Preferences::GetInt(counterKey);
+        const std::string prefix = counterKey + "_";
+        std::vector<int> entries;
+        for (const std::string& key : Preferences::KeysStartingWith(prefix)) {
+            const std::string_view rest = std::string_view(key).substr(prefix.size());
+            const std::string_view field = rest.substr(std::min(rest.find_first_not_of("0123456789"), rest.size()));
+            const std::optional<int> index = ParseInt(rest.substr(0, rest.size() - field.size()));
+            const bool isField =
+                field == "NAME" || field == "SCORE" || field == "DATE" || (hasRider && field == "CHARNAME");
+            // Another track's id may begin with this one's, and "_01NAME" is not how entry 1 is written.
+            if (index && *index < count && isField && Key(*index, field) == key)
+                entries.push_back(*index);
+        }
+        std::ranges::sort(entries);
+        entries.erase(std::ranges::unique(entries).begin(), entries.end());
+        return entries;
+    }
+
     std::vector<RecordTemplate> Read() const {
         std::vector<RecordTemplate> records;
-        const int count = Preferences::GetInt(counterKey);
-        for (int index = 0; index < count; ++index) {
+        for (const int index : StoredEntries()) {
             records.push_back(
                 {.name = Preferences::GetString(Key(index, "NAME"), "EMPTY"),
                  .score = GetLong(Key(index, "SCORE"), 0),

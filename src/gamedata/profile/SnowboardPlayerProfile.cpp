@@ -101,6 +101,13 @@ void SnowboardPlayerProfile::Reset() {
     multiplayerTrackID = freestyleTrackID;
 }
 
+void SnowboardPlayerProfile::AddEXP(std::int64_t amount) {
+    constexpr std::int64_t kMax = SnowboardConst::MAX_EXP;
+    // Each within bounds first, so that the sum cannot overflow.
+    const std::int64_t balance = std::clamp<std::int64_t>(profileEXP, 0, kMax) + std::clamp(amount, -kMax, kMax);
+    profileEXP = std::clamp<std::int64_t>(balance, 0, kMax);
+}
+
 void SnowboardPlayerProfile::AddCareerPoints(std::int64_t points) {
     constexpr std::int64_t kMax = SnowboardConst::MAX_CAREER_POINTS;
     careerPoints = std::min(std::min(careerPoints, kMax) + std::min(points, kMax), kMax);

@@ -30,7 +30,8 @@ public:
     /// Starts the career again. The language, the age check, the playing hand and quick play are kept.
     void Reset();
 
-    void AddEXP(std::int64_t amount) { profileEXP += amount; }
+    /// The balance stays between 0 and SnowboardConst::MAX_EXP.
+    void AddEXP(std::int64_t amount);
     void RemoveEXP(std::int64_t amount) { profileEXP -= amount; }
     void AddCareerPoints(std::int64_t points);
     std::int64_t GetCareerPoints() const { return careerPoints; }

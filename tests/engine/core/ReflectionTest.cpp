@@ -63,4 +63,23 @@ TEST_F(Reflection, EndlessNestingIsRefused) {
     EXPECT_THROW(Json::Parse(std::string(100000, '[')), ContentError);
 }
 
+TEST_F(Reflection, ARepeatedKeyKeepsItsFirstPlaceAndTakesItsLastValue) {
+    // A large object is searched for repeats in another way than a small one.
+    for (const int others : {1, 40}) {
+        std::string text = R"({"twice": 1)";
+        for (int key = 0; key < others; ++key)
+            text += fmt::format(R"(, "k{}": {})", key, key);
+        const Json json = Json::Parse(text + R"(, "twice": {"a": 2, "a": 3}})");
+        ASSERT_EQ(json.Entries().size(), others + 1);
+        EXPECT_EQ(json.Entries().front().first, "twice");
+        EXPECT_EQ(json.Entries().front().second.Dump(), R"({"a":3})");
+        EXPECT_EQ(json.Entries().back().first, fmt::format("k{}", others - 1));
+
+        Json::Members repeated = json.Entries();
+        repeated.emplace_back("twice", 4);
+        EXPECT_EQ(Json(repeated).Dump(), Json::Parse(Json(repeated).Dump()).Dump());
+        EXPECT_THAT(Json(repeated).Dump(), testing::StartsWith(R"({"twice":4,"k0":0)"));
+    }
+}
+
 } // namespace

@@ -1,7 +1,11 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
@@ -15,9 +19,28 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+namespace fs = std::filesystem;
+
 class Storage : public EngineTest {
 protected:
     static std::string PreferencesFile() { return Files::DataFolder() + "/preferences.json"; }
+};
+
+/// Root reads files whatever their modes say. This takes that power from the thread for as long as it lives.
+class WithoutOverridingModes {
+public:
+    WithoutOverridingModes() {
+        syscall(SYS_capget, &m_header, m_before);
+        __user_cap_data_struct lowered[2] = {m_before[0], m_before[1]};
+        lowered[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        syscall(SYS_capset, &m_header, lowered);
+    }
+    WithoutOverridingModes(const WithoutOverridingModes&) = delete;
+    ~WithoutOverridingModes() { syscall(SYS_capset, &m_header, m_before); }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_before[2]{};
 };
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
@@ -35,6 +58,14 @@ TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
     EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
 }
 
+TEST_F(Storage, TheFileHoldsOneKeyALineInKeyOrder) {
+    Preferences::SetString("b", "\"tw\u00f6\"");
+    Preferences::SetFloat("a", 0.1f);
+    Preferences::SetInt("C", -3);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(PreferencesFile()), "{\n  \"C\": -3,\n  \"a\": 0.1,\n  \"b\": \"\\\"tw\u00f6\\\"\"\n}");
+}
+
 TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
     for (const auto& [damage, suffix] : {std::pair{"{\"PROFILES\": \"cut o", ".damaged"}, {"[1]", ".damaged2"}}) {
         ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), damage));
@@ -43,6 +74,69 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
         EXPECT_TRUE(Preferences::Save());
         EXPECT_EQ(Files::Read(PreferencesFile() + suffix), damage);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    }
+}
+
+TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
+    const std::string file = PreferencesFile();
+    const auto unreadable = [&] {
+        chmod(file.c_str(), 0);
+        const WithoutOverridingModes asAnyone;
+        if (Files::Read(file))
+            GTEST_SKIP() << "nothing stops this process from reading a file that nobody may read";
+        Preferences::Load();
+    };
+    const auto aPipe = [&] {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        Preferences::Load();
+    };
+    const auto aDevice = [&] {
+        fs::remove(file);
+        fs::create_symlink("/dev/zero", file);
+        Preferences::Load();
+    };
+    const std::tuple<std::function<void()>, const char*, fs::file_type> ways[] = {
+        {unreadable, "(Permission denied)", fs::file_type::regular},
+        {aPipe, "(it is not a regular file)", fs::file_type::fifo},
+        {aDevice, "(it is not a regular file)", fs::file_type::symlink}};
+    for (const auto& [makeUnreadable, why, kind] : ways) {
+        Preferences::SetInt("career", 1);
+        ASSERT_TRUE(Preferences::Save());
+        makeUnreadable();
+        if (IsSkipped())
+            return;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + std::string(why))));
+        EXPECT_FALSE(Preferences::Has("career"));
+
+        Preferences::SetInt("career", 2);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing was saved")));
+        EXPECT_EQ(fs::symlink_status(file).type(), kind) << why;
+        EXPECT_FALSE(Files::Exists(file + ".damaged"));
+
+        chmod(file.c_str(), 0600);
+        fs::remove(file);
+        Preferences::Load();
+    }
+    EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
+}
+
+TEST_F(Storage, ASaveThroughALinkReplacesWhatItLinksTo) {
+    const std::string folder = Files::DataFolder() + "/saves";
+    for (const auto& [link, target] : {std::pair(folder + "/absolute.json", folder + "/absolute.json"),
+                                       std::pair(std::string("saves/relative.json"), folder + "/relative.json")}) {
+        ASSERT_TRUE(Files::WriteAtomically(target, R"({"career": 1})"));
+        fs::remove(PreferencesFile());
+        fs::create_symlink(link, PreferencesFile());
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("career"), 1);
+        Preferences::SetInt("career", 2);
+        ASSERT_TRUE(Preferences::Save());
+
+        ASSERT_TRUE(fs::is_symlink(PreferencesFile())) << link;
+        EXPECT_EQ(fs::read_symlink(PreferencesFile()), link);
+        EXPECT_THAT(Files::Read(target), testing::Optional(HasSubstr(R"("career": 2)")));
     }
 }
 
