@@ -224,9 +224,9 @@ void MultiPlayerUIHandler::SyncTrack() {
 
 void MultiPlayerUIHandler::UpdatePlayerInfo() {
     CallAfter(kPlayerCountSeconds, "UpdatePlayerInfo");
-    // With nobody to ask, the label goes on saying what it last did.
+    // A public guest with nobody to ask keeps what the label last said.
     const TQWorldInfo& world = *TQWorldInfo::Instance();
-    if (!world.HasNetworkInterface())
+    if (IsPublicGuest() && !world.HasNetworkInterface())
         return;
     const int count = IsPublicGuest() ? world.MultiplayerInterface()->UserCount() : 0;
     GuiText& label = Label(JoinPart("UIUserCount"));

@@ -19,9 +19,9 @@ public:
     static void Describe(TypeBuilder<SnowboardGame>& type);
 
     /// A match whose run has not begun this long after its level loaded is given up as a lost connection. An honest
-    /// start needs well under half of it: the opponent's load, which sends nothing and so cannot outlast the ten
-    /// seconds of secondsToTimeoutDuringGame, the host's second of head start, an intro of about ten seconds when
-    /// nobody skips it, its fade and the four-second countdown.
+    /// start needs well under half of it: the opponent's load, which runs in the background and takes seconds (its
+    /// heartbeats go on meanwhile, so only this limit bounds it), the second by which the host starts loading after
+    /// the guest, an intro of about ten seconds when nobody skips it, its fade and the four-second countdown.
     static constexpr float kSecondsToStartMatch = 60.0f;
 
     /// The game of the loaded level, or null.

@@ -197,8 +197,7 @@ protected:
         EXPECT_THAT(Texts(), Contains(HasSubstr("CONNECTION LOST")));
         const auto& results = World().previousGameResults;
         ASSERT_TRUE(results);
-        EXPECT_TRUE(dynamic_cast<SnowboardPlayerResults&>(*results->playerStateList.front())
-                        .hasDisconnectedFromMultiplayerGame);
+        EXPECT_TRUE(SnowboardPlayerResults::Local(results.get())->hasDisconnectedFromMultiplayerGame);
         RunFor(1.5f);
         EXPECT_EQ(Scenes::Current(), "session_results");
     }
@@ -339,6 +338,7 @@ protected:
     static constexpr char kId[] = "MALLORY-1";
 };
 
+// Only a guest whose rider state comes under its own id lets the run start; the other two are given up.
 TEST_P(StrangeGuestTest, TheRunStartsOnlyWhenTheGuestsOwnRiderIsReady) {
     const auto sayState = [this] {
         if (GetParam() != RiderState::Nothing)
