@@ -182,6 +182,9 @@ TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHung
         std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(isHeldLong(Tricklers::Stage::Handshake));
     EXPECT_TRUE(isHeldLong(Tricklers::Stage::Request));
+    // Within the deadline of ten seconds, and a little time in the queue.
+    EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Handshake), 20s);
+    EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Request), 20s);
 }
 
 TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {

@@ -108,7 +108,10 @@ void WebService::Bind() {
     SSL_CTX_set_msg_callback(m_server->ssl_context(), HangUpOnFlood);
     m_guard.Watch(m_server->ssl_context());
     m_server->set_tcp_nodelay(true);
-    m_server->set_socket_options(ReuseAddressOnly);
+    m_server->set_socket_options([this](socket_t socket) {
+        ReuseAddressOnly(socket);
+        m_listening = socket;
+    });
 
     const int wantedPort = m_settings.port;
     if (wantedPort == 0)
@@ -118,6 +121,9 @@ void WebService::Bind() {
     if (m_settings.port <= 0)
         throw std::runtime_error(
             fmt::format("Cannot listen on {} port {}. Is another server running?", m_settings.address, wantedPort));
+    // The library queues only five connections that wait to be taken. A burst of connects overflows that, and the
+    // kernel then drops an honest client's attempt, which it only repeats a second later.
+    ::listen(m_listening, SOMAXCONN);
 }
 
 void WebService::OnLeaderboard(const httplib::Request& request, httplib::Response& response) {

@@ -57,5 +57,6 @@ private:
     WebStore m_store;
     ConnectionGuard m_guard; ///< outlives the server's connections
     std::unique_ptr<httplib::SSLServer> m_server;
+    int m_listening = -1; ///< the socket that takes connections
     std::thread m_listener;
 };
