@@ -51,6 +51,21 @@ TEST_F(ControlTest, OnlyAPressThatEndsWhereItBeganClicks) {
     EXPECT_EQ(Left().State(), GuiControlState::Normal);
 }
 
+TEST_F(ControlTest, AFingerThatMovesAsItLiftsHasSwipedAndPressesNothing) {
+    const auto moveAndLift = [this](Vector2 place) {
+        InputFeed::Finger(0, Gui::WorldToScreen(place));
+        InputFeed::LiftFinger(0);
+        Step();
+    };
+    Down(kLeft);
+    moveAndLift({-4.0f, 1.0f});
+    Down(kLeft);
+    moveAndLift({-4.95f, 0.0f});
+
+    EXPECT_THAT(m_events, ElementsAre(Press, Release, Press, ::GuiPointerEvent::Tap));
+    EXPECT_THAT(m_clicks, ElementsAre("Left"));
+}
+
 TEST_F(ControlTest, TwoFingersHoldTwoButtonsAndOneSlidesOntoAnother) {
     Input::SetMultiTouch(true);
     Left().slideOn = true;
