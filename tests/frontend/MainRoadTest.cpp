@@ -3,6 +3,7 @@
 #include "../ui/UITest.h"
 #include "app/Types.h"
 #include "common/DateTime.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/GuiSprite.h"
@@ -227,6 +228,12 @@ TEST_F(MainRoadTest, ALockedTrackCostsItsPriceOnceAndNeverMoreThanThereIs) {
     EXPECT_EQ(Profile().profileEXP, 0);
     EXPECT_TRUE(track.IsUnlocked(&Profile()));
     EXPECT_THAT(Texts(), Contains("RIDE"));
+    // The price shows first, and the total follows.
+    const std::string price = Localization::Grouped(track.price) + " EXP";
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"-" + price, price}));
+    RunFor(1.6f);
+    EXPECT_THAT(Texts(), Contains("0 EXP"));
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr(price))));
 }
 
 TEST_F(MainRoadTest, AnAchievementWaitsForTheTutorialOfferAndIsPaid) {
