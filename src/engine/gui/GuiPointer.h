@@ -22,5 +22,6 @@ struct GuiPointer {
     Vector2 position;
     Vector2 pressPosition;
     Handle<GuiControl> target;
-    bool flicked = false; ///< on a release: it went up while still moving, as a swipe does, and so pressed nothing
+    /// On a release: it went up while moving sideways, as a swipe does (Gui::SetFlickDistance), and so pressed nothing.
+    bool flicked = false;
 };

@@ -6,8 +6,7 @@
 
 namespace {
 
-constexpr float kDragThreshold = 0.012f;  ///< of the screen's height
-constexpr float kFlickThreshold = 0.006f; ///< of the screen's height, moved in the frame in which it goes up
+constexpr float kDragThreshold = 0.012f; ///< of the screen's height
 
 bool IsAwayFromPress(const GuiPointer& pointer) {
     return Distance(pointer.position, pointer.pressPosition) > kDragThreshold * Screen::Size().y;
@@ -110,7 +109,7 @@ void GuiPointers::Lift(Held& held, const Touch& touch) {
     GuiPointer& pointer = held.pointer;
     pointer.position = touch.position;
     // A finger may move and go up within one frame, which Follow never sees.
-    pointer.flicked = Length(touch.delta) > kFlickThreshold * Screen::Size().y;
+    pointer.flicked = std::abs(touch.delta.x) > m_flickDistance;
     held.dragged |= pointer.flicked || IsAwayFromPress(pointer);
     if (!pointer.target)
         return;

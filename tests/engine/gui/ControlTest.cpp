@@ -66,6 +66,27 @@ TEST_F(ControlTest, AFingerThatMovesAsItLiftsHasSwipedAndPressesNothing) {
     EXPECT_THAT(m_clicks, ElementsAre("Left"));
 }
 
+TEST_F(ControlTest, ALiftPressesNothingExactlyWhenItsLastMoveIsASwipeWhateverTheScreensHeight) {
+    constexpr float kSwipe = 10.0f; ///< pixels sideways, as a game that pages by swipes would set it
+    Gui::SetFlickDistance(kSwipe);
+    std::vector<float> pressedBy;
+    for (const int height : {720, 2160}) {
+        Screen::SetSize(height * 16 / 9, height);
+        for (const float sideways : {-40.0f, -11.0f, 1.0f, 9.0f, 11.0f}) {
+            m_clicks.clear();
+            Down(kLeft);
+            InputFeed::Finger(0, Gui::WorldToScreen(kLeft) + Vector2(sideways, 0.0f));
+            InputFeed::LiftFinger(0);
+            Step();
+            if (!m_clicks.empty())
+                pressedBy.push_back(sideways);
+        }
+    }
+    Screen::SetSize(1280, 720);
+
+    EXPECT_THAT(pressedBy, ElementsAre(1.0f, 9.0f, 1.0f, 9.0f));
+}
+
 TEST_F(ControlTest, TwoFingersHoldTwoButtonsAndOneSlidesOntoAnother) {
     Input::SetMultiTouch(true);
     Left().slideOn = true;
