@@ -288,6 +288,25 @@ TEST_F(MainRoadTest, OnATelevisionTheScreensStillWork) {
     EXPECT_THAT(Texts(), Contains("TIMBERLINE"));
 }
 
+TEST_F(MainRoadTest, TheLoadingScreenLeavesTheLogosCornerToAdsButNotOnATelevision) {
+    WriteContent("Scenes/dummy_scene.json", "{}");
+    Launch();
+    for (const bool isTV : {false, true}) {
+        Settings::Set("device.model", isTV ? "AFTB" : "Desktop");
+        Settings::Set("device.manufacturer", isTV ? "Amazon" : "Generic");
+        Open("main_menu");
+        if (isTV)
+            Tap("BTN_CLOSE"); // the tip about the picture's edges
+        ASSERT_FALSE(Services::IsBannerShowing());
+        Tap("OPTIONS");
+        const auto* loading = Scenes::FindComponent<LoadingScreenHandler>();
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->GetObject().Find("LOGO")->IsActiveSelf(), isTV) << (isTV ? "on a television" : "on a phone");
+        ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "dummy_scene"; }, 2.0f));
+        LoadingScreenHandler::ClearLoadingScreens();
+    }
+}
+
 TEST_F(MainRoadTest, TheFlyThroughVisitsEachMarkerAndStaysAtTheLast) {
     const Transform& camera = Make(R"({"components": {"Camera": {}}})").GetTransform();
     Make(R"({"name": "environment", "children": [{"name": "intro_a", "position": [1, 0, 0]},

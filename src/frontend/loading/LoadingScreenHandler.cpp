@@ -69,7 +69,7 @@ void LoadingScreenHandler::OnBegin() {
     Part("TIPS")->GetComponent<GuiText>()->SetText(ToUpper(Localization::Text(DrawTip())));
     if (Services::HasOverscan())
         AdaptForTV();
-    if (Services::IsBannerShowing())
+    if (UIController::AreAdsAvailable())
         Part("LOGO")->SetActive(false);
 }
 
