@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Scenes.h"
+#include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "platform/device/TQDeviceDatabase.h"
 #include "platform/settings/PluginDatabase.h"
@@ -49,6 +50,8 @@ Game::Game(const GameOptions& options) : m_window(options.window), m_engine(Hold
     LoadDatabases();
     m_window.RefreshSize();
     Gui::Start();
+    // A lift that a paging screen takes for a swipe then presses no button, and one that it does not take presses.
+    Gui::SetFlickDistance(TQ_SnowboardGame::SnowboardConst::LONG_SWIPE_DX);
 
     if (!Scenes::Exists(options.scene))
         throw ContentError(fmt::format("there is no scene \"{}\"", options.scene));

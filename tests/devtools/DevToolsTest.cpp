@@ -14,6 +14,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/render/Types.h"
 #include "engine/render/Window.h"
+#include "platform/TQPlugins.h"
 #include "platform/Types.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackPeer.h"
@@ -30,6 +31,17 @@ protected:
         RegisterRenderTypes();
         RegisterPlatformTypes();
         RegisterDevToolsTypes();
+    }
+
+    /// Fails the test unless a button of that label can be pressed.
+    void Press(std::string_view label) {
+        const std::vector<GuiPressable> buttons = Gui::Pressables();
+        const auto button = std::ranges::find(buttons, label, &GuiPressable::name);
+        ASSERT_NE(button, buttons.end()) << label << " cannot be pressed";
+        InputFeed::Finger(0, button->screenPosition);
+        Step();
+        InputFeed::LiftFinger(0);
+        Step();
     }
 };
 
@@ -143,6 +155,35 @@ TEST_F(DevToolsTest, AnUnreadableUploadKeepsTheStoredCloudSave) {
     EXPECT_EQ(Preferences::GetString(TestManagerCloud::DEBUG_CLOUD_SAVE_KEY), "the good one");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Error:serialization")));
     EXPECT_FALSE(WasLogged("OnCloudSaveUploaded"));
+}
+
+TEST_F(DevToolsTest, DeletingAllProgressUploadsWithTheLastUploadSettings) {
+    Settings::Set("developer.debugBuild", true);
+    const struct {
+        std::optional<TestManagerCloud::TQCloudDebugUpload> lastUpload;
+        const char* error;
+    } cases[] = {{{{0.5f, TestManagerCloud::UploadError::native}}, "Error:native"},
+                 {std::nullopt, "Cannot debug upload because the upload info is null!"}};
+    for (const auto& [lastUpload, error] : cases) {
+        SCOPED_TRACE(error);
+        TestCloudData syncing;
+        syncing.UserSyncedWithCloud = TestCloudData::eUserCloudSaveChoice::yes;
+        Preferences::SetString(TestManagerCloud::DEBUG_LOCAL_SAVE_KEY, syncing.ToXML());
+        LoadScene("CloudTestScene");
+        RunFor(7.0f);
+        TakeErrors();
+        // As the game leaves the service once it has synchronised.
+        TQPlugins::Instance()->Cloud()->SetMode(TQCloud::eTQCloudMode::ingame_synched);
+        TestManagerCloud::m_debugUploadInfo = lastUpload;
+        Step();
+
+        Press("OPTION MENU: Delete all progress");
+        RunFor(4.0f);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(error)));
+        EXPECT_FALSE(WasLogged("OnCloudSaveUploaded"));
+        RunFor(7.0f);
+        TakeErrors();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "../ui/UITest.h"
 #include "app/Types.h"
 #include "common/DateTime.h"
+#include "engine/core/Localization.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/GuiSprite.h"
@@ -227,6 +228,12 @@ TEST_F(MainRoadTest, ALockedTrackCostsItsPriceOnceAndNeverMoreThanThereIs) {
     EXPECT_EQ(Profile().profileEXP, 0);
     EXPECT_TRUE(track.IsUnlocked(&Profile()));
     EXPECT_THAT(Texts(), Contains("RIDE"));
+    // The price shows first, and the total follows.
+    const std::string price = Localization::Grouped(track.price) + " EXP";
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"-" + price, price}));
+    RunFor(1.6f);
+    EXPECT_THAT(Texts(), Contains("0 EXP"));
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr(price))));
 }
 
 TEST_F(MainRoadTest, AnAchievementWaitsForTheTutorialOfferAndIsPaid) {
@@ -279,6 +286,25 @@ TEST_F(MainRoadTest, OnATelevisionTheScreensStillWork) {
     Tap("BTN_CONTINUE");
     Step(2);
     EXPECT_THAT(Texts(), Contains("TIMBERLINE"));
+}
+
+TEST_F(MainRoadTest, TheLoadingScreenLeavesTheLogosCornerToAdsButNotOnATelevision) {
+    WriteContent("Scenes/dummy_scene.json", "{}");
+    Launch();
+    for (const bool isTV : {false, true}) {
+        Settings::Set("device.model", isTV ? "AFTB" : "Desktop");
+        Settings::Set("device.manufacturer", isTV ? "Amazon" : "Generic");
+        Open("main_menu");
+        if (isTV)
+            Tap("BTN_CLOSE"); // the tip about the picture's edges
+        ASSERT_FALSE(Services::IsBannerShowing());
+        Tap("OPTIONS");
+        const auto* loading = Scenes::FindComponent<LoadingScreenHandler>();
+        ASSERT_NE(loading, nullptr);
+        EXPECT_EQ(loading->GetObject().Find("LOGO")->IsActiveSelf(), isTV) << (isTV ? "on a television" : "on a phone");
+        ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "dummy_scene"; }, 2.0f));
+        LoadingScreenHandler::ClearLoadingScreens();
+    }
 }
 
 TEST_F(MainRoadTest, TheFlyThroughVisitsEachMarkerAndStaysAtTheLast) {

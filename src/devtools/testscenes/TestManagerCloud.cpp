@@ -202,9 +202,13 @@ void TestManagerCloud::LoadDebugCloudSave(DownloadError aSimulatedError, float d
 }
 
 void TestManagerCloud::UploadLocalSave(UploadError simulatedError, float delay) {
+    m_debugUploadInfo = {delay, simulatedError};
+    UploadLocalSave();
+}
+
+void TestManagerCloud::UploadLocalSave() {
     if (!m_debugLocalData)
         return;
-    m_debugUploadInfo = {delay, simulatedError};
     Log::Info("UPLOADING LOCAL SAVE");
     const TestCloudData& save = *m_debugLocalData;
     Cloud().SaveData("PLAYER", save.ToXML(), save.TotalSecondsPlayed, save.GetGameProgress(), save.SaveGUIDHistory,

@@ -81,8 +81,11 @@ private:
     void DeleteAllProgress();
 
     static void LoadDebugCloudSave(DownloadError aSimulatedError, float delay = m_debugInternetDelay);
-    void UploadLocalSave(UploadError simulatedError = UploadError::none, float delay = m_debugInternetDelay);
-    void OverrideCloudSaveWithLocalSave() { UploadLocalSave(); }
+    /// With the settings of the last simulated upload, which a later screen keeps.
+    void UploadLocalSave();
+    /// Replaces the settings of the next simulated uploads first.
+    void UploadLocalSave(UploadError simulatedError, float delay = m_debugInternetDelay);
+    void OverrideCloudSaveWithLocalSave() { UploadLocalSave(UploadError::none); }
     void OverrideLocalSaveWithCloudSave();
     void DebugSaveStringToCloud();
     void DebugDownloadCompleteInvoke() { DebugDownloadComplete(); }

@@ -128,7 +128,7 @@ void TestManagerCloud::DrawNoCloudSave() {
         return;
     }
     if (ResultButton("Upload local save to cloud"))
-        UploadLocalSave();
+        UploadLocalSave(UploadError::none);
     ResultButton("BACK");
 }
 
@@ -184,7 +184,7 @@ void TestManagerCloud::DrawNormalGUI() {
 
 void TestManagerCloud::DrawUploadTests() {
     if (DebugGui::Button("Upload save"))
-        UploadLocalSave();
+        UploadLocalSave(UploadError::none);
     for (const UploadError error : {UploadError::serialization, UploadError::native, UploadError::nointernet}) {
         if (DebugGui::Button("Simulate upload error:" + EnumToString(error)))
             UploadLocalSave(error);

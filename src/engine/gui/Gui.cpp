@@ -63,6 +63,10 @@ float Gui::WindowStretch() {
     return Screen::Aspect() / (kDesignSize.x / kDesignSize.y);
 }
 
+void Gui::SetFlickDistance(float pixels) {
+    TheSystem().Pointers().SetFlickDistance(pixels);
+}
+
 GuiInputLock& Gui::SpriteInput() {
     return TheSystem().LockOf(GuiInputGroup::Sprites);
 }

@@ -57,6 +57,10 @@ Vector2 WorldToScreen(Vector2 world);
 /// The sideways scale that makes kDesignSize fill the window.
 float WindowStretch();
 
+/// A finger that moves sideways by more than this many pixels in the frame in which it goes up has swiped, and presses
+/// nothing. A game that turns pages by swipes sets its swipe distance here, so that the two agree. 10 unless set.
+void SetFlickDistance(float pixels);
+
 GuiInputLock& SpriteInput();
 GuiInputLock& CanvasInput();
 

@@ -104,7 +104,7 @@ void GuiControl::Receive(const GuiPointer& pointer) {
 }
 
 void GuiControl::OnPointer(const GuiPointer& pointer) {
-    if (pointer.event == GuiPointerEvent::Tap || pointer.event == GuiPointerEvent::Release)
+    if (pointer.event == GuiPointerEvent::Tap || (pointer.event == GuiPointerEvent::Release && !pointer.flicked))
         Click();
 }
 

@@ -7,7 +7,7 @@ class GuiControl;
 enum class GuiPointerEvent {
     NoChange,   ///< held still
     Press,      ///< went down on the control
-    Release,    ///< went up on it after a drag
+    Release,    ///< went up on it after a drag, or while still moving
     Tap,        ///< went up on it without one
     Move,       ///< a mouse moved over it with no button down
     MoveOff,    ///< left it, held or not
@@ -22,4 +22,6 @@ struct GuiPointer {
     Vector2 position;
     Vector2 pressPosition;
     Handle<GuiControl> target;
+    /// On a release: it went up while moving sideways, as a swipe does (Gui::SetFlickDistance), and so pressed nothing.
+    bool flicked = false;
 };

@@ -8,6 +8,10 @@ namespace {
 
 constexpr float kDragThreshold = 0.012f; ///< of the screen's height
 
+bool IsAwayFromPress(const GuiPointer& pointer) {
+    return Distance(pointer.position, pointer.pressPosition) > kDragThreshold * Screen::Size().y;
+}
+
 bool IsFinger() {
     return Input::LastDevice() != InputDevice::Mouse;
 }
@@ -79,7 +83,7 @@ void GuiPointers::Follow(Held& held, const Touch& touch) {
     GuiPointer& pointer = held.pointer;
     const bool moved = touch.position != pointer.position;
     pointer.position = touch.position;
-    held.dragged |= Distance(pointer.position, pointer.pressPosition) > kDragThreshold * Screen::Size().y;
+    held.dragged |= IsAwayFromPress(pointer);
     if (!moved || !held.dragged) {
         Send(pointer, GuiPointerEvent::NoChange);
         return;
@@ -104,6 +108,9 @@ void GuiPointers::Follow(Held& held, const Touch& touch) {
 void GuiPointers::Lift(Held& held, const Touch& touch) {
     GuiPointer& pointer = held.pointer;
     pointer.position = touch.position;
+    // A finger may move and go up within one frame, which Follow never sees.
+    pointer.flicked = std::abs(touch.delta.x) > m_flickDistance;
+    held.dragged |= pointer.flicked || IsAwayFromPress(pointer);
     if (!pointer.target)
         return;
     if (touch.phase == TouchPhase::Canceled || !(pointer.target->KeepsDrag() || IsOnTarget(held)))

@@ -11,6 +11,8 @@ public:
     explicit GuiPointers(GuiSystem& system) : m_system(system) {}
 
     void Dispatch();
+    /// See Gui::SetFlickDistance.
+    void SetFlickDistance(float pixels) { m_flickDistance = pixels; }
 
 private:
     struct Held {
@@ -32,4 +34,5 @@ private:
     GuiSystem& m_system;
     std::vector<Held> m_held;
     GuiPointer m_mouse;
+    float m_flickDistance = 10.0f; ///< pixels sideways
 };

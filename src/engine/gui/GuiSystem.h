@@ -21,6 +21,7 @@ public:
     Camera& GetCamera();
     GuiInputLock& LockOf(GuiInputGroup group) { return m_locks[static_cast<std::size_t>(group)]; }
     DebugGuiPass& Debug() { return m_debug; }
+    GuiPointers& Pointers() { return m_pointers; }
 
     /// What shows now. The next call to anything here replaces it.
     const GuiScene& Scene();

@@ -31,7 +31,7 @@ void Replication::StartReplicating(NetworkHashEvent& received) {
     });
 }
 
-Replication::Update Replication::TakeUpdate(ReplicationChannel& channel, float rate, int frameNumber) {
+Replication::Update Replication::TakeUpdate(ReplicationChannel& channel, float rate, int frameNumber, bool forReplay) {
     if (!IsOwner() || !channel.IsDue(Time::Now(), rate))
         return {};
     channel.QueueChanges();
@@ -40,7 +40,7 @@ Replication::Update Replication::TakeUpdate(ReplicationChannel& channel, float r
 
     const bool isReliable = channel.IsPendingReliable();
     const NetworkHashPtr record = channel.TakeRecord(GetUpdateCommand(), Time::Now(), frameNumber);
-    if (m_logNetUpdates)
+    if (m_logNetUpdates && !(forReplay && m_loggedSends == eLoggedSends::NetworkOnly))
         LogSent(record->Data);
     return {record, isReliable};
 }

@@ -31,7 +31,11 @@ public:
     Event<float, const Table&> OnReplicationDataUpdated;
 
 protected:
-    explicit Replication(const Component& self) : m_self(self) {}
+    /// Which of the sends LogNetUpdates writes down.
+    enum class eLoggedSends { All, NetworkOnly };
+
+    explicit Replication(const Component& self, eLoggedSends loggedSends = eLoggedSends::All)
+        : m_self(self), m_loggedSends(loggedSends) {}
     ~Replication() = default;
 
     template <class Behaviour>
@@ -49,7 +53,8 @@ protected:
     template <class World>
     void SendChangesThrough(World& world) {
         const auto send = [&](ReplicationChannel& channel, float rate, bool forReplay) {
-            if (const Update update = TakeUpdate(channel, rate, World::GlobalFixedFrameCount()); update.record)
+            if (const Update update = TakeUpdate(channel, rate, World::GlobalFixedFrameCount(), forReplay);
+                update.record)
                 world.SendHash(update.record, update.isReliable, forReplay);
         };
         send(m_replayChannel, m_replayUpdateRate, true);
@@ -63,12 +68,13 @@ private:
         bool isReliable = false;
     };
 
-    Update TakeUpdate(ReplicationChannel& channel, float rate, int frameNumber);
+    Update TakeUpdate(ReplicationChannel& channel, float rate, int frameNumber, bool forReplay);
 
     const Component& m_self;
     float m_netUpdateRate = 4.0f;    ///< sends a second
     float m_replayUpdateRate = 4.0f; ///< sends a second
     bool m_logNetUpdates = false;
+    eLoggedSends m_loggedSends;
     eNetworkAuthority m_netAuthority = eNetworkAuthority::None;
     ReplicationChannel m_netChannel;
     ReplicationChannel m_replayChannel;

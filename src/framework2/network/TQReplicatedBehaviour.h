@@ -10,7 +10,7 @@ class TQReplicatedBehaviour : public TQFrameworkBehaviour, public Shared::Replic
 public:
     static void Describe(TypeBuilder<TQReplicatedBehaviour>& type);
 
-    TQReplicatedBehaviour() : Replication(static_cast<const Component&>(*this)) {}
+    TQReplicatedBehaviour() : Replication(static_cast<const Component&>(*this), eLoggedSends::NetworkOnly) {}
 
     void OnCreate() override;
     void OnActivate() override;

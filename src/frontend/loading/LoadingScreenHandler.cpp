@@ -58,6 +58,7 @@ void LoadingScreenHandler::OnCreate() {
     Scenes::Spawn(fmt::format("{}LOADING_0{}_{}{}", SnowboardConst::UI_PREFAB_BASE_PATH, index + 1,
                               SnowboardConst::GetResolutionText(), SnowboardConst::PrefabLanguageSuffix()),
                   &GetObject());
+    // Over a track only: after a quick-play run the mode stays Quickplay while the menus load.
     if (SnowboardConst::GAME_MODE == eSnowboardGameMode::Quickplay && IsTrackComing())
         Scenes::Spawn(fmt::format("{}UIQuickplayLoading", SnowboardConst::CANVAS_UI_PREFAB_BASE_PATH), &GetObject());
 }
@@ -68,7 +69,7 @@ void LoadingScreenHandler::OnBegin() {
     Part("TIPS")->GetComponent<GuiText>()->SetText(ToUpper(Localization::Text(DrawTip())));
     if (Services::HasOverscan())
         AdaptForTV();
-    if (Services::IsBannerShowing())
+    if (UIController::AreAdsAvailable())
         Part("LOGO")->SetActive(false);
 }
 

@@ -29,6 +29,7 @@ void TrackSelectionHandler::Describe(TypeBuilder<TrackSelectionHandler>& type) {
     type.Method("OnControllerBack", &TrackSelectionHandler::OnControllerBack);
     type.Method("OnPurchase", &TrackSelectionHandler::OnPurchase);
     type.Method("OnPurchaseConfirm", &TrackSelectionHandler::OnPurchaseConfirm);
+    type.Method("ConfigProfile", &TrackSelectionHandler::ConfigProfile);
     type.Method("OnMoreExp", &TrackSelectionHandler::OnMoreExp);
     type.Method("OnWatchVideo", &TrackSelectionHandler::OnWatchVideo);
     type.Method("OnShowOfferWall", &TrackSelectionHandler::OnShowOfferWall);

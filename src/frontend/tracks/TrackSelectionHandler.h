@@ -58,6 +58,8 @@ private:
     // EXP
     void OnPurchase();
     void OnPurchaseConfirm();
+    /// Brings the EXP total up to date.
+    void ConfigProfile();
     void OnNotEnoughExp() { m_video.OfferInsteadOfPurchase(); }
     void OnMoreExp() { m_video.AskForChoice(); }
     void OnWatchVideo() { m_video.Watch(); }

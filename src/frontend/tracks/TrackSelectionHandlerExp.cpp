@@ -18,6 +18,10 @@ namespace TQ_SnowboardGame::UI {
 
 using Localization::Text;
 
+namespace {
+constexpr float kDeductionSeconds = 1.5f; ///< the price shows, and the total follows
+} // namespace
+
 void TrackSelectionHandler::Tick() {
     // A double tap on the padlock is another way to buy.
     if (Input::Touches().empty() || !isLocked || isViewingAchievement || PopUpController::IsShowing() ||
@@ -52,12 +56,19 @@ void TrackSelectionHandler::OnPurchaseConfirm() {
     SnowboardPlayerProfile& profile = *SnowboardPlayerProfile::Current();
     SnowboardAnalyticsHelper::LogResourceEvent(-track.price, SnowboardAnalyticsHelper::eResourceEventItemType::Track,
                                                track.localyticName);
+    const std::int64_t before = profile.profileEXP;
     profile.RemoveEXP(track.price);
     profile.AddNewLevelPurchase(track.id);
     Utils::LogEventWithParameter("TrackSelection_TrackPurchased", "TrackSelectionTrackPurchased", track.localyticName);
-    Strip()->ShowPTSDeduction(track.price);
+    Strip()->ShowPTSDeduction(track.price, kDeductionSeconds);
+    Strip()->ShowBalance(before);
+    CallAfter(kDeductionSeconds, "ConfigProfile");
     ShowLevel();
     CheckAchievementUnlock();
+}
+
+void TrackSelectionHandler::ConfigProfile() {
+    Strip()->Refresh();
 }
 
 void TrackSelectionHandler::UpdateProfileExpInfo(int exp) {

@@ -86,7 +86,8 @@ public:
 
     // The platform
 
-    virtual bool AreAdsAvailable() const;
+    /// The platform offers ads, and this is no television.
+    static bool AreAdsAvailable();
     virtual void ShowBannerAd();
     virtual void CloseBannerAd();
     /// Asks for the banner, and takes the title away once one really lies over it.

@@ -36,7 +36,7 @@ bool UIController::isTV() {
     return TQEtcetera::IsTvBox();
 }
 
-bool UIController::AreAdsAvailable() const {
+bool UIController::AreAdsAvailable() {
     const TQMediation::TQMediationController* mediation = Plugins() ? Plugins()->MediationController() : nullptr;
     return mediation && mediation->IsImplemented() && Services::Mediation() && !isTV();
 }

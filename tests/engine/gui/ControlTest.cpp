@@ -51,6 +51,42 @@ TEST_F(ControlTest, OnlyAPressThatEndsWhereItBeganClicks) {
     EXPECT_EQ(Left().State(), GuiControlState::Normal);
 }
 
+TEST_F(ControlTest, AFingerThatMovesAsItLiftsHasSwipedAndPressesNothing) {
+    const auto moveAndLift = [this](Vector2 place) {
+        InputFeed::Finger(0, Gui::WorldToScreen(place));
+        InputFeed::LiftFinger(0);
+        Step();
+    };
+    Down(kLeft);
+    moveAndLift({-4.0f, 1.0f});
+    Down(kLeft);
+    moveAndLift({-4.95f, 0.0f});
+
+    EXPECT_THAT(m_events, ElementsAre(Press, Release, Press, ::GuiPointerEvent::Tap));
+    EXPECT_THAT(m_clicks, ElementsAre("Left"));
+}
+
+TEST_F(ControlTest, ALiftPressesNothingExactlyWhenItsLastMoveIsASwipeWhateverTheScreensHeight) {
+    constexpr float kSwipe = 10.0f; ///< pixels sideways, as a game that pages by swipes would set it
+    Gui::SetFlickDistance(kSwipe);
+    std::vector<float> pressedBy;
+    for (const int height : {720, 2160}) {
+        Screen::SetSize(height * 16 / 9, height);
+        for (const float sideways : {-40.0f, -11.0f, 1.0f, 9.0f, 11.0f}) {
+            m_clicks.clear();
+            Down(kLeft);
+            InputFeed::Finger(0, Gui::WorldToScreen(kLeft) + Vector2(sideways, 0.0f));
+            InputFeed::LiftFinger(0);
+            Step();
+            if (!m_clicks.empty())
+                pressedBy.push_back(sideways);
+        }
+    }
+    Screen::SetSize(1280, 720);
+
+    EXPECT_THAT(pressedBy, ElementsAre(1.0f, 9.0f, 1.0f, 9.0f));
+}
+
 TEST_F(ControlTest, TwoFingersHoldTwoButtonsAndOneSlidesOntoAnother) {
     Input::SetMultiTouch(true);
     Left().slideOn = true;
