@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "UITest.h"
 #include "engine/core/Files.h"
@@ -12,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -109,6 +111,23 @@ TEST_F(UnsavedCareerNoticeTest, ACareerOpenInAnotherGameIsToldAndNeverSavedOver)
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     EXPECT_FALSE(Preferences::Has("changes"));
+}
+
+TEST_F(UnsavedCareerNoticeTest, ACareerThatCannotBeReadIsToldAtStartAndNoRetryIsPromised) {
+    const std::string career = Preferences::FilePath();
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells(career + " could not be read: it is not a regular file."));
+    Tap("BG_LAYER");
+
+    EXPECT_FALSE(SaveAChange());
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read"), HasSubstr("nothing was saved")));
+    EXPECT_TRUE(std::filesystem::is_fifo(career));
+    std::filesystem::remove(career);
+    Preferences::Load();
 }
 
 } // namespace

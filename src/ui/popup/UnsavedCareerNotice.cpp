@@ -22,6 +22,10 @@ struct Notice {
 std::optional<Notice> WhatToTell() {
     if (Preferences::IsHeldElsewhere())
         return Notice{Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text")};
+    // Nothing will be saved over a career that was not read, so there is no failed save to try again.
+    if (const std::string& cause = Preferences::ReadFailure(); !cause.empty())
+        return Notice{Localization::Text("popup_career_unreadable_title"),
+                      Substitute(Localization::Text("popup_career_unreadable_text"), {Preferences::FilePath(), cause})};
     if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
         return Notice{Localization::Text("popup_save_failed_title"),
                       Substitute(Localization::Text("popup_save_failed_text"), {Files::DataFolder(), cause})};
