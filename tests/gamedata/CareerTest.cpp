@@ -229,6 +229,7 @@ TEST_F(Career, ALocalBoardWhoseCounterCannotCountOnLosesNoEntryAndNoCareer) {
         SaveLocalScore("ANN", track, 500, "rider_key");
         SaveLocalScore("BOB", track, 900, "rider_key");
     }
+    Relaunch();
     Profile().playerName = "ZED";
     Profile().Save();
     std::string career = *Files::Read(Preferences::FilePath());
