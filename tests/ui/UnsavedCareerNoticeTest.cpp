@@ -1,10 +1,14 @@
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 #include "UITest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
+#include "framework/session/TQGame.h"
+#include "framework/session/TQWorldInfo.h"
 #include "support/OtherGame.h"
 #include "ui/popup/UnsavedCareerNotice.h"
 
@@ -14,6 +18,10 @@ using testing::Contains;
 using testing::Each;
 using testing::HasSubstr;
 using testing::Not;
+using TQ_GameplayFramework::TQGame;
+using TQ_GameplayFramework::TQWorldInfo;
+
+constexpr std::string_view kNotAFolder = "part of that path is a file, not a folder";
 
 class UnsavedCareerNoticeTest : public UITest {
 protected:
@@ -50,7 +58,7 @@ protected:
 TEST_F(UnsavedCareerNoticeTest, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
     BreakTheFolder();
     ASSERT_FALSE(SaveAChange());
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
     EXPECT_TRUE(Tells(Files::DataFolder()));
     Tap("BG_LAYER");
 
@@ -62,7 +70,7 @@ TEST_F(UnsavedCareerNoticeTest, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
     Step();
     BreakTheFolder();
     ASSERT_FALSE(SaveAChange());
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
 }
 
@@ -73,12 +81,12 @@ TEST_F(UnsavedCareerNoticeTest, TheNoticeWaitsUntilItCanBeAnsweredAndComesBackWh
     EXPECT_TRUE(Tells("Ride on?"));
     Tap("BTN_YES");
     Step();
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
 
     Popup().ShowSmallInfoPopup("Gold!", "News");
     Tap("BG_LAYER");
     Step();
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
 
     // The new scene's screen keeps pointers away until it has been answered.
     WriteContent("Scenes/Gate.json", "{}");
@@ -88,11 +96,63 @@ TEST_F(UnsavedCareerNoticeTest, TheNoticeWaitsUntilItCanBeAnsweredAndComesBackWh
     EXPECT_FALSE(PopUpController::IsShowing());
     Gui::SpriteInput().Unlock();
     Step();
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
 
     Tap("BG_LAYER");
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, TheCauseIsToldInThePlayersLanguageAndInTheSystemsWordsWhenItHasNone) {
+    Localization::SetLanguage("de");
+    const std::string folder = Files::DataFolder();
+    const std::string career = folder + "/preferences.json";
+    const std::string tooLong = folder + "/" + std::string(300, 'n');
+    struct Way {
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+        std::string told;
+    };
+    const Way ways[] = {
+        {BreakTheFolder, MendTheFolder, "ein Teil dieses Pfads ist eine Datei, kein Ordner"},
+        {[&] {
+             std::filesystem::remove(career);
+             ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+             Preferences::Load();
+         },
+         [&] {
+             std::filesystem::remove(career);
+             Preferences::Load();
+         },
+         "die Karriere dort ist keine gewöhnliche Datei"},
+        {[&] { Files::SetDataFolder(tooLong); }, [&] { Files::SetDataFolder(folder); }, std::strerror(ENAMETOOLONG)},
+    };
+    for (const auto& [breakIt, mendIt, told] : ways) {
+        breakIt();
+        ASSERT_FALSE(SaveAChange()) << told;
+        EXPECT_TRUE(Tells(told));
+        EXPECT_TRUE(Tells("Dein Fortschritt kann nicht in"));
+        Tap("BG_LAYER");
+        mendIt();
+        ASSERT_TRUE(Preferences::Save());
+        Step();
+    }
+    TakeErrors();
+}
+
+TEST_F(UnsavedCareerNoticeTest, ASaveThatFailsOnTheWayIntoARunIsToldOnceTheRunIsOver) {
+    TQGame& run = Scenes::Create("Run").AddComponent<TQGame>([](TQGame& made) { made.SetEnabled(false); });
+    TQWorldInfo::Instance()->setActiveGame(&run);
+    BreakTheFolder();
+    ASSERT_FALSE(SaveAChange());
+    Step(60);
+    EXPECT_FALSE(PopUpController::IsShowing());
+
+    WriteContent("Scenes/Results.json", "{}");
+    LoadScene("Results");
+    Step();
+    EXPECT_TRUE(Tells(kNotAFolder));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
 }
 

@@ -101,6 +101,7 @@ std::optional<std::string> Files::ReadRegular(const std::string& path, std::stri
     }
     if (!S_ISREG(facts.st_mode)) {
         failure = "it is not a regular file";
+        errno = kNotRegularFile;
         return std::nullopt;
     }
     std::optional<std::string> bytes = Read(path);

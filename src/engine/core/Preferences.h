@@ -19,6 +19,8 @@ bool Save();
 bool IsHeldElsewhere();
 /// Why the last Save failed, as the system put it; empty once one has succeeded.
 const std::string& SaveFailure();
+/// The errno of that cause (Files::kNotRegularFile for a career that is no regular file); 0 once a Save has succeeded.
+int SaveFailureCode();
 
 bool Has(std::string_view key);
 /// The keys that begin so, in order.

@@ -1,6 +1,10 @@
 #include "ui/popup/UnsavedCareerNotice.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Files.h"
@@ -8,6 +12,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 #include "engine/gui/Gui.h"
+#include "framework/session/TQWorldInfo.h"
 #include "ui/popup/PopUpController.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -19,13 +24,38 @@ struct Notice {
     std::string body;
 };
 
+/// In the player's language for the common causes; the system's own words, which are English, for the rest.
+std::string SaveFailureCause() {
+    struct Cause {
+        int code;
+        std::string_view key;
+    };
+    static constexpr Cause kCauses[] = {
+        {ENOSPC, "popup_save_failed_no_space"},  {EDQUOT, "popup_save_failed_quota"},
+        {EACCES, "popup_save_failed_denied"},    {EPERM, "popup_save_failed_denied"},
+        {EROFS, "popup_save_failed_read_only"},  {ENOTDIR, "popup_save_failed_not_folder"},
+        {EISDIR, "popup_save_failed_is_folder"}, {EFBIG, "popup_save_failed_too_large"},
+        {EIO, "popup_save_failed_disk_error"},   {Files::kNotRegularFile, "popup_save_failed_not_regular"},
+    };
+    const int code = Preferences::SaveFailureCode();
+    const auto known = std::ranges::find(kCauses, code, &Cause::code);
+    return known == std::end(kCauses) ? Preferences::SaveFailure() : Localization::Text(known->key);
+}
+
 std::optional<Notice> WhatToTell() {
     if (Preferences::IsHeldElsewhere())
         return Notice{Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text")};
-    if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
-        return Notice{Localization::Text("popup_save_failed_title"),
-                      Substitute(Localization::Text("popup_save_failed_text"), {Files::DataFolder(), cause})};
+    if (!Preferences::SaveFailure().empty())
+        return Notice{
+            Localization::Text("popup_save_failed_title"),
+            Substitute(Localization::Text("popup_save_failed_text"), {Files::DataFolder(), SaveFailureCause()})};
     return std::nullopt;
+}
+
+/// A run, a match or a replay: the game saves on the way in, and a notice there would cover the controls.
+bool IsInSession() {
+    const TQ_GameplayFramework::TQWorldInfo* world = TQ_GameplayFramework::TQWorldInfo::Instance();
+    return world && world->ActiveGame();
 }
 
 } // namespace
@@ -47,7 +77,7 @@ void UnsavedCareerNotice::Tick() {
     if (!notice || notice->body == m_told || !PopUpController::Exists() || PopUpController::IsShowing())
         return;
     // A screen that keeps pointers away, such as one that must be answered first, would leave this one unanswerable.
-    if (Gui::SpriteInput().IsBlocked())
+    if (Gui::SpriteInput().IsBlocked() || IsInSession())
         return;
     m_shown = notice->body;
     PopUpController::Require().ShowSmallInfoPopup(notice->body, notice->title, this, "OnDismissed");

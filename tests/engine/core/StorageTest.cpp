@@ -155,6 +155,7 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
     EXPECT_EQ(Preferences::SaveFailure(), std::strerror(EFBIG));
+    EXPECT_EQ(Preferences::SaveFailureCode(), EFBIG);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -166,11 +167,13 @@ TEST_F(Storage, AFailedSaveTellsWhyAndTheNextSaveTriesAgain) {
     ASSERT_TRUE(Files::WriteAtomically(folder, "a file where the folder was"));
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(Preferences::SaveFailure(), std::strerror(ENOTDIR));
+    EXPECT_EQ(Preferences::SaveFailureCode(), ENOTDIR);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
 
     std::filesystem::remove(folder);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Preferences::SaveFailure(), "");
+    EXPECT_EQ(Preferences::SaveFailureCode(), 0);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
