@@ -50,7 +50,7 @@ Game::Game(const GameOptions& options) : m_window(options.window), m_engine(Hold
     LoadDatabases();
     m_window.RefreshSize();
     Gui::Start();
-    // A lift that a paging screen takes for a swipe then presses no button, and one that it does not take presses.
+    // A finger that goes up moving sideways as fast as a page-turning swipe presses no button.
     Gui::SetFlickDistance(TQ_SnowboardGame::SnowboardConst::LONG_SWIPE_DX);
 
     if (!Scenes::Exists(options.scene))

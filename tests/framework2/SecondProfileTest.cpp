@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "framework2/profile/TQPlayerProfile.h"
 #include "support/EngineTest.h"
+#include "support/OtherGame.h"
 
 namespace {
 
@@ -75,6 +76,15 @@ TEST_F(SecondProfileTest, UploadsOnlyWhenTheCallerAndThePlayerAgree) {
     profile.SetUserCloudSaveChoice(PlayerCloudData::eUserCloudSaveChoice::no);
     profile.Save(Guid::New(), true);
     EXPECT_EQ(profile.uploads, 1);
+}
+
+TEST_F(SecondProfileTest, ASaveThatIsNotOnTheDiskIsNotUploaded) {
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    Preferences::Load(true);
+    Gardener profile(std::make_shared<Garden>());
+    profile.Save(Guid::New(), true);
+    EXPECT_EQ(profile.uploads, 0);
 }
 
 TEST_F(SecondProfileTest, NothingBrokenEverReplacesTheSave) {

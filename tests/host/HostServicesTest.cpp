@@ -1,10 +1,12 @@
 #include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
 #include "engine/gui/Gui.h"
 #include "host/device/SystemLinks.h"
 #include "host/device/TrustedClock.h"
 #include "host/games/GamesClient.h"
 #include "host/games/SavedGames.h"
 #include "support/EngineTest.h"
+#include "support/OtherGame.h"
 
 using namespace testing;
 
@@ -49,6 +51,19 @@ TEST_F(HostServicesTest, TheGamesServiceKeepsTheBestScoreOnDisk) {
     SignIn().ShowLeaderboard(m_owner, "alps", [](GamesScreenStatus) {});
     Step();
     EXPECT_THAT(Gui::ReadableTexts(), Contains(HasSubstr("7,200")));
+}
+
+TEST_F(HostServicesTest, AGameThatDoesNotHoldTheDataFolderKeepsNoRecords) {
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    Preferences::Load(true);
+    GamesClient& client = SignIn();
+    std::vector<bool> answers;
+    client.ReportScore(m_owner, "alps", 500, [&](bool succeeded) { answers.push_back(succeeded); });
+    client.ReportProgress(m_owner, "first", 100, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_FALSE(Files::Exists(Files::DataFolder() + "/games-service/records.json"));
 }
 
 TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne) {

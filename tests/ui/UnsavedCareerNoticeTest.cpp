@@ -1,21 +1,29 @@
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 #include "UITest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
+#include "framework/session/TQGame.h"
+#include "framework/session/TQWorldInfo.h"
 #include "support/OtherGame.h"
 #include "ui/popup/UnsavedCareerNotice.h"
 
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+using TQ_GameplayFramework::TQGame;
+using TQ_GameplayFramework::TQWorldInfo;
+
+constexpr std::string_view kNotAFolder = "part of that path is a file, not a folder";
 
 class UnsavedCareerNoticeTest : public UITest {
 protected:
@@ -52,7 +60,7 @@ protected:
 TEST_F(UnsavedCareerNoticeTest, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
     BreakTheFolder();
     ASSERT_FALSE(SaveAChange());
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
     EXPECT_TRUE(Tells(Files::DataFolder()));
     Tap("BG_LAYER");
 
@@ -64,7 +72,7 @@ TEST_F(UnsavedCareerNoticeTest, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
     Step();
     BreakTheFolder();
     ASSERT_FALSE(SaveAChange());
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
 }
 
@@ -75,12 +83,12 @@ TEST_F(UnsavedCareerNoticeTest, TheNoticeWaitsUntilItCanBeAnsweredAndComesBackWh
     EXPECT_TRUE(Tells("Ride on?"));
     Tap("BTN_YES");
     Step();
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
 
     Popup().ShowSmallInfoPopup("Gold!", "News");
     Tap("BG_LAYER");
     Step();
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
 
     // The new scene's screen keeps pointers away until it has been answered.
     WriteContent("Scenes/Gate.json", "{}");
@@ -90,12 +98,98 @@ TEST_F(UnsavedCareerNoticeTest, TheNoticeWaitsUntilItCanBeAnsweredAndComesBackWh
     EXPECT_FALSE(PopUpController::IsShowing());
     Gui::SpriteInput().Unlock();
     Step();
-    EXPECT_TRUE(Tells(std::strerror(ENOTDIR)));
+    EXPECT_TRUE(Tells(kNotAFolder));
 
     Tap("BG_LAYER");
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, TheCauseIsToldInThePlayersLanguageAndInTheSystemsWordsWhenItHasNone) {
+    Localization::SetLanguage("de");
+    const std::string folder = Files::DataFolder();
+    const std::string career = folder + "/preferences.json";
+    const std::string tooLong = folder + "/" + std::string(300, 'n');
+    constexpr std::string_view kNotSaved = "Dein Fortschritt kann nicht in";
+    constexpr std::string_view kNotRead = "konnte nicht gelesen werden";
+    const auto aPipe = [&] {
+        std::filesystem::remove(career);
+        ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+    };
+    const auto removeIt = [&] {
+        std::filesystem::remove(career);
+        Preferences::Load();
+    };
+    struct Way {
+        std::function<void()> breakIt;
+        std::function<void()> mendIt;
+        std::string told;
+        std::string_view notice;
+    };
+    const Way ways[] = {
+        {BreakTheFolder, MendTheFolder, "ein Teil dieses Pfads ist eine Datei, kein Ordner", kNotSaved},
+        {aPipe, removeIt, "die Karriere dort ist keine gewöhnliche Datei", kNotSaved},
+        {[&] { Files::SetDataFolder(tooLong); }, [&] { Files::SetDataFolder(folder); }, std::strerror(ENAMETOOLONG),
+         kNotSaved},
+        // The same causes, put as a reading that failed.
+        {[&] {
+             aPipe();
+             Preferences::Load();
+         },
+         removeIt, career + " konnte nicht gelesen werden: sie ist keine gewöhnliche Datei.", kNotRead},
+        {[&] {
+             std::filesystem::remove(career);
+             std::filesystem::create_symlink("preferences.json", career);
+             Preferences::Load();
+         },
+         removeIt, std::strerror(ELOOP), kNotRead},
+    };
+    for (const auto& [breakIt, mendIt, told, notice] : ways) {
+        breakIt();
+        ASSERT_FALSE(SaveAChange()) << told;
+        EXPECT_TRUE(Tells(told));
+        EXPECT_TRUE(Tells(notice)) << told;
+        Tap("BG_LAYER");
+        mendIt();
+        ASSERT_TRUE(Preferences::Save());
+        Step();
+    }
+    TakeErrors();
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatIsNotSavedDuringARunIsToldOnceTheRunIsOver) {
+    const std::string career = Preferences::FilePath();
+    const std::pair<std::function<void()>, std::string> ways[] = {
+        {[&] {
+             BreakTheFolder();
+             ASSERT_FALSE(SaveAChange());
+         },
+         std::string(kNotAFolder)},
+        {[&] {
+             MendTheFolder();
+             std::filesystem::create_directories(Files::DataFolder());
+             ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+             Preferences::Load();
+         },
+         career + " could not be read"},
+    };
+    WriteContent("Scenes/Results.json", "{}");
+    for (const auto& [breakIt, told] : ways) {
+        TQGame& run = Scenes::Create("Run").AddComponent<TQGame>([](TQGame& made) { made.SetEnabled(false); });
+        TQWorldInfo::Instance()->setActiveGame(&run);
+        breakIt();
+        Step(60);
+        EXPECT_FALSE(PopUpController::IsShowing()) << told;
+
+        LoadScene("Results");
+        Step();
+        EXPECT_TRUE(Tells(told));
+        Tap("BG_LAYER");
+    }
+    std::filesystem::remove(career);
+    Preferences::Load();
+    EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("could not write"), HasSubstr("cannot be read"))));
 }
 
 TEST_F(UnsavedCareerNoticeTest, ACareerOpenInAnotherGameIsToldAndNeverSavedOver) {

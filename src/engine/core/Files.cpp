@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 std::string s_dataFolder;
 
-constexpr const char* kNotRegular = "it is not a regular file";
-
 /// An open file that closes itself.
 class Descriptor {
 public:
@@ -111,39 +109,43 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 std::optional<std::string> Files::ReadRegular(const std::string& path, std::string& failure) {
+    const auto refuse = [&failure](int cause) {
+        failure = CauseOf(cause);
+        errno = cause;
+        return std::nullopt;
+    };
     // Opened once and looked at as opened: the path could be made to lead elsewhere in between.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat facts {};
-    if (!file.IsOpen() || fstat(file.Number(), &facts) != 0) {
-        failure = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(facts.st_mode)) {
-        failure = kNotRegular;
-        errno = EINVAL;
-        return std::nullopt;
-    }
+    if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
+        return refuse(errno);
+    if (!S_ISREG(facts.st_mode))
+        return refuse(kNotRegularFile);
     std::optional<std::string> bytes = ReadAll(file, facts);
     if (!bytes)
-        failure = std::strerror(errno);
+        return refuse(errno);
     return bytes;
 }
 
+std::string Files::CauseOf(int code) {
+    return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
+}
+
 bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
-    const auto fail = [](const std::string& path, const char* cause) {
-        const int number = errno;
-        Log::Error("could not write {}: {}", path, cause ? cause : std::strerror(number));
-        errno = number;
+    const auto fail = [](const std::string& path) {
+        const int cause = errno;
+        Log::Error("could not write {}: {}", path, CauseOf(cause));
+        errno = cause;
         return false;
     };
     const std::optional<std::string> resolved = ThroughLinks(place);
     if (!resolved)
-        return fail(place, nullptr);
+        return fail(place);
     const std::string& path = *resolved;
     // Renaming over a pipe or a device would put a file where the system keeps something else.
     if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
-        errno = EINVAL;
-        return fail(path, kNotRegular);
+        errno = kNotRegularFile;
+        return fail(path);
     }
     const fs::path folder = fs::absolute(path).parent_path();
     std::error_code reportedByTheWrite;
@@ -158,7 +160,7 @@ bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
         const int cause = errno;
         unlink(draft.c_str());
         errno = cause;
-        return fail(path, nullptr);
+        return fail(path);
     }
     fsync(entries.Number());
     return true;

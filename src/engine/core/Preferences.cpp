@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <utility>
 #include <variant>
@@ -22,9 +21,12 @@ std::map<std::string, Value, std::less<>> s_values;
 bool s_changed = false;
 std::string s_keptBecause; ///< why the file in the place must not be replaced; empty when it may be
 std::string s_keptCause;   ///< the system's reason for it, told as a failed save; an unreadable file is told apart
+int s_keptCode = 0;        ///< and its errno
 std::string s_readFailure;
+int s_readFailureCode = 0;
 bool s_heldElsewhere = false;
 std::string s_saveFailure;
+int s_saveFailureCode = 0;
 
 Value ValueOf(const std::string& path, const std::string& key, const Json& value) {
     if (!value.IsInteger())
@@ -52,7 +54,8 @@ void SetAside(const std::string& path, std::string_view cause) {
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
     if (!moved) {
         s_keptBecause = fmt::format("the damaged {} is in the way", path);
-        s_keptCause = std::strerror(errno);
+        s_keptCode = errno;
+        s_keptCause = Files::CauseOf(s_keptCode);
     }
     Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? aside : path);
 }
@@ -77,8 +80,11 @@ void Preferences::Load(bool holdFolder) {
     s_changed = false;
     s_keptBecause.clear();
     s_keptCause.clear();
+    s_keptCode = 0;
     s_readFailure.clear();
+    s_readFailureCode = 0;
     s_saveFailure.clear();
+    s_saveFailureCode = 0;
     s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
     if (s_heldElsewhere)
         Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
@@ -91,6 +97,7 @@ void Preferences::Load(bool holdFolder) {
     if (!text && (errno == ENOENT || errno == ENOTDIR))
         return;
     if (!text) {
+        s_readFailureCode = errno;
         s_keptBecause = fmt::format("{} could not be read", path);
         s_readFailure = failure;
         Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", path, failure);
@@ -112,13 +119,15 @@ bool Preferences::Save() {
     if (!s_keptBecause.empty()) {
         Log::Error("nothing was saved: {}", s_keptBecause);
         s_saveFailure = s_keptCause;
+        s_saveFailureCode = s_keptCode;
         return false;
     }
     Json::Members document;
     for (const auto& [key, value] : s_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
     s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true));
-    s_saveFailure = s_changed ? std::strerror(errno) : "";
+    s_saveFailureCode = s_changed ? errno : 0;
+    s_saveFailure = s_changed ? Files::CauseOf(s_saveFailureCode) : "";
     return !s_changed;
 }
 
@@ -130,12 +139,20 @@ const std::string& Preferences::ReadFailure() {
     return s_readFailure;
 }
 
+int Preferences::ReadFailureCode() {
+    return s_readFailureCode;
+}
+
 bool Preferences::IsHeldElsewhere() {
     return s_heldElsewhere;
 }
 
 const std::string& Preferences::SaveFailure() {
     return s_saveFailure;
+}
+
+int Preferences::SaveFailureCode() {
+    return s_saveFailureCode;
 }
 
 bool Preferences::Has(std::string_view key) {

@@ -21,10 +21,14 @@ std::string FilePath();
 /// Why Load could not read the file that is there, as the system put it; empty when it could, or there was none.
 /// Nothing is saved while it is set.
 const std::string& ReadFailure();
+/// The errno of that cause (Files::kNotRegularFile for a career that is no regular file); 0 when there is none.
+int ReadFailureCode();
 /// True when another process held the data folder as Load asked for it. Nothing is saved then.
 bool IsHeldElsewhere();
 /// Why the last Save failed, as the system put it; empty once one has succeeded.
 const std::string& SaveFailure();
+/// The errno of that cause (Files::kNotRegularFile where the career is no regular file); 0 once a Save has succeeded.
+int SaveFailureCode();
 
 bool Has(std::string_view key);
 /// The keys that begin so, in order.

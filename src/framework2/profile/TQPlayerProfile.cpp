@@ -55,8 +55,7 @@ bool TQPlayerProfile::SaveDataToDisk() const {
     if (xml.empty())
         return false;
     Preferences::SetString(kStorageKey, xml);
-    Preferences::Save();
-    return true;
+    return Preferences::Save();
 }
 
 void TQPlayerProfile::Override(DataPtr replacement, std::string_view xml) {

@@ -48,6 +48,7 @@ public:
 private:
     static bool ReadStored(TQPlayerProfileData& data);
     void Override(DataPtr replacement, std::string_view xml);
+    /// False when the save is not on the disk: a cloud save is only ever one that was kept here first.
     bool SaveDataToDisk() const;
 
     DataPtr m_data;

@@ -62,6 +62,8 @@ void TrackSelectionHandler::OnPurchaseConfirm() {
     Utils::LogEventWithParameter("TrackSelection_TrackPurchased", "TrackSelectionTrackPurchased", track.localyticName);
     Strip()->ShowPTSDeduction(track.price, kDeductionSeconds);
     Strip()->ShowBalance(before);
+    // A purchase just before must not show its total during this one's deduction.
+    CancelCalls("ConfigProfile");
     CallAfter(kDeductionSeconds, "ConfigProfile");
     ShowLevel();
     CheckAchievementUnlock();

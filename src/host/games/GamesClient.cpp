@@ -4,6 +4,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "host/HostFaults.h"
@@ -78,7 +79,10 @@ void GamesClient::IncrementAchievement(const Object& owner, const std::string& a
 void GamesClient::Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult) {
     Records changed = m_records;
     change(changed);
+    // The records are written whole from what this game read at its start, which the game that holds the data folder
+    // may have moved on from since.
     const bool succeeded = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused) &&
+                           !Preferences::IsHeldElsewhere() &&
                            Files::WriteAtomically(RecordsFile(), WriteJson(RecordOf(changed)).Dump(true));
     if (succeeded)
         m_records = std::move(changed);

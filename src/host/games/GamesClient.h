@@ -12,7 +12,8 @@ inline EnumNames DescribeEnum(GamesScreenStatus) {
     return {{"Valid", Valid}, {"NotAuthorized", NotAuthorized}};
 }
 
-/// A games service with one local player, whose best scores and achievements are kept in the data folder.
+/// A games service with one local player, whose best scores and achievements are kept in the data folder. A game that
+/// another holds the data folder against has every report refused.
 /// Every answer comes on a later frame, and not at all when its `owner` is gone by then.
 class GamesClient : public System {
 public:

@@ -108,13 +108,13 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
         };
     };
     // Those that need modes to count come last: where they cannot, the others have still been shown.
-    const std::tuple<std::function<void()>, std::string, fs::file_type, std::string> ways[] = {
-        {aPipe, "(it is not a regular file)", fs::file_type::fifo, ""},
-        {aDevice, "(it is not a regular file)", fs::file_type::symlink, ""},
-        {aLoop, fmt::format("({})", std::strerror(ELOOP)), fs::file_type::symlink, ""},
-        {modesFor(file), "(Permission denied)", fs::file_type::regular, file},
-        {modesFor(folder), "(Permission denied)", fs::file_type::regular, folder}};
-    for (const auto& [makeUnreadable, why, kind, closed] : ways) {
+    const std::tuple<std::function<void()>, std::string, int, fs::file_type, std::string> ways[] = {
+        {aPipe, "(it is not a regular file)", Files::kNotRegularFile, fs::file_type::fifo, ""},
+        {aDevice, "(it is not a regular file)", Files::kNotRegularFile, fs::file_type::symlink, ""},
+        {aLoop, fmt::format("({})", std::strerror(ELOOP)), ELOOP, fs::file_type::symlink, ""},
+        {modesFor(file), "(Permission denied)", EACCES, fs::file_type::regular, file},
+        {modesFor(folder), "(Permission denied)", EACCES, fs::file_type::regular, folder}};
+    for (const auto& [makeUnreadable, why, code, kind, closed] : ways) {
         Preferences::SetInt("career", 1);
         ASSERT_TRUE(Preferences::Save());
         makeUnreadable();
@@ -123,6 +123,7 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + why)));
         EXPECT_FALSE(Preferences::Has("career"));
         EXPECT_EQ(Preferences::ReadFailure(), why.substr(1, why.size() - 2));
+        EXPECT_EQ(Preferences::ReadFailureCode(), code) << why;
 
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save());
@@ -146,7 +147,8 @@ TEST_F(Storage, AWriteReplacesNoPipeOrDeviceAndFollowsNoLoop) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     fs::create_symlink(pipe, toPipe);
     fs::create_symlink("loop", loop);
-    for (const auto& [path, cause] : {std::pair{pipe, EINVAL}, {toPipe, EINVAL}, {loop, ELOOP}}) {
+    for (const auto& [path, cause] :
+         {std::pair{pipe, Files::kNotRegularFile}, {toPipe, Files::kNotRegularFile}, {loop, ELOOP}}) {
         errno = 0;
         EXPECT_FALSE(Files::WriteAtomically(path, "career")) << path;
         EXPECT_EQ(errno, cause) << path;
@@ -237,6 +239,7 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
     EXPECT_EQ(Preferences::SaveFailure(), std::strerror(EFBIG));
+    EXPECT_EQ(Preferences::SaveFailureCode(), EFBIG);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -248,11 +251,13 @@ TEST_F(Storage, AFailedSaveTellsWhyAndTheNextSaveTriesAgain) {
     ASSERT_TRUE(Files::WriteAtomically(folder, "a file where the folder was"));
     EXPECT_FALSE(Preferences::Save());
     EXPECT_EQ(Preferences::SaveFailure(), std::strerror(ENOTDIR));
+    EXPECT_EQ(Preferences::SaveFailureCode(), ENOTDIR);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
 
     std::filesystem::remove(folder);
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(Preferences::SaveFailure(), "");
+    EXPECT_EQ(Preferences::SaveFailureCode(), 0);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
