@@ -1,6 +1,7 @@
 #include "CareerFixture.h"
 #include "common/DateTime.h"
 #include "common/TQXMLSerialization.h"
+#include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
@@ -217,6 +218,38 @@ TEST_F(Career, ALocalBoardHoldsTheEntriesThatExistWhateverItsCounterSays) {
 
     const auto named = [](const char* name) { return testing::Field(&RecordTemplate::name, name); };
     EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(named("BOB"), named("CAL"), named("ANN")));
+}
+
+TEST_F(Career, ALocalBoardWhoseCounterCannotCountOnLosesNoEntryAndNoCareer) {
+    using namespace SnowboardLocalLeaderboard;
+    // Counters edited by hand: at the top of the range, beyond it, and no number.
+    const std::pair<const char*, const char*> counters[] = {
+        {"TOP", "2147483647"}, {"BEYOND", "3000000000"}, {"WORDS", "\"many\""}};
+    for (const auto& [track, counter] : counters) {
+        SaveLocalScore("ANN", track, 500, "rider_key");
+        SaveLocalScore("BOB", track, 900, "rider_key");
+    }
+    Relaunch();
+    Profile().playerName = "ZED";
+    Profile().Save();
+    std::string career = *Files::Read(Preferences::FilePath());
+    for (const auto& [track, counter] : counters) {
+        const std::string key = fmt::format("\"SCORE_KEY_LOCAL_SCORE_COUNTER_{}\": ", track);
+        career.replace(career.find(key + "2"), key.size() + 1, key + counter);
+    }
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+    Relaunch();
+
+    for (const auto& [track, counter] : counters)
+        SaveLocalScore("CAL", track, 700, "rider_key");
+    Relaunch();
+    const auto named = [](const char* name) { return testing::Field(&RecordTemplate::name, name); };
+    for (const auto& [track, counter] : counters)
+        EXPECT_THAT(GetLocalScore(track), ElementsAre(named("BOB"), named("ANN"))) << counter;
+    EXPECT_EQ(Profile().playerName, "ZED");
+    Profile().playerName = "AMY";
+    Profile().Save();
+    EXPECT_THAT(Files::Read(Preferences::FilePath()), testing::Optional(HasSubstr("_BEYOND\": 3000000000,")));
 }
 
 } // namespace

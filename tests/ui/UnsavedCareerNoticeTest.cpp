@@ -14,8 +14,10 @@
 
 namespace {
 
+using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using TQ_GameplayFramework::TQGame;
@@ -109,30 +111,45 @@ TEST_F(UnsavedCareerNoticeTest, TheCauseIsToldInThePlayersLanguageAndInTheSystem
     const std::string folder = Files::DataFolder();
     const std::string career = folder + "/preferences.json";
     const std::string tooLong = folder + "/" + std::string(300, 'n');
+    constexpr std::string_view kNotSaved = "Dein Fortschritt kann nicht in";
+    constexpr std::string_view kNotRead = "konnte nicht gelesen werden";
+    const auto aPipe = [&] {
+        std::filesystem::remove(career);
+        ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+    };
+    const auto removeIt = [&] {
+        std::filesystem::remove(career);
+        Preferences::Load();
+    };
     struct Way {
         std::function<void()> breakIt;
         std::function<void()> mendIt;
         std::string told;
+        std::string_view notice;
     };
     const Way ways[] = {
-        {BreakTheFolder, MendTheFolder, "ein Teil dieses Pfads ist eine Datei, kein Ordner"},
+        {BreakTheFolder, MendTheFolder, "ein Teil dieses Pfads ist eine Datei, kein Ordner", kNotSaved},
+        {aPipe, removeIt, "die Karriere dort ist keine gewöhnliche Datei", kNotSaved},
+        {[&] { Files::SetDataFolder(tooLong); }, [&] { Files::SetDataFolder(folder); }, std::strerror(ENAMETOOLONG),
+         kNotSaved},
+        // The same causes, put as a reading that failed.
+        {[&] {
+             aPipe();
+             Preferences::Load();
+         },
+         removeIt, career + " konnte nicht gelesen werden: sie ist keine gewöhnliche Datei.", kNotRead},
         {[&] {
              std::filesystem::remove(career);
-             ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+             std::filesystem::create_symlink("preferences.json", career);
              Preferences::Load();
          },
-         [&] {
-             std::filesystem::remove(career);
-             Preferences::Load();
-         },
-         "die Karriere dort ist keine gewöhnliche Datei"},
-        {[&] { Files::SetDataFolder(tooLong); }, [&] { Files::SetDataFolder(folder); }, std::strerror(ENAMETOOLONG)},
+         removeIt, std::strerror(ELOOP), kNotRead},
     };
-    for (const auto& [breakIt, mendIt, told] : ways) {
+    for (const auto& [breakIt, mendIt, told, notice] : ways) {
         breakIt();
         ASSERT_FALSE(SaveAChange()) << told;
         EXPECT_TRUE(Tells(told));
-        EXPECT_TRUE(Tells("Dein Fortschritt kann nicht in"));
+        EXPECT_TRUE(Tells(notice)) << told;
         Tap("BG_LAYER");
         mendIt();
         ASSERT_TRUE(Preferences::Save());
@@ -141,19 +158,38 @@ TEST_F(UnsavedCareerNoticeTest, TheCauseIsToldInThePlayersLanguageAndInTheSystem
     TakeErrors();
 }
 
-TEST_F(UnsavedCareerNoticeTest, ASaveThatFailsOnTheWayIntoARunIsToldOnceTheRunIsOver) {
-    TQGame& run = Scenes::Create("Run").AddComponent<TQGame>([](TQGame& made) { made.SetEnabled(false); });
-    TQWorldInfo::Instance()->setActiveGame(&run);
-    BreakTheFolder();
-    ASSERT_FALSE(SaveAChange());
-    Step(60);
-    EXPECT_FALSE(PopUpController::IsShowing());
-
+TEST_F(UnsavedCareerNoticeTest, WhatIsNotSavedDuringARunIsToldOnceTheRunIsOver) {
+    const std::string career = Preferences::FilePath();
+    const std::pair<std::function<void()>, std::string> ways[] = {
+        {[&] {
+             BreakTheFolder();
+             ASSERT_FALSE(SaveAChange());
+         },
+         std::string(kNotAFolder)},
+        {[&] {
+             MendTheFolder();
+             std::filesystem::create_directories(Files::DataFolder());
+             ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+             Preferences::Load();
+         },
+         career + " could not be read"},
+    };
     WriteContent("Scenes/Results.json", "{}");
-    LoadScene("Results");
-    Step();
-    EXPECT_TRUE(Tells(kNotAFolder));
-    EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+    for (const auto& [breakIt, told] : ways) {
+        TQGame& run = Scenes::Create("Run").AddComponent<TQGame>([](TQGame& made) { made.SetEnabled(false); });
+        TQWorldInfo::Instance()->setActiveGame(&run);
+        breakIt();
+        Step(60);
+        EXPECT_FALSE(PopUpController::IsShowing()) << told;
+
+        LoadScene("Results");
+        Step();
+        EXPECT_TRUE(Tells(told));
+        Tap("BG_LAYER");
+    }
+    std::filesystem::remove(career);
+    Preferences::Load();
+    EXPECT_THAT(TakeErrors(), Each(AnyOf(HasSubstr("could not write"), HasSubstr("cannot be read"))));
 }
 
 TEST_F(UnsavedCareerNoticeTest, ACareerOpenInAnotherGameIsToldAndNeverSavedOver) {
@@ -169,6 +205,23 @@ TEST_F(UnsavedCareerNoticeTest, ACareerOpenInAnotherGameIsToldAndNeverSavedOver)
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     EXPECT_FALSE(Preferences::Has("changes"));
+}
+
+TEST_F(UnsavedCareerNoticeTest, ACareerThatCannotBeReadIsToldAtStartAndNoRetryIsPromised) {
+    const std::string career = Preferences::FilePath();
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_EQ(mkfifo(career.c_str(), 0600), 0);
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells(career + " could not be read: it is not a regular file."));
+    Tap("BG_LAYER");
+
+    EXPECT_FALSE(SaveAChange());
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read"), HasSubstr("nothing was saved")));
+    EXPECT_TRUE(std::filesystem::is_fifo(career));
+    std::filesystem::remove(career);
+    Preferences::Load();
 }
 
 } // namespace

@@ -49,17 +49,41 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     return fsync(file.Number()) == 0;
 }
 
-/// Where a link leads, link after link; the path itself when it is no link.
-std::string ThroughLinks(std::string path) {
+/// Where a link leads, link after link; the path itself when it is no link. Links that go round in a circle, or more
+/// than the system would follow, fail with ELOOP.
+std::optional<std::string> ThroughLinks(std::string path) {
     constexpr int kMostLinks = 40;
-    std::error_code failure;
-    for (int link = 0; link < kMostLinks && fs::is_symlink(path, failure); ++link) {
+    for (int link = 0;; ++link) {
+        std::error_code failure;
+        // Whatever keeps the path from being looked at, the write meets again and reports.
+        if (!fs::is_symlink(fs::symlink_status(path, failure)))
+            return path;
+        if (link == kMostLinks) {
+            errno = ELOOP;
+            return std::nullopt;
+        }
         const fs::path target = fs::read_symlink(path, failure);
-        if (failure)
-            break;
+        if (failure) {
+            errno = failure.value();
+            return std::nullopt;
+        }
         path = target.is_absolute() ? target : fs::path(path).parent_path() / target;
     }
-    return path;
+}
+
+/// Reads to the end of what is open.
+std::optional<std::string> ReadAll(const Descriptor& file, const struct stat& facts) {
+    std::string bytes;
+    // Room for the whole file from the start: grown by doubling, a large file would keep up to twice its size.
+    if (facts.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(facts.st_size));
+    char block[1 << 14];
+    while (const ssize_t count = read(file.Number(), block, sizeof block)) {
+        if (count < 0 && errno != EINTR)
+            return std::nullopt;
+        bytes.append(block, std::max<ssize_t>(count, 0));
+    }
+    return bytes;
 }
 
 std::string UserDataFolder() {
@@ -79,39 +103,50 @@ std::optional<std::string> Files::Read(const std::string& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen())
         return std::nullopt;
-    std::string bytes;
-    // Room for the whole file from the start: grown by doubling, a large file would keep up to twice its size.
     struct stat facts {};
-    if (fstat(file.Number(), &facts) == 0 && facts.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(facts.st_size));
-    char block[1 << 14];
-    while (const ssize_t count = read(file.Number(), block, sizeof block)) {
-        if (count < 0 && errno != EINTR)
-            return std::nullopt;
-        bytes.append(block, std::max<ssize_t>(count, 0));
-    }
-    return bytes;
+    fstat(file.Number(), &facts);
+    return ReadAll(file, facts);
 }
 
 std::optional<std::string> Files::ReadRegular(const std::string& path, std::string& failure) {
+    const auto refuse = [&failure](int cause) {
+        failure = CauseOf(cause);
+        errno = cause;
+        return std::nullopt;
+    };
+    // Opened once and looked at as opened: the path could be made to lead elsewhere in between.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat facts {};
-    if (stat(path.c_str(), &facts) != 0) {
-        failure = std::strerror(errno);
-        return std::nullopt;
-    }
-    if (!S_ISREG(facts.st_mode)) {
-        failure = "it is not a regular file";
-        errno = kNotRegularFile;
-        return std::nullopt;
-    }
-    std::optional<std::string> bytes = Read(path);
+    if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
+        return refuse(errno);
+    if (!S_ISREG(facts.st_mode))
+        return refuse(kNotRegularFile);
+    std::optional<std::string> bytes = ReadAll(file, facts);
     if (!bytes)
-        failure = std::strerror(errno);
+        return refuse(errno);
     return bytes;
 }
 
+std::string Files::CauseOf(int code) {
+    return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
+}
+
 bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
-    const std::string path = ThroughLinks(place);
+    const auto fail = [](const std::string& path) {
+        const int cause = errno;
+        Log::Error("could not write {}: {}", path, CauseOf(cause));
+        errno = cause;
+        return false;
+    };
+    const std::optional<std::string> resolved = ThroughLinks(place);
+    if (!resolved)
+        return fail(place);
+    const std::string& path = *resolved;
+    // Renaming over a pipe or a device would put a file where the system keeps something else.
+    if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+        errno = kNotRegularFile;
+        return fail(path);
+    }
     const fs::path folder = fs::absolute(path).parent_path();
     std::error_code reportedByTheWrite;
     fs::create_directories(folder, reportedByTheWrite);
@@ -123,10 +158,9 @@ bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
     const std::string draft = path + ".new";
     if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
         const int cause = errno;
-        Log::Error("could not write {}: {}", path, std::strerror(cause));
         unlink(draft.c_str());
         errno = cause;
-        return false;
+        return fail(path);
     }
     fsync(entries.Number());
     return true;

@@ -1,8 +1,9 @@
 #include "engine/core/Preferences.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <map>
+#include <utility>
 #include <variant>
 
 #include "engine/core/FileLock.h"
@@ -12,29 +13,38 @@
 
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+/// A whole number beyond the range of an int can only have been written by hand. It is kept as a 64-bit one, so that
+/// saving leaves it unchanged, but no getter returns that: the caller's fallback applies.
+using Value = std::variant<int, float, std::string, std::int64_t>;
 
 std::map<std::string, Value, std::less<>> s_values;
 bool s_changed = false;
 std::string s_keptBecause; ///< why the file in the place must not be replaced; empty when it may be
-std::string s_keptCause;   ///< the system's reason for it, told to the player when a save is refused
+std::string s_keptCause;   ///< the system's reason for it, told as a failed save; an unreadable file is told apart
 int s_keptCode = 0;        ///< and its errno
+std::string s_readFailure;
+int s_readFailureCode = 0;
 bool s_heldElsewhere = false;
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
 
-std::string FilePath() {
-    return Files::DataFolder() + "/preferences.json";
+Value ValueOf(const std::string& path, const std::string& key, const Json& value) {
+    if (!value.IsInteger())
+        return value.IsNumber() ? Value(value.AsFloat()) : value.AsString();
+    const std::int64_t number = value.AsLong();
+    if (std::in_range<int>(number))
+        return static_cast<int>(number);
+    Log::Warning("{}: {} is {}, beyond the range of an int; it is kept as it is, and read as missing", path, key,
+                 number);
+    return number;
 }
 
-void Parse(std::string_view text) {
+void Parse(const std::string& path, std::string_view text) {
     const Json document = Json::Parse(text);
     if (!document.IsObject())
         throw ContentError("it is not a JSON object");
     for (const auto& [key, value] : document.Entries())
-        s_values[key] = value.IsInteger()  ? Value(value.AsInt())
-                        : value.IsNumber() ? Value(value.AsFloat())
-                                           : value.AsString();
+        s_values[key] = ValueOf(path, key, value);
 }
 
 void SetAside(const std::string& path, std::string_view cause) {
@@ -45,7 +55,7 @@ void SetAside(const std::string& path, std::string_view cause) {
     if (!moved) {
         s_keptBecause = fmt::format("the damaged {} is in the way", path);
         s_keptCode = errno;
-        s_keptCause = std::strerror(s_keptCode);
+        s_keptCause = Files::CauseOf(s_keptCode);
     }
     Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? aside : path);
 }
@@ -71,6 +81,8 @@ void Preferences::Load(bool holdFolder) {
     s_keptBecause.clear();
     s_keptCause.clear();
     s_keptCode = 0;
+    s_readFailure.clear();
+    s_readFailureCode = 0;
     s_saveFailure.clear();
     s_saveFailureCode = 0;
     s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
@@ -78,20 +90,21 @@ void Preferences::Load(bool holdFolder) {
         Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
 
     const std::string path = FilePath();
-    if (!Files::Exists(path))
-        return;
-    // A career that cannot be read is not known to be damaged: it stays where it is, and nothing replaces it.
+    // A career that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and
+    // nothing replaces it. Only a path that leads to nothing means that there is none yet.
     std::string failure;
     const std::optional<std::string> text = Files::ReadRegular(path, failure);
+    if (!text && (errno == ENOENT || errno == ENOTDIR))
+        return;
     if (!text) {
-        s_keptCode = errno;
+        s_readFailureCode = errno;
         s_keptBecause = fmt::format("{} could not be read", path);
-        s_keptCause = failure;
+        s_readFailure = failure;
         Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", path, failure);
         return;
     }
     try {
-        Parse(*text);
+        Parse(path, *text);
     } catch (const ContentError& error) {
         s_values.clear();
         SetAside(path, error.what());
@@ -114,8 +127,20 @@ bool Preferences::Save() {
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
     s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true));
     s_saveFailureCode = s_changed ? errno : 0;
-    s_saveFailure = s_changed ? std::strerror(s_saveFailureCode) : "";
+    s_saveFailure = s_changed ? Files::CauseOf(s_saveFailureCode) : "";
     return !s_changed;
+}
+
+std::string Preferences::FilePath() {
+    return Files::DataFolder() + "/preferences.json";
+}
+
+const std::string& Preferences::ReadFailure() {
+    return s_readFailure;
+}
+
+int Preferences::ReadFailureCode() {
+    return s_readFailureCode;
 }
 
 bool Preferences::IsHeldElsewhere() {

@@ -8,18 +8,26 @@
 namespace Preferences {
 
 /// Reads the file, forgetting what was in memory. A damaged file is set aside under another name. One that cannot be
-/// read, or is no regular file, is left where it is, and Save then refuses to replace it. A game holds the data folder
-/// first, for as long as it runs: a second game on the same folder then never saves, so that it cannot write an older
-/// career over what the first one saves.
+/// read, or is no regular file, is left where it is, and Save then refuses to replace it; only where nothing is there
+/// does it start empty. A whole number beyond the range of an int costs only itself: it reads as missing, and is saved
+/// back as it was. A game holds the data folder first, for as long as it runs: a second game on the same folder then
+/// never saves, so that it cannot write an older career over what the first one saves.
 void Load(bool holdFolder = false);
 /// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
 /// again.
 bool Save();
+/// Where the values are kept.
+std::string FilePath();
+/// Why Load could not read the file that is there, as the system put it; empty when it could, or there was none.
+/// Nothing is saved while it is set.
+const std::string& ReadFailure();
+/// The errno of that cause (Files::kNotRegularFile for a career that is no regular file); 0 when there is none.
+int ReadFailureCode();
 /// True when another process held the data folder as Load asked for it. Nothing is saved then.
 bool IsHeldElsewhere();
 /// Why the last Save failed, as the system put it; empty once one has succeeded.
 const std::string& SaveFailure();
-/// The errno of that cause (Files::kNotRegularFile for a career that is no regular file); 0 once a Save has succeeded.
+/// The errno of that cause (Files::kNotRegularFile where the career is no regular file); 0 once a Save has succeeded.
 int SaveFailureCode();
 
 bool Has(std::string_view key);

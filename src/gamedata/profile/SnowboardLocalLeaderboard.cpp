@@ -1,9 +1,12 @@
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
 
 #include <fmt/core.h>
+#include <limits>
+#include <optional>
 
 #include "common/DateTime.h"
 #include "common/TQDebug.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 #include "gamedata/SnowboardConst.h"
@@ -14,6 +17,7 @@ namespace {
 using SnowboardConst::KEY_LOCAL_SCORE_COUNTER;
 
 constexpr std::size_t kFakeRowCount = 15;
+constexpr int kFull = std::numeric_limits<int>::max();
 
 std::string TodayMonthFirst() {
     const DateTime now = DateTime::Now();
@@ -29,9 +33,18 @@ struct ScoreTable {
         return fmt::format("{}_{}{}", counterKey, index, field);
     }
 
-    /// Gives the new entry's index.
-    int Append(std::string_view name, std::int64_t score, std::string_view date, std::string_view charName) const {
-        const int index = Preferences::GetInt(counterKey);
+    /// How many entries have been written. A counter edited by hand may say more than an int can count, or be no
+    /// number at all: then every index may be taken, so that none is hidden, and none is written over.
+    int Count() const { return Preferences::Has(counterKey) ? Preferences::GetInt(counterKey, kFull) : 0; }
+
+    /// Gives the new entry's index; none when the table is full.
+    std::optional<int> Append(std::string_view name, std::int64_t score, std::string_view date,
+                              std::string_view charName) const {
+        const int index = Count();
+        if (index == kFull) {
+            Log::Warning("{} is full: the score of {} is not kept", counterKey, name);
+            return std::nullopt;
+        }
         Preferences::SetString(Key(index, "NAME"), name);
         SetLong(Key(index, "SCORE"), score);
         Preferences::SetString(Key(index, "DATE"), date);
@@ -43,7 +56,7 @@ struct ScoreTable {
 
     /// The entries below the counter that hold any field, in order. A counter from outside may claim billions.
     std::vector<int> StoredEntries() const {
-        const int count = Preferences::GetInt(counterKey);
+        const int count = Count();
         const std::string prefix = counterKey + "_";
         std::vector<int> entries;
         for (const std::string& key : Preferences::KeysStartingWith(prefix)) {
@@ -90,8 +103,8 @@ ScoreTable CareerTable() {
 void SaveLocalScore(std::string_view name, std::string_view levelID, std::int64_t totalScore,
                     std::string_view charName) {
     const std::string date = DateTime::Now().ToShortDateString();
-    const int index = TrackTable(levelID).Append(name, totalScore, date, charName);
-    TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", index, name, levelID, totalScore));
+    if (const std::optional<int> index = TrackTable(levelID).Append(name, totalScore, date, charName))
+        TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", *index, name, levelID, totalScore));
 }
 
 void SaveLocalCombo(std::string_view name, std::int64_t totalScore, std::string_view charName) {

@@ -24,31 +24,45 @@ struct Notice {
     std::string body;
 };
 
-/// In the player's language for the common causes; the system's own words, which are English, for the rest.
-std::string SaveFailureCause() {
+/// In the player's language for the common causes; the system's own words, which are English, for the rest. A few
+/// are put otherwise when it was the reading that failed.
+std::string InTheirLanguage(int code, const std::string& systemWords, bool reading) {
     struct Cause {
         int code;
         std::string_view key;
+        std::string_view whenReading = {};
     };
     static constexpr Cause kCauses[] = {
-        {ENOSPC, "popup_save_failed_no_space"},  {EDQUOT, "popup_save_failed_quota"},
-        {EACCES, "popup_save_failed_denied"},    {EPERM, "popup_save_failed_denied"},
-        {EROFS, "popup_save_failed_read_only"},  {ENOTDIR, "popup_save_failed_not_folder"},
-        {EISDIR, "popup_save_failed_is_folder"}, {EFBIG, "popup_save_failed_too_large"},
-        {EIO, "popup_save_failed_disk_error"},   {Files::kNotRegularFile, "popup_save_failed_not_regular"},
+        {ENOSPC, "popup_save_failed_no_space"},
+        {EDQUOT, "popup_save_failed_quota"},
+        {EACCES, "popup_save_failed_denied", "popup_career_unreadable_denied"},
+        {EPERM, "popup_save_failed_denied", "popup_career_unreadable_denied"},
+        {EROFS, "popup_save_failed_read_only"},
+        {ENOTDIR, "popup_save_failed_not_folder"},
+        {EISDIR, "popup_save_failed_is_folder"},
+        {EFBIG, "popup_save_failed_too_large"},
+        {EIO, "popup_save_failed_disk_error"},
+        {Files::kNotRegularFile, "popup_save_failed_not_regular", "popup_career_unreadable_not_regular"},
     };
-    const int code = Preferences::SaveFailureCode();
     const auto known = std::ranges::find(kCauses, code, &Cause::code);
-    return known == std::end(kCauses) ? Preferences::SaveFailure() : Localization::Text(known->key);
+    if (known == std::end(kCauses))
+        return systemWords;
+    return Localization::Text(reading && !known->whenReading.empty() ? known->whenReading : known->key);
 }
 
 std::optional<Notice> WhatToTell() {
     if (Preferences::IsHeldElsewhere())
         return Notice{Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text")};
-    if (!Preferences::SaveFailure().empty())
+    // Nothing will be saved over a career that was not read, so there is no failed save to try again.
+    if (const std::string& cause = Preferences::ReadFailure(); !cause.empty())
         return Notice{
-            Localization::Text("popup_save_failed_title"),
-            Substitute(Localization::Text("popup_save_failed_text"), {Files::DataFolder(), SaveFailureCause()})};
+            Localization::Text("popup_career_unreadable_title"),
+            Substitute(Localization::Text("popup_career_unreadable_text"),
+                       {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)})};
+    if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
+        return Notice{Localization::Text("popup_save_failed_title"),
+                      Substitute(Localization::Text("popup_save_failed_text"),
+                                 {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)})};
     return std::nullopt;
 }
 

@@ -1,10 +1,13 @@
+#include <atomic>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/core/Files.h"
@@ -78,14 +81,8 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
 }
 
 TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
+    const std::string folder = Files::DataFolder();
     const std::string file = PreferencesFile();
-    const auto unreadable = [&] {
-        chmod(file.c_str(), 0);
-        const WithoutOverridingModes asAnyone;
-        if (Files::Read(file))
-            GTEST_SKIP() << "nothing stops this process from reading a file that nobody may read";
-        Preferences::Load();
-    };
     const auto aPipe = [&] {
         fs::remove(file);
         ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
@@ -96,30 +93,102 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
         fs::create_symlink("/dev/zero", file);
         Preferences::Load();
     };
-    const std::tuple<std::function<void()>, const char*, fs::file_type> ways[] = {
-        {unreadable, "(Permission denied)", fs::file_type::regular},
-        {aPipe, "(it is not a regular file)", fs::file_type::fifo},
-        {aDevice, "(it is not a regular file)", fs::file_type::symlink}};
-    for (const auto& [makeUnreadable, why, kind] : ways) {
+    const auto aLoop = [&] {
+        fs::remove(file);
+        fs::create_symlink("preferences.json", file);
+        Preferences::Load();
+    };
+    const auto modesFor = [&](const std::string& closed) {
+        return [&, closed] {
+            chmod(closed.c_str(), 0);
+            const WithoutOverridingModes asAnyone;
+            if (Files::Read(file))
+                GTEST_SKIP() << "nothing stops this process from reading a file that nobody may read";
+            Preferences::Load();
+        };
+    };
+    // Those that need modes to count come last: where they cannot, the others have still been shown.
+    const std::tuple<std::function<void()>, std::string, int, fs::file_type, std::string> ways[] = {
+        {aPipe, "(it is not a regular file)", Files::kNotRegularFile, fs::file_type::fifo, ""},
+        {aDevice, "(it is not a regular file)", Files::kNotRegularFile, fs::file_type::symlink, ""},
+        {aLoop, fmt::format("({})", std::strerror(ELOOP)), ELOOP, fs::file_type::symlink, ""},
+        {modesFor(file), "(Permission denied)", EACCES, fs::file_type::regular, file},
+        {modesFor(folder), "(Permission denied)", EACCES, fs::file_type::regular, folder}};
+    for (const auto& [makeUnreadable, why, code, kind, closed] : ways) {
         Preferences::SetInt("career", 1);
         ASSERT_TRUE(Preferences::Save());
         makeUnreadable();
         if (IsSkipped())
             return;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + std::string(why))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + why)));
         EXPECT_FALSE(Preferences::Has("career"));
+        EXPECT_EQ(Preferences::ReadFailure(), why.substr(1, why.size() - 2));
+        EXPECT_EQ(Preferences::ReadFailureCode(), code) << why;
 
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing was saved")));
+        EXPECT_EQ(Preferences::SaveFailure(), "") << "a save that could work has not failed";
+        if (!closed.empty())
+            chmod(closed.c_str(), 0700);
         EXPECT_EQ(fs::symlink_status(file).type(), kind) << why;
         EXPECT_FALSE(Files::Exists(file + ".damaged"));
 
-        chmod(file.c_str(), 0600);
         fs::remove(file);
         Preferences::Load();
     }
     EXPECT_EQ(fs::status("/dev/zero").type(), fs::file_type::character);
+}
+
+TEST_F(Storage, AWriteReplacesNoPipeOrDeviceAndFollowsNoLoop) {
+    const std::string pipe = TempFolder() + "/pipe";
+    const std::string toPipe = TempFolder() + "/to-pipe";
+    const std::string loop = TempFolder() + "/loop";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_symlink(pipe, toPipe);
+    fs::create_symlink("loop", loop);
+    for (const auto& [path, cause] :
+         {std::pair{pipe, Files::kNotRegularFile}, {toPipe, Files::kNotRegularFile}, {loop, ELOOP}}) {
+        errno = 0;
+        EXPECT_FALSE(Files::WriteAtomically(path, "career")) << path;
+        EXPECT_EQ(errno, cause) << path;
+    }
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(fs::read_symlink(toPipe), pipe);
+    EXPECT_EQ(fs::read_symlink(loop), "loop");
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr(pipe + ": it is not a regular file"),
+                            HasSubstr(pipe + ": it is not a regular file"), HasSubstr(std::strerror(ELOOP))));
+}
+
+TEST_F(Storage, AFileSwappedForAPipeWhileItIsReadIsNeverTakenForIt) {
+    const std::string path = TempFolder() + "/career";
+    const std::string file = TempFolder() + "/file";
+    const std::string pipe = TempFolder() + "/pipe";
+    ASSERT_TRUE(Files::WriteAtomically(file, "career"));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    ASSERT_EQ(link(file.c_str(), path.c_str()), 0);
+
+    std::atomic<bool> done = false;
+    std::thread swapper([&] {
+        const std::string next = path + ".next";
+        for (bool toPipe = true; !done; toPipe = !toPipe) {
+            link((toPipe ? pipe : file).c_str(), next.c_str());
+            rename(next.c_str(), path.c_str());
+            // A read that opened the pipe for the file it had looked at waits for a writer: this one lets it go.
+            if (const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); writer >= 0)
+                close(writer);
+        }
+    });
+    int wrong = 0;
+    for (int read = 0; read < 2000; ++read) {
+        std::string failure;
+        const std::optional<std::string> bytes = Files::ReadRegular(path, failure);
+        wrong += bytes ? *bytes != "career" : failure != "it is not a regular file";
+    }
+    done = true;
+    swapper.join();
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Storage, ASaveThroughALinkReplacesWhatItLinksTo) {
@@ -138,6 +207,21 @@ TEST_F(Storage, ASaveThroughALinkReplacesWhatItLinksTo) {
         EXPECT_EQ(fs::read_symlink(PreferencesFile()), link);
         EXPECT_THAT(Files::Read(target), testing::Optional(HasSubstr(R"("career": 2)")));
     }
+}
+
+TEST_F(Storage, AWholeNumberBeyondTheRangeOfAnIntCostsOnlyItself) {
+    ASSERT_TRUE(
+        Files::WriteAtomically(PreferencesFile(), R"({"above": 3000000000, "below": -3000000000, "career": 1})"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_EQ(Preferences::GetInt("above", 7), 7);
+    EXPECT_EQ(Preferences::GetFloat("below", 7.0f), 7.0f);
+    EXPECT_TRUE(WasLogged("above is 3000000000"));
+
+    Preferences::SetInt("career", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(PreferencesFile()),
+              "{\n  \"above\": 3000000000,\n  \"below\": -3000000000,\n  \"career\": 2\n}");
 }
 
 TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
