@@ -7,6 +7,8 @@
 
 namespace {
 
+thread_local bool t_isTurningAway = false;
+
 /// Where the guard hangs on its context.
 int GuardIndex() {
     static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
@@ -35,6 +37,14 @@ std::string PeerAddress(int socket) {
 
 } // namespace
 
+ConnectionGuard::TurnAway::TurnAway() {
+    t_isTurningAway = true;
+}
+
+ConnectionGuard::TurnAway::~TurnAway() {
+    t_isTurningAway = false;
+}
+
 ConnectionGuard::ConnectionGuard(Limits limits) : m_limits(limits), m_watcher(&ConnectionGuard::HangUpLate, this) {}
 
 ConnectionGuard::~ConnectionGuard() {
@@ -61,7 +71,11 @@ void ConnectionGuard::Watch(SSL_CTX* context) {
 void ConnectionGuard::OnInfo(const SSL* connection, int where, int) {
     auto* guard = static_cast<ConnectionGuard*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(connection), GuardIndex()));
     // A renegotiation starts a handshake too, but not a new exchange.
-    if ((where & SSL_CB_HANDSHAKE_START) && guard && !SSL_get_ex_data(connection, AdmittedIndex()))
+    if (!(where & SSL_CB_HANDSHAKE_START) || !guard || SSL_get_ex_data(connection, AdmittedIndex()))
+        return;
+    if (t_isTurningAway)
+        shutdown(SSL_get_fd(connection), SHUT_RDWR);
+    else
         guard->Admit(const_cast<SSL*>(connection));
 }
 

@@ -286,16 +286,22 @@ protected:
             close(intruder.socket);
     }
 
+    /// A connection that has sent nothing yet.
+    Intruder& Open(const char* address, int port) {
+        Intruder& intruder = m_intruders.emplace_back(Intruder{socket(AF_INET, SOCK_STREAM, 0)});
+        sockaddr_in from{AF_INET, 0, {}};
+        inet_pton(AF_INET, address, &from.sin_addr);
+        const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(intruder.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        EXPECT_EQ(connect(intruder.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        fcntl(intruder.socket, F_SETFL, O_NONBLOCK);
+        return intruder;
+    }
+
     /// Leaves it silent, or in the middle of a frame, or only pinging.
     void Intrude(const char* address, int count) {
         for (int number = 0; number < count; ++number) {
-            Intruder& intruder = m_intruders.emplace_back(Intruder{socket(AF_INET, SOCK_STREAM, 0)});
-            sockaddr_in from{AF_INET, 0, {}};
-            inet_pton(AF_INET, address, &from.sin_addr);
-            const sockaddr_in to{AF_INET, htons(m_port), {htonl(INADDR_LOOPBACK)}};
-            ASSERT_EQ(bind(intruder.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
-            ASSERT_EQ(connect(intruder.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-            fcntl(intruder.socket, F_SETFL, O_NONBLOCK);
+            const Intruder& intruder = Open(address, m_port);
             NetBytes bytes;
             if (number % 3 == 1)
                 bytes = {200, 0, 0, 0, static_cast<std::uint8_t>(Kind::Login)};
@@ -303,6 +309,17 @@ protected:
                 MatchMessage{Kind::Ping, NetParams().Put("sent", 0)}.AppendFrameTo(bytes);
             send(intruder.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         }
+    }
+
+    /// Idle connections to the web service in the same process: first as many as its threads, and as each address may
+    /// have served, so that 600 more from one address wait for a thread.
+    void FloodTheWebService() {
+        for (int address = 40; address < 44; ++address) {
+            for (int number = 0; number < 8; ++number)
+                Open(fmt::format("127.0.0.{}", address).c_str(), m_server.WebPort());
+        }
+        for (int number = 0; number < 600; ++number)
+            Open("127.0.0.3", m_server.WebPort());
     }
 
     /// How many the server has hung up on.
@@ -353,7 +370,8 @@ TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
     EXPECT_FALSE(host.lost || guest.lost);
 }
 
-TEST_F(RelayFloodTest, AFullServerStillAnswersAndSoonHasRoomAgain) {
+TEST_F(RelayFloodTest, AFullServerStillAnswersThroughAWebFloodAndSoonHasRoomAgain) {
+    FloodTheWebService();
     for (int address = 10; address < 30; ++address)
         Intrude(fmt::format("127.0.0.{}", address).c_str(), 32);
 
@@ -368,6 +386,14 @@ TEST_F(RelayFloodTest, AFullServerStillAnswersAndSoonHasRoomAgain) {
     Seek("host_game");
     Rider& guest = Seek("join_game");
     EXPECT_TRUE(guest.InGame());
+}
+
+TEST_F(RelayFloodTest, AFloodOnTheWebPortLeavesTheRelayRoomToAnswer) {
+    FloodTheWebService();
+    Seek("host_game");
+    Rider& guest = Seek("join_game");
+    EXPECT_TRUE(Await([&] { return guest.InGame(); }));
+    EXPECT_TRUE(m_server.IsRunning());
 }
 
 TEST(MatchMessage, DamagedBytesNeverCrashTheDecoder) {
