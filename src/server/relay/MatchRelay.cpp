@@ -14,6 +14,7 @@
 
 #include "engine/core/Log.h"
 
+#include "server/PeerAddress.h"
 #include "server/relay/Matchmaker.h"
 #include "server/relay/RelayLane.h"
 
@@ -129,18 +130,19 @@ private:
 
     void Take(RelayLane& lane, tcp::socket socket) {
         asio::error_code gone;
-        const asio::ip::address from = socket.remote_endpoint(gone).address();
+        const tcp::endpoint peer = socket.remote_endpoint(gone);
         if (gone)
             return;
+        std::string from = AddressGroup(*peer.data());
         auto messages = std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit, MatchMessage::kFromClient);
         if (const std::optional<std::string_view> refusal = CountIn(from))
             Refuse(lane, messages, *refusal);
         else
-            Admit(lane, messages, from);
+            Admit(lane, messages, std::move(from));
     }
 
     /// Gives the reason when there is no room for another connection from there.
-    std::optional<std::string_view> CountIn(const asio::ip::address& from) {
+    std::optional<std::string_view> CountIn(const std::string& from) {
         const std::scoped_lock lock(m_mutex);
         if (m_connections >= m_maxConnections)
             return kServerFull;
@@ -153,7 +155,7 @@ private:
     }
 
     /// Under the mutex.
-    void CountOut(const asio::ip::address& from) {
+    void CountOut(const std::string& from) {
         --m_connections;
         if (const auto there = m_connectionsFrom.find(from); --there->second == 0)
             m_connectionsFrom.erase(there);
@@ -168,7 +170,7 @@ private:
         });
     }
 
-    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, const asio::ip::address& from) {
+    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string from) {
         // Set when the matchmaker cuts the user off. The socket closes on its lane a moment later, and what it reads
         // until then is not acted on.
         auto cutOff = std::make_shared<bool>(false);
@@ -217,8 +219,8 @@ private:
     int m_port;
     int m_maxConnections;
     std::mutex m_mutex;
-    int m_connections = 0;                              ///< under the mutex
-    std::map<asio::ip::address, int> m_connectionsFrom; ///< under the mutex
+    int m_connections = 0;                        ///< under the mutex
+    std::map<std::string, int> m_connectionsFrom; ///< by address group, under the mutex
     Matchmaker m_matchmaker; ///< under the mutex; goes before the lanes, since its lines hold their sockets
     std::vector<RelayLane*> m_lanesToWake; ///< under the mutex
 };

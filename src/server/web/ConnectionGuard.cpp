@@ -1,9 +1,10 @@
 #include "server/web/ConnectionGuard.h"
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <openssl/ssl.h>
+
+#include "server/PeerAddress.h"
 
 namespace {
 
@@ -15,24 +16,13 @@ int GuardIndex() {
     return index;
 }
 
-/// The peer's address as bytes; an IPv6 peer is counted by its /64 network, which one subscriber usually has whole.
 /// Empty when the peer has gone already.
 std::string PeerAddress(int socket) {
     sockaddr_storage peer{};
     socklen_t length = sizeof peer;
     if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
         return {};
-    if (peer.ss_family == AF_INET) {
-        const auto& address = reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
-        return std::string(reinterpret_cast<const char*>(&address), sizeof address);
-    }
-    if (peer.ss_family != AF_INET6)
-        return {};
-    const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
-    const char* bytes = reinterpret_cast<const char*>(address.s6_addr);
-    if (IN6_IS_ADDR_V4MAPPED(&address))
-        return std::string(bytes + 12, 4);
-    return std::string(bytes, 8);
+    return AddressGroup(reinterpret_cast<const sockaddr&>(peer));
 }
 
 } // namespace
