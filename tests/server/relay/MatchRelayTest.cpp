@@ -334,18 +334,50 @@ protected:
         return static_cast<int>(std::ranges::count(m_intruders, true, &Intruder::isHungUp));
     }
 
+    /// The whole messages that it has heard, as far as they can be read.
+    static std::vector<MatchMessage> Heard(const Intruder& intruder) {
+        std::vector<MatchMessage> messages;
+        for (std::span<const std::uint8_t> rest = intruder.heard; rest.size() >= MatchMessage::kHeaderSize;) {
+            const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
+            rest = rest.subspan(MatchMessage::kHeaderSize);
+            if (rest.size() < size)
+                break;
+            if (auto message = MatchMessage::Decode(rest.first(size), MatchMessage::kFromServer))
+                messages.push_back(std::move(*message));
+            rest = rest.subspan(size);
+        }
+        return messages;
+    }
+
     /// The reason that the server gave last, or none.
     static std::string LastRefusal(const Intruder& intruder) {
         std::string reason;
-        for (std::span<const std::uint8_t> rest = intruder.heard; rest.size() >= MatchMessage::kHeaderSize;) {
-            const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
-            const auto message =
-                MatchMessage::Decode(rest.subspan(MatchMessage::kHeaderSize).first(size), MatchMessage::kFromServer);
-            if (message && message->kind == Kind::LoginFailed)
-                reason = message->values.Get<std::string>("errorMessage");
-            rest = rest.subspan(MatchMessage::kHeaderSize + size);
+        for (const MatchMessage& message : Heard(intruder)) {
+            if (message.kind == Kind::LoginFailed)
+                reason = message.values.Get<std::string>("errorMessage");
         }
         return reason;
+    }
+
+    static bool IsLoggedIn(const Intruder& intruder) {
+        return std::ranges::any_of(Heard(intruder),
+                                   [](const MatchMessage& message) { return message.kind == Kind::LoggedIn; });
+    }
+
+    void LogIn(const char* address) {
+        NetBytes login;
+        MatchMessage{Kind::Login, NetParams().Put("zone", RelayOptions().zone)}.AppendFrameTo(login);
+        send(Open(address, m_port).socket, login.data(), login.size(), MSG_NOSIGNAL);
+    }
+
+    /// Closes and forgets those that `isDone` picks, and gives how many.
+    std::size_t Forget(const std::function<bool(const Intruder&)>& isDone) {
+        return std::erase_if(m_intruders, [&](const Intruder& intruder) {
+            const bool isForgotten = isDone(intruder);
+            if (isForgotten)
+                close(intruder.socket);
+            return isForgotten;
+        });
     }
 
     ServerProcess m_server{TempFolder() + "/server", kServerFiles};
@@ -365,9 +397,24 @@ TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
     // None of them ever logs in, and pings do not make up for that.
     m_patience = 30s;
     EXPECT_TRUE(Await([&] { return HungUp() == kFlood; }));
-    for (const Intruder& intruder : m_intruders)
-        EXPECT_THAT(LastRefusal(intruder), Not(IsEmpty()));
+    EXPECT_EQ(
+        std::ranges::count_if(m_intruders, [](const Intruder& intruder) { return LastRefusal(intruder).empty(); }), 0)
+        << "hung up on without a reason";
     EXPECT_FALSE(host.lost || guest.lost);
+
+    // With the flood gone, its address has its whole share again.
+    Forget([](const Intruder&) { return true; });
+    constexpr int kPerAddress = 32;
+    for (int number = 0; number < kPerAddress; ++number)
+        LogIn("127.0.0.2");
+    m_patience = 3s;
+    EXPECT_TRUE(Await([&] {
+        HungUp();
+        // Whoever came before the server had counted the last of the flood out tries again.
+        for (std::size_t refused = Forget(&Intruder::isHungUp); refused > 0; --refused)
+            LogIn("127.0.0.2");
+        return std::ranges::all_of(m_intruders, IsLoggedIn);
+    }));
 }
 
 TEST_F(RelayFloodTest, AFullServerStillAnswersThroughAWebFloodAndSoonHasRoomAgain) {
