@@ -110,6 +110,31 @@ protected:
         close(raw);
     }
 
+    /// Values within values, as deep as `levels` below the params of a request.
+    static NetParams Nested(int levels) {
+        NetParams params;
+        for (int level = 0; level < levels; ++level)
+            params = NetParams().Put("inner", std::move(params));
+        return params;
+    }
+
+    /// A request to pass `params` on, with a payload that makes its body `bodySize` bytes long.
+    static MatchMessage Padded(const char* command, NetParams params, std::size_t bodySize) {
+        const auto request = [&](NetBytes payload) {
+            return MatchMessage{
+                Kind::Request,
+                NetParams().Put("cmd", std::string(command)).Put("params", NetParams(params).Put("payload", payload))};
+        };
+        const auto sizeOf = [](const MatchMessage& message) {
+            NetBytes frame;
+            message.AppendFrameTo(frame);
+            return frame.size() - MatchMessage::kHeaderSize;
+        };
+        MatchMessage padded = request(NetBytes(bodySize - sizeOf(request({})), 7));
+        EXPECT_EQ(sizeOf(padded), bodySize);
+        return padded;
+    }
+
     std::optional<MatchRelay> m_relay{RelayOptions{.port = 0}};
     int m_port = m_relay->Port();
     std::list<Rider> m_riders;
@@ -164,20 +189,9 @@ TEST_F(MatchRelayTest, TheLargestRequestThatTheServerTakesReachesTheOpponent) {
 
     // The server passes "startCountDown" on under a name as long, and "sendTransform" under a shorter one.
     for (const char* command : {"sendTransform", "startCountDown"}) {
-        // As deep as a client may nest values, and as long as a client may send.
-        NetParams params;
-        for (int level = 1; level < MatchMessage::kFromClient.depth; ++level)
-            params = NetParams().Put("inner", std::move(params));
-        const auto bodySize = [&](const NetParams& values) {
-            NetBytes frame;
-            MatchMessage{Kind::Request, NetParams().Put("cmd", std::string(command)).Put("params", values)}
-                .AppendFrameTo(frame);
-            return frame.size() - MatchMessage::kHeaderSize;
-        };
-        const std::size_t emptySize = bodySize(NetParams(params).Put("payload", NetBytes()));
-        params.Put("payload", NetBytes(MatchMessage::kFromClient.bodySize - emptySize, 7));
-        ASSERT_EQ(bodySize(params), MatchMessage::kFromClient.bodySize);
-        host.Request(command, params);
+        const MatchMessage largest =
+            Padded(command, Nested(MatchMessage::kFromClient.depth - 1), MatchMessage::kFromClient.bodySize);
+        host.Request(command, largest.values.Get<NetParams>("params"));
     }
     Settle(host);
     EXPECT_TRUE(Await([&] { return guest.heard.size() == 2 || guest.lost; }));
@@ -210,6 +224,15 @@ TEST_F(MatchRelayTest, WhoeverBreaksTheProtocolIsCutOffAndTheMatchGoesOn) {
     ExpectCutOff(beforeLogin);
     ExpectCutOff({0xFF, 0xFF, 0xFF, 0x7F});
     ExpectCutOff({3, 0, 0, 0, 0, 9, 9});
+    // Larger or deeper than a client may send, though no larger than what the server sends.
+    for (const MatchMessage& request :
+         {Padded("sendTransform", {}, MatchMessage::kFromClient.bodySize + 1),
+          Padded("sendTransform", Nested(MatchMessage::kFromClient.depth), MatchMessage::kFromClient.bodySize)}) {
+        NetBytes loggedIn;
+        MatchMessage{Kind::Login, NetParams().Put("zone", RelayOptions().zone)}.AppendFrameTo(loggedIn);
+        request.AppendFrameTo(loggedIn);
+        ExpectCutOff(loggedIn);
+    }
     Rider& vandal = Seek("host_game");
     vandal.Request("no such command", {});
     EXPECT_TRUE(Await([&] { return vandal.lost; }));
