@@ -466,6 +466,10 @@ TEST_F(RelayFloodTest, AFloodOnTheWebPortLeavesTheRelayRoomToAnswer) {
     EXPECT_TRUE(m_server.IsRunning());
 }
 
+TEST_F(MatchRelayTest, AServerThatMayOpenTooFewFilesDoesNotStart) {
+    EXPECT_THROW(ServerProcess(TempFolder() + "/server", 128), std::runtime_error);
+}
+
 TEST(MatchMessage, DamagedBytesNeverCrashTheDecoder) {
     NetBytes frame;
     const NetParams inner = NetParams().Put("payload", NetBytes{1, 2, 3}).Put("isReliable", true).Put("id", -5);
