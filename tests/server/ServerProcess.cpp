@@ -44,6 +44,18 @@ int ServerProcess::MatchPort() const {
     return Json::Parse(Files::Read(ClientSettingsFile()).value_or("{}")).At("match").At("port").AsInt();
 }
 
+int ServerProcess::WebPort() const {
+    const std::string host =
+        Json::Parse(Files::Read(ClientSettingsFile()).value_or("{}")).At("web").At("host").AsString();
+    return std::stoi(host.substr(host.rfind(':') + 1));
+}
+
+bool ServerProcess::IsRunning() const {
+    siginfo_t state{};
+    return m_process > 0 && waitid(P_PID, static_cast<id_t>(m_process), &state, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           state.si_pid == 0;
+}
+
 ServerProcess::~ServerProcess() {
     if (m_process > 0)
         Stop(SIGKILL);

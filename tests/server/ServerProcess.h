@@ -14,6 +14,9 @@ public:
 
     std::string ClientSettingsFile() const { return m_dataFolder + "/client-settings.json"; }
     int MatchPort() const;
+    int WebPort() const;
+    /// False once it has ended, by itself or not.
+    bool IsRunning() const;
 
     /// Sends the signal and waits. Gives the exit status, or -1 when the signal killed it.
     int Stop(int signal);

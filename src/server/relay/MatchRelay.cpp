@@ -12,6 +12,8 @@
 #include <asio/post.hpp>
 #include <fmt/core.h>
 
+#include "engine/core/Log.h"
+#include "server/PeerAddress.h"
 #include "server/relay/Matchmaker.h"
 #include "server/relay/RelayLane.h"
 
@@ -28,8 +30,9 @@ constexpr auto kLoginTime = 5s;
 /// Enough for a household or a school behind one address, but far too few to take up the server.
 constexpr int kConnectionsPerAddress = 32;
 /// Files kept free of players' connections, so that the server can always at least answer a newcomer with a refusal,
-/// and the web service in the same process can go on.
-constexpr rlim_t kMinReservedFiles = 64;
+/// and the web service in the same process can go on: the process's own and the lanes' take about 25, the web service
+/// holds at most 32 connections at work and 16 waiting, and its requests open a file or two each for a moment.
+constexpr rlim_t kMinReservedFiles = 128;
 
 constexpr std::string_view kServerFull = "The server is full. Try again in a minute.";
 constexpr std::string_view kTooManyFromAddress = "There are too many connections from your address.";
@@ -51,11 +54,15 @@ void AllowManySockets() {
 
 namespace {
 
-/// How many players the open-file limit leaves room for.
-int MaxConnections() {
+rlim_t OpenFileLimit() {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
-    const rlim_t limit = std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max());
+    return std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max());
+}
+
+/// How many players the open-file limit leaves room for.
+int MaxConnections() {
+    const rlim_t limit = OpenFileLimit();
     const rlim_t reserve = std::max(kMinReservedFiles, limit / 8);
     return limit > reserve ? static_cast<int>(limit - reserve) : 0;
 }
@@ -95,30 +102,46 @@ private:
             lane->Wake();
     }
 
+    /// Whatever fails, the relay goes on accepting a moment later.
     void Accept() {
+        try {
+            AcceptOnNextLane();
+        } catch (const std::exception& error) {
+            Log::Error("The match server cannot take connections: {}", error.what());
+            AcceptLater();
+        }
+    }
+
+    void AcceptLater() {
+        m_retry.expires_after(kAcceptRetryDelay);
+        m_retry.async_wait([this](asio::error_code) { Accept(); });
+    }
+
+    void AcceptOnNextLane() {
         RelayLane& lane = m_lanes[m_nextLane++ % m_lanes.size()];
         m_acceptor.async_accept(lane.Context(), [this, &lane](asio::error_code error, tcp::socket socket) {
-            if (error) {
-                m_retry.expires_after(kAcceptRetryDelay);
-                m_retry.async_wait([this](asio::error_code) { Accept(); });
-                return;
-            }
-            asio::error_code gone;
-            const asio::ip::address from = socket.remote_endpoint(gone).address();
-            if (!gone) {
-                auto messages =
-                    std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit, MatchMessage::kFromClient);
-                if (const std::optional<std::string_view> refusal = CountIn(from))
-                    Refuse(lane, messages, *refusal);
-                else
-                    Admit(lane, messages, from);
-            }
+            if (error)
+                return AcceptLater();
+            Log::Guard([&] { Take(lane, std::move(socket)); });
             Accept();
         });
     }
 
+    void Take(RelayLane& lane, tcp::socket socket) {
+        asio::error_code gone;
+        const tcp::endpoint peer = socket.remote_endpoint(gone);
+        if (gone)
+            return;
+        std::string from = AddressGroup(*peer.data());
+        auto messages = std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit, MatchMessage::kFromClient);
+        if (const std::optional<std::string_view> refusal = CountIn(from))
+            Refuse(lane, messages, *refusal);
+        else
+            Admit(lane, messages, std::move(from));
+    }
+
     /// Gives the reason when there is no room for another connection from there.
-    std::optional<std::string_view> CountIn(const asio::ip::address& from) {
+    std::optional<std::string_view> CountIn(const std::string& from) {
         const std::scoped_lock lock(m_mutex);
         if (m_connections >= m_maxConnections)
             return kServerFull;
@@ -131,7 +154,7 @@ private:
     }
 
     /// Under the mutex.
-    void CountOut(const asio::ip::address& from) {
+    void CountOut(const std::string& from) {
         --m_connections;
         if (const auto there = m_connectionsFrom.find(from); --there->second == 0)
             m_connectionsFrom.erase(there);
@@ -146,7 +169,7 @@ private:
         });
     }
 
-    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, const asio::ip::address& from) {
+    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string from) {
         // Set when the matchmaker cuts the user off. The socket closes on its lane a moment later, and what it reads
         // until then is not acted on.
         auto cutOff = std::make_shared<bool>(false);
@@ -195,14 +218,17 @@ private:
     int m_port;
     int m_maxConnections;
     std::mutex m_mutex;
-    int m_connections = 0;                              ///< under the mutex
-    std::map<asio::ip::address, int> m_connectionsFrom; ///< under the mutex
+    int m_connections = 0;                        ///< under the mutex
+    std::map<std::string, int> m_connectionsFrom; ///< by address group, under the mutex
     Matchmaker m_matchmaker; ///< under the mutex; goes before the lanes, since its lines hold their sockets
     std::vector<RelayLane*> m_lanesToWake; ///< under the mutex
 };
 
 MatchRelay::MatchRelay(const RelayOptions& options) {
     AllowManySockets();
+    if (MaxConnections() == 0)
+        throw std::runtime_error(fmt::format("cannot serve matches with {} open files: the server needs more than {}",
+                                             OpenFileLimit(), kMinReservedFiles));
     try {
         m_listener = std::make_unique<Listener>(options);
     } catch (const asio::system_error& error) {

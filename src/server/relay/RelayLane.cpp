@@ -3,13 +3,25 @@
 #include <utility>
 
 #include <asio/executor_work_guard.hpp>
+#include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
 
+#include "engine/core/Log.h"
+
 RelayLane::RelayLane() {
+    // A socket object, even one not yet opened, has the context set up its event loop, which needs files of its own.
+    // Done now, a lack of files later cannot stop the lane, and one now stops the server from starting.
+    const asio::ip::tcp::socket unopened(m_context);
     m_thread = std::jthread([this] {
         // A lane without connections still waits for some.
         const auto idle = asio::make_work_guard(m_context);
-        m_context.run();
+        // What a handler throws leaves its own connection in whatever state, and the lane goes on with the others.
+        for (bool isDone = false; !isDone;) {
+            Log::Guard([&] {
+                m_context.run();
+                isDone = true;
+            });
+        }
     });
 }
 

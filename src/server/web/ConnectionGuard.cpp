@@ -1,11 +1,14 @@
 #include "server/web/ConnectionGuard.h"
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 
 #include <openssl/ssl.h>
 
+#include "server/PeerAddress.h"
+
 namespace {
+
+thread_local bool t_isTurningAway = false;
 
 /// Where the guard hangs on its context.
 int GuardIndex() {
@@ -13,27 +16,24 @@ int GuardIndex() {
     return index;
 }
 
-/// The peer's address as bytes; an IPv6 peer is counted by its /64 network, which one subscriber usually has whole.
 /// Empty when the peer has gone already.
 std::string PeerAddress(int socket) {
     sockaddr_storage peer{};
     socklen_t length = sizeof peer;
     if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
         return {};
-    if (peer.ss_family == AF_INET) {
-        const auto& address = reinterpret_cast<const sockaddr_in&>(peer).sin_addr;
-        return std::string(reinterpret_cast<const char*>(&address), sizeof address);
-    }
-    if (peer.ss_family != AF_INET6)
-        return {};
-    const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(peer).sin6_addr;
-    const char* bytes = reinterpret_cast<const char*>(address.s6_addr);
-    if (IN6_IS_ADDR_V4MAPPED(&address))
-        return std::string(bytes + 12, 4);
-    return std::string(bytes, 8);
+    return AddressGroup(reinterpret_cast<const sockaddr&>(peer));
 }
 
 } // namespace
+
+ConnectionGuard::TurnAway::TurnAway() {
+    t_isTurningAway = true;
+}
+
+ConnectionGuard::TurnAway::~TurnAway() {
+    t_isTurningAway = false;
+}
 
 ConnectionGuard::ConnectionGuard(Limits limits) : m_limits(limits), m_watcher(&ConnectionGuard::HangUpLate, this) {}
 
@@ -61,7 +61,11 @@ void ConnectionGuard::Watch(SSL_CTX* context) {
 void ConnectionGuard::OnInfo(const SSL* connection, int where, int) {
     auto* guard = static_cast<ConnectionGuard*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(connection), GuardIndex()));
     // A renegotiation starts a handshake too, but not a new exchange.
-    if ((where & SSL_CB_HANDSHAKE_START) && guard && !SSL_get_ex_data(connection, AdmittedIndex()))
+    if (!(where & SSL_CB_HANDSHAKE_START) || !guard || SSL_get_ex_data(connection, AdmittedIndex()))
+        return;
+    if (t_isTurningAway)
+        shutdown(SSL_get_fd(connection), SHUT_RDWR);
+    else
         guard->Admit(const_cast<SSL*>(connection));
 }
 

@@ -22,6 +22,15 @@ public:
         std::size_t perAddress = 0;
     };
 
+    /// While one lives, every connection whose handshake starts on its thread is hung up at once, uncounted.
+    class TurnAway {
+    public:
+        TurnAway();
+        ~TurnAway();
+        TurnAway(const TurnAway&) = delete;
+        TurnAway& operator=(const TurnAway&) = delete;
+    };
+
     explicit ConnectionGuard(Limits limits);
     ~ConnectionGuard();
 

@@ -1,5 +1,11 @@
 #include "server/web/WebService.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <httplib.h>
 
 #include "common/Encription.h"
@@ -14,6 +20,9 @@ constexpr std::size_t kMaxRequestBytes = 8192;
 constexpr std::uint64_t kMaxConnectionBytes = 64 * 1024; ///< with the handshake and the headers
 constexpr int kPeerTimeoutSeconds = 5;                   ///< for each read and write
 constexpr std::size_t kWorkerThreads = 32;
+/// Connections accepted while every thread is busy. Each holds a file, which the match relay in the same process
+/// must not run short of.
+constexpr std::size_t kWaitingConnections = kWorkerThreads / 2;
 /// For the handshake, the request and the reply together: as long as the game waits for an answer.
 constexpr std::chrono::seconds kExchangeDeadline{10};
 /// A quarter of the workers, so that a few players behind one router are served side by side.
@@ -42,6 +51,68 @@ void HangUpOnFlood(int /*isWrite*/, int /*version*/, int /*type*/, const void*, 
     if (BIO_number_read(SSL_get_rbio(connection)) > kMaxConnectionBytes)
         shutdown(SSL_get_fd(connection), SHUT_RDWR);
 }
+
+/// Runs each accepted connection on one of a few threads. The library's own pool keeps every connection that waits for
+/// a thread, however many, each with its socket open; this one keeps only so many, and turns the rest away at once on
+/// the thread that accepted them: the library then closes their sockets.
+class BoundedPool final : public httplib::TaskQueue {
+public:
+    BoundedPool(std::size_t threads, std::size_t maxWaiting) : m_maxWaiting(maxWaiting) {
+        for (std::size_t thread = 0; thread < threads; ++thread)
+            m_threads.emplace_back([this] { Work(); });
+    }
+
+    void enqueue(std::function<void()> task) override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            if (!m_isStopping && m_waiting.size() < m_maxWaiting) {
+                m_waiting.push_back(std::move(task));
+                m_changed.notify_one();
+                return;
+            }
+        }
+        const ConnectionGuard::TurnAway turnAway;
+        task();
+    }
+
+    /// Lets the connections under way finish, and turns away those that wait.
+    void shutdown() override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_isStopping = true;
+        }
+        m_changed.notify_all();
+        for (std::thread& thread : m_threads)
+            thread.join();
+        const ConnectionGuard::TurnAway turnAway;
+        for (std::function<void()>& task : m_waiting)
+            task();
+        m_waiting.clear();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_isStopping || !m_waiting.empty(); });
+                if (m_isStopping)
+                    return;
+                task = std::move(m_waiting.front());
+                m_waiting.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::size_t m_maxWaiting;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::function<void()>> m_waiting; ///< under the mutex
+    bool m_isStopping = false;                   ///< under the mutex
+    std::vector<std::thread> m_threads;
+};
 
 /// Numbers travel as texts: the game's reader accepts nothing else.
 Json ToJson(const BoardView& board) {
@@ -99,7 +170,7 @@ void WebService::AddRoutes() {
 
 void WebService::Bind() {
     // Each connection holds a thread, so none is kept open or waited on for long, and no client holds many.
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    m_server->new_task_queue = [] { return new BoundedPool(kWorkerThreads, kWaitingConnections); };
     m_server->set_keep_alive_max_count(1);
     m_server->set_read_timeout(kPeerTimeoutSeconds);
     m_server->set_write_timeout(kPeerTimeoutSeconds);

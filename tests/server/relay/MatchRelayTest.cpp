@@ -110,6 +110,31 @@ protected:
         close(raw);
     }
 
+    /// Values within values, as deep as `levels` below the params of a request.
+    static NetParams Nested(int levels) {
+        NetParams params;
+        for (int level = 0; level < levels; ++level)
+            params = NetParams().Put("inner", std::move(params));
+        return params;
+    }
+
+    /// A request to pass `params` on, with a payload that makes its body `bodySize` bytes long.
+    static MatchMessage Padded(const char* command, NetParams params, std::size_t bodySize) {
+        const auto request = [&](NetBytes payload) {
+            return MatchMessage{
+                Kind::Request,
+                NetParams().Put("cmd", std::string(command)).Put("params", NetParams(params).Put("payload", payload))};
+        };
+        const auto sizeOf = [](const MatchMessage& message) {
+            NetBytes frame;
+            message.AppendFrameTo(frame);
+            return frame.size() - MatchMessage::kHeaderSize;
+        };
+        MatchMessage padded = request(NetBytes(bodySize - sizeOf(request({})), 7));
+        EXPECT_EQ(sizeOf(padded), bodySize);
+        return padded;
+    }
+
     std::optional<MatchRelay> m_relay{RelayOptions{.port = 0}};
     int m_port = m_relay->Port();
     std::list<Rider> m_riders;
@@ -164,20 +189,9 @@ TEST_F(MatchRelayTest, TheLargestRequestThatTheServerTakesReachesTheOpponent) {
 
     // The server passes "startCountDown" on under a name as long, and "sendTransform" under a shorter one.
     for (const char* command : {"sendTransform", "startCountDown"}) {
-        // As deep as a client may nest values, and as long as a client may send.
-        NetParams params;
-        for (int level = 1; level < MatchMessage::kFromClient.depth; ++level)
-            params = NetParams().Put("inner", std::move(params));
-        const auto bodySize = [&](const NetParams& values) {
-            NetBytes frame;
-            MatchMessage{Kind::Request, NetParams().Put("cmd", std::string(command)).Put("params", values)}
-                .AppendFrameTo(frame);
-            return frame.size() - MatchMessage::kHeaderSize;
-        };
-        const std::size_t emptySize = bodySize(NetParams(params).Put("payload", NetBytes()));
-        params.Put("payload", NetBytes(MatchMessage::kFromClient.bodySize - emptySize, 7));
-        ASSERT_EQ(bodySize(params), MatchMessage::kFromClient.bodySize);
-        host.Request(command, params);
+        const MatchMessage largest =
+            Padded(command, Nested(MatchMessage::kFromClient.depth - 1), MatchMessage::kFromClient.bodySize);
+        host.Request(command, largest.values.Get<NetParams>("params"));
     }
     Settle(host);
     EXPECT_TRUE(Await([&] { return guest.heard.size() == 2 || guest.lost; }));
@@ -210,6 +224,15 @@ TEST_F(MatchRelayTest, WhoeverBreaksTheProtocolIsCutOffAndTheMatchGoesOn) {
     ExpectCutOff(beforeLogin);
     ExpectCutOff({0xFF, 0xFF, 0xFF, 0x7F});
     ExpectCutOff({3, 0, 0, 0, 0, 9, 9});
+    // Larger or deeper than a client may send, though no larger than what the server sends.
+    for (const MatchMessage& request :
+         {Padded("sendTransform", {}, MatchMessage::kFromClient.bodySize + 1),
+          Padded("sendTransform", Nested(MatchMessage::kFromClient.depth), MatchMessage::kFromClient.bodySize)}) {
+        NetBytes loggedIn;
+        MatchMessage{Kind::Login, NetParams().Put("zone", RelayOptions().zone)}.AppendFrameTo(loggedIn);
+        request.AppendFrameTo(loggedIn);
+        ExpectCutOff(loggedIn);
+    }
     Rider& vandal = Seek("host_game");
     vandal.Request("no such command", {});
     EXPECT_TRUE(Await([&] { return vandal.lost; }));
@@ -286,16 +309,22 @@ protected:
             close(intruder.socket);
     }
 
+    /// A connection that has sent nothing yet.
+    Intruder& Open(const char* address, int port) {
+        Intruder& intruder = m_intruders.emplace_back(Intruder{socket(AF_INET, SOCK_STREAM, 0)});
+        sockaddr_in from{AF_INET, 0, {}};
+        inet_pton(AF_INET, address, &from.sin_addr);
+        const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(intruder.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        EXPECT_EQ(connect(intruder.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        fcntl(intruder.socket, F_SETFL, O_NONBLOCK);
+        return intruder;
+    }
+
     /// Leaves it silent, or in the middle of a frame, or only pinging.
     void Intrude(const char* address, int count) {
         for (int number = 0; number < count; ++number) {
-            Intruder& intruder = m_intruders.emplace_back(Intruder{socket(AF_INET, SOCK_STREAM, 0)});
-            sockaddr_in from{AF_INET, 0, {}};
-            inet_pton(AF_INET, address, &from.sin_addr);
-            const sockaddr_in to{AF_INET, htons(m_port), {htonl(INADDR_LOOPBACK)}};
-            ASSERT_EQ(bind(intruder.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
-            ASSERT_EQ(connect(intruder.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-            fcntl(intruder.socket, F_SETFL, O_NONBLOCK);
+            const Intruder& intruder = Open(address, m_port);
             NetBytes bytes;
             if (number % 3 == 1)
                 bytes = {200, 0, 0, 0, static_cast<std::uint8_t>(Kind::Login)};
@@ -303,6 +332,17 @@ protected:
                 MatchMessage{Kind::Ping, NetParams().Put("sent", 0)}.AppendFrameTo(bytes);
             send(intruder.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         }
+    }
+
+    /// Idle connections to the web service in the same process: first as many as its threads, and as each address may
+    /// have served, so that 600 more from one address wait for a thread.
+    void FloodTheWebService() {
+        for (int address = 40; address < 44; ++address) {
+            for (int number = 0; number < 8; ++number)
+                Open(fmt::format("127.0.0.{}", address).c_str(), m_server.WebPort());
+        }
+        for (int number = 0; number < 600; ++number)
+            Open("127.0.0.3", m_server.WebPort());
     }
 
     /// How many the server has hung up on.
@@ -317,18 +357,50 @@ protected:
         return static_cast<int>(std::ranges::count(m_intruders, true, &Intruder::isHungUp));
     }
 
+    /// The whole messages that it has heard, as far as they can be read.
+    static std::vector<MatchMessage> Heard(const Intruder& intruder) {
+        std::vector<MatchMessage> messages;
+        for (std::span<const std::uint8_t> rest = intruder.heard; rest.size() >= MatchMessage::kHeaderSize;) {
+            const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
+            rest = rest.subspan(MatchMessage::kHeaderSize);
+            if (rest.size() < size)
+                break;
+            if (auto message = MatchMessage::Decode(rest.first(size), MatchMessage::kFromServer))
+                messages.push_back(std::move(*message));
+            rest = rest.subspan(size);
+        }
+        return messages;
+    }
+
     /// The reason that the server gave last, or none.
     static std::string LastRefusal(const Intruder& intruder) {
         std::string reason;
-        for (std::span<const std::uint8_t> rest = intruder.heard; rest.size() >= MatchMessage::kHeaderSize;) {
-            const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
-            const auto message =
-                MatchMessage::Decode(rest.subspan(MatchMessage::kHeaderSize).first(size), MatchMessage::kFromServer);
-            if (message && message->kind == Kind::LoginFailed)
-                reason = message->values.Get<std::string>("errorMessage");
-            rest = rest.subspan(MatchMessage::kHeaderSize + size);
+        for (const MatchMessage& message : Heard(intruder)) {
+            if (message.kind == Kind::LoginFailed)
+                reason = message.values.Get<std::string>("errorMessage");
         }
         return reason;
+    }
+
+    static bool IsLoggedIn(const Intruder& intruder) {
+        return std::ranges::any_of(Heard(intruder),
+                                   [](const MatchMessage& message) { return message.kind == Kind::LoggedIn; });
+    }
+
+    void LogIn(const char* address) {
+        NetBytes login;
+        MatchMessage{Kind::Login, NetParams().Put("zone", RelayOptions().zone)}.AppendFrameTo(login);
+        send(Open(address, m_port).socket, login.data(), login.size(), MSG_NOSIGNAL);
+    }
+
+    /// Closes and forgets those that `isDone` picks, and gives how many.
+    std::size_t Forget(const std::function<bool(const Intruder&)>& isDone) {
+        return std::erase_if(m_intruders, [&](const Intruder& intruder) {
+            const bool isForgotten = isDone(intruder);
+            if (isForgotten)
+                close(intruder.socket);
+            return isForgotten;
+        });
     }
 
     ServerProcess m_server{TempFolder() + "/server", kServerFiles};
@@ -348,12 +420,28 @@ TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
     // None of them ever logs in, and pings do not make up for that.
     m_patience = 30s;
     EXPECT_TRUE(Await([&] { return HungUp() == kFlood; }));
-    for (const Intruder& intruder : m_intruders)
-        EXPECT_THAT(LastRefusal(intruder), Not(IsEmpty()));
+    EXPECT_EQ(
+        std::ranges::count_if(m_intruders, [](const Intruder& intruder) { return LastRefusal(intruder).empty(); }), 0)
+        << "hung up on without a reason";
     EXPECT_FALSE(host.lost || guest.lost);
+
+    // With the flood gone, its address has its whole share again.
+    Forget([](const Intruder&) { return true; });
+    constexpr int kPerAddress = 32;
+    for (int number = 0; number < kPerAddress; ++number)
+        LogIn("127.0.0.2");
+    m_patience = 3s;
+    EXPECT_TRUE(Await([&] {
+        HungUp();
+        // Whoever came before the server had counted the last of the flood out tries again.
+        for (std::size_t refused = Forget(&Intruder::isHungUp); refused > 0; --refused)
+            LogIn("127.0.0.2");
+        return std::ranges::all_of(m_intruders, IsLoggedIn);
+    }));
 }
 
-TEST_F(RelayFloodTest, AFullServerStillAnswersAndSoonHasRoomAgain) {
+TEST_F(RelayFloodTest, AFullServerStillAnswersThroughAWebFloodAndSoonHasRoomAgain) {
+    FloodTheWebService();
     for (int address = 10; address < 30; ++address)
         Intrude(fmt::format("127.0.0.{}", address).c_str(), 32);
 
@@ -368,6 +456,18 @@ TEST_F(RelayFloodTest, AFullServerStillAnswersAndSoonHasRoomAgain) {
     Seek("host_game");
     Rider& guest = Seek("join_game");
     EXPECT_TRUE(guest.InGame());
+}
+
+TEST_F(RelayFloodTest, AFloodOnTheWebPortLeavesTheRelayRoomToAnswer) {
+    FloodTheWebService();
+    Seek("host_game");
+    Rider& guest = Seek("join_game");
+    EXPECT_TRUE(Await([&] { return guest.InGame(); }));
+    EXPECT_TRUE(m_server.IsRunning());
+}
+
+TEST_F(MatchRelayTest, AServerThatMayOpenTooFewFilesDoesNotStart) {
+    EXPECT_THROW(ServerProcess(TempFolder() + "/server", 128), std::runtime_error);
 }
 
 TEST(MatchMessage, DamagedBytesNeverCrashTheDecoder) {

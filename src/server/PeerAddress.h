@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+struct sockaddr;
+
+/// What a peer's connections are counted under: an IPv4 address whole, also when it comes mapped into IPv6, and of an
+/// IPv6 address its /64 network, which one subscriber usually has whole. As bytes; empty for any other kind of address.
+std::string AddressGroup(const sockaddr& peer);
