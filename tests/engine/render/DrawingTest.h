@@ -27,7 +27,9 @@ struct GraphicsKeptLoaded {
     GraphicsKeptLoaded() {
         [[maybe_unused]] static const bool kept = [] {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+            const bool loaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            return loaded;
         }();
     }
 };
