@@ -14,6 +14,7 @@ const bool s_later = Statics::OnReset([] { s_heard.emplace_back("later"); });
 TEST(Statics, AResetGivesBackTheFirstValuesAndUndoesTheLastRegisteredFirst) {
     s_count = 7;
     s_name = "changed";
+    s_heard.clear();
     Statics::Reset();
     EXPECT_EQ(s_count, 3);
     EXPECT_EQ(s_name, "first");
