@@ -1,7 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
-include(GoogleTest)
 
 set(common_headers <algorithm> <any> <array> <cmath> <coroutine> <cstdint> <functional> <map> <memory> <optional> <span>
     <stdexcept> <string> <string_view> <typeindex> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp>
@@ -53,11 +52,13 @@ function(zemikon_program name)
     add_dependencies(${name} content)
 endfunction()
 
-# The same arguments, for a test program. CTest runs each test in a process of its own, so no static state is shared.
+# The same arguments, for a test program. CTest runs it whole, in one process, as a developer's run of it would: so
+# each test must leave the process as it found it.
 function(zemikon_tests name)
     add_executable(${name})
     zemikon_configure(${name} precompiled_tests ${ARGN})
     target_link_libraries(${name} PRIVATE test_support GTest::gmock GTest::gtest_main)
     add_dependencies(${name} content)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT 900)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 1200)
 endfunction()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Routine.h"
 #include "gamedata/GameEnums.h"
 #include "gamedata/constants/PreferenceKeys.h"
@@ -93,6 +94,11 @@ inline float DELTA_RATIO = 1.0f;  ///< the x scale of screen templates; follows 
 inline float HEIGHT_RATIO = 1.0f; ///< the screen's height over BASE_HEIGHT
 inline UIType GAME_UI = UIType::UIIphone;
 inline std::string UI_PREFAB_BASE_PATH = "Prefabs/UI/"; ///< gains the resolution's folder
+
+inline const bool restoredOnReset = Statics::RestoreOnReset(
+    GAME_MODE, PRE_TUTORIAL_GAME_MODE, MM_MODE, GAME_STATE, NEXT_LEVEL, STERRING_TYPE, STEERING_VALUE, INTERP_VALUE,
+    ACCEL_VALUE, PLAYING_HAND, LEFT_HAND_POSITION_OFFSET, fadeSoundState, GLOBAL_SFX_VOLUME, isGlobalInit,
+    APP_RUN_COUNT, WIDTH_RATIO, DELTA_RATIO, HEIGHT_RATIO, GAME_UI, UI_PREFAB_BASE_PATH);
 
 /// Loads or creates the main player's career, applies its language, counts the run and fixes the screen ratios. False,
 /// and nothing more, when it has already run. Throws ContentError without a content database.

@@ -1,6 +1,7 @@
 #include "gamedata/SnowboardGameDatabase.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Text.h"
 
 namespace TQ_SnowboardGame {
@@ -56,11 +57,18 @@ void SnowboardGameDatabase::Describe(TypeBuilder<SnowboardGameDatabase>& type) {
     type.Field("TutorialOutfitIndex", &Self::TutorialOutfitIndex);
 }
 
+namespace {
+
+/// Loaded on first use.
+std::shared_ptr<const SnowboardGameDatabase> s_instance;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_instance);
+
+} // namespace
+
 const SnowboardGameDatabase* SnowboardGameDatabase::Instance() {
-    static std::shared_ptr<const SnowboardGameDatabase> instance;
-    if (!instance)
-        instance = Resources::Load<SnowboardGameDatabase>(SAVE_FILENAME);
-    return instance.get();
+    if (!s_instance)
+        s_instance = Resources::Load<SnowboardGameDatabase>(SAVE_FILENAME);
+    return s_instance.get();
 }
 
 const SnowboardLevelDefinition* SnowboardGameDatabase::GetLevelDefinition(std::string_view levelID) const {

@@ -2,9 +2,12 @@
 
 #include <bitset>
 
+#include "engine/core/Statics.h"
+
 namespace {
 
 std::bitset<static_cast<std::size_t>(HostFault::Count)> s_faults;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_faults);
 
 } // namespace
 

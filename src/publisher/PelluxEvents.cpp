@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/core/Statics.h"
 #include "publisher/modules/Platform.h"
 
 namespace {
@@ -15,7 +16,8 @@ std::deque<std::function<void()>> s_executionQueue;
 
 std::vector<Record> s_activeEventListeners;
 std::map<std::uintptr_t, Record> s_contexts;
-std::uintptr_t s_lastContext = 0;
+std::uintptr_t s_lastContext = 0; ///< never reset, so that a stale context finds nothing
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_executionQueue, s_activeEventListeners, s_contexts);
 
 void RetireOneTimeListener(const Record& record) {
     const std::size_t countBefore = s_activeEventListeners.size();

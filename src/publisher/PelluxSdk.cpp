@@ -1,6 +1,7 @@
 #include "publisher/PelluxSdk.h"
 
 #include "common/Encription.h"
+#include "engine/core/Statics.h"
 #include "host/UiThread.h"
 #include "publisher/PelluxConfig.h"
 #include "publisher/PelluxEvents.h"
@@ -11,6 +12,7 @@ namespace {
 auto _LoadConfig = PELLUX_BINDING(Pellux_LoadConfig);
 
 std::optional<PelluxConfig> s_lastLoadedConfig;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_lastLoadedConfig);
 
 } // namespace
 

@@ -81,6 +81,7 @@ struct WalkHud : TQHUD {
 class SessionTest : public EngineTest {
 protected:
     SessionTest() {
+        heard.clear();
         RegisterFrameworkTypes();
         RegisterTypes<WalkGame, Walker, WalkerState, WalkHud>();
         WriteContent("TQGameDatabase.json", R"({"GameModePrefabs": ["Test/Walk"]})");

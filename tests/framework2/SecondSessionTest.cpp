@@ -83,6 +83,7 @@ struct Bystander : Shared::TQFrameworkBehaviour {
 class SecondSessionTest : public EngineTest {
 protected:
     SecondSessionTest() {
+        heard.clear();
         RegisterFrameworkTypes();
         RegisterFramework2Types();
         RegisterTypes<Sprint, Runner, RunnerState, RunnerHud, Bystander>();

@@ -21,7 +21,10 @@ struct RecordedScreens : SessionScreens {
 
 class GameTest : public RideFixture {
 protected:
-    GameTest() { SessionScreens::Install(std::make_unique<RecordedScreens>()); }
+    GameTest() {
+        RecordedScreens::calls.clear();
+        SessionScreens::Install(std::make_unique<RecordedScreens>());
+    }
 
     static void DrawQuickplay(std::initializer_list<const char*> ids) {
         for (const char* id : ids) {

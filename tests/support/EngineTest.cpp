@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Text.h"
 
 EngineTest::EngineTest() : m_folder(testing::TempDir() + "zemikon-test-XXXXXX") {
@@ -21,6 +22,7 @@ EngineTest::EngineTest() : m_folder(testing::TempDir() + "zemikon-test-XXXXXX") 
 
 EngineTest::~EngineTest() {
     m_engine.reset();
+    Statics::Reset();
     Log::Unsubscribe(&m_owner);
     EXPECT_THAT(m_errors, testing::IsEmpty()) << "errors were logged";
     std::error_code ignored;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customisation/TabbedScreen.h"
+#include "engine/core/Statics.h"
 
 namespace TQ_SnowboardGame::UI {
 
@@ -37,6 +38,7 @@ private:
     void OnChangeNavigation(eInputNavigation direction, eInputEvent& evt);
 
     static inline ExtrasMenuState currentState = ExtrasMenuState::SoundTab;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(currentState);
 
     std::string m_selectedURL; ///< waits for the player's yes
 };

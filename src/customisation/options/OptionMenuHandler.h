@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customisation/TabbedScreen.h"
+#include "engine/core/Statics.h"
 #include "gamedata/GameEnums.h"
 
 struct sServerResponse;
@@ -145,6 +146,7 @@ private:
 
     /// Outlives the scene, so that a change of language comes back to its page.
     static inline OptionMenuState currentState = OptionMenuState::GameSettings;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(currentState);
 
     SnowboardPlayerProfile* currentProfile = nullptr;
     SettingsSnapshot m_oldSettings;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Text.h"
 
 namespace {
@@ -15,6 +16,7 @@ using Sheet = std::map<std::string, std::string, std::less<>>;
 std::string s_language(Localization::kFallbackLanguage);
 std::optional<Sheet> s_sheet; ///< the current language laid over English; read on first use
 std::set<std::string, std::less<>> s_reportedKeys;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_reportedKeys);
 
 void ReadInto(Sheet& sheet, std::string_view language) {
     for (const std::string& path : Resources::List(fmt::format("Languages/{}", language), ".json")) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/core/Text.h"
 
 namespace {
@@ -22,6 +23,8 @@ std::vector<std::string> s_folders;
 std::map<Key, Loader> s_providers; ///< by type and prefix
 std::mutex s_cacheMutex;
 std::map<Key, std::shared_ptr<Asset>> s_cache;
+/// Providers are added by the registration of types, which a new run does again.
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_providers);
 
 bool StaysInside(std::string_view path) {
     const std::vector<std::string> steps = Split(path, '/');

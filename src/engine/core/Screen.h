@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Statics.h"
 
 /// The surface that the game is shown on, in pixels from its bottom left corner. It has a size with or without a
 /// window; the main loop keeps it up to date and honours the wishes.
@@ -22,4 +23,6 @@ public:
 private:
     static inline int s_width = 1280;
     static inline int s_height = 720;
+    static inline const bool s_restoredOnReset =
+        Statics::RestoreOnReset(s_width, s_height, dpi, targetFrameRate, neverSleep);
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Statics.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/gui/Gui.h"
@@ -17,6 +18,7 @@ constexpr float kBlinkSeconds = 1.0f;
 
 Handle<TextEntry> s_current;
 int s_endedInFrame = -1;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_endedInFrame);
 
 bool Allows(const TextEntryRules& rules, char32_t codePoint) {
     if (rules.digitsOnly)

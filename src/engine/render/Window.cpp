@@ -20,15 +20,29 @@ Window* s_current = nullptr;
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+/// A program that draws offscreen, such as a test, opens window after window. It keeps the video and its graphics
+/// library loaded from the first to its end: a software driver that keeps thread-local storage, once unloaded, leaves
+/// LeakSanitizer a stale record, on which its check at exit crashes.
+void KeepOffscreenVideoLoaded() {
+    [[maybe_unused]] static const bool kept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 void StartVideo(bool offscreen) {
     if (offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool wasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (started && offscreen)
+        KeepOffscreenVideoLoaded();
+    // The driver is chosen here: a later window of the process must not take this one's choice for the user's.
+    if (offscreen)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started)
         Fail("There is no display to open a window on");
 
     // With no display, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool wasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!wasChosen && (driver == "offscreen" || driver == "dummy")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("There is no display to open a window on (neither X11 nor Wayland answers)");

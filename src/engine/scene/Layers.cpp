@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Statics.h"
 
 namespace {
 
@@ -17,10 +18,16 @@ struct LayerNames : Asset {
     std::map<std::string, int, std::less<>> indices;
 };
 
+/// Loaded on first use.
+std::shared_ptr<const LayerNames> s_names;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_names);
+
 } // namespace
 
 int Layers::Index(std::string_view name) {
-    static const auto names = Resources::Require<LayerNames>("Layers");
+    if (!s_names)
+        s_names = Resources::Require<LayerNames>("Layers");
+    const auto& names = s_names;
     const auto found = names->indices.find(name);
     if (found == names->indices.end())
         throw ContentError("Layers.json has no layer \"" + std::string(name) + "\"");

@@ -5,12 +5,14 @@
 #include <fmt/core.h>
 
 #include "engine/core/Resources.h"
+#include "engine/core/Statics.h"
 
 namespace {
 
 constexpr int kMaxDepth = 64;
 
 std::map<std::string, std::function<Json(const Json&)>> s_builders;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_builders);
 
 Json Expand(Json description, int depth);
 void Apply(Json& object, Json changes, int depth);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Statics.h"
 #include "framework/network/GameServerCommands.h"
 #include "framework/network/MatchReferee.h"
 #include "framework/network/TQMultiplayerInterface.h"
@@ -78,6 +79,7 @@ private:
     void CheckForHashReceived(const std::string& command, Table& table);
 
     static inline bool s_hasServerInfo = false;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(s_hasServerInfo);
 
     std::string m_serverName;
     int m_serverPort;

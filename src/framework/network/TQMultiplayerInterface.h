@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Statics.h"
 #include "framework/network/MatchConnection.h"
 #include "framework/replication/TQNetworkHashDispatcherInterface.h"
 
@@ -26,6 +27,7 @@ public:
 
     /// The game time at which the other player was last heard from.
     static inline float timeSinceLastNetworkUpdate = 0.0f;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(timeSinceLastNetworkUpdate);
 
     static void OnNetworkConnected() { EventNetworkConnected.Raise(); }
     static void OnNetworkDisconnected() { EventNetworkDisconnected.Raise(); }

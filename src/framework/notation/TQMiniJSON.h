@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Statics.h"
 #include "framework/notation/JsonNotation.h"
 
 namespace TQ_GameplayFramework {
@@ -34,6 +35,7 @@ public:
 private:
     static inline int lastErrorIndex = -1;
     static inline std::string lastDecode;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(lastErrorIndex, lastDecode);
 };
 
 class TQMiniJSON : public RememberingJson<TQMiniJSON> {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Statics.h"
 #include "framework/quality/QualityValues.h"
 
 namespace TQ_GameplayFramework {
@@ -57,6 +58,7 @@ private:
     static void SetPreset(eQualityPreset preset);
 
     static inline bool s_isPresetFixed = false;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(s_values, InitialLoadDone, s_isPresetFixed);
 };
 
 } // namespace TQ_GameplayFramework

@@ -1,5 +1,6 @@
 #include "framework/session/TQGameDatabase.h"
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Scenes.h"
 #include "framework/session/TQGame.h"
 
@@ -19,11 +20,18 @@ void TQGameDatabase::Describe(TypeBuilder<TQGameDatabase>& type) {
     type.Field("GameModePrefabs", &TQGameDatabase::GameModePrefabs);
 }
 
+namespace {
+
+/// Loaded on first use.
+std::shared_ptr<TQGameDatabase> s_instance;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_instance);
+
+} // namespace
+
 const TQGameDatabase* TQGameDatabase::Instance() {
-    static std::shared_ptr<TQGameDatabase> instance;
-    if (!instance)
-        instance = Resources::Load<TQGameDatabase>(SAVE_FILENAME);
-    return instance.get();
+    if (!s_instance)
+        s_instance = Resources::Load<TQGameDatabase>(SAVE_FILENAME);
+    return s_instance.get();
 }
 
 TQGame* TQGameDatabase::GetGameModePrefabByName(std::string_view name) {

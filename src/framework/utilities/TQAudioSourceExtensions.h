@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Statics.h"
 #include "engine/net/Http.h"
 
 namespace TQPlugin::TQAudio {
@@ -22,6 +23,7 @@ public:
 
 private:
     static inline bool hasPaused = false;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(hasPaused);
 };
 
 } // namespace TQPlugin::TQAudio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "framework/session/LoadingScreen.h"
 #include "gamedata/Namespace.h"
 
@@ -28,6 +29,7 @@ private:
     SceneObject* Part(std::string_view name) const;
 
     static inline std::vector<int> tipPool; ///< the tips not yet shown in this run
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(tipPool);
 
     float minWidthRatio = 0.01f;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "frontend/results/CareerCountUp.h"
 #include "frontend/results/ResultTexts.h"
 #include "frontend/results/SessionLedger.h"
@@ -93,6 +94,7 @@ private:
     void OnKeyboardCancel();
 
     static inline int s_sessionsCompletedToday = 0;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(s_sessionsCompletedToday);
 
     std::optional<SessionLedger> m_session; ///< empty only before the start, and on the way out without results
     std::optional<CareerCountUp> m_countUp; ///< while it runs

@@ -4,6 +4,7 @@
 
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Statics.h"
 #include "host/UiThread.h"
 #include "host/overlay/SystemOverlay.h"
 
@@ -12,6 +13,7 @@ namespace {
 enum Answer { kNotAsked, kGranted, kRefused };
 
 std::map<std::string, std::string> s_texts;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_texts);
 
 std::string PreferenceKey(const std::string& permission) {
     return "Host.Permission." + permission;

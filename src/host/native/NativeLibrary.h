@@ -14,6 +14,10 @@ public:
 /// Throws NotSupportedError, which names the function.
 void* FindNativeFunction(const std::string& library, const std::string& function);
 
+/// How many times the statics have been reset. After each reset a library is handed a fresh host on its next call,
+/// as in a new run of the program.
+int NativeLibraryResets();
+
 /// A C function of a native library, looked up when it is first called. A failed look-up is tried again next time.
 template <class Signature>
 class NativeFunction {
@@ -22,8 +26,10 @@ public:
 
     template <class... Args>
     auto operator()(Args... args) {
-        if (!m_address)
+        if (const int resets = NativeLibraryResets(); !m_address || m_resets != resets) {
             m_address = FindNativeFunction(m_library, m_name);
+            m_resets = resets;
+        }
         return reinterpret_cast<Signature*>(m_address.load())(args...);
     }
 
@@ -31,4 +37,5 @@ private:
     const char* m_library;
     const char* m_name;
     std::atomic<void*> m_address = nullptr;
+    std::atomic<int> m_resets = 0;
 };

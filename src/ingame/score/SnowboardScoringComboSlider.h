@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Statics.h"
 
 class GuiText;
 
@@ -32,6 +33,7 @@ private:
     void SetOpacity(float opacity) const;
 
     static inline float s_maxWidth = 0.0f; ///< of any label so far, so that all of them start level
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(s_maxWidth);
 
     Handle<GuiText> m_text;
     bool m_canSlide = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "platform/TQPluginBase.h"
 #include "platform/cloud/TQCloudSave.h"
 
@@ -45,6 +46,9 @@ public:
     static inline std::function<void(const std::string&)> SimulateUpload;
     static inline std::function<void()> SimulateDownload;
     static inline std::function<void()> CancelSimulations;
+    static inline const bool s_restoredOnReset =
+        Statics::RestoreOnReset(CHECK_NETWORK, s_doLogs, GetLocalSaveGUID, GetLocalSaveHasUserProgress,
+                                DoesLocalSaveHistoryContainGuid, SimulateUpload, SimulateDownload, CancelSimulations);
 
     static void Describe(TypeBuilder<TQCloud>& type);
 

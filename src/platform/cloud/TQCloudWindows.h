@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "platform/cloud/TQCloud.h"
 
 namespace TQPlugin {
@@ -43,6 +44,7 @@ protected:
 
 private:
     static inline float lastCheckFileTime = 0.0f;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(lastCheckFileTime);
 };
 
 } // namespace TQPlugin

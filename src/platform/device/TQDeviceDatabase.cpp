@@ -1,5 +1,7 @@
 #include "platform/device/TQDeviceDatabase.h"
 
+#include "engine/core/Statics.h"
+
 namespace TQPlugin {
 
 void TQDeviceDatabase::Describe(TypeBuilder<TQDeviceDatabase>& type) {
@@ -7,9 +9,18 @@ void TQDeviceDatabase::Describe(TypeBuilder<TQDeviceDatabase>& type) {
     type.Field("deviceAndroidDefinition", &TQDeviceDatabase::deviceAndroidDefinition);
 }
 
+namespace {
+
+/// Loaded on first use.
+std::shared_ptr<const TQDeviceDatabase> s_instance;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_instance);
+
+} // namespace
+
 const TQDeviceDatabase* TQDeviceDatabase::Instance() {
-    static const auto instance = Resources::Require<TQDeviceDatabase>("TQDeviceDatabase");
-    return instance.get();
+    if (!s_instance)
+        s_instance = Resources::Require<TQDeviceDatabase>("TQDeviceDatabase");
+    return s_instance.get();
 }
 
 } // namespace TQPlugin

@@ -1,6 +1,7 @@
 #include "platform/settings/PluginDatabase.h"
 
 #include "engine/core/Settings.h"
+#include "engine/core/Statics.h"
 
 namespace TQPlugin {
 
@@ -33,9 +34,18 @@ std::shared_ptr<PluginDatabase> PluginDatabase::FromJson(const Json& json) {
     return database;
 }
 
+namespace {
+
+/// Loaded on first use.
+std::shared_ptr<const PluginDatabase> s_instance;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_instance);
+
+} // namespace
+
 const PluginDatabase* PluginDatabase::Instance() {
-    static const auto instance = Resources::Require<PluginDatabase>("PluginDatabase/PluginDatabase");
-    return instance.get();
+    if (!s_instance)
+        s_instance = Resources::Require<PluginDatabase>("PluginDatabase/PluginDatabase");
+    return s_instance.get();
 }
 
 PluginDatabase::AdIds PluginDatabase::GetAllIDs(const std::vector<AdMobDefinition>& placements) {

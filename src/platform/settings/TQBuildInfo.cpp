@@ -1,5 +1,7 @@
 #include "platform/settings/TQBuildInfo.h"
 
+#include "engine/core/Statics.h"
+
 namespace TQ_BuildInfo {
 
 void TQBuildInfo::Describe(TypeBuilder<TQBuildInfo>& type) {
@@ -31,11 +33,18 @@ std::shared_ptr<TQBuildInfo> TQBuildInfo::FromJson(const Json& json) {
     return info;
 }
 
+namespace {
+
+/// Loaded on first use.
+std::shared_ptr<TQBuildInfo> s_instance;
+const bool s_restoredOnReset = Statics::RestoreOnReset(s_instance);
+
+} // namespace
+
 const TQBuildInfo* TQBuildInfo::GetInfo() {
-    static std::shared_ptr<TQBuildInfo> instance;
-    if (!instance)
-        instance = Resources::Load<TQBuildInfo>("BuildInfo");
-    return instance.get();
+    if (!s_instance)
+        s_instance = Resources::Load<TQBuildInfo>("BuildInfo");
+    return s_instance.get();
 }
 
 void TQBuildInfo::Configure(DateTime aTimeOfBuild, std::string aGameVersion, bool aDebugBuild, bool aRunBuild,

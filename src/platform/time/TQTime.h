@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DateTime.h"
+#include "engine/core/Statics.h"
 #include "platform/TQPluginBase.h"
 
 namespace TQPlugin {
@@ -38,6 +39,7 @@ protected:
 private:
     static inline float m_debugTimeMultiplier = 0.0f;
     static inline float m_debugTimeDeltaHours = 0.0f;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(m_debugTimeMultiplier, m_debugTimeDeltaHours);
 };
 
 class TQTimeiOS : public TQTime {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 #include "platform/web/ServerJob.h"
 
@@ -33,6 +34,7 @@ private:
                                     const std::string& key, const std::string& iv);
 
     static inline int JOB_COUNT = 0;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(JOB_COUNT);
 
     std::vector<std::shared_ptr<ServerJob>> m_jobList; ///< those that are running
 };

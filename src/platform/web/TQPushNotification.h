@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "platform/TQPluginBase.h"
 
 namespace TQPlugin {
@@ -9,6 +10,7 @@ class TQPushNotification : public TQPluginBase {
 public:
     static inline std::string APP_NAME;
     static inline std::string SERVER_URL;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(APP_NAME, SERVER_URL);
 
     static void Describe(TypeBuilder<TQPushNotification>& type);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 #include "gamedata/Namespace.h"
 
@@ -15,6 +16,7 @@ public:
 
     /// Of the plane activated last; null once a plane has been deactivated.
     static inline std::shared_ptr<RenderTexture> ImageTexture;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(ImageTexture);
 
     std::shared_ptr<Shader> renderShader;
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "gamedata/Namespace.h"
@@ -44,6 +45,7 @@ private:
 
     /// The skinned renderers of every rider with such a shadow.
     static inline std::vector<Handle<Renderer>> allRenderers;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(allRenderers);
 
     Vector3 LocalOffset;                  ///< of the shadow's centre, in the rider's frame
     float BoundsSize = 2.0f;              ///< metres that the rider spans

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "publisher/PelluxSdk.h"
 
 /// Ad units go by their name or by their groups, as the configuration defines them.
@@ -7,6 +8,7 @@ class PelluxSdk::Ads {
 public:
     /// What the latest native initialisation answered.
     static inline bool HasInitialized = false;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(HasInitialized);
 
     /// Posted. Once it has succeeded it does nothing more, and does not call back. In the editor it answers false at
     /// once.

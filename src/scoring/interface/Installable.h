@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Statics.h"
+
 namespace TQ_SnowboardGame {
 
 /// An interface of which the program installs one implementation at start-up. Until it has, calls go to the
@@ -17,6 +19,8 @@ public:
 private:
     static std::unique_ptr<Interface>& Slot() {
         static auto installed = std::make_unique<Interface>();
+        [[maybe_unused]] static const bool restoredOnReset =
+            Statics::OnReset([] { installed = std::make_unique<Interface>(); });
         return installed;
     }
 };

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Component.h"
 
 namespace TQ_SnowboardGame {
@@ -20,6 +21,7 @@ public:
 
 private:
     static inline std::vector<int> s_snowflakesToKeep;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(s_snowflakesToKeep);
 
     int m_snowflakeCount = 0;
 };

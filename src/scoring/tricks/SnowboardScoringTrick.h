@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Statics.h"
 #include "gamedata/definitions/eSpecialTrick.h"
 #include "riding/pawn/PawnEnums.h"
 #include "scoring/tricks/SnowboardScoringGrab.h"
@@ -103,6 +104,7 @@ public:
 
 private:
     static inline int s_nextUID = 0;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(s_nextUID);
 
     int m_myUID = s_nextUID++;
     eScoringTrickStartType m_startType;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "ui/navigation/UIButtonNavigation.h"
 
 class GuiControl;
@@ -31,6 +32,7 @@ private:
     void Focus(GuiControl* control);
 
     static inline std::vector<Handle<UIFocusGroup>> s_active;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(s_active);
 
     std::vector<Handle<GuiControl>> m_first; ///< the first of these that can be used starts with the focus
     Handle<GuiControl> m_back;               ///< clicked by cancel and back, if there is one

@@ -8,8 +8,6 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "support/EngineTest.h"
 
-#include <SDL.h>
-
 inline constexpr Pixel kRedPixel{255, 0, 0};
 inline constexpr Pixel kGreenPixel{0, 255, 0};
 inline constexpr Pixel kBluePixel{0, 0, 255};
@@ -21,18 +19,7 @@ inline void PrintTo(const Pixel& pixel, std::ostream* out) {
 
 /// An offscreen window of 200 x 100 with a black background. Its camera, 10 m before the origin, is orthographic and
 /// shows x from -10 to 10 and y from -5 to 5.
-/// Holds the offscreen video and its graphics library open until the process ends. Unloading a driver that keeps
-/// thread-local storage leaves LeakSanitizer a stale record of it, on which its check at exit crashes.
-struct GraphicsKeptLoaded {
-    GraphicsKeptLoaded() {
-        [[maybe_unused]] static const bool kept = [] {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-            return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-        }();
-    }
-};
-
-class DrawingTest : public EngineTest, private GraphicsKeptLoaded {
+class DrawingTest : public EngineTest {
 protected:
     DrawingTest() {
         RegisterRenderTypes();

@@ -41,7 +41,10 @@ public:
 
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { RegisterTypes<Probe>(); }
+    SceneTest() {
+        RegisterTypes<Probe>();
+        Probe::journal.clear();
+    }
 
     /// A probe that has begun, with nothing of that in the journal.
     Probe& Running(const std::string& name, SceneObject* parent = nullptr) {
