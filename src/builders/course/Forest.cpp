@@ -19,7 +19,7 @@ struct Form {
     float nearDistance;
     float middleDistance;
 };
-constexpr Form kForms[] = {{52.0f, 120.0f}, {42.0f, 95.0f}, {36.0f, 82.0f}};
+constexpr Form kForms[] = {{48.0f, 108.0f}, {42.0f, 95.0f}, {36.0f, 82.0f}};
 constexpr float kCardDistance = 750.0f;
 
 /// The trees of one kind.

@@ -16,6 +16,8 @@ constexpr float kCableGauge = 2.4f; // either side of the pylons
 
 constexpr float kFanDetailDistance = 45.0f;
 constexpr float kFanGroupLength = 14.0f; // the fans of a group change their level of detail together
+// Each moving spectator is a draw of its own, so further away only the front row stands for the crowd.
+constexpr float kMovingFanDistance = 90.0f;
 
 constexpr Color kJackets[] = {{1.0f, 0.42f, 0.12f}, {0.12f, 0.53f, 0.82f}, {1.0f, 0.79f, 0.2f},   {0.85f, 0.15f, 0.25f},
                               {0.2f, 0.7f, 0.45f},  {0.55f, 0.3f, 0.75f},  {0.95f, 0.95f, 0.95f}, {0.1f, 0.75f, 0.8f}};
@@ -97,7 +99,7 @@ Json StillCrowd(const Site& site, const std::vector<Fan>& row) {
 }
 
 /// The rows behind it, each spectator an object of its own that plays idles one after another. Seen from afar they
-/// are as simple as the front row's.
+/// are as simple as the front row's, and further still they are not drawn.
 class MovingCrowd {
 public:
     MovingCrowd(const Site& site, int seed) : m_site(site), m_distant(Model::Find("FanDistant")), m_random(seed) {}
@@ -106,9 +108,9 @@ public:
         Json throng = ObjectWith("SnowboardCrowdSpawner", Json::Map());
         throng["layer"] = "terrain_deco_small";
         for (const Fan& fan : rows) {
-            const Json levels =
-                Json::List({Json::Map({{"mesh", MeshOf(*fan.figure, fan.jacket)}, {"maxDistance", kFanDetailDistance}}),
-                            Json::Map({{"mesh", MeshOf(*m_distant, fan.jacket)}})});
+            const Json levels = Json::List(
+                {Json::Map({{"mesh", MeshOf(*fan.figure, fan.jacket)}, {"maxDistance", kFanDetailDistance}}),
+                 Json::Map({{"mesh", MeshOf(*m_distant, fan.jacket)}, {"maxDistance", kMovingFanDistance}})});
             Json figure =
                 ObjectWith("MeshRenderer", Json::Map({{"levels", levels}, {"material", m_site.sceneryMaterial}}));
             figure["name"] = "Figure";
