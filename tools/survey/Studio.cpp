@@ -56,6 +56,23 @@ SceneObject& Seat(const Sitter& sitter, SceneObject& camera) {
     return stand;
 }
 
+/// Does what the game's scene components would do at Ultra, before they are dropped: the pictures show the best of a
+/// course, under its sky.
+void ShowAsAtUltra(Json& object) {
+    const Json* components = object.Find("components");
+    if (components && components->Find("DontCull") && components->Find("MeshRenderer"))
+        object["components"]["MeshRenderer"]["alwaysVisible"] = true;
+    if (!object.Find("children"))
+        return;
+    for (Json& child : object["children"].Items()) {
+        if (components && components->Find("DecorationSpawner"))
+            child["template"] = false;
+        if (components && components->Find("TreeConfigurator"))
+            child["active"] = child["name"].AsString() == "LOD0";
+        ShowAsAtUltra(child);
+    }
+}
+
 } // namespace
 
 Viewpoint Viewpoint::FromJson(const Json& text) {
@@ -86,6 +103,7 @@ Studio::Studio(std::string_view scene, int width, int height)
     RenderQuality::Current().detailDistanceScale = 3.0f;
 
     Json course = ObjectBuilders::Expand(Resources::ReadJson(fmt::format("Scenes/{}", scene)));
+    ShowAsAtUltra(course);
     DropUnknownComponents(course);
     m_line = Scenes::CreateFromJson(course).GetComponentInChildren<RidingLine>();
     if (!m_line)

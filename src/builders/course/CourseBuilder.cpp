@@ -45,8 +45,8 @@ void AddSky(Site& site) {
     material->SetMainTexture(
         std::make_shared<Texture>(Panorama::kWidth, Panorama::kHeight, paint, TextureOptions{.repeatU = true}));
 
-    Json sky = ObjectWith("MeshRenderer",
-                          Json::Map({{"mesh", Panorama::MakeDome()}, {"material", material}, {"alwaysVisible", true}}));
+    Json sky = ObjectWith("MeshRenderer", Json::Map({{"mesh", Panorama::MakeDome()}, {"material", material}}));
+    sky["components"]["DontCull"] = Json::Map();
     sky["components"]["Atmosphere"] = Json::Map({
         {"ambientColor", daylight.ambient},
         {"bounceColor", Lerp(daylight.ambient, daylight.snowLit, 0.15f)},
@@ -80,7 +80,9 @@ Json DescribeLevel(Site& site) {
     if (site.region.levelInfo.IsObject())
         site.levelInfo.Merge(site.region.levelInfo);
 
+    // What the last scene left in the shader globals goes, before the level info gives its own light at its start.
     Json level = ObjectWith("SnowboardLevelInfo", std::move(site.levelInfo));
+    level["components"]["ResetShaderGlobals"] = Json::Map();
     level["extends"] = "Scenery/Level";
     level["name"] = "level";
     if (site.snowflakeCount > 0)

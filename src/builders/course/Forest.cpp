@@ -12,9 +12,14 @@ constexpr float kForestReach = 210.0f;
 constexpr float kTrunkRadius = 0.45f;
 constexpr float kSteepestGround = 0.68f; // the normal's y
 
-// How far each level of detail is used.
-constexpr float kNearDistance = 42.0f;
-constexpr float kMiddleDistance = 95.0f;
+// The three forms of every stand, from the finest, which the vegetation quality chooses between: how far its near
+// and its middle meshes are used, before the quality's detail scale. Beyond them it is a card, out to the same
+// distance in all three. The coarsest is what a scene shows before anything has chosen.
+struct Form {
+    float nearDistance;
+    float middleDistance;
+};
+constexpr Form kForms[] = {{48.0f, 108.0f}, {42.0f, 95.0f}, {36.0f, 82.0f}};
 constexpr float kCardDistance = 750.0f;
 
 /// The trees of one kind.
@@ -71,15 +76,20 @@ public:
         const std::shared_ptr<Material> material = daylight.Apply("Scenery/Materials/Tree");
         for (Stand& stand : m_stands) {
             const DetailLevel card = MakeTreeCard(stand.kind, stand.near, daylight);
-            Json renderer = Json::Map({{"material", material}});
-            renderer["instances"] = std::move(stand.instances);
-            renderer["levels"] = Json::List(
-                {Json::Map({{"mesh", stand.near}, {"maxDistance", kNearDistance}}),
-                 Json::Map({{"mesh", stand.middle}, {"maxDistance", kMiddleDistance}}),
-                 Json::Map({{"mesh", card.mesh}, {"material", card.material}, {"maxDistance", kCardDistance}})});
-            Json object = ObjectWith("InstancedRenderer", std::move(renderer));
-            object["layer"] = stand.kind.landmark ? "Default" : "terrain_deco_trees";
-            m_site.Add("forest", std::move(object));
+            Json trees = ObjectWith("TreeConfigurator", Json::Map());
+            trees["layer"] = stand.kind.landmark ? "Default" : "terrain_deco_trees";
+            for (std::size_t form = 0; form < std::size(kForms); ++form) {
+                Json renderer = Json::Map({{"material", material}, {"instances", stand.instances}});
+                renderer["levels"] = Json::List(
+                    {Json::Map({{"mesh", stand.near}, {"maxDistance", kForms[form].nearDistance}}),
+                     Json::Map({{"mesh", stand.middle}, {"maxDistance", kForms[form].middleDistance}}),
+                     Json::Map({{"mesh", card.mesh}, {"material", card.material}, {"maxDistance", kCardDistance}})});
+                Json level = ObjectWith("InstancedRenderer", std::move(renderer));
+                level["name"] = fmt::format("LOD{}", form);
+                level["active"] = form + 1 == std::size(kForms);
+                trees["children"].Append(std::move(level));
+            }
+            m_site.Add("forest", std::move(trees));
         }
     }
 

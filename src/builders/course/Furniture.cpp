@@ -16,6 +16,8 @@ constexpr float kCableGauge = 2.4f; // either side of the pylons
 
 constexpr float kFanDetailDistance = 45.0f;
 constexpr float kFanGroupLength = 14.0f; // the fans of a group change their level of detail together
+// Each moving spectator is a draw of its own, so further away only the front row stands for the crowd.
+constexpr float kMovingFanDistance = 90.0f;
 
 constexpr Color kJackets[] = {{1.0f, 0.42f, 0.12f}, {0.12f, 0.53f, 0.82f}, {1.0f, 0.79f, 0.2f},   {0.85f, 0.15f, 0.25f},
                               {0.2f, 0.7f, 0.45f},  {0.55f, 0.3f, 0.75f},  {0.95f, 0.95f, 0.95f}, {0.1f, 0.75f, 0.8f}};
@@ -46,40 +48,99 @@ MeshData Cheering(MeshData figure, float phase) {
     return figure;
 }
 
-/// The same spectators as they are seen from near and from afar.
-struct Fans {
-    MeshData near;
-    MeshData far;
+/// Where one spectator stands, and how.
+struct Fan {
+    Vector3 position;
+    Quaternion facing;
+    float size;
+    const Model* figure;
+    int jacket; ///< of kJackets
+    float hop;  ///< for a figure whose shader moves it: see Cheering
+
+    Matrix4 Stand() const { return Compose(position, facing, Vector3(size)); }
 };
 
 /// Stands one row of a crowd between two distances from its uphill end.
-void AddRow(Fans& fans, const Terrain& terrain, const Feature& crowd, float from, float to, int row, Random& random) {
+std::vector<Fan> PlaceRow(const Terrain& terrain, const Feature& crowd, float from, float to, int row, Random& random) {
     const std::shared_ptr<Model> figures[] = {Model::Find("FanWaving"), Model::Find("FanCheering"),
                                               Model::Find("FanWatching")};
-    const std::shared_ptr<Model> distant = Model::Find("FanDistant");
+    std::vector<Fan> fans;
     for (float further = from + random.Value(); further < to; further += random.Range(0.8f, 2.2f)) {
         Spot spot = terrain.SpotOf(crowd, further);
         spot.across += Outward(crowd) * (1.2f * static_cast<float>(row) + random.Range(0.0f, 0.9f));
         const Vector3 position = terrain.Point(spot) + kUp * crowd.height.value_or(0.0f);
         const Quaternion facing =
             terrain.Facing(spot.along) * AngleAxis(Outward(crowd) * random.Range(25.0f, 85.0f), kUp);
-        const Model& figure = *figures[random.Range(0, static_cast<int>(std::size(figures)))];
-        const Color jacket = kJackets[random.Range(0, static_cast<int>(std::size(kJackets)))];
-        const Matrix4 stand = Compose(position, facing, Vector3(random.Range(0.95f, 1.12f)));
-        const float phase = random.Chance(0.6f) ? random.Range(1.0f, 8.0f) : 0.0f;
-        fans.near.Append(Cheering(figure.Tinted(jacket), phase), stand);
-        fans.far.Append(Cheering(distant->Tinted(jacket), phase), stand);
+        const Model* figure = figures[random.Range(0, static_cast<int>(std::size(figures)))].get();
+        const int jacket = random.Range(0, static_cast<int>(std::size(kJackets)));
+        const float size = random.Range(0.95f, 1.12f);
+        const float hop = random.Chance(0.6f) ? random.Range(1.0f, 8.0f) : 0.0f;
+        fans.push_back({position, facing, size, figure, jacket, hop});
     }
+    return fans;
 }
 
-Json CrowdObject(const Site& site, Fans fans) {
-    const Json levels = Json::List(
-        {Json::Map({{"mesh", std::make_shared<Mesh>(std::move(fans.near))}, {"maxDistance", kFanDetailDistance}}),
-         Json::Map({{"mesh", std::make_shared<Mesh>(std::move(fans.far))}})});
+/// The front row: one mesh, most of whose figures hop by their shader.
+Json StillCrowd(const Site& site, const std::vector<Fan>& row) {
+    const std::shared_ptr<Model> distant = Model::Find("FanDistant");
+    MeshData near;
+    MeshData far;
+    for (const Fan& fan : row) {
+        near.Append(Cheering(fan.figure->Tinted(kJackets[fan.jacket]), fan.hop), fan.Stand());
+        far.Append(Cheering(distant->Tinted(kJackets[fan.jacket]), fan.hop), fan.Stand());
+    }
+    site.casters->meshes.push_back(std::make_shared<Mesh>(far));
+    const Json levels =
+        Json::List({Json::Map({{"mesh", std::make_shared<Mesh>(std::move(near))}, {"maxDistance", kFanDetailDistance}}),
+                    Json::Map({{"mesh", std::make_shared<Mesh>(std::move(far))}})});
     Json object = ObjectWith("MeshRenderer", Json::Map({{"levels", levels}, {"material", site.sceneryMaterial}}));
     object["layer"] = "terrain_deco_small";
     return object;
 }
+
+/// The rows behind it, each spectator an object of its own that plays idles one after another. Seen from afar they
+/// are as simple as the front row's, and further still they are not drawn.
+class MovingCrowd {
+public:
+    MovingCrowd(const Site& site, int seed) : m_site(site), m_distant(Model::Find("FanDistant")), m_random(seed) {}
+
+    Json Make(const std::vector<Fan>& rows) {
+        Json throng = ObjectWith("SnowboardCrowdSpawner", Json::Map());
+        throng["layer"] = "terrain_deco_small";
+        for (const Fan& fan : rows) {
+            const Json levels = Json::List(
+                {Json::Map({{"mesh", MeshOf(*fan.figure, fan.jacket)}, {"maxDistance", kFanDetailDistance}}),
+                 Json::Map({{"mesh", MeshOf(*m_distant, fan.jacket)}, {"maxDistance", kMovingFanDistance}})});
+            Json figure =
+                ObjectWith("MeshRenderer", Json::Map({{"levels", levels}, {"material", m_site.sceneryMaterial}}));
+            figure["name"] = "Figure";
+            figure["scale"] = fan.size;
+
+            Json spectator = ObjectWith("Animator", Json::Map({{"controller", "Scenery/Crowd"}}));
+            spectator["components"]["SnowboardCrowdAnimator"] =
+                Json::Map({{"gender", m_random.Chance(0.5f) ? "female" : "male"}});
+            spectator["name"] = "spectator";
+            spectator["position"] = fan.position;
+            spectator["rotation"] = fan.facing;
+            spectator["children"].Append(std::move(figure));
+            throng["children"].Append(std::move(spectator));
+        }
+        return throng;
+    }
+
+private:
+    std::shared_ptr<Mesh> MeshOf(const Model& figure, int jacket) {
+        std::shared_ptr<Mesh>& mesh = m_meshes[{&figure, jacket}];
+        if (!mesh)
+            mesh = std::make_shared<Mesh>(figure.Tinted(kJackets[jacket]));
+        return mesh;
+    }
+
+    const Site& m_site;
+    std::shared_ptr<Model> m_distant;
+    Random m_random;
+    std::map<std::pair<const Model*, int>, std::shared_ptr<Mesh>> m_meshes;
+};
 
 } // namespace
 
@@ -168,23 +229,20 @@ void BuildLift(Site& site, const Feature& lift) {
 
 void BuildCrowd(Site& site, const Feature& crowd) {
     const float length = crowd.length.value_or(24.0f);
-    Random random(RoundToInt(crowd.at) + static_cast<int>(crowd.side));
+    const int seed = RoundToInt(crowd.at) + static_cast<int>(crowd.side);
+    Random random(seed);
+    MovingCrowd moving(site, seed + 1);
     const int groups = CeilToInt(length / kFanGroupLength);
     for (int group = 0; group < groups; ++group) {
         const float from = length * static_cast<float>(group) / static_cast<float>(groups);
         const float to = from + length / static_cast<float>(groups);
-        Fans front;
-        AddRow(front, site.terrain, crowd, from, to, 0, random);
-        site.casters->meshes.push_back(std::make_shared<Mesh>(front.far));
-        site.Add("crowd", CrowdObject(site, std::move(front)));
+        site.Add("crowd", StillCrowd(site, PlaceRow(site.terrain, crowd, from, to, 0, random)));
 
         // The rows behind the first come only on the best devices.
-        Fans behind;
+        std::vector<Fan> behind;
         for (const int row : {1, 2})
-            AddRow(behind, site.terrain, crowd, from, to, row, random);
-        Json throng = CrowdObject(site, std::move(behind));
-        throng["components"]["SnowboardCrowdSpawner"] = Json::Map();
-        site.Add("crowd", std::move(throng));
+            std::ranges::move(PlaceRow(site.terrain, crowd, from, to, row, random), std::back_inserter(behind));
+        site.Add("crowd", moving.Make(behind));
     }
     site.KeepClear(site.terrain.SpotOf(crowd, length / 2.0f), {7.0f, length / 2.0f + 3.0f});
 }

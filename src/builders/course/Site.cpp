@@ -65,7 +65,8 @@ std::string Site::Add(std::string_view name, Json object) {
 
 void Site::Place(const Model& model, Spot spot, Vector3 position, Quaternion rotation, float scale, Color tint) {
     const Matrix4 transform = Compose(position, rotation, Vector3(scale));
-    Decorate(model.Tinted(tint), spot, model.layer, transform);
+    m_scenery[{FloorToInt(spot.along / kStretchLength), model.layer, model.minQuality}].Append(model.Tinted(tint),
+                                                                                               transform);
     if (model.clearing > 0.0f)
         KeepClear(spot, Vector2(model.clearing * scale));
     if (model.lamp)
@@ -89,7 +90,7 @@ void Site::AddLamp(const Model::Lamp& lamp, Vector3 position) {
 }
 
 void Site::Decorate(const MeshData& mesh, Spot spot, const std::string& layer, const Matrix4& transform) {
-    m_scenery[{FloorToInt(spot.along / kStretchLength), layer}].Append(mesh, transform);
+    m_scenery[{FloorToInt(spot.along / kStretchLength), layer, ""}].Append(mesh, transform);
 }
 
 void Site::AddObstacle(Json object, const Bounds& bounds) {
@@ -106,15 +107,31 @@ bool Site::IsKeptClear(Spot spot) const {
 }
 
 void Site::CloseScenery() {
-    for (auto& [key, data] : m_scenery) {
-        const auto mesh = std::make_shared<Mesh>(std::move(data));
+    for (auto& [key, data] : m_scenery)
+        AddScenery(key, std::move(data));
+}
+
+void Site::AddScenery(const SceneryKey& key, MeshData data) {
+    const auto mesh = std::make_shared<Mesh>(std::move(data));
+    const Json whole = Json::Map({{"mesh", mesh}, {"maxDistance", DetailDistance(key.layer)}});
+    const Json nothing = Json::Map();
+    Json object = ObjectWith("MeshRenderer",
+                             Json::Map({{"levels", Json::List({whole, nothing})}, {"material", sceneryMaterial}}));
+    object["layer"] = key.layer;
+    if (key.minQuality.empty()) {
         casters->meshes.push_back(mesh);
-        const Json whole = Json::Map({{"mesh", mesh}, {"maxDistance", DetailDistance(key.second)}});
-        const Json nothing = Json::Map();
-        Json object = ObjectWith("MeshRenderer",
-                                 Json::Map({{"levels", Json::List({whole, nothing})}, {"material", sceneryMaterial}}));
-        object["layer"] = key.second;
         const std::string name = Add("scenery", std::move(object));
         levelInfo["heightCullingData"].Append(Json::Map({{"sceneObject", name}, {"minY", mesh->GetBounds().min.y}}));
+        return;
     }
+    // Left out of the baked shadows, since on some devices it is not there. The template stays in the scene, inert,
+    // for the spawner to copy where it stands: at the origin, as the mesh is in world space.
+    object["name"] = "decoration";
+    object["template"] = true;
+    Json spawner =
+        ObjectWith("DecorationSpawner",
+                   Json::Map({{"decorationTemplate", "decoration"}, {"minLevelGeometryQuality", key.minQuality}}));
+    spawner["layer"] = key.layer;
+    spawner["children"].Append(std::move(object));
+    Add("decorations", std::move(spawner));
 }

@@ -50,10 +50,19 @@ private:
         Vector2 reach; ///< across and along
     };
 
+    struct SceneryKey {
+        int stretch;
+        std::string layer;
+        std::string minQuality; ///< empty for what shows at every quality
+
+        auto operator<=>(const SceneryKey&) const = default;
+    };
+
     void AddLamp(const Model::Lamp& lamp, Vector3 position);
+    void AddScenery(const SceneryKey& key, MeshData data);
 
     std::vector<Clearing> m_clearings;
-    std::map<std::pair<int, std::string>, MeshData> m_scenery; ///< by stretch and layer
+    std::map<SceneryKey, MeshData> m_scenery;
     std::map<std::string, int, std::less<>> m_namesUsed;
 };
 

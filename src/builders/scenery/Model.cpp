@@ -53,9 +53,11 @@ struct Blueprint {
         type.Field("layer", &Blueprint::layer).Field("clearing", &Blueprint::clearing);
         type.Field("followsSlope", &Blueprint::followsSlope).Field("parts", &Blueprint::parts);
         type.Field("flare", &Blueprint::flare).Field("flareAt", &Blueprint::flareAt);
+        type.Field("minQuality", &Blueprint::minQuality);
     }
 
     std::string layer = "terrain_deco_medium";
+    std::string minQuality;
     float clearing = 0.0f;
     bool followsSlope = false;
     std::vector<Part> parts;
@@ -116,6 +118,7 @@ std::shared_ptr<Model> Model::FromJson(const Json& json) {
     auto model = std::make_shared<Model>();
     model->layer = blueprint.layer;
     model->clearing = blueprint.clearing;
+    model->minQuality = blueprint.minQuality;
     model->followsSlope = blueprint.followsSlope;
     if (!blueprint.flare.empty())
         model->lamp = Lamp{blueprint.flareAt, blueprint.flare};
@@ -133,6 +136,8 @@ std::shared_ptr<Model> Model::FromJson(const Json& json) {
     }
     if (!solid.indices.empty())
         model->collision = std::make_shared<CollisionMesh>(std::move(solid.positions), std::move(solid.indices));
+    if (model->collision && !model->minQuality.empty())
+        throw ContentError("a solid model is there at every quality: it cannot have a minQuality");
     return model;
 }
 

@@ -30,7 +30,10 @@ public:
     std::shared_ptr<CollisionMesh> collision; ///< null when no part is solid
     std::string layer;                        ///< decides how far away it is still drawn
     float clearing = 0.0f;                    ///< radius kept free of trees
-    bool followsSlope = false;                ///< or stands upright
+    /// The least environment geometry quality that shows it, by its name; empty for every quality. Not for solid
+    /// models, whose colliders stay whatever the quality.
+    std::string minQuality;
+    bool followsSlope = false; ///< or stands upright
     std::optional<Lamp> lamp;
 
 private:

@@ -60,7 +60,7 @@ SceneObject& ObjectReader::Finish(SceneObject* futureParent) {
 }
 
 void ObjectReader::ReadObject(SceneObject& object, const Json& description) {
-    object.m_isTemplate = m_purpose == Purpose::Template;
+    object.m_isTemplate = m_purpose == Purpose::Template || (object.Parent() && object.Parent()->m_isTemplate);
     for (const auto& [key, value] : description.Entries()) {
         if (key != "components" && key != "children")
             AtPlace(key, [&] { ReadProperty(object, key, value); });
@@ -81,6 +81,8 @@ void ObjectReader::ReadProperty(SceneObject& object, const std::string& key, con
         object.SetLayer(Layers::FromJson(value));
     else if (key == "active")
         object.m_activeSelf = value.AsBool();
+    else if (key == "template")
+        object.m_isTemplate = object.m_isTemplate || value.AsBool();
     else if (key == "position")
         transform.SetLocalPosition(value.Items().size() == 2 ? Vector3(value.AsVector2(), 0.0f) : value.AsVector3());
     else if (key == "rotation")

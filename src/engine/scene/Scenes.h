@@ -6,6 +6,7 @@
 //     {
 //       "extends": "Prefabs/Banner",       // start from that template; what follows changes it
 //       "name": "Finish", "tag": "gate", "layer": "Default", "active": true,
+//       "template": false,                 // true: it and its children stay inert, to be cloned, in a scene too
 //       "position": [0, 2, 0], "rotation": [0, 90, 0], "scale": 1.5,
 //       "components": {
 //         "BannerSway": {"amplitude": 8, "wind": "Weather/Wind", "enabled": false},

@@ -67,6 +67,22 @@ TEST_F(Lifecycle, AnInactiveObjectWakesWhenFirstActivatedAndBeginsOnlyOnce) {
                                                   "A.Tick", "A.LateTick"));
 }
 
+TEST_F(Lifecycle, APartOfASceneMarkedAsATemplateStaysInertAndItsCloneLives) {
+    Probe::TakeJournal();
+    SceneObject& holder = Make(R"({"name": "P", "children": [
+        {"name": "T", "template": true, "children": [{"name": "A", "components": {"Probe": {}}}]}]})");
+    Step();
+    const SceneObject& stock = *holder.Find("T");
+    EXPECT_TRUE(stock.IsTemplate());
+    EXPECT_TRUE(stock.Find("A")->IsTemplate());
+    EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+
+    const SceneObject& copy = stock.Clone(&holder);
+    EXPECT_FALSE(copy.IsTemplate());
+    EXPECT_TRUE(copy.Find("A")->IsActiveInHierarchy());
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.OnCreate", "A.OnActivate"));
+}
+
 TEST_F(Lifecycle, HandlesGoStaleAndStayStaleWhenTheSlotIsReused) {
     Probe& probe = Running("A");
     const Handle<Probe> handle = &probe;
