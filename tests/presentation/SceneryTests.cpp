@@ -170,7 +170,9 @@ TEST_F(CourseSceneryTest, AFlagIsSpawnedFromMedAndTheCrowdMovesAtUltra) {
             EXPECT_EQ(spawner->GetComponent<DecorationSpawner>()->minLevelGeometryQuality, Med);
             EXPECT_EQ(ActiveChildren(*spawner), preset >= Med ? "decoration(Clone)" : "");
         }
-        EXPECT_TRUE(With(scenery, "DontCull").front()->GetComponent<MeshRenderer>()->alwaysVisible);
+        const std::vector<SceneObject*> uncullable = With(scenery, "DontCull");
+        ASSERT_FALSE(uncullable.empty());
+        EXPECT_TRUE(uncullable.front()->GetComponent<MeshRenderer>()->alwaysVisible);
 
         const std::vector<SceneObject*> spectators = With(scenery, "SnowboardCrowdAnimator");
         ASSERT_GT(spectators.size(), 4u);
