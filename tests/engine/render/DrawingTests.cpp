@@ -56,14 +56,15 @@ TEST_F(DrawingTest, DepthBlendingAndFacingDecideWhatShows) {
     Square(Flat("#FF0000", R"({"blend": "Alpha"})"), {0, 0, 1});
     Square(Flat("#FF0000"), {4, 0, 0}).GetTransform().SetEuler({0, 180, 0});
     Square(Flat("#FF0000"), {8, 0, 0}, {-2, 2, 2});
-    Square(Flat("#0000FF", R"({"queue": "Sky", "depthWrite": false})"), {4, -3.5f, 5});
+    // A sky covers the whole frame, since a software renderer then leaves the frame uncleared.
+    Square(Flat("#0000FF", R"({"queue": "Sky", "depthWrite": false})"), {0, 0, 5}, Vector3(40.0f));
     Square(Flat("#FF0000"), {4, -4, 0}, Vector3(1.0f));
     Draw();
 
     EXPECT_EQ(Seen(-6, 0), kRedPixel);
     EXPECT_EQ(Seen(-6, 1.5f), kGreenPixel);
     EXPECT_EQ(Seen(0, 0), (Pixel{127, 0, 128})) << "blended far to near";
-    EXPECT_EQ(Seen(4, 0), kBlackPixel) << "a back face";
+    EXPECT_EQ(Seen(4, 0), kBluePixel) << "a back face, through which the sky shows";
     EXPECT_EQ(Seen(8, 0), kRedPixel) << "mirrored, it still faces the camera";
     EXPECT_EQ(Seen(4, -4), kRedPixel) << "the world covers the sky, which may be drawn first";
     EXPECT_EQ(Seen(4, -3), kBluePixel);

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Statics.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ ShaderValues& ShaderValues::Global() {
     static ShaderValues values = StartingGlobals();
     return values;
 }
+
+namespace {
+const bool s_restoredOnReset = Statics::OnReset([] { ShaderValues::Global() = StartingGlobals(); });
+} // namespace
 
 KeywordSet ShaderValues::KeywordBit(std::string_view keyword) {
     static NameTable keywords;
