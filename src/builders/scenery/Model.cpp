@@ -138,6 +138,8 @@ std::shared_ptr<Model> Model::FromJson(const Json& json) {
         model->collision = std::make_shared<CollisionMesh>(std::move(solid.positions), std::move(solid.indices));
     if (model->collision && !model->minQuality.empty())
         throw ContentError("a solid model is there at every quality: it cannot have a minQuality");
+    if (model->lamp && !model->minQuality.empty())
+        throw ContentError("a lamp's flare is there at every quality: it cannot have a minQuality");
     return model;
 }
 

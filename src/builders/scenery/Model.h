@@ -31,7 +31,7 @@ public:
     std::string layer;                        ///< decides how far away it is still drawn
     float clearing = 0.0f;                    ///< radius kept free of trees
     /// The least environment geometry quality that shows it, by its name; empty for every quality. Not for solid
-    /// models, whose colliders stay whatever the quality.
+    /// models or lamps, whose colliders and flares stay whatever the quality.
     std::string minQuality;
     bool followsSlope = false; ///< or stands upright
     std::optional<Lamp> lamp;

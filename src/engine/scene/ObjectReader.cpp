@@ -81,9 +81,10 @@ void ObjectReader::ReadProperty(SceneObject& object, const std::string& key, con
         object.SetLayer(Layers::FromJson(value));
     else if (key == "active")
         object.m_activeSelf = value.AsBool();
-    else if (key == "template")
-        object.m_isTemplate = object.m_isTemplate || value.AsBool();
-    else if (key == "position")
+    else if (key == "template") {
+        object.m_markedTemplate = value.AsBool();
+        object.m_isTemplate = object.m_isTemplate || object.m_markedTemplate;
+    } else if (key == "position")
         transform.SetLocalPosition(value.Items().size() == 2 ? Vector3(value.AsVector2(), 0.0f) : value.AsVector3());
     else if (key == "rotation")
         transform.SetLocalRotation(value.AsRotation());

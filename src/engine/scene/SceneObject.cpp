@@ -201,12 +201,17 @@ SceneObject& SceneObject::CloneAsleep(SceneObject* parent) const {
     for (const SceneObject* original : originals) {
         SceneObject& copy = World::Get().NewObject(original->m_name);
         copies[original] = &copy;
+        const bool inside = original != this;
+        auto* const copyParent = inside ? static_cast<SceneObject*>(copies[original->m_parent]) : parent;
         copy.m_tag = original->m_tag;
         copy.m_layer = original->m_layer;
         copy.m_activeSelf = original->m_activeSelf;
+        // The copy of a template lives, but a template inside what is copied stays one.
+        copy.m_markedTemplate = inside && original->m_markedTemplate;
+        copy.m_isTemplate = inside && (copy.m_markedTemplate || copyParent->m_isTemplate);
         copy.m_transform.SetLocalPose(original->m_transform.LocalPosition(), original->m_transform.LocalRotation());
         copy.m_transform.SetLocalScale(original->m_transform.LocalScale());
-        copy.Link(original == this ? parent : static_cast<SceneObject*>(copies[original->m_parent]));
+        copy.Link(copyParent);
         for (const auto& component : original->m_components)
             copies[component.get()] = &copy.Attach(component->GetType());
     }

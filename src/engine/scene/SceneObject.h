@@ -94,7 +94,7 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = GetComponent<T>();
         for (auto child = m_children.begin(); !found && child != m_children.end(); ++child) {
-            if (includeInactive || (*child)->m_activeSelf)
+            if (Searches(**child, includeInactive))
                 found = (*child)->GetComponentInChildren<T>(includeInactive);
         }
         return found;
@@ -149,6 +149,11 @@ private:
     void ForEachComponent(const std::function<void(Component&)>& visit);
     void CollectTree(std::vector<SceneObject*>& objects);
 
+    /// Searches pass over inactive children unless told not to, and over a template in the scene too, though not over
+    /// the parts of one searched from within.
+    bool Searches(const SceneObject& child, bool includeInactive) const {
+        return includeInactive || (child.m_activeSelf && (m_isTemplate || !child.m_isTemplate));
+    }
     template <class T>
     void Collect(std::vector<T*>& found, bool descend, bool includeInactive) const {
         for (const auto& component : m_components) {
@@ -156,7 +161,7 @@ private:
                 found.push_back(match);
         }
         for (const SceneObject* child : m_children) {
-            if (descend && (includeInactive || child->m_activeSelf))
+            if (descend && Searches(*child, includeInactive))
                 child->Collect(found, true, includeInactive);
         }
     }
@@ -171,7 +176,8 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
-    bool m_isTemplate = false;
+    bool m_isTemplate = false;     ///< marked as one, inside one, or a template resource
+    bool m_markedTemplate = false; ///< marked "template" where it was described, which its copies keep
     bool m_kept = false;
     bool m_dying = false;
 };

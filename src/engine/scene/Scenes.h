@@ -74,7 +74,7 @@ template <class T>
 std::vector<T*> FindComponents() {
     std::vector<T*> all;
     for (const SceneObject* root : Roots()) {
-        if (root->IsActiveSelf())
+        if (root->IsActiveSelf() && !root->IsTemplate())
             std::ranges::copy(root->GetComponentsInChildren<T>(), std::back_inserter(all));
     }
     return all;
@@ -82,7 +82,7 @@ std::vector<T*> FindComponents() {
 template <class T>
 T* FindComponent() {
     for (const SceneObject* root : Roots()) {
-        if (T* found = root->IsActiveSelf() ? root->GetComponentInChildren<T>() : nullptr)
+        if (T* found = root->IsActiveSelf() && !root->IsTemplate() ? root->GetComponentInChildren<T>() : nullptr)
             return found;
     }
     return nullptr;

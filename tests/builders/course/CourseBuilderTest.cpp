@@ -183,6 +183,16 @@ TEST_F(CourseBuilderTest, AShadowIsBakedWhereTheSunThrowsIt) {
     EXPECT_GT(exposure(site.terrain.Locate(aloft)), 0.35f);
 }
 
+TEST_F(CourseBuilderTest, AModelShownOnlyFromSomeQualityCanBeNeitherSolidNorALamp) {
+    for (const char* model : {R"({"minQuality": "Med", "parts": [{"solid": true}]})",
+                              R"({"minQuality": "Med", "parts": [{}], "flare": "Prefabs/Effects/LanternFlare"})"}) {
+        EXPECT_THAT([&] { Model::FromJson(Json::Parse(model)); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr("cannot have a minQuality")))
+            << model;
+    }
+    EXPECT_EQ(Model::FromJson(Json::Parse(R"({"minQuality": "Med", "parts": [{}]})"))->minQuality, "Med");
+}
+
 TEST_F(CourseBuilderTest, MistakesAreNamedWithTheirPlace) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"[]", "at least one section"},

@@ -83,6 +83,33 @@ TEST_F(Lifecycle, APartOfASceneMarkedAsATemplateStaysInertAndItsCloneLives) {
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.OnCreate", "A.OnActivate"));
 }
 
+TEST_F(Lifecycle, ATemplateInsideAClonedObjectStaysInertInTheCopy) {
+    SceneObject& holder = Make(R"({"name": "P", "children": [
+        {"name": "T", "template": true, "children": [{"name": "A", "components": {"Probe": {}}}]}]})");
+    Probe::TakeJournal();
+
+    const SceneObject& copy = holder.Clone();
+    Step();
+    EXPECT_TRUE(copy.Find("T")->IsTemplate());
+    EXPECT_FALSE(copy.Find("T/A")->IsActiveInHierarchy());
+    EXPECT_THAT(Probe::TakeJournal(), IsEmpty());
+}
+
+TEST_F(Lifecycle, SearchesForComponentsPassOverTemplatesInTheSceneButWorkInsideThem) {
+    SceneObject& holder = Make(R"({"name": "P", "children": [
+        {"name": "T", "template": true, "children": [{"name": "A", "components": {"Probe": {}}}]}]})");
+    Make(R"({"name": "R", "template": true, "components": {"Probe": {}}})");
+
+    EXPECT_EQ(holder.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_THAT(holder.GetComponentsInChildren<Probe>(), IsEmpty());
+    EXPECT_EQ(Scenes::FindComponent<Probe>(), nullptr);
+    EXPECT_THAT(Scenes::FindComponents<Probe>(), IsEmpty());
+
+    const SceneObject& stock = *holder.Find("T");
+    EXPECT_NE(stock.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_THAT(stock.GetComponentsInChildren<Probe>(), testing::SizeIs(1));
+}
+
 TEST_F(Lifecycle, HandlesGoStaleAndStayStaleWhenTheSlotIsReused) {
     Probe& probe = Running("A");
     const Handle<Probe> handle = &probe;
