@@ -203,7 +203,8 @@ TEST_F(BridgeTest, TheJournalKeepsTheLatestRecordsWithinItsCap) {
 }
 
 TEST_F(BridgeTest, ConsentIsAskedForOnlyWhereItApplies) {
-    static int completions = 0;
+    static int completions;
+    completions = 0;
     ASSERT_TRUE(Sdk::LoadConfig("{}"));
     Sdk::Platform::StartGDPRConsentProcess([] { ++completions; });
     Step(2);

@@ -13,6 +13,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct RecordedPopups : MenuServices {
+    RecordedPopups() { texts.clear(); }
+
     void ShowSmallInfoPopup(const std::string& text, const std::string&, Component& target,
                             std::string_view onDone) override {
         texts.push_back(text);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Statics.h"
 #include "engine/scene/Routine.h"
 
 namespace TQPlugin::TQUtilities {
@@ -28,6 +29,7 @@ public:
     static std::vector<std::string> GetCVSLines(std::string_view data);
 
     static inline std::string aCSVBuffer;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(aCSVBuffer);
 };
 
 } // namespace TQPlugin::TQUtilities

@@ -9,7 +9,9 @@
 namespace Statics {
 
 /// Registers how to put some state back. Call it from an initialiser at namespace scope in the file that owns the
-/// state, so that whatever links the state links its reset too.
+/// state, so that whatever links the state links its reset too. Never from a static member of a class template: such a
+/// member is made only where something uses it, so it never registers. A template registers from the function that
+/// first changes its state, in a static local.
 bool OnReset(std::function<void()> reset);
 
 /// Registers variables to be given back the values that they have now: call it as their owner starts, from an

@@ -15,6 +15,7 @@ public:
     static std::string jsonEncode(const TableValue& value) { return JsonNotation::Encode(value); }
 
     static TableValue jsonDecode(std::string_view text) {
+        [[maybe_unused]] static const bool restoredOnReset = Statics::RestoreOnReset(lastErrorIndex, lastDecode);
         lastDecode = text;
         lastErrorIndex = 0; // stands when a malformed tuple throws
         JsonNotation::Decoded decoded = JsonNotation::Decode(text);
@@ -35,7 +36,6 @@ public:
 private:
     static inline int lastErrorIndex = -1;
     static inline std::string lastDecode;
-    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(lastErrorIndex, lastDecode);
 };
 
 class TQMiniJSON : public RememberingJson<TQMiniJSON> {};

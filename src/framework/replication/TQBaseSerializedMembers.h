@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Statics.h"
 
 namespace TQ_GameplayFramework {
 
@@ -15,6 +16,8 @@ public:
     }
 
     static void ValidateExistance() {
+        // Registered here, where the asset is first held: a static member of a template is made only when used.
+        [[maybe_unused]] static const bool restoredOnReset = Statics::OnReset([] { s_instance.reset(); });
         if (!s_instance)
             s_instance = Resources::Load<T>(TypeOf<T>().Name());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "framework/quality/QualityValues.h"
 #include "framework2/Shared.h"
 
@@ -23,6 +24,7 @@ public:
     static inline Shared::QualityValues Values;
     static inline Event<> OnQualitySettingsApplied;
     static inline bool InitialLoadDone = false;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(Values, InitialLoadDone);
 };
 
 } // namespace TQGameplay

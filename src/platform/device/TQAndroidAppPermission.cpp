@@ -1,5 +1,6 @@
 #include "platform/device/TQAndroidAppPermission.h"
 
+#include "engine/core/Statics.h"
 #include "host/UiThread.h"
 #include "host/device/HostPermissions.h"
 #include "host/device/TQPermissionRequester.h"
@@ -11,6 +12,10 @@ namespace {
 
 std::optional<TQPermissionRequester> m_permissionRequester;
 std::map<TQAppPermissionType, std::string> m_permissionTypeMap;
+const bool s_restoredOnReset = Statics::OnReset([] {
+    m_permissionRequester.reset();
+    m_permissionTypeMap.clear();
+});
 
 void CreateRequester(bool requiresStorage, bool requiresPhoneState) {
     if (m_permissionRequester)

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Statics.h"
+
 namespace TQPlugin {
 
 class TQSystemInfo {
@@ -10,6 +12,7 @@ public:
     static constexpr std::string_view UUID_KEY = "TQUUID";
     /// When not empty, the preference that holds the id in place of UUID_KEY.
     static inline std::string CUSTOM_UUID;
+    static inline const bool s_restoredOnReset = Statics::RestoreOnReset(CUSTOM_UUID);
 
     static std::string deviceUniqueIdentifier();
     /// Throws NotImplementedError.

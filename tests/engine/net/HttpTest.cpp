@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include "support/EngineTest.h"
+#include "support/Environment.h"
 #include "support/LoopbackPeer.h"
 
 using namespace testing;
@@ -30,9 +31,10 @@ TEST_F(HttpTest, PostsAnEscapedFormAndGivesTheReply) {
 TEST_F(HttpTest, AServerOnThisMachineIsNotAskedThroughAProxy) {
     const LoopbackPeer proxy(LoopbackPeer::Reply("proxy"));
     const LoopbackPeer server(LoopbackPeer::Reply("server"));
-    setenv("http_proxy", proxy.Url().c_str(), 1);
-    unsetenv("no_proxy");
-    unsetenv("NO_PROXY");
+    ChangedEnvironment environment;
+    environment.Set("http_proxy", proxy.Url());
+    environment.Unset("no_proxy");
+    environment.Unset("NO_PROXY");
 
     EXPECT_EQ(Exchange({.url = server.Url()}).text, "server");
     EXPECT_EQ(Exchange({.url = "http://elsewhere.invalid/"}).text, "proxy");

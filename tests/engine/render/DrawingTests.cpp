@@ -9,6 +9,7 @@
 #include "engine/render/assets/Shader.h"
 #include "engine/render/renderers/InstancedRenderer.h"
 #include "engine/render/renderers/Projector.h"
+#include "support/Environment.h"
 
 namespace {
 
@@ -325,8 +326,9 @@ TEST_F(EngineTest, AssetsOutliveTheWindowTheyWereDrawnIn) {
 }
 
 TEST(Window, SaysSoWhenThereIsNoDisplay) {
+    ChangedEnvironment environment;
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
-        unsetenv(variable);
+        environment.Unset(variable);
     EXPECT_THAT([] { const Window window({}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
     EXPECT_EQ(Window::Current(), nullptr);
