@@ -107,6 +107,8 @@ private:
     void SetupLocalHuman(TQController& controller, const TQPlayerInfo& player);
     void CreateTimeLimit();
     void SpawnAllPawns();
+    /// Logs an error instead when the controller is gone.
+    void SpawnPawnFor(const Handle<TQController>& controller);
 
     Handle<TQHUD> m_hudPrefab;
     Handle<TQHUD> m_replayHudPrefab;

@@ -33,7 +33,9 @@ void TQGame::SetupPlayers() {
 }
 
 void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
-    const auto isThisPlayer = [&](const Handle<TQPlayerState>& state) { return state->PlayerInfo == playerInfo; };
+    const auto isThisPlayer = [&](const Handle<TQPlayerState>& state) {
+        return state && state->PlayerInfo == playerInfo;
+    };
     if (std::ranges::any_of(m_gameState->PlayerStates, isThisPlayer))
         return;
 
@@ -84,7 +86,7 @@ void TQGame::SetupLocalHuman(TQController& controller, const TQPlayerInfo& playe
 
 TQController* TQGame::GetControllerForPlayer(const TQPlayerState* player) const {
     for (const Handle<TQController>& controller : m_controllers) {
-        if (controller->PlayerState() == player)
+        if (controller && controller->PlayerState() == player)
             return controller;
     }
     return nullptr;
@@ -113,7 +115,7 @@ bool TQGame::RequestPawn(TQController& controller) {
 void TQGame::QueuePawnSpawn(TQController& controller) {
     controller.OnQueuePawn();
     m_respawnTimers.push_back(
-        SetTimer(m_respawnDelay, [this, waiting = Handle<TQController>(&controller)] { SpawnPawn(*waiting); }));
+        SetTimer(m_respawnDelay, [this, waiting = Handle<TQController>(&controller)] { SpawnPawnFor(waiting); }));
 }
 
 void TQGame::ClearRespawnTimers() {
@@ -124,7 +126,14 @@ void TQGame::ClearRespawnTimers() {
 
 void TQGame::SpawnAllPawns() {
     for (const Handle<TQController>& controller : m_controllers)
+        SpawnPawnFor(controller);
+}
+
+void TQGame::SpawnPawnFor(const Handle<TQController>& controller) {
+    if (controller)
         SpawnPawn(*controller);
+    else
+        Log::Error("Error: {} cannot spawn a pawn for a controller that is gone.", Name());
 }
 
 TQPawn* TQGame::SpawnPawn(TQController& controller) {
