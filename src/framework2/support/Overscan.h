@@ -31,7 +31,15 @@ public:
 
     void OnBegin() override { TryInit(); }
     void OnUICreated() { TryInit(); }
-    void OnUIResize(Vector3 uiScale) { Place(GetTransform(), uiScale); }
+    /// The interface's scale leads the arguments.
+    void OnUIResize(const std::vector<std::any>& arguments) {
+        const Vector3* uiScale = arguments.empty() ? nullptr : std::any_cast<Vector3>(&arguments.front());
+        if (!uiScale) {
+            Log::Error("Error: {} was resized without the interface's scale first.", GetObject().Name());
+            return;
+        }
+        Place(GetTransform(), *uiScale);
+    }
 };
 
 } // namespace TQGameplay::Support
