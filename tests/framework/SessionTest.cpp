@@ -292,6 +292,8 @@ public:
     using SessionTest::Controller;
     using SessionTest::Game;
     using SessionTest::RunFor;
+    using SessionTest::State;
+    using SessionTest::Step;
     using SessionTest::World;
 
     void StartWalking() { Start({.GameModePrefab = "Walk", .GameQuitScene = "after"}); }
@@ -305,6 +307,19 @@ public:
         LoadScene("after");
         Step();
     }
+    void JoinWithAGuest() {
+        World().AddPlayer(std::make_shared<TQPlayerInfo>("Guest", false, true, false, nullptr));
+        JoinAsClient();
+    }
+    /// Its template has no game state, which is an error of its own.
+    void StartWalkingWithoutAState() {
+        WriteContent("Test/Walk.json", R"({"components": {"WalkGame": {"playerControllerPrefab": "@Test/Controller"}}})");
+        StartWalking();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("game state is missing")));
+    }
+
+    static TQPlayerState& Guest() { return *State().PlayerStates.back(); }
+    static void DestroyFirstPlayerState() { State().PlayerStates.front()->GetObject().DestroyNow(); }
 };
 
 // Each logs what is missing, or goes past it, and changes nothing else: no scene load, no pending game, no stray pawn.
@@ -364,6 +379,64 @@ INSTANTIATE_TEST_SUITE_P(
                                     test.Game().SetupPlayer(
                                         std::make_shared<TQPlayerInfo>("Guest", false, true, false, nullptr));
                                     EXPECT_EQ(test.Game().Controllers().size(), 2u);
+                                },
+                                nullptr},
+                    MissingPart{"HandshakePastADestroyedPlayerState", &MissingPartTest::StartWalkingWithAGuest,
+                                [](MissingPartTest& test) {
+                                    test.Guest().isLoadedIntoGame = test.Guest().isReadyToPlay = true;
+                                    test.DestroyFirstPlayerState();
+                                    test.RunFor(0.5f);
+                                    EXPECT_TRUE(test.State().SkipGameIntro);
+                                },
+                                nullptr},
+                    MissingPart{"IntroSkipPastADestroyedPlayerState", &MissingPartTest::StartWalkingWithAGuest,
+                                [](MissingPartTest& test) {
+                                    test.DestroyFirstPlayerState();
+                                    test.State().SkipCinematicAllPlayers();
+                                },
+                                nullptr},
+                    MissingPart{"InputUnlockPastADestroyedController", &MissingPartTest::StartWalkingWithAGuest,
+                                [](MissingPartTest& test) {
+                                    TQController& guest = *test.Game().Controllers().back();
+                                    guest.LockInput();
+                                    test.Controller().GetObject().DestroyNow();
+                                    test.State().UnlockAllInput();
+                                    EXPECT_FALSE(guest.IsInputLocked());
+                                },
+                                nullptr},
+                    MissingPart{"CountdownWaitsForAGameToCountDown", &MissingPartTest::StartWalking,
+                                [](MissingPartTest& test) {
+                                    TQGame& game = test.Game();
+                                    TQGameState& state = test.State();
+                                    state.PlayerStates.front()->isLoadedIntoGame = true;
+                                    state.PlayerStates.front()->isReadyToPlay = true;
+                                    test.World().setActiveGame(nullptr);
+                                    test.RunFor(0.5f);
+                                    EXPECT_FALSE(state.AllPlayersReady);
+                                    test.World().setActiveGame(&game);
+                                    test.Step();
+                                    EXPECT_TRUE(state.AllPlayersReady);
+                                },
+                                nullptr},
+                    MissingPart{"HostNewsPastADestroyedPlayerState", &MissingPartTest::JoinWithAGuest,
+                                [](MissingPartTest& test) {
+                                    test.DestroyFirstPlayerState();
+                                    test.State().ApplyReplicationData({{"GameStartUnlock", true}, {"TimeRunOut", true}},
+                                                                      0.0f);
+                                },
+                                nullptr},
+                    MissingPart{"ResultsPastADestroyedPlayerState", &MissingPartTest::StartWalkingWithAGuest,
+                                [](MissingPartTest& test) {
+                                    test.DestroyFirstPlayerState();
+                                    const TQGameResults results(test.Game().GameState());
+                                    ASSERT_EQ(results.playerStateList.size(), 1u);
+                                    EXPECT_TRUE(results.playerStateList.front()->isRemote);
+                                },
+                                nullptr},
+                    MissingPart{"PawnRequestedOfAGameWithoutAState", &MissingPartTest::StartWalkingWithoutAState,
+                                [](MissingPartTest& test) {
+                                    auto& stray = *Scenes::Spawn("Test/Controller").GetComponent<TQController>();
+                                    EXPECT_FALSE(test.Game().RequestPawn(stray));
                                 },
                                 nullptr}),
     [](const testing::TestParamInfo<MissingPart>& info) { return std::string(info.param.name); });

@@ -68,7 +68,8 @@ public:
 
     /// Null until the game has begun.
     TQGameState* GameState() const;
-    const std::vector<Handle<TQController>>& Controllers() const { return m_controllers; }
+    /// Those that are still there, in set-up order.
+    std::vector<TQController*> Controllers() const;
     TQController* GetControllerForPlayer(const TQPlayerState* player) const;
     /// Null until the countdown begins.
     const TimerPtr& StartGameTimer() const { return m_startGameTimer; }

@@ -84,6 +84,15 @@ void TQGame::SetupLocalHuman(TQController& controller, const TQPlayerInfo& playe
     }
 }
 
+std::vector<TQController*> TQGame::Controllers() const {
+    std::vector<TQController*> present;
+    for (TQController* controller : m_controllers) {
+        if (controller)
+            present.push_back(controller);
+    }
+    return present;
+}
+
 TQController* TQGame::GetControllerForPlayer(const TQPlayerState* player) const {
     for (const Handle<TQController>& controller : m_controllers) {
         if (controller && controller->PlayerState() == player)
@@ -105,7 +114,7 @@ void TQGame::DropPlayer(TQPlayerState& player) {
 }
 
 bool TQGame::RequestPawn(TQController& controller) {
-    if (!m_gameState->MatchInProgress || m_gameState->GameExiting)
+    if (!m_gameState || !m_gameState->MatchInProgress || m_gameState->GameExiting)
         return false;
     if (!controller.IsPawnQueued())
         QueuePawnSpawn(controller);
