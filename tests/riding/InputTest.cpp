@@ -101,6 +101,26 @@ TEST_F(InputTest, ManagersPlacedInASceneGiveWayToTheOne) {
     EXPECT_FALSE(sleeping) << "it would double the events once woken";
 }
 
+TEST_F(InputTest, AManagerThatComesLaterGivesWayAndOneThatIsGoneIsMadeAnew) {
+    RegisterTypes<TQInput_Old>();
+    WriteContent("Scenes/placed_input.json", R"({"children": [{"name": "Placed", "components": {"TQInput_Old": {}}}]})");
+    Listen();
+    const Handle<TQInput_Old> first = TQInput_Old::Instance();
+    TQInput_Old::CreateInstance();
+    LoadScene("placed_input");
+    Step();
+    Press({Key::Space});
+    EXPECT_THAT(m_heard, ElementsAre("ok"));
+    EXPECT_THAT(Scenes::FindComponents<TQInput_Old>(), ElementsAre(first.Get()));
+
+    first->GetObject().Destroy();
+    Step();
+    ASSERT_TRUE(TQInput_Old::Instance());
+    Press({Key::Left});
+    EXPECT_THAT(m_heard, ElementsAre("ok", "left"));
+    EXPECT_THAT(Scenes::FindComponents<TQInput_Old>(), ElementsAre(TQInput_Old::Instance()));
+}
+
 TEST_F(InputTest, AStickNavigatesOncePerPushAndOnlyAfterRestingForTwoFrames) {
     Listen();
     for (const float x : {0.8f, 0.8f, 0.3f, 0.8f, 0.0f, 0.0f, -0.8f, 0.0f, 0.0f, 0.6f}) {

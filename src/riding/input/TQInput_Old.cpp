@@ -72,6 +72,10 @@ void TQInput_Old::CreateInstance() {
 }
 
 void TQInput_Old::OnActivate() {
+    if (INSTANCE && INSTANCE != this) {
+        GetObject().Destroy();
+        return;
+    }
     GetObject().KeepAcrossScenes();
     if (m_arControllers.empty())
         m_arControllers.push_back(CreateDevice());
