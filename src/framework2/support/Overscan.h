@@ -31,15 +31,7 @@ public:
 
     void OnBegin() override { TryInit(); }
     void OnUICreated() { TryInit(); }
-    /// The interface's scale leads the arguments.
-    void OnUIResize(const std::vector<std::any>& arguments) {
-        const Vector3* uiScale = arguments.empty() ? nullptr : std::any_cast<Vector3>(&arguments.front());
-        if (!uiScale) {
-            Log::Error("Error: {} was resized without the interface's scale first.", GetObject().Name());
-            return;
-        }
-        Place(GetTransform(), *uiScale);
-    }
+    void OnUIResize(const std::vector<std::any>& arguments) { Place(GetObject(), arguments); }
 };
 
 } // namespace TQGameplay::Support
