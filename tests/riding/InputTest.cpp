@@ -103,7 +103,8 @@ TEST_F(InputTest, ManagersPlacedInASceneGiveWayToTheOne) {
 
 TEST_F(InputTest, AManagerThatComesLaterGivesWayAndOneThatIsGoneIsMadeAnew) {
     RegisterTypes<TQInput_Old>();
-    WriteContent("Scenes/placed_input.json", R"({"children": [{"name": "Placed", "components": {"TQInput_Old": {}}}]})");
+    WriteContent("Scenes/placed_input.json",
+                 R"({"children": [{"name": "Placed", "components": {"TQInput_Old": {}}}]})");
     Listen();
     const Handle<TQInput_Old> first = TQInput_Old::Instance();
     TQInput_Old::CreateInstance();

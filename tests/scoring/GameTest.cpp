@@ -260,47 +260,47 @@ TEST_P(DepartureTest, GoesPastWhatIsGone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Game, DepartureTest,
-    testing::Values(
-        Departure{"DeadPawnsAreAskedFor", true, [](DepartureTest& test) { test.Game().SpawnDeadPawns(); }},
-        Departure{"TheCountdownRunsAndUnlocks", true,
-                  [](DepartureTest& test) {
-                      test.Game().BeginStartCountdownGameTimer(0.1f);
-                      test.RunFor(0.3f);
-                      EXPECT_TRUE(test.State().GameStartUnlock);
-                  }},
-        Departure{"TheIntroEnds", true,
-                  [](DepartureTest& test) {
-                      RiderHUD::OnCinematicOver.Raise(*test.player);
-                      EXPECT_FALSE(test.player->isCinematic);
-                  }},
-        Departure{"TheTimeRunsOut", true,
-                  [](DepartureTest& test) {
-                      test.Game().GameTimeOver();
-                      EXPECT_TRUE(test.State().GameOver && test.player->hasFinished);
-                  }},
-        Departure{"AMatchEnds", true,
-                  [](DepartureTest& test) {
-                      test.Game().SetIsMultiplayerGame(true);
-                      test.Game().EndGame();
-                      EXPECT_TRUE(test.State().GameOver);
-                  }},
-        Departure{"TheFinishIsReached", false, [](DepartureTest& test) { test.Game().PawnReachedFinish(*test.rider); }},
-        Departure{"TheRunEndsOnceNoRiderIsLeft", false,
-                  [](DepartureTest& test) {
-                      test.RunFor(0.2f);
-                      EXPECT_TRUE(test.State().GameOver);
-                  }},
-        Departure{"TheTimeRunsOutWithoutTheState", false,
-                  [](DepartureTest& test) {
-                      test.Game().GameTimeOver();
-                      EXPECT_TRUE(test.State().GameOver);
-                  }},
-        Departure{"AMatchEndsWithoutTheState", false,
-                  [](DepartureTest& test) {
-                      test.Game().SetIsMultiplayerGame(true);
-                      test.Game().EndGame();
-                      EXPECT_TRUE(test.State().GameOver);
-                  }}),
+    testing::Values(Departure{"DeadPawnsAreAskedFor", true, [](DepartureTest& test) { test.Game().SpawnDeadPawns(); }},
+                    Departure{"TheCountdownRunsAndUnlocks", true,
+                              [](DepartureTest& test) {
+                                  test.Game().BeginStartCountdownGameTimer(0.1f);
+                                  test.RunFor(0.3f);
+                                  EXPECT_TRUE(test.State().GameStartUnlock);
+                              }},
+                    Departure{"TheIntroEnds", true,
+                              [](DepartureTest& test) {
+                                  RiderHUD::OnCinematicOver.Raise(*test.player);
+                                  EXPECT_FALSE(test.player->isCinematic);
+                              }},
+                    Departure{"TheTimeRunsOut", true,
+                              [](DepartureTest& test) {
+                                  test.Game().GameTimeOver();
+                                  EXPECT_TRUE(test.State().GameOver && test.player->hasFinished);
+                              }},
+                    Departure{"AMatchEnds", true,
+                              [](DepartureTest& test) {
+                                  test.Game().SetIsMultiplayerGame(true);
+                                  test.Game().EndGame();
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }},
+                    Departure{"TheFinishIsReached", false,
+                              [](DepartureTest& test) { test.Game().PawnReachedFinish(*test.rider); }},
+                    Departure{"TheRunEndsOnceNoRiderIsLeft", false,
+                              [](DepartureTest& test) {
+                                  test.RunFor(0.2f);
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }},
+                    Departure{"TheTimeRunsOutWithoutTheState", false,
+                              [](DepartureTest& test) {
+                                  test.Game().GameTimeOver();
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }},
+                    Departure{"AMatchEndsWithoutTheState", false,
+                              [](DepartureTest& test) {
+                                  test.Game().SetIsMultiplayerGame(true);
+                                  test.Game().EndGame();
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }}),
     [](const testing::TestParamInfo<Departure>& info) { return std::string(info.param.name); });
 
 } // namespace

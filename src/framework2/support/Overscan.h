@@ -31,6 +31,7 @@ public:
 
     void OnBegin() override { TryInit(); }
     void OnUICreated() { TryInit(); }
+    /// The interface's scale leads the arguments.
     void OnUIResize(const std::vector<std::any>& arguments) { Place(GetObject(), arguments); }
 };
 
