@@ -59,7 +59,9 @@ TEST_F(Overscan, AModelLinesUpWithItsWidgetsOnceTheyAllExist) {
     const SceneObject& stage = Make(R"({"components": {"Camera": {}}, "children": [{"name": "Model", "components": {
         "TQCameraToCameraTransform": {"cameraFromObjectNames": ["Left", "Right"], "cameraTo": "..", "overrideYPosition": true}}}]})");
     const Transform& model = stage.Find("Model")->GetTransform();
-    const auto resize = [] { TQ_GameplayFramework::TQFrameworkBehaviour::FrameworkEvent("OnUIResize", kOne); };
+    const auto resize = [] {
+        TQ_GameplayFramework::TQFrameworkBehaviour::FrameworkEvent("OnUIResize", std::vector<std::any>{kOne});
+    };
 
     Panel("Left", {4.0f, 2.0f}, {1.0f, 1.0f});
     resize();

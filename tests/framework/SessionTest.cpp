@@ -272,4 +272,173 @@ TEST_F(SessionTest, AHostCannotCallWhateverMethodItLikes) {
     EXPECT_THAT(heard, ElementsAre("end"));
 }
 
+class MissingPartTest;
+
+/// A call that meets nothing where it expects a game, a controller or a player state.
+struct MissingPart {
+    const char* name;
+    std::function<void(MissingPartTest&)> arrange;
+    std::function<void(MissingPartTest&)> act;
+    const char* error; ///< what the one error says, or null for none
+    std::size_t pawnsMade = 0;
+};
+
+void PrintTo(const MissingPart& part, std::ostream* out) {
+    *out << part.name;
+}
+
+class MissingPartTest : public SessionTest, public testing::WithParamInterface<MissingPart> {
+public:
+    using SessionTest::Controller;
+    using SessionTest::Game;
+    using SessionTest::RunFor;
+    using SessionTest::State;
+    using SessionTest::Step;
+    using SessionTest::World;
+
+    void StartWalking() { Start({.GameModePrefab = "Walk", .GameQuitScene = "after"}); }
+    /// With a second player, so that one of two controllers can go.
+    void StartWalkingWithAGuest() {
+        World().AddPlayer(std::make_shared<TQPlayerInfo>("Guest", false, true, false, nullptr));
+        StartWalking();
+    }
+    void StartWalkingAndLeave() {
+        StartWalking();
+        LoadScene("after");
+        Step();
+    }
+    void JoinWithAGuest() {
+        World().AddPlayer(std::make_shared<TQPlayerInfo>("Guest", false, true, false, nullptr));
+        JoinAsClient();
+    }
+    /// Its template has no game state, which is an error of its own.
+    void StartWalkingWithoutAState() {
+        WriteContent("Test/Walk.json",
+                     R"({"components": {"WalkGame": {"playerControllerPrefab": "@Test/Controller"}}})");
+        StartWalking();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("game state is missing")));
+    }
+
+    static TQPlayerState& Guest() { return *State().PlayerStates.back(); }
+    static void DestroyFirstPlayerState() { State().PlayerStates.front()->GetObject().DestroyNow(); }
+};
+
+// Each logs what is missing, or goes past it, and changes nothing else: no scene load, no pending game, no stray pawn.
+TEST_P(MissingPartTest, IsLoggedOrPassedAndChangesNothingElse) {
+    if (GetParam().arrange)
+        GetParam().arrange(*this);
+    const std::string scene = Scenes::Current();
+    const std::size_t pawns = Scenes::FindComponents<TQPawn>().size();
+
+    EXPECT_NO_THROW(GetParam().act(*this));
+    const std::vector<std::string> errors = TakeErrors();
+    if (GetParam().error)
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(GetParam().error)));
+    else
+        EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_FALSE(Scenes::IsLoading());
+    EXPECT_EQ(Scenes::Current(), scene);
+    EXPECT_EQ(World().GetPendingGame(), nullptr);
+    EXPECT_EQ(Scenes::FindComponents<TQPawn>().size(), pawns + GetParam().pawnsMade);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, MissingPartTest,
+    testing::Values(
+        MissingPart{"RestartWithoutAGame", nullptr, [](MissingPartTest& test) { test.World().RestartGame(); },
+                    "no game to restart"},
+        MissingPart{"ReplayWithoutAGame", nullptr, [](MissingPartTest& test) { test.World().StartReplay(); },
+                    "no game to replay"},
+        MissingPart{"QuitWithoutAGame", nullptr, [](MissingPartTest& test) { test.World().QuitGame(true); },
+                    "no game to quit"},
+        MissingPart{"RestartOnceTheLevelIsLeft", &MissingPartTest::StartWalkingAndLeave,
+                    [](MissingPartTest& test) { test.World().RestartGame(); }, "no game to restart"},
+        MissingPart{"QuitOnceTheLevelIsLeft", &MissingPartTest::StartWalkingAndLeave,
+                    [](MissingPartTest& test) { test.World().QuitGame(false); }, "no game to quit"},
+        MissingPart{"QueuedSpawnOfAControllerDestroyedMeanwhile", &MissingPartTest::StartWalking,
+                    [](MissingPartTest& test) {
+                        ASSERT_TRUE(test.Game().RequestPawn(test.Controller()));
+                        test.Controller().GetObject().DestroyNow();
+                        test.RunFor(1.5f);
+                    },
+                    "controller that is gone"},
+        MissingPart{"SpawningEveryPawnPastADestroyedController", &MissingPartTest::StartWalkingWithAGuest,
+                    [](MissingPartTest& test) {
+                        test.Controller().GetObject().DestroyNow();
+                        test.Game().StartGame();
+                    },
+                    "controller that is gone", 1},
+        MissingPart{"FindingAControllerPastADestroyedOne", &MissingPartTest::StartWalkingWithAGuest,
+                    [](MissingPartTest& test) {
+                        TQController& guest = *test.Game().Controllers().back();
+                        test.Controller().GetObject().DestroyNow();
+                        EXPECT_EQ(test.Game().GetControllerForPlayer(guest.PlayerState()), &guest);
+                    },
+                    nullptr},
+        MissingPart{"SettingUpAPlayerPastADestroyedState", &MissingPartTest::StartWalking,
+                    [](MissingPartTest& test) {
+                        test.Game().GameState()->PlayerStates.front()->GetObject().DestroyNow();
+                        test.Game().SetupPlayer(std::make_shared<TQPlayerInfo>("Guest", false, true, false, nullptr));
+                        EXPECT_EQ(test.Game().Controllers().size(), 2u);
+                    },
+                    nullptr},
+        MissingPart{"HandshakePastADestroyedPlayerState", &MissingPartTest::StartWalkingWithAGuest,
+                    [](MissingPartTest& test) {
+                        test.Guest().isLoadedIntoGame = test.Guest().isReadyToPlay = true;
+                        test.DestroyFirstPlayerState();
+                        test.RunFor(0.5f);
+                        EXPECT_TRUE(test.State().SkipGameIntro);
+                    },
+                    nullptr},
+        MissingPart{"IntroSkipPastADestroyedPlayerState", &MissingPartTest::StartWalkingWithAGuest,
+                    [](MissingPartTest& test) {
+                        test.DestroyFirstPlayerState();
+                        test.State().SkipCinematicAllPlayers();
+                    },
+                    nullptr},
+        MissingPart{"InputUnlockPastADestroyedController", &MissingPartTest::StartWalkingWithAGuest,
+                    [](MissingPartTest& test) {
+                        TQController& guest = *test.Game().Controllers().back();
+                        guest.LockInput();
+                        test.Controller().GetObject().DestroyNow();
+                        test.State().UnlockAllInput();
+                        EXPECT_FALSE(guest.IsInputLocked());
+                    },
+                    nullptr},
+        MissingPart{"CountdownWaitsForAGameToCountDown", &MissingPartTest::StartWalking,
+                    [](MissingPartTest& test) {
+                        TQGame& game = test.Game();
+                        TQGameState& state = test.State();
+                        state.PlayerStates.front()->isLoadedIntoGame = true;
+                        state.PlayerStates.front()->isReadyToPlay = true;
+                        test.World().setActiveGame(nullptr);
+                        test.RunFor(0.5f);
+                        EXPECT_FALSE(state.AllPlayersReady);
+                        test.World().setActiveGame(&game);
+                        test.Step();
+                        EXPECT_TRUE(state.AllPlayersReady);
+                    },
+                    nullptr},
+        MissingPart{"HostNewsPastADestroyedPlayerState", &MissingPartTest::JoinWithAGuest,
+                    [](MissingPartTest& test) {
+                        test.DestroyFirstPlayerState();
+                        test.State().ApplyReplicationData({{"GameStartUnlock", true}, {"TimeRunOut", true}}, 0.0f);
+                    },
+                    nullptr},
+        MissingPart{"ResultsPastADestroyedPlayerState", &MissingPartTest::StartWalkingWithAGuest,
+                    [](MissingPartTest& test) {
+                        test.DestroyFirstPlayerState();
+                        const TQGameResults results(test.Game().GameState());
+                        ASSERT_EQ(results.playerStateList.size(), 1u);
+                        EXPECT_TRUE(results.playerStateList.front()->isRemote);
+                    },
+                    nullptr},
+        MissingPart{"PawnRequestedOfAGameWithoutAState", &MissingPartTest::StartWalkingWithoutAState,
+                    [](MissingPartTest& test) {
+                        auto& stray = *Scenes::Spawn("Test/Controller").GetComponent<TQController>();
+                        EXPECT_FALSE(test.Game().RequestPawn(stray));
+                    },
+                    nullptr}),
+    [](const testing::TestParamInfo<MissingPart>& info) { return std::string(info.param.name); });
+
 } // namespace

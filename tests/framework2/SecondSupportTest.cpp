@@ -1,5 +1,7 @@
+#include "engine/gui/Gui.h"
 #include "framework2/level/TQGrindTrack.h"
 #include "framework2/support/Formats.h"
+#include "framework2/support/Overscan.h"
 #include "framework2/support/Workarounds.h"
 #include "support/EngineTest.h"
 
@@ -37,6 +39,28 @@ TEST_F(SecondSupportTest, OnlyAnActiveWorkaroundIsApplied) {
     EXPECT_FALSE(WasLogged("Applying workaround"));
     const TQViewportMissingWorkaround active;
     EXPECT_TRUE(WasLogged("Applying workaround"));
+}
+
+TEST_F(SecondSupportTest, AModelIsPlacedByTheScaleThatLeadsTheResizeArguments) {
+    RegisterTypes<Camera, Support::TQCameraToCameraTransform>();
+    const SceneObject& stage = Make(R"({"components": {"Camera": {}}, "children": [{"name": "Model", "components": {
+        "TQCameraToCameraTransform": {"cameraFromObjectNames": ["Anchor"], "cameraTo": "..",
+                                      "overrideYPosition": true, "adjustScale": true}}}]})");
+    Scenes::Create("Anchor").GetTransform().SetPosition({4.0f, 2.0f, 0.0f});
+    const Transform& model = stage.Find("Model")->GetTransform();
+    const auto resize = [](const std::any& argument) { TQFrameworkBehaviour::FrameworkEvent("OnUIResize", argument); };
+
+    resize(std::vector<std::any>{Vector3(2.0f), 7});
+    EXPECT_THAT(model.LocalScale(), IsNear(Vector3(0.5f), 1e-5f));
+    EXPECT_THAT(Vector2(stage.GetComponent<Camera>()->WorldToScreenPoint(model.Position())),
+                IsNear(Gui::WorldToScreen({4.0f, 2.0f}), 0.1f));
+
+    for (const std::any& wrong : {std::any(Vector3(4.0f)), std::any(std::vector<std::any>{}),
+                                  std::any(std::vector<std::any>{std::string("wide")})}) {
+        resize(wrong);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_THAT(model.LocalScale(), IsNear(Vector3(0.5f), 1e-5f));
+    }
 }
 
 } // namespace

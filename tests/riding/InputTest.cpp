@@ -86,6 +86,42 @@ TEST_F(InputTest, OnePressRaisesOneEvent) {
     EXPECT_THAT(m_heard, ElementsAre("ok", "ok", "cancel", "start", "back", "left", "up", "ok", "right", "down"));
 }
 
+TEST_F(InputTest, ManagersPlacedInASceneGiveWayToTheOne) {
+    RegisterTypes<TQInput_Old>();
+    const SceneObject& scene = Make(R"({"children": [{"name": "Placed", "components": {"TQInput_Old": {}}},
+        {"name": "Spare", "components": {"TQInput_Old": {}}},
+        {"name": "Sleeping", "active": false, "components": {"TQInput_Old": {}}}]})");
+    const Handle<SceneObject> sleeping = scene.Find("Sleeping");
+    ASSERT_TRUE(sleeping);
+    Listen();
+    Press({Key::Space});
+    Press({Key::Left});
+    EXPECT_THAT(m_heard, ElementsAre("ok", "left"));
+    EXPECT_THAT(Scenes::FindComponents<TQInput_Old>(), ElementsAre(TQInput_Old::Instance()));
+    EXPECT_FALSE(sleeping) << "it would double the events once woken";
+}
+
+TEST_F(InputTest, AManagerThatComesLaterGivesWayAndOneThatIsGoneIsMadeAnew) {
+    RegisterTypes<TQInput_Old>();
+    WriteContent("Scenes/placed_input.json",
+                 R"({"children": [{"name": "Placed", "components": {"TQInput_Old": {}}}]})");
+    Listen();
+    const Handle<TQInput_Old> first = TQInput_Old::Instance();
+    TQInput_Old::CreateInstance();
+    LoadScene("placed_input");
+    Step();
+    Press({Key::Space});
+    EXPECT_THAT(m_heard, ElementsAre("ok"));
+    EXPECT_THAT(Scenes::FindComponents<TQInput_Old>(), ElementsAre(first.Get()));
+
+    first->GetObject().Destroy();
+    Step();
+    ASSERT_TRUE(TQInput_Old::Instance());
+    Press({Key::Left});
+    EXPECT_THAT(m_heard, ElementsAre("ok", "left"));
+    EXPECT_THAT(Scenes::FindComponents<TQInput_Old>(), ElementsAre(TQInput_Old::Instance()));
+}
+
 TEST_F(InputTest, AStickNavigatesOncePerPushAndOnlyAfterRestingForTwoFrames) {
     Listen();
     for (const float x : {0.8f, 0.8f, 0.3f, 0.8f, 0.0f, 0.0f, -0.8f, 0.0f, 0.0f, 0.6f}) {

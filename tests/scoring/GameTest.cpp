@@ -226,4 +226,81 @@ TEST_F(GameTest, AMatchHasNoGoalsOrPickupsAndIsDroppedOnceAfterTenSilentSeconds)
     EXPECT_TRUE(network->connected);
 }
 
+class DepartureTest;
+
+/// A call that a run makes after its rider's controller or player state is gone.
+struct Departure {
+    const char* name;
+    bool controllerGoes; ///< else the player state goes
+    std::function<void(DepartureTest&)> act;
+};
+
+void PrintTo(const Departure& departure, std::ostream* out) {
+    *out << departure.name;
+}
+
+class DepartureTest : public GameTest, public testing::WithParamInterface<Departure> {
+public:
+    using GameTest::Game;
+    using GameTest::RunFor;
+    using GameTest::State;
+
+    Handle<SnowboardPlayerState> player;
+    Handle<SnowboardPawn> rider;
+};
+
+// Each goes past what is gone, without an error.
+TEST_P(DepartureTest, GoesPastWhatIsGone) {
+    Load();
+    player = &Player();
+    rider = &Rider();
+    (GetParam().controllerGoes ? Controller().GetObject() : Player().GetObject()).DestroyNow();
+    EXPECT_NO_THROW(GetParam().act(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, DepartureTest,
+    testing::Values(Departure{"DeadPawnsAreAskedFor", true, [](DepartureTest& test) { test.Game().SpawnDeadPawns(); }},
+                    Departure{"TheCountdownRunsAndUnlocks", true,
+                              [](DepartureTest& test) {
+                                  test.Game().BeginStartCountdownGameTimer(0.1f);
+                                  test.RunFor(0.3f);
+                                  EXPECT_TRUE(test.State().GameStartUnlock);
+                              }},
+                    Departure{"TheIntroEnds", true,
+                              [](DepartureTest& test) {
+                                  RiderHUD::OnCinematicOver.Raise(*test.player);
+                                  EXPECT_FALSE(test.player->isCinematic);
+                              }},
+                    Departure{"TheTimeRunsOut", true,
+                              [](DepartureTest& test) {
+                                  test.Game().GameTimeOver();
+                                  EXPECT_TRUE(test.State().GameOver && test.player->hasFinished);
+                              }},
+                    Departure{"AMatchEnds", true,
+                              [](DepartureTest& test) {
+                                  test.Game().SetIsMultiplayerGame(true);
+                                  test.Game().EndGame();
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }},
+                    Departure{"TheFinishIsReached", false,
+                              [](DepartureTest& test) { test.Game().PawnReachedFinish(*test.rider); }},
+                    Departure{"TheRunEndsOnceNoRiderIsLeft", false,
+                              [](DepartureTest& test) {
+                                  test.RunFor(0.2f);
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }},
+                    Departure{"TheTimeRunsOutWithoutTheState", false,
+                              [](DepartureTest& test) {
+                                  test.Game().GameTimeOver();
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }},
+                    Departure{"AMatchEndsWithoutTheState", false,
+                              [](DepartureTest& test) {
+                                  test.Game().SetIsMultiplayerGame(true);
+                                  test.Game().EndGame();
+                                  EXPECT_TRUE(test.State().GameOver);
+                              }}),
+    [](const testing::TestParamInfo<Departure>& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiText.h"
 #include "engine/gui/GuiTextField.h"
+#include "framework/overscan/TQCameraToCameraTransform.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
 #include "ui/PreferencesExt.h"
 #include "ui/Utils.h"
@@ -296,6 +297,15 @@ TEST_F(UITest, ADateIsRefusedForItsFirstBadPart) {
         EXPECT_THAT(picker.GetInvalidDateReason(), testing::EndsWith(reason)) << day << "." << month << "." << year;
     }
     EXPECT_EQ(picker.DateTime(), std::chrono::year(2025) / 12 / 31);
+}
+
+TEST_F(UITest, AScreenThatFitsTheWindowPlacesTheModelsThatFollowItsWidgets) {
+    RegisterTypes<Camera, TQ_GameplayFramework::Support::TQCameraToCameraTransform>();
+    const SceneObject& stage = Make(R"({"components": {"Camera": {}}, "children": [{"name": "Model", "components": {
+        "TQCameraToCameraTransform": {"cameraFromObjectNames": ["Anchor"], "cameraTo": "..", "adjustScale": true}}}]})");
+    Scenes::Create("Anchor");
+    UIController::FitToScreen(&Scenes::Create("Screen"), 2.0f);
+    EXPECT_THAT(stage.Find("Model")->GetTransform().LocalScale(), IsNear(Vector3(0.5f, 1.0f, 1.0f), 1e-5f));
 }
 
 } // namespace

@@ -204,7 +204,7 @@ void CharacterRoomHandler::RefreshCameraToCameraTransformPosition() {
         if (!placement || !preview->IsActiveInHierarchy())
             continue;
         placement->SetDefaultScale(1.0f);
-        placement->OnUIResize(prefabGO->GetTransform().LocalScale());
+        placement->OnUIResize({prefabGO->GetTransform().LocalScale()});
     }
 }
 

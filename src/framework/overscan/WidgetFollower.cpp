@@ -25,6 +25,14 @@ void WidgetFollower::Place(Transform& follower, Vector3 uiScale) {
     follower.SetLocalScale(scale);
 }
 
+void WidgetFollower::Place(SceneObject& follower, const std::vector<std::any>& resizeArguments) {
+    const Vector3* uiScale = resizeArguments.empty() ? nullptr : std::any_cast<Vector3>(&resizeArguments.front());
+    if (uiScale)
+        Place(follower.GetTransform(), *uiScale);
+    else
+        Log::Error("Error: {} was resized without the interface's scale first.", follower.Name());
+}
+
 bool WidgetFollower::TryInit() {
     const auto allExist = [this] {
         return !m_transformHandles.empty() && std::ranges::all_of(m_transformHandles, &Handle<SceneObject>::Get);

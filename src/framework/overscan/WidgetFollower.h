@@ -26,6 +26,8 @@ protected:
     bool TryInit();
     /// Does nothing until every named widget exists.
     void Place(Transform& follower, Vector3 uiScale);
+    /// The same with the arguments of a resize, which the interface's scale leads. Other arguments are an error.
+    void Place(SceneObject& follower, const std::vector<std::any>& resizeArguments);
 
 private:
     Vector3 CenterOfWidgets() const;

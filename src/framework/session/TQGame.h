@@ -68,7 +68,8 @@ public:
 
     /// Null until the game has begun.
     TQGameState* GameState() const;
-    const std::vector<Handle<TQController>>& Controllers() const { return m_controllers; }
+    /// Those that are still there, in set-up order.
+    std::vector<TQController*> Controllers() const;
     TQController* GetControllerForPlayer(const TQPlayerState* player) const;
     /// Null until the countdown begins.
     const TimerPtr& StartGameTimer() const { return m_startGameTimer; }
@@ -107,6 +108,8 @@ private:
     void SetupLocalHuman(TQController& controller, const TQPlayerInfo& player);
     void CreateTimeLimit();
     void SpawnAllPawns();
+    /// Logs an error instead when the controller is gone.
+    void SpawnPawnFor(const Handle<TQController>& controller);
 
     Handle<TQHUD> m_hudPrefab;
     Handle<TQHUD> m_replayHudPrefab;

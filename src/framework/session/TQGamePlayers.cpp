@@ -33,7 +33,9 @@ void TQGame::SetupPlayers() {
 }
 
 void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
-    const auto isThisPlayer = [&](const Handle<TQPlayerState>& state) { return state->PlayerInfo == playerInfo; };
+    const auto isThisPlayer = [&](const Handle<TQPlayerState>& state) {
+        return state && state->PlayerInfo == playerInfo;
+    };
     if (std::ranges::any_of(m_gameState->PlayerStates, isThisPlayer))
         return;
 
@@ -82,9 +84,18 @@ void TQGame::SetupLocalHuman(TQController& controller, const TQPlayerInfo& playe
     }
 }
 
+std::vector<TQController*> TQGame::Controllers() const {
+    std::vector<TQController*> present;
+    for (TQController* controller : m_controllers) {
+        if (controller)
+            present.push_back(controller);
+    }
+    return present;
+}
+
 TQController* TQGame::GetControllerForPlayer(const TQPlayerState* player) const {
     for (const Handle<TQController>& controller : m_controllers) {
-        if (controller->PlayerState() == player)
+        if (controller && controller->PlayerState() == player)
             return controller;
     }
     return nullptr;
@@ -103,7 +114,7 @@ void TQGame::DropPlayer(TQPlayerState& player) {
 }
 
 bool TQGame::RequestPawn(TQController& controller) {
-    if (!m_gameState->MatchInProgress || m_gameState->GameExiting)
+    if (!m_gameState || !m_gameState->MatchInProgress || m_gameState->GameExiting)
         return false;
     if (!controller.IsPawnQueued())
         QueuePawnSpawn(controller);
@@ -113,7 +124,7 @@ bool TQGame::RequestPawn(TQController& controller) {
 void TQGame::QueuePawnSpawn(TQController& controller) {
     controller.OnQueuePawn();
     m_respawnTimers.push_back(
-        SetTimer(m_respawnDelay, [this, waiting = Handle<TQController>(&controller)] { SpawnPawn(*waiting); }));
+        SetTimer(m_respawnDelay, [this, waiting = Handle<TQController>(&controller)] { SpawnPawnFor(waiting); }));
 }
 
 void TQGame::ClearRespawnTimers() {
@@ -124,7 +135,14 @@ void TQGame::ClearRespawnTimers() {
 
 void TQGame::SpawnAllPawns() {
     for (const Handle<TQController>& controller : m_controllers)
+        SpawnPawnFor(controller);
+}
+
+void TQGame::SpawnPawnFor(const Handle<TQController>& controller) {
+    if (controller)
         SpawnPawn(*controller);
+    else
+        Log::Error("Error: {} cannot spawn a pawn for a controller that is gone.", Name());
 }
 
 TQPawn* TQGame::SpawnPawn(TQController& controller) {

@@ -14,8 +14,10 @@ TQGameResults::TQGameResults(const TQGameState* gameState) {
     if (!game)
         return;
 
-    for (const Handle<TQPlayerState>& player : gameState->PlayerStates)
-        playerStateList.push_back(player->CreatePlayerResults());
+    for (const Handle<TQPlayerState>& player : gameState->PlayerStates) {
+        if (player)
+            playerStateList.push_back(player->CreatePlayerResults());
+    }
     isMultiplayerGame = world->HasNetworkConnected();
     isPrivateMatch = isMultiplayerGame && world->MultiplayerInterface()->IsPrivate();
     gameMode = game->GameMode();

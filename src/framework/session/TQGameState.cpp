@@ -39,13 +39,19 @@ void TQGameState::OnDeactivate() {
 
 void TQGameState::Tick() {
     TickTimers();
+    ForgetDepartedPlayers();
     if (!IsOwner())
         return;
 
     if (DecideToSkipIntro(PlayerStates))
         ScheduleIntroSkip();
-    if (DecideToCountDown(PlayerStates))
-        WorldInfo()->ActiveGame()->BeginStartCountdownGameTimer(StartCountdownTimer);
+    TQGame* game = WorldInfo()->ActiveGame();
+    if (game && DecideToCountDown(PlayerStates))
+        game->BeginStartCountdownGameTimer(StartCountdownTimer);
+}
+
+void TQGameState::ForgetDepartedPlayers() {
+    std::erase_if(PlayerStates, [](const Handle<TQPlayerState>& player) { return !player; });
 }
 
 void TQGameState::ScheduleIntroSkip() {
@@ -53,6 +59,7 @@ void TQGameState::ScheduleIntroSkip() {
 }
 
 void TQGameState::SkipCinematicAllPlayers() {
+    ForgetDepartedPlayers();
     for (const Handle<TQPlayerState>& player : PlayerStates) {
         if (TQHUD* hud = HudOf(*player)) {
             hud->SkipCinematic();
@@ -62,8 +69,11 @@ void TQGameState::SkipCinematicAllPlayers() {
 }
 
 void TQGameState::UnlockAllInput() {
-    for (const Handle<TQPlayerState>& player : PlayerStates)
-        player->Controller->UnlockInput();
+    ForgetDepartedPlayers();
+    for (const Handle<TQPlayerState>& player : PlayerStates) {
+        if (player->Controller)
+            player->Controller->UnlockInput();
+    }
 }
 
 void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updatedVars) {
@@ -72,6 +82,7 @@ void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updated
     if (!game || !WorldInfo()->IsConnectedClient())
         return;
 
+    ForgetDepartedPlayers();
     if (news.countdownBegan)
         game->BeginStartCountdownGameTimer(StartCountdownTimer);
     if (news.startUnlocked)

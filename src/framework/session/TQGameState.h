@@ -22,6 +22,8 @@ public:
     virtual void OnPawnReplicationUpdate(float travelTime, const Table& updatedVars);
     void SkipCinematicAllPlayers();
     void UnlockAllInput();
+    /// Drops the player states that are gone. What walks the list begins with it.
+    void ForgetDepartedPlayers();
 
     std::vector<Handle<TQPlayerState>> PlayerStates;
 

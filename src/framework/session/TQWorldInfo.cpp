@@ -97,6 +97,10 @@ void TQWorldInfo::RestartGame() {
 }
 
 void TQWorldInfo::ReloadLevel(bool asReplay, const Event<const std::string&>& customLoader) {
+    if (!m_activeGame || !m_activeGamePrefab) {
+        Log::Error("Error: There is no game to {}.", asReplay ? "replay" : "restart");
+        return;
+    }
     m_pendingGame = TQGameStartInfo{.GameModePrefab = m_activeGamePrefab->Name(),
                                     .GameOverScene = m_activeGame->GetSceneToLoadOnExit(),
                                     .GameQuitScene = m_activeGame->GetSceneToLoadOnQuit(),
@@ -109,6 +113,10 @@ void TQWorldInfo::ReloadLevel(bool asReplay, const Event<const std::string&>& cu
 }
 
 void TQWorldInfo::QuitGame(bool forceClose) {
+    if (!m_activeGame) {
+        Log::Error("Error: There is no game to quit.");
+        return;
+    }
     Scenes::Load(forceClose ? m_activeGame->GetSceneToLoadOnQuit() : m_activeGame->GetSceneToLoadOnExit());
 }
 

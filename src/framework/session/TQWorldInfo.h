@@ -44,6 +44,7 @@ public:
 
     /// Makes the game of the loaded level, unless it is no level or has one already.
     void InstantiateGame();
+    // Without an active game, each of the next four logs an error and does nothing.
     /// Loads the level again, to show the game just played.
     void StartReplay();
     void InstantiateReplay() { StartReplay(); }

@@ -31,7 +31,8 @@ public:
 
     void OnBegin() override { TryInit(); }
     void OnUICreated() { TryInit(); }
-    void OnUIResize(Vector3 uiScale) { Place(GetTransform(), uiScale); }
+    /// The interface's scale leads the arguments.
+    void OnUIResize(const std::vector<std::any>& arguments) { Place(GetObject(), arguments); }
 };
 
 } // namespace TQGameplay::Support

@@ -31,6 +31,8 @@ void FillRow(SceneObject* row, std::size_t place, const RecordTemplate& record, 
 
 } // namespace
 
+// The title keeps its place for both kinds of board: it is centred in its card, over the line that names the kind,
+// and a shift would set it off-centre.
 void LeaderBoardHandler::SyncLB(LBState state) {
     currentState = state;
     const bool isOnline = state == LBState::Online;

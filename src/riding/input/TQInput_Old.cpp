@@ -60,11 +60,22 @@ TQInput_Old* TQInput_Old::Instance() {
 void TQInput_Old::CreateInstance() {
     if (INSTANCE || Engine::IsShuttingDown())
         return;
+    // Any other manager would raise every menu event a second time.
+    for (SceneObject* root : std::vector(Scenes::Roots())) {
+        if (!root->IsTemplate()) {
+            for (TQInput_Old* other : root->GetComponentsInChildren<TQInput_Old>(true))
+                other->GetObject().DestroyNow();
+        }
+    }
     INSTANCE = &Scenes::Create("TQ_Input_Old").AddComponent<TQInput_Old>();
     SnowboardConst::AnyActiveController = &AnyActiveController;
 }
 
 void TQInput_Old::OnActivate() {
+    if (INSTANCE && INSTANCE != this) {
+        GetObject().Destroy();
+        return;
+    }
     GetObject().KeepAcrossScenes();
     if (m_arControllers.empty())
         m_arControllers.push_back(CreateDevice());

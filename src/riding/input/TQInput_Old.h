@@ -21,6 +21,7 @@ public:
     static TQInput_Old* Instance();
     static void CreateInstance();
 
+    /// One that wakes while the manager exists gives way to it, and is destroyed.
     void OnActivate() override;
     void Tick() override;
     void OnLevelLoaded() override;

@@ -17,8 +17,9 @@ void SnowboardGoal::SetOwnerAfterInstantiation(TQPlayerProfile& profile) {
     const auto ridesForProfile = [&](const TQController* controller) {
         return controller->PlayerInfo()->SavedProfile() == &profile;
     };
-    const auto owner = std::ranges::find_if(game->Controllers(), ridesForProfile);
-    if (owner == game->Controllers().end())
+    const std::vector<TQController*> controllers = game->Controllers();
+    const auto owner = std::ranges::find_if(controllers, ridesForProfile);
+    if (owner == controllers.end())
         return;
 
     m_controller = *owner;

@@ -25,7 +25,7 @@ namespace TQ_SnowboardGame {
 namespace {
 
 void React(const TQPlayerState& player, eWinLoseReaction reaction) {
-    if (auto* pawn = dynamic_cast<SnowboardPawn*>(player.Controller->Pawn()))
+    if (auto* pawn = player.Controller ? dynamic_cast<SnowboardPawn*>(player.Controller->Pawn()) : nullptr)
         pawn->ReactWinLose(reaction);
 }
 
@@ -128,19 +128,22 @@ void SnowboardGame::ResumeGame() {
 
 void SnowboardGame::PawnReachedFinish(const TQPawn& pawn) {
     const TQController* controller = pawn.Controller();
-    if (!controller)
+    TQPlayerState* player = controller ? controller->PlayerState() : nullptr;
+    if (!player)
         return;
-    controller->PlayerState()->hasFinished = true;
-    controller->PlayerState()->hasCompletedTrack = true;
+    player->hasFinished = true;
+    player->hasCompletedTrack = true;
     if (RiderHUD* hud = IsReplay() ? nullptr : RiderHUD::Of(*controller))
         hud->HideControls();
 }
 
 bool SnowboardGame::CheckForGameWin() {
+    GameState()->ForgetDepartedPlayers();
     return std::ranges::all_of(GameState()->PlayerStates, [](const auto& player) { return player->hasFinished; });
 }
 
 std::vector<TQPlayerState*> SnowboardGame::UnfinishedLocalPlayers() const {
+    GameState()->ForgetDepartedPlayers();
     std::vector<TQPlayerState*> players;
     for (TQPlayerState* player : GameState()->PlayerStates) {
         if (player->PlayerInfo->IsLocal() && !player->hasFinished && !player->hasCompletedTrack)
@@ -151,7 +154,7 @@ std::vector<TQPlayerState*> SnowboardGame::UnfinishedLocalPlayers() const {
 
 void SnowboardGame::StopLocalPlayers() {
     for (TQPlayerState* player : UnfinishedLocalPlayers()) {
-        if (TQHUD* hud = player->Controller->HUD())
+        if (TQHUD* hud = player->Controller ? player->Controller->HUD() : nullptr)
             hud->ClearScore();
         player->hasFinished = true;
     }
@@ -195,6 +198,7 @@ void SnowboardGame::SingleplayerWinAnimationCheck() const {
 }
 
 void SnowboardGame::MultiplayerWinAnimationCheck() const {
+    GameState()->ForgetDepartedPlayers();
     const auto& players = GameState()->PlayerStates;
     std::vector<MatchStanding> standings;
     for (const TQPlayerState* player : players)

@@ -140,7 +140,7 @@ void UIController::FitToScreen(SceneObject* root, float leastRatio) {
         return;
     const Vector3 scale{std::max(leastRatio, SnowboardConst::DELTA_RATIO), 1.0f, 1.0f};
     root->GetTransform().SetLocalScale(scale);
-    TQFrameworkBehaviour::FrameworkEvent(TQFrameworkConst::EVENT_UI_RESIZE, scale);
+    TQFrameworkBehaviour::FrameworkEvent(TQFrameworkConst::EVENT_UI_RESIZE, std::vector<std::any>{scale});
 }
 
 ProfileStrip* UIController::Strip() const {
