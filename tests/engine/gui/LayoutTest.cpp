@@ -65,6 +65,30 @@ TEST_F(LayoutTest, TagsTakeNoRoomUnlessMarkupIsOff) {
     EXPECT_EQ(label.ShownText(), label.Text());
 }
 
+TEST_F(LayoutTest, ATextInCapitalsIsMeasuredAndWrappedAsItIsShown) {
+    const struct {
+        const char* text;
+        const char* shown;
+        float maxWidth;
+    } cases[] = {
+        {"Edelweißalm", "EDELWEISSALM", 0.0f},
+        {"Schließen", "SCHLIESSEN", 3.0f},
+        {"Fußball macht Spaß", "FUSSBALL MACHT SPASS", 7.0f},
+        {"ß", "SS", 0.0f},
+        {"ёлка и Öl", "ЁЛКА И ÖL", 0.0f},
+    };
+    for (const auto& each : cases) {
+        GuiText& label = Label(each.text);
+        label.capitals = true;
+        label.maxWidth = each.maxWidth;
+        GuiText& plain = Label(each.shown);
+        plain.maxWidth = each.maxWidth;
+        EXPECT_EQ(label.ShownText(), each.shown);
+        EXPECT_EQ(label.Size(), plain.Size()) << each.text;
+        EXPECT_EQ(label.Measure(each.text), plain.Measure(each.shown)) << each.text;
+    }
+}
+
 TEST_F(LayoutTest, AKeyFollowsTheLanguageAndOnlyShownTextsCanBeRead) {
     WriteContent("Languages/en/Test.json", R"({"test_hello": "Hello"})");
     WriteContent("Languages/ru/Test.json", R"({"test_hello": "Привет"})");
