@@ -1,7 +1,9 @@
 #include "GuiTest.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Text.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiText.h"
+#include "engine/gui/text/Font.h"
 
 using testing::ElementsAre;
 
@@ -86,6 +88,26 @@ TEST_F(LayoutTest, ATextInCapitalsIsMeasuredAndWrappedAsItIsShown) {
         EXPECT_EQ(label.ShownText(), each.shown);
         EXPECT_EQ(label.Size(), plain.Size()) << each.text;
         EXPECT_EQ(label.Measure(each.text), plain.Measure(each.shown)) << each.text;
+    }
+}
+
+TEST_F(LayoutTest, EachLineShowsTheCapitalsOfItsOwnPartOfTheText) {
+    const std::string text = "Fußballstraße";
+    for (float width = 1.0f; width < 6.0f; width += 0.05f) {
+        TextLayout layout;
+        layout.Build(text, {.font = &Font::Named("Body"), .maxWidth = width, .capitals = true});
+        std::vector<std::string> shown;
+        std::vector<std::size_t> starts;
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+            if (glyph.line == std::ssize(shown)) {
+                shown.emplace_back();
+                starts.push_back(glyph.index);
+            }
+            shown.back() += EncodeUtf8({&glyph.codePoint, 1});
+        }
+        starts.push_back(text.size());
+        for (std::size_t line = 0; line < shown.size(); ++line)
+            EXPECT_EQ(shown[line], ToUpper(text.substr(starts[line], starts[line + 1] - starts[line]))) << width;
     }
 }
 

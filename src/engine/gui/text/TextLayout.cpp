@@ -86,10 +86,15 @@ bool TextLayout::BreakLines(float limit) {
             if (MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint))
                 wordStart = i;
             if (pen + m_glyphs[i].advance > limit + kSlack) {
-                if (wordStart > lineStart)
+                if (wordStart > lineStart) {
                     i = wordStart;
-                else
+                } else {
                     brokeWord = true;
+                    // A capital of several letters stays whole, so that each line holds the part of the text that it
+                    // shows.
+                    while (i > lineStart + 1 && m_glyphs[i - 1].index == m_glyphs[i].index)
+                        --i;
+                }
                 lineStart = i;
                 pen = 0.0f;
                 ++line;
