@@ -7,9 +7,10 @@ echo '{"ads": {"rewardedVideos": false}}' >"$scratch/settings.json"
 
 lines() { printf '%s\n' "$@"; }
 
-# Starts the game, does what standard input says, and leaves it.
+# Starts the game, does what standard input says, and leaves it. The argument counts the reviews that it asked for,
+# which this platform lacks and logs as errors.
 play() {
-    { lines "until scene main_menu 5" "wait 1"; cat; lines "expect errors = 0" "focus off"; } |
+    { lines "until scene main_menu 5" "wait 1"; cat; lines "expect errors = $1" "focus off"; } |
         "$driver" --data-dir "$scratch/career" --settings "$scratch/settings.json" -
 }
 
@@ -71,7 +72,7 @@ buy_outfit() {
     master FREESTYLE_JAPAN_03 "tuck frontflip+frontflip 720+grab noseslide tailslide 50-50"
     master HALFPIPE_JAPAN_01 "720+grab 360+frontflip 540+grab"
     master BIGAIR_JAPAN_01 "1080 frontflip+frontflip grab+grab+grab"
-} | play
+} | play 2
 
 # The first two riders are free, and the last one comes with the rest.
 {
@@ -95,4 +96,4 @@ buy_outfit() {
     lines "until scene track_selection 5"
     run BIGAIR_ROCKIES_01 ""
     lines "until scene congrats 5" "wait 2" "tap BTN_CONTINUE" "until scene track_selection 5"
-} | play
+} | play 1

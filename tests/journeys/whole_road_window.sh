@@ -137,7 +137,12 @@ eventually settled
 
 kill -TERM $game
 wait $game
-if grep "^error: " "$scratch/log"; then exit 1; fi
+# The upgrade asks for a review, which this platform lacks and logs as an error: that one error, once, and no other.
+errors=$(grep "^error: " "$scratch/log" || true)
+if [ "$errors" != "error: The review request is not yet implemented." ]; then
+    echo "$errors"
+    exit 1
+fi
 
 # What the road earned and bought is there at the next start.
 "$bin/zemikon-drive" --data-dir "$scratch/data" - <<'EOF'

@@ -11,6 +11,7 @@
 #include "platform/device/TQSystemStrings.h"
 #include "platform/services/DolbyBinding.h"
 #include "platform/services/DolbyManager.h"
+#include "platform/services/ReviewRequest.h"
 #include "platform/services/TQActivityView.h"
 #include "platform/services/TQDeepLinks.h"
 
@@ -103,6 +104,12 @@ TEST_F(DeviceTest, TheSpinnerClosesByItselfUnlessItsDelayIsZero) {
         RunFor(0.2f);
         EXPECT_EQ(SystemOverlay::IsSpinnerVisible(), delay == 0.0f);
     }
+}
+
+TEST_F(DeviceTest, AReviewRequestIsLoggedAsAnErrorAndShowsNothing) {
+    ReviewRequest::Request("Enjoying the ride?", "Rate us");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("review request")));
+    EXPECT_FALSE(SystemOverlay::IsModalShown());
 }
 
 TEST_F(DeviceTest, ASocialLinkFallsBackToTheWebUnlessAnAppTookTheFocus) {

@@ -1,10 +1,14 @@
 #include "engine/core/Screen.h"
+
+#include <ctime>
+
 #include "UITest.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiText.h"
 #include "engine/gui/GuiTextField.h"
 #include "framework/overscan/TQCameraToCameraTransform.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
+#include "support/Environment.h"
 #include "ui/PreferencesExt.h"
 #include "ui/Utils.h"
 #include "ui/controls/UIDatePicker.h"
@@ -306,6 +310,32 @@ TEST_F(UITest, AScreenThatFitsTheWindowPlacesTheModelsThatFollowItsWidgets) {
     Scenes::Create("Anchor");
     UIController::FitToScreen(&Scenes::Create("Screen"), 2.0f);
     EXPECT_THAT(stage.Find("Model")->GetTransform().LocalScale(), IsNear(Vector3(0.5f, 1.0f, 1.0f), 1e-5f));
+}
+
+TEST_F(UITest, ABirthDateMayBeInTheYearOfTheLocalClock) {
+    SceneObject& object = Make(R"({"extends": "Prefabs/Widgets/DatePicker"})");
+    UIDatePicker& picker = *object.GetComponent<UIDatePicker>();
+    for (const auto& [field, text] : {std::pair{"DAY", "1"}, {"MONTH", "1"}, {"YEAR", "2026"}})
+        object.Find(field)->GetComponent<GuiTextField>()->SetText(text);
+    const struct {
+        const char* zone;
+        double utc;
+        bool accepted;
+    } cases[] = {
+        {"UTC-2", 1'767'223'800.0, true},  // 23:30 on the last day of 2025 in UTC, and 1:30 in 2026 there
+        {"UTC+3", 1'767'229'200.0, false}, // 1:00 on the first day of 2026 in UTC, and 22:00 in 2025 there
+    };
+    {
+        ChangedEnvironment environment;
+        for (const auto& each : cases) {
+            environment.Set("TZ", each.zone);
+            tzset();
+            Time::SetUtc(each.utc);
+            picker.OnInputSubmitted();
+            EXPECT_EQ(picker.IsValidDate(), each.accepted) << each.zone;
+        }
+    }
+    tzset();
 }
 
 } // namespace

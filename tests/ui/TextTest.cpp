@@ -121,6 +121,15 @@ TEST_F(UITest, OnlyASupportedLanguageIsTakenUp) {
     EXPECT_EQ(label.GetComponent<GuiText>()->Text(), "Jawohl");
 }
 
+TEST_F(UITest, AHandlerThatThrowsIsLoggedAsALanguageChangeError) {
+    WriteContent("Languages/de/zz.json", R"({"popup_btn_yes": "Jawohl"})");
+    QL::UI::UILanguage::OnLanguageChange.Subscribe(&m_owner, [] { throw std::runtime_error("no font"); });
+    SceneObject& label = Make(R"({"components": {"GuiText": {}, "UIAutoLocalize": {"key": "popup_btn_yes"}}})");
+    QL::UI::UILanguage::SetLanguage("DE");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Language change error:no font"));
+    EXPECT_EQ(label.GetComponent<GuiText>()->Text(), "Jawohl");
+}
+
 TEST_F(UITest, EveryListedKeyHasAText) {
     const auto expectTexts = [](const auto&... lists) {
         for (const auto& list : {std::span<const std::string>(lists)...}) {

@@ -57,11 +57,12 @@ void EventBase::Call(void* arguments) const {
     const std::shared_ptr<Subscribers> subscribers = m_subscribers;
     if (!subscribers)
         return;
+    const std::string_view errorPrefix = m_errorPrefix; // a handler may destroy the event
     ++subscribers->raising;
     for (std::size_t index = 0, count = subscribers->entries.size(); index < count; ++index) {
         Subscribers::Entry& entry = *subscribers->entries[index];
         if (entry.IsLive())
-            Log::Guard([&] { entry.handler(arguments); });
+            Log::Guard([&] { entry.handler(arguments); }, errorPrefix);
     }
     --subscribers->raising;
     subscribers->Sweep();

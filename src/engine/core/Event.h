@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -19,7 +20,8 @@ public:
 protected:
     using Handler = std::function<void(void* arguments)>;
 
-    EventBase() = default;
+    constexpr EventBase() = default;
+    constexpr explicit EventBase(std::string_view errorPrefix) : m_errorPrefix(errorPrefix) {}
     EventBase(const EventBase&) = delete;
     EventBase& operator=(const EventBase&) = delete;
     ~EventBase();
@@ -31,6 +33,7 @@ private:
     struct Subscribers;
 
     std::shared_ptr<Subscribers> m_subscribers; ///< shared with a raise in progress, which may outlive the event
+    std::string_view m_errorPrefix;
 };
 
 /// An ordered multicast. A subscription ends when its owner is gone. Handlers may subscribe, unsubscribe or destroy
@@ -39,6 +42,10 @@ private:
 template <class... Args>
 class Event : public EventBase {
 public:
+    constexpr Event() = default;
+    /// What a handler throws is logged after these words, which must outlive the event, as a literal does.
+    constexpr explicit Event(std::string_view errorPrefix) : EventBase(errorPrefix) {}
+
     /// A null owner subscribes for the life of the event.
     template <std::invocable<Args&...> Callback>
     void Subscribe(const Object* owner, Callback callback) {

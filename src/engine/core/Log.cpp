@@ -72,18 +72,18 @@ std::string Log::StripTags(std::string_view text) {
     return plain;
 }
 
-void Log::CurrentException() {
+void Log::CurrentException(std::string_view prefix) {
     try {
         throw;
     } catch (const std::exception& error) {
-        Write(LogLevel::Error, error.what());
+        Write(LogLevel::Error, fmt::format("{}{}", prefix, error.what()));
         if (std::this_thread::get_id() == s_mainThread && !s_notifying) {
             s_notifying = true;
             UncaughtExceptions().Raise("a callback", error);
             s_notifying = false;
         }
     } catch (...) {
-        Write(LogLevel::Error, "an unknown exception was thrown");
+        Write(LogLevel::Error, fmt::format("{}an unknown exception was thrown", prefix));
     }
 }
 

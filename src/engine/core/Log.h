@@ -40,16 +40,16 @@ int ErrorCount();
 /// Removes <color=...>, <b>, <i> and their closing tags.
 std::string StripTags(std::string_view text);
 
-/// Logs the exception that is being handled.
-void CurrentException();
+/// Logs the exception that is being handled, after `prefix`.
+void CurrentException(std::string_view prefix = {});
 
-/// Runs a callback; what it throws is logged and goes no further.
+/// Runs a callback; what it throws is logged, after `prefix`, and goes no further.
 template <class Callback>
-void Guard(Callback&& callback) {
+void Guard(Callback&& callback, std::string_view prefix = {}) {
     try {
         callback();
     } catch (...) {
-        CurrentException();
+        CurrentException(prefix);
     }
 }
 

@@ -7,24 +7,25 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-/// A run of capitals whose small letters lie `offset` further on.
+/// A run of capitals, and the small letter of its first; the small letters of the others follow in the same order.
 struct CaseRange {
     char32_t first;
     char32_t last;
-    char32_t offset;
+    char32_t firstSmall;
 };
 
 constexpr CaseRange kCaseRanges[] = {
-    {U'A', U'Z', 0x20}, {U'À', U'Ö', 0x20}, {U'Ø', U'Þ', 0x20}, {U'Œ', U'Œ', 1}, {U'Ѐ', U'Џ', 0x50}, {U'А', U'Я', 0x20},
+    {U'A', U'Z', U'a'}, {U'À', U'Ö', U'à'}, {U'Ø', U'Þ', U'ø'}, {U'Œ', U'Œ', U'œ'},
+    {U'Ÿ', U'Ÿ', U'ÿ'}, {U'Ѐ', U'Џ', U'ѐ'}, {U'А', U'Я', U'а'},
 };
 
 std::string ChangeCase(std::string_view text, bool toUpper) {
     std::u32string letters = DecodeUtf8(text);
     for (char32_t& letter : letters) {
-        for (const auto& [first, last, offset] : kCaseRanges) {
-            const char32_t capital = toUpper ? letter - offset : letter;
-            if (capital >= first && capital <= last) {
-                letter = toUpper ? capital : capital + offset;
+        for (const auto& [first, last, firstSmall] : kCaseRanges) {
+            const char32_t from = toUpper ? firstSmall : first;
+            if (letter >= from && letter <= from + (last - first)) {
+                letter = letter - from + (toUpper ? first : firstSmall);
                 break;
             }
         }

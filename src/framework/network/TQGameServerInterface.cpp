@@ -138,6 +138,7 @@ void TQGameServerInterface::InitiateMatchMaking() {
 
 void TQGameServerInterface::OnConnection(bool success, const std::string& error) {
     Log::Info("On Connection callback got: {} : <{}>", FlagText(success), error);
+    // Told as a lost connection, the lobby gives the match up instead of waiting for a login that never comes.
     if (!success) {
         OnConnectionLost();
         return;

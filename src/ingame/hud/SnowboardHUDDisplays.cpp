@@ -86,6 +86,7 @@ void SnowboardHUD::InitTopBar() {
     pause.touchScale = kPauseTouchScale;
     pause.Hide(TQEtcetera::IsTvBox());
 
+    // Quick play hides the letters on the track: its slots could only show the career's, which the run cannot change.
     const bool hasLetters =
         !WorldInfo()->HasNetworkConnected() && !InTutorial() && SnowboardConst::GameModeSupportsLetters();
     for (std::size_t slot = 0; slot < m_pickups.size(); ++slot) {

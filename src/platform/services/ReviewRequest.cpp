@@ -5,7 +5,7 @@
 #include "engine/core/Preferences.h"
 
 void ReviewRequest::Request(const std::string& /*ratingTitle*/, const std::string& /*ratingBody*/) {
-    Log::Warning("The review request is not yet implemented.");
+    Log::Error("The review request is not yet implemented.");
 }
 
 void ReviewRequest::RequestReviewImmediate() {

@@ -50,6 +50,7 @@ void TQPushNotificationAndroid::registrationSucceededEvent(const std::string& re
           DateTime::Now().ToShortDateString(), HostDevice::OperatingSystem()})
         registration += ReplaceAll(field, "#", "") + '#';
 
+    // The expiry waits until the server takes the registration, so that a failed one is sent again at the next start.
     StartJob(registration, EnumToString(ePushNotificationMode::prod), [] {
         const DateTime expiry = DateTime::Now() + std::chrono::days(VALID_DAYS);
         Preferences::SetString(KEY_VALID_TIME, std::to_string(SecondsSinceYearOne(expiry)));

@@ -1,5 +1,6 @@
 #include "ui/controls/UIDatePicker.h"
 
+#include "common/DateTime.h"
 #include "engine/core/Text.h"
 #include "engine/gui/GuiTextField.h"
 
@@ -8,12 +9,6 @@ namespace TQ_SnowboardGame::UI {
 namespace {
 
 constexpr int kEarliestYear = 1900;
-
-int CurrentYear() {
-    using namespace std::chrono;
-    const sys_seconds now{seconds(static_cast<std::int64_t>(Time::Utc()))};
-    return static_cast<int>(year_month_day(floor<days>(now)).year());
-}
 
 bool IsWithin(std::optional<int> number, int lowest, int highest) {
     return number && *number >= lowest && *number <= highest;
@@ -41,7 +36,7 @@ void UIDatePicker::OnInputSubmitted() {
     Log::Info("isYearParsable: {} isMonthParsable: {} isDayParsable: {}", year.has_value(), month.has_value(),
               day.has_value());
 
-    m_validYear = IsWithin(year, kEarliestYear, CurrentYear());
+    m_validYear = IsWithin(year, kEarliestYear, DateTime::Now().Year());
     m_validMonth = IsWithin(month, 1, 12);
     m_validDay = false;
     if (!m_validYear || !m_validMonth || !IsWithin(day, 1, 31))

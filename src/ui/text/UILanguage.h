@@ -11,7 +11,7 @@ namespace QL::UI::UILanguage {
 inline constexpr std::array<std::string_view, 10> SUPPORTED_LANGUAGES = {"EN", "FR", "DE", "ES", "IT",
                                                                          "RU", "PT", "KO", "ZH", "JA"};
 
-inline Event<> OnLanguageChange;
+inline Event<> OnLanguageChange{"Language change error:"};
 
 bool IsSupportedLanguage(std::string_view aLanguageCode);
 bool IsCurrentLanguage(std::string_view aLanguageCode);

@@ -14,6 +14,26 @@ TEST_F(Texts, Utf8SurvivesARoundTripAndBrokenBytesAreReplaced) {
     EXPECT_EQ(ToUpper("Größe ёлка œ 눈"), "GRÖSSE ЁЛКА Œ 눈");
 }
 
+TEST_F(Texts, EveryLetterOfTheLanguagesHasItsCapital) {
+    const struct {
+        const char* small;
+        const char* capital;
+    } alphabets[] = {
+        {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"àâæçéèêëîïôœùûüÿ", "ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ"},
+        {"äöü", "ÄÖÜ"},
+        {"áéíñóúü", "ÁÉÍÑÓÚÜ"},
+        {"àèéìíîòóùú", "ÀÈÉÌÍÎÒÓÙÚ"},
+        {"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"},
+        {"áâãàçéêíóôõú", "ÁÂÃÀÇÉÊÍÓÔÕÚ"},
+        {"눈雪ゆきユキ¿¡ºª", "눈雪ゆきユキ¿¡ºª"},
+    };
+    for (const auto& [small, capital] : alphabets) {
+        EXPECT_EQ(ToUpper(small), capital);
+        EXPECT_EQ(ToLower(capital), small);
+    }
+}
+
 TEST_F(Texts, NumbersMustBeWhole) {
     EXPECT_EQ(ParseFloat(" +1.5 "), 1.5f);
     for (const char* text : {"", "1,5", "12x", "+-1", "99999999999"})

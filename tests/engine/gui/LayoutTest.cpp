@@ -1,7 +1,9 @@
 #include "GuiTest.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Text.h"
 #include "engine/gui/GuiSprite.h"
 #include "engine/gui/GuiText.h"
+#include "engine/gui/text/Font.h"
 
 using testing::ElementsAre;
 
@@ -63,6 +65,50 @@ TEST_F(LayoutTest, TagsTakeNoRoomUnlessMarkupIsOff) {
     EXPECT_FLOAT_EQ(label.Width(), label.Measure("ab <3 c>"));
     label.markup = false;
     EXPECT_EQ(label.ShownText(), label.Text());
+}
+
+TEST_F(LayoutTest, ATextInCapitalsIsMeasuredAndWrappedAsItIsShown) {
+    const struct {
+        const char* text;
+        const char* shown;
+        float maxWidth;
+    } cases[] = {
+        {"Edelweißalm", "EDELWEISSALM", 0.0f},
+        {"Schließen", "SCHLIESSEN", 3.0f},
+        {"Fußball macht Spaß", "FUSSBALL MACHT SPASS", 7.0f},
+        {"ß", "SS", 0.0f},
+        {"ёлка и Öl", "ЁЛКА И ÖL", 0.0f},
+    };
+    for (const auto& each : cases) {
+        GuiText& label = Label(each.text);
+        label.capitals = true;
+        label.maxWidth = each.maxWidth;
+        GuiText& plain = Label(each.shown);
+        plain.maxWidth = each.maxWidth;
+        EXPECT_EQ(label.ShownText(), each.shown);
+        EXPECT_EQ(label.Size(), plain.Size()) << each.text;
+        EXPECT_EQ(label.Measure(each.text), plain.Measure(each.shown)) << each.text;
+    }
+}
+
+TEST_F(LayoutTest, EachLineShowsTheCapitalsOfItsOwnPartOfTheText) {
+    const std::string text = "Fußballstraße";
+    for (float width = 1.0f; width < 6.0f; width += 0.05f) {
+        TextLayout layout;
+        layout.Build(text, {.font = &Font::Named("Body"), .maxWidth = width, .capitals = true});
+        std::vector<std::string> shown;
+        std::vector<std::size_t> starts;
+        for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+            if (glyph.line == std::ssize(shown)) {
+                shown.emplace_back();
+                starts.push_back(glyph.index);
+            }
+            shown.back() += EncodeUtf8({&glyph.codePoint, 1});
+        }
+        starts.push_back(text.size());
+        for (std::size_t line = 0; line < shown.size(); ++line)
+            EXPECT_EQ(shown[line], ToUpper(text.substr(starts[line], starts[line + 1] - starts[line]))) << width;
+    }
 }
 
 TEST_F(LayoutTest, AKeyFollowsTheLanguageAndOnlyShownTextsCanBeRead) {

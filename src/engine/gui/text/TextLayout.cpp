@@ -32,11 +32,11 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == '-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
-char32_t Capital(char32_t codePoint) {
+/// It may be more than one letter: that of ß is SS.
+std::u32string Capital(char32_t codePoint) {
     if (codePoint < 0x80)
-        return codePoint >= 'a' && codePoint <= 'z' ? codePoint - 'a' + 'A' : codePoint;
-    std::size_t position = 0;
-    return NextCodePoint(ToUpper(EncodeUtf8({&codePoint, 1})), position);
+        return {codePoint >= 'a' && codePoint <= 'z' ? codePoint - 'a' + 'A' : codePoint};
+    return DecodeUtf8(ToUpper(EncodeUtf8({&codePoint, 1})));
 }
 
 } // namespace
@@ -65,13 +65,13 @@ void TextLayout::Shape(std::string_view text, const TextStyle& style) {
         if (style.markup && tags.Skip(text, position))
             continue;
         const int index = static_cast<int>(position);
-        char32_t codePoint = NextCodePoint(text, position);
+        const char32_t codePoint = NextCodePoint(text, position);
         if (codePoint < ' ' && codePoint != '\n')
             continue;
-        if (style.capitals)
-            codePoint = Capital(codePoint);
-        const float advance = codePoint == '\n' ? 0.0f : style.font->Advance(codePoint) + style.tracking;
-        m_glyphs.push_back({.codePoint = codePoint, .index = index, .advance = advance, .color = tags.Current()});
+        for (const char32_t shown : style.capitals ? Capital(codePoint) : std::u32string{codePoint}) {
+            const float advance = shown == '\n' ? 0.0f : style.font->Advance(shown) + style.tracking;
+            m_glyphs.push_back({.codePoint = shown, .index = index, .advance = advance, .color = tags.Current()});
+        }
     }
 }
 
@@ -86,10 +86,15 @@ bool TextLayout::BreakLines(float limit) {
             if (MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint))
                 wordStart = i;
             if (pen + m_glyphs[i].advance > limit + kSlack) {
-                if (wordStart > lineStart)
+                if (wordStart > lineStart) {
                     i = wordStart;
-                else
+                } else {
                     brokeWord = true;
+                    // A capital of several letters stays whole, so that each line holds the part of the text that it
+                    // shows.
+                    while (i > lineStart + 1 && m_glyphs[i - 1].index == m_glyphs[i].index)
+                        --i;
+                }
                 lineStart = i;
                 pen = 0.0f;
                 ++line;

@@ -30,7 +30,7 @@ class TextLayout {
 public:
     struct Glyph {
         char32_t codePoint;
-        int index; ///< byte position in the text
+        int index; ///< byte position in the text, shared by the letters of one capital
         int line;
         float advance; ///< ems
         float x;       ///< ems from the left of the block
