@@ -22,11 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
-/// Generous, since a game that is loading a level may be slow to speak.
-constexpr auto kSilenceLimit = 120s;
-/// A game logs in as soon as it has connected. Connections that say nothing, or only ping, would otherwise pile up
-/// until no more could be opened.
-constexpr auto kLoginTime = 5s;
 /// Enough for a household or a school behind one address, but far too few to take up the server.
 constexpr int kConnectionsPerAddress = 32;
 /// Files kept free of players' connections, so that the server can always at least answer a newcomer with a refusal,
@@ -77,7 +72,8 @@ public:
     explicit Listener(const RelayOptions& options)
         : m_lanes(kLanes),
           m_acceptor(m_lanes.front().Context(), tcp::endpoint(asio::ip::make_address(options.address), options.port)),
-          m_port(m_acceptor.local_endpoint().port()), m_maxConnections(MaxConnections()), m_matchmaker(options.zone) {
+          m_port(m_acceptor.local_endpoint().port()), m_options(options), m_maxConnections(MaxConnections()),
+          m_matchmaker(options.zone) {
         asio::post(m_acceptor.get_executor(), [this] { Accept(); });
     }
 
@@ -133,7 +129,7 @@ private:
         if (gone)
             return;
         std::string from = AddressGroup(*peer.data());
-        auto messages = std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit, MatchMessage::kFromClient);
+        auto messages = std::make_shared<MessageSocket>(std::move(socket), m_options.silenceLimit, MatchMessage::kFromClient);
         if (const std::optional<std::string_view> refusal = CountIn(from))
             Refuse(lane, messages, *refusal);
         else
@@ -188,7 +184,7 @@ private:
         };
         int id = 0;
         WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line)); });
-        auto loginTime = std::make_shared<asio::steady_timer>(lane.Context(), kLoginTime);
+        auto loginTime = std::make_shared<asio::steady_timer>(lane.Context(), m_options.loginTime);
         asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime] {
             socket->Start(
                 [this, id, cutOff](const MatchMessage& message) {
@@ -216,6 +212,7 @@ private:
     asio::steady_timer m_retry{m_lanes.front().Context()};
     std::size_t m_nextLane = 0; ///< on the first lane
     int m_port;
+    RelayOptions m_options;
     int m_maxConnections;
     std::mutex m_mutex;
     int m_connections = 0;                        ///< under the mutex

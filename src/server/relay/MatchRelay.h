@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,11 @@ struct RelayOptions {
     std::string address = "127.0.0.1";
     int port = 9933; ///< 0 takes any free one
     std::string zone = "Zedezedodori_d2";
+    /// A game logs in as soon as it has connected. Connections that say nothing, or only ping, would otherwise pile up
+    /// until no more could be opened.
+    std::chrono::milliseconds loginTime = std::chrono::seconds(5);
+    /// Generous, since a game that is loading a level may be slow to speak.
+    std::chrono::milliseconds silenceLimit = std::chrono::seconds(120);
 };
 
 /// The match server: pairs players and passes their messages on, on threads of its own, for as long as it lives.
