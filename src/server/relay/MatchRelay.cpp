@@ -129,22 +129,29 @@ private:
         if (gone)
             return;
         std::string from = AddressGroup(*peer.data());
-        auto messages = std::make_shared<MessageSocket>(std::move(socket), m_options.silenceLimit, MatchMessage::kFromClient);
-        if (const std::optional<std::string_view> refusal = CountIn(from))
+        auto messages =
+            std::make_shared<MessageSocket>(std::move(socket), m_options.silenceLimit, MatchMessage::kFromClient);
+        std::optional<std::string_view> refusal;
+        WithMatchmaker([&] { refusal = CountIn(from); });
+        if (refusal)
             Refuse(lane, messages, *refusal);
         else
             Admit(lane, messages, std::move(from));
     }
 
-    /// Gives the reason when there is no room for another connection from there.
+    /// Under the mutex. Gives the reason when there is no room for another connection from there.
+    ///
+    /// Only players in a match, or on their way to one, can fill the server: when it is full, a newcomer takes the
+    /// place of a user who is neither, whom the matchmaker picks. Refusing newcomers instead would let players who log
+    /// in and then only ping keep everyone else out. The one cut off leaves a moment later, as a refused connection
+    /// would, so the server goes no further over its count than it would with refusals.
     std::optional<std::string_view> CountIn(const std::string& from) {
-        const std::scoped_lock lock(m_mutex);
-        if (m_connections >= m_maxConnections)
-            return kServerFull;
-        int& fromThere = m_connectionsFrom[from];
-        if (fromThere >= kConnectionsPerAddress)
+        const auto fromThere = m_connectionsFrom.find(from);
+        if (fromThere != m_connectionsFrom.end() && fromThere->second >= kConnectionsPerAddress)
             return kTooManyFromAddress;
-        ++fromThere;
+        if (m_connections >= m_maxConnections && !m_matchmaker.MakeRoomFor(from, kServerFull))
+            return kServerFull;
+        ++m_connectionsFrom[from];
         ++m_connections;
         return std::nullopt;
     }
@@ -183,9 +190,10 @@ private:
                 },
         };
         int id = 0;
-        WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line)); });
+        WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line), from); });
         auto loginTime = std::make_shared<asio::steady_timer>(lane.Context(), m_options.loginTime);
-        asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime] {
+        auto seekTime = std::make_shared<asio::steady_timer>(lane.Context(), m_options.seekTime);
+        asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime, seekTime] {
             socket->Start(
                 [this, id, cutOff](const MatchMessage& message) {
                     WithMatchmaker([&] {
@@ -193,8 +201,9 @@ private:
                             m_matchmaker.Receive(id, message);
                     });
                 },
-                [this, id, from, loginTime] {
+                [this, id, from, loginTime, seekTime] {
                     loginTime->cancel();
+                    seekTime->cancel();
                     WithMatchmaker([&] {
                         m_matchmaker.Leave(id);
                         CountOut(from);
@@ -203,6 +212,10 @@ private:
             loginTime->async_wait([this, id](asio::error_code cancelled) {
                 if (!cancelled)
                     WithMatchmaker([&] { m_matchmaker.EndLoginTime(id); });
+            });
+            seekTime->async_wait([this, id](asio::error_code cancelled) {
+                if (!cancelled)
+                    WithMatchmaker([&] { m_matchmaker.EndSeekTime(id); });
             });
         });
     }

@@ -11,7 +11,13 @@ struct RelayOptions {
     /// A game logs in as soon as it has connected. Connections that say nothing, or only ping, would otherwise pile up
     /// until no more could be opened.
     std::chrono::milliseconds loginTime = std::chrono::seconds(5);
-    /// Generous, since a game that is loading a level may be slow to speak.
+    /// From connecting to hosting or seeking a match, however much it pings meanwhile: one who does neither would
+    /// otherwise hold a place for as long as it liked. The game asks to host or join as soon as it is in the lobby, and
+    /// enters the lobby as soon as it has logged in, all without waiting for the player: three round trips and a few
+    /// frames. Ten seconds leave room for a slow network, and are half of what the game waits for an opponent before
+    /// it offers another try.
+    std::chrono::milliseconds seekTime = std::chrono::seconds(10);
+    /// Without a whole message. Generous, since a game that is loading a level may be slow to speak.
     std::chrono::milliseconds silenceLimit = std::chrono::seconds(120);
 };
 

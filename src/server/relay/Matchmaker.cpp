@@ -1,6 +1,7 @@
 #include "server/relay/Matchmaker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -45,12 +46,15 @@ bool Matchmaker::Wish::IsMetBy(const Wish& offer) const {
     return gameMode == offer.gameMode || gameMode == kAnyMode || offer.gameMode == kAnyMode;
 }
 
-int Matchmaker::Enter(Line line) {
+int Matchmaker::Enter(Line line, std::string from) {
     do {
         m_lastId = m_lastId % std::numeric_limits<int>::max() + 1;
     } while (m_users.contains(m_lastId));
-    m_users.emplace(m_lastId, User{m_lastId, std::move(line)});
-    return m_lastId;
+    User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(from)}).first->second;
+    user.idlePlace = m_idle.insert(m_idle.end(), &user);
+    std::list<User*>& idleThere = m_idleFrom[user.from];
+    user.idlePlaceFrom = idleThere.insert(idleThere.end(), &user);
+    return user.id;
 }
 
 void Matchmaker::Receive(int userId, const MatchMessage& message) {
@@ -69,7 +73,7 @@ void Matchmaker::Receive(int userId, const MatchMessage& message) {
         allowed = Request(user, values.Get<std::string>("cmd"), *params);
     }
     if (!allowed)
-        user.line.close();
+        CutOff(user);
 }
 
 bool Matchmaker::Login(User& user, const NetParams& values) {
@@ -107,7 +111,7 @@ bool Matchmaker::Request(User& user, const std::string& command, const NetParams
     if (command == "host_game" || command == "join_game")
         return Seek(user, command == "host_game", params);
     if (command == "disconnect_user")
-        user.line.close();
+        CutOff(user);
     return command == "disconnect_user";
 }
 
@@ -118,6 +122,7 @@ bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
         return true; // a second press of the button
 
     m_waiting.remove(&user);
+    StopIdling(user);
     // Players type their friend's name by hand.
     const std::string hostName = ToUpper(Trim(params.Get<std::string>("host_id")));
     user.wish = {params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
@@ -174,6 +179,7 @@ void Matchmaker::Leave(int userId) {
     if (user.opponent)
         Abandon(*user.opponent, user);
     m_loggedIn -= user.stage != Stage::Connected;
+    StopIdling(user);
     m_users.erase(userId);
 }
 
@@ -182,7 +188,41 @@ void Matchmaker::EndLoginTime(int userId) {
     if (found == m_users.end() || found->second.stage != Stage::Connected)
         return;
     found->second.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", "Log in as soon as you connect")});
-    found->second.line.close();
+    CutOff(found->second);
+}
+
+void Matchmaker::EndSeekTime(int userId) {
+    const auto found = m_users.find(userId);
+    if (found == m_users.end() || !found->second.isIdle)
+        return;
+    found->second.line.send(
+        {Kind::LoginFailed, NetParams().Put("errorMessage", "Host or join a match as soon as you have logged in")});
+    CutOff(found->second);
+}
+
+bool Matchmaker::MakeRoomFor(const std::string& from, std::string_view reason) {
+    if (m_idle.empty())
+        return false;
+    const auto idleThere = m_idleFrom.find(from);
+    User& idlest = idleThere != m_idleFrom.end() ? *idleThere->second.front() : *m_idle.front();
+    idlest.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
+    CutOff(idlest);
+    return true;
+}
+
+void Matchmaker::CutOff(User& user) {
+    StopIdling(user);
+    user.line.close();
+}
+
+void Matchmaker::StopIdling(User& user) {
+    if (!std::exchange(user.isIdle, false))
+        return;
+    m_idle.erase(user.idlePlace);
+    const auto idleThere = m_idleFrom.find(user.from);
+    idleThere->second.erase(user.idlePlaceFrom);
+    if (idleThere->second.empty())
+        m_idleFrom.erase(idleThere);
 }
 
 /// Once the level is loading, the game notices the silence by itself. Before that, it would wait for ever.

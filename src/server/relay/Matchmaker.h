@@ -20,13 +20,20 @@ public:
 
     explicit Matchmaker(std::string zone) : m_zone(std::move(zone)) {}
 
-    /// Gives the new user's id.
-    int Enter(Line line);
+    /// Gives the new user's id. `from` names the address, or the network, that it connects from.
+    int Enter(Line line, std::string from);
     /// A user who breaks the protocol is cut off.
     void Receive(int userId, const MatchMessage& message);
     void Leave(int userId);
     /// Cuts the user off unless it has logged in by now. Users who have left already are let be.
     void EndLoginTime(int userId);
+    /// Cuts the user off unless it hosts, seeks or rides by now. Users who have left already are let be.
+    void EndSeekTime(int userId);
+    /// Makes room for a newcomer from `from` by cutting off, telling it why, a user who neither hosts nor seeks nor
+    /// rides: the one connected longest of those from there, so that a flood from a few addresses displaces only
+    /// itself, or else the one connected longest of all, so that a newcomer keeps its place until as many others as the
+    /// server has places have come after it. False when there is nobody to cut off.
+    bool MakeRoomFor(const std::string& from, std::string_view reason);
 
 private:
     /// What a host offers, or what a guest asks for.
@@ -43,6 +50,7 @@ private:
     struct User {
         int id;
         Line line;
+        std::string from;
         Stage stage = Stage::Connected;
         Wish wish;
         User* opponent = nullptr;
@@ -50,6 +58,8 @@ private:
         bool hasSpoken = false;               ///< has had more than heartbeats passed on
         bool levelChosen = false;             ///< the host has told this guest what to load
         std::optional<MatchMessage> greeting; ///< the user info that a host sent into its empty room
+        bool isIdle = true;                   ///< in m_idle and m_idleFrom, at these places
+        std::list<User*>::iterator idlePlace, idlePlaceFrom;
     };
 
     // Each answers false when the user had no business sending it.
@@ -63,10 +73,16 @@ private:
     void EnterRoom(User& user, const User& host);
     void Abandon(User& left, const User& leaver);
     int UsersInRoomOf(const User& user) const;
+    void CutOff(User& user);
+    void StopIdling(User& user);
 
     std::string m_zone;
     std::unordered_map<int, User> m_users;
     std::list<User*> m_waiting; ///< hosts without a guest and guests without a host, the longest waiting first
+    /// Users who neither host nor seek nor ride and are not being cut off, the longest connected first: all of them,
+    /// and by where they connect from.
+    std::list<User*> m_idle;
+    std::unordered_map<std::string, std::list<User*>> m_idleFrom;
     int m_lastId = 0;
     int m_loggedIn = 0;
 };

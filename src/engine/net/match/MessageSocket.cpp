@@ -28,10 +28,8 @@ void MessageSocket::Start(std::function<void(MatchMessage)> onMessage, std::func
 void MessageSocket::Read() {
     m_socket.async_read_some(asio::buffer(m_chunk),
                              [this, self = shared_from_this()](asio::error_code error, std::size_t count) {
-                                 if (!error && !m_closing) {
-                                     m_deadline = Clock::now() + m_silenceLimit;
+                                 if (!error && !m_closing)
                                      m_received.insert(m_received.end(), m_chunk.begin(), m_chunk.begin() + count);
-                                 }
                                  if (!error && DeliverFrames()) {
                                      Read();
                                      return;
@@ -56,6 +54,7 @@ bool MessageSocket::DeliverFrames() {
         if (!message)
             return false;
         rest = rest.subspan(MatchMessage::kHeaderSize + size);
+        m_deadline = Clock::now() + m_silenceLimit;
         m_onMessage(std::move(*message));
     }
     m_received.erase(m_received.begin(), m_received.end() - rest.size());

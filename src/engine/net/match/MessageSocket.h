@@ -14,7 +14,9 @@
 /// alive until it has closed, which it does by itself when the peer breaks the protocol, falls silent or stops reading.
 class MessageSocket : public std::enable_shared_from_this<MessageSocket> {
 public:
-    /// `limits` are those of what the other end sends.
+    /// `limits` are those of what the other end sends. The peer is silent until a whole message has come, so that the
+    /// bytes of a frame that it never finishes do not keep the connection: each frame must be complete within
+    /// `silenceLimit` of the message before it.
     MessageSocket(asio::ip::tcp::socket socket, std::chrono::milliseconds silenceLimit, MatchMessage::Limits limits);
 
     /// `onClosed` is called once, and never from inside Send or Close.
