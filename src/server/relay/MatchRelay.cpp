@@ -141,15 +141,15 @@ private:
 
     /// Under the mutex. Gives the reason when there is no room for another connection from there.
     ///
-    /// Only players in a match, or on their way to one, can fill the server: when it is full, a newcomer takes the
-    /// place of a user who is neither, whom the matchmaker picks. Refusing newcomers instead would let players who log
-    /// in and then only ping keep everyone else out. The one cut off leaves a moment later, as a refused connection
-    /// would, so the server goes no further over its count than it would with refusals.
+    /// Only players in matches can fill the server: when it is full, a newcomer takes the place of one who is in none,
+    /// whom the matchmaker picks. Refusing newcomers instead would let players who log in, or host, and then only ping
+    /// keep everyone else out. The one cut off leaves a moment later, as a refused connection would, so the server goes
+    /// no further over its count than it would with refusals.
     std::optional<std::string_view> CountIn(const std::string& from) {
         const auto fromThere = m_connectionsFrom.find(from);
         if (fromThere != m_connectionsFrom.end() && fromThere->second >= kConnectionsPerAddress)
             return kTooManyFromAddress;
-        if (m_connections >= m_maxConnections && !m_matchmaker.MakeRoomFor(from, kServerFull))
+        if (m_connections >= m_maxConnections && !m_matchmaker.MakeRoom(kServerFull))
             return kServerFull;
         ++m_connectionsFrom[from];
         ++m_connections;

@@ -51,9 +51,7 @@ int Matchmaker::Enter(Line line, std::string from) {
         m_lastId = m_lastId % std::numeric_limits<int>::max() + 1;
     } while (m_users.contains(m_lastId));
     User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(from)}).first->second;
-    user.idlePlace = m_idle.insert(m_idle.end(), &user);
-    std::list<User*>& idleThere = m_idleFrom[user.from];
-    user.idlePlaceFrom = idleThere.insert(idleThere.end(), &user);
+    m_unmatched.Add(user);
     return user.id;
 }
 
@@ -122,7 +120,6 @@ bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
         return true; // a second press of the button
 
     m_waiting.remove(&user);
-    StopIdling(user);
     // Players type their friend's name by hand.
     const std::string hostName = ToUpper(Trim(params.Get<std::string>("host_id")));
     user.wish = {params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
@@ -136,7 +133,7 @@ bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
 
 void Matchmaker::FindOpponent(User& user) {
     const auto other = std::ranges::find_if(m_waiting, [&user](const User* waiting) {
-        return waiting->isHost != user.isHost && user.wish.IsMetBy(waiting->wish);
+        return waiting->isHost != user.isHost && !waiting->isCutOff && user.wish.IsMetBy(waiting->wish);
     });
     if (other == m_waiting.end()) {
         m_waiting.push_back(&user);
@@ -149,6 +146,8 @@ void Matchmaker::FindOpponent(User& user) {
     host.opponent = &guest;
     guest.opponent = &host;
     host.stage = guest.stage = Stage::Matched;
+    m_unmatched.Remove(host);
+    m_unmatched.Remove(guest);
     EnterRoom(guest, host);
     if (host.greeting)
         guest.line.send(*host.greeting);
@@ -179,7 +178,7 @@ void Matchmaker::Leave(int userId) {
     if (user.opponent)
         Abandon(*user.opponent, user);
     m_loggedIn -= user.stage != Stage::Connected;
-    StopIdling(user);
+    m_unmatched.Remove(user);
     m_users.erase(userId);
 }
 
@@ -193,46 +192,73 @@ void Matchmaker::EndLoginTime(int userId) {
 
 void Matchmaker::EndSeekTime(int userId) {
     const auto found = m_users.find(userId);
-    if (found == m_users.end() || !found->second.isIdle)
+    if (found == m_users.end() || found->second.stage >= Stage::Searching || found->second.isCutOff)
         return;
     found->second.line.send(
         {Kind::LoginFailed, NetParams().Put("errorMessage", "Host or join a match as soon as you have logged in")});
     CutOff(found->second);
 }
 
-bool Matchmaker::MakeRoomFor(const std::string& from, std::string_view reason) {
-    if (m_idle.empty())
+bool Matchmaker::MakeRoom(std::string_view reason) {
+    User* const next = m_unmatched.Next();
+    if (!next)
         return false;
-    const auto idleThere = m_idleFrom.find(from);
-    User& idlest = idleThere != m_idleFrom.end() ? *idleThere->second.front() : *m_idle.front();
-    idlest.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
-    CutOff(idlest);
+    next->line.send({Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
+    CutOff(*next);
     return true;
 }
 
 void Matchmaker::CutOff(User& user) {
-    StopIdling(user);
+    user.isCutOff = true;
+    m_unmatched.Remove(user);
     user.line.close();
 }
 
-void Matchmaker::StopIdling(User& user) {
-    if (!std::exchange(user.isIdle, false))
+void Matchmaker::Unmatched::Add(User& user) {
+    Unrank(user.from);
+    std::list<User*>& there = m_from[user.from];
+    user.unmatchedSince = ++m_added;
+    user.unmatchedPlace = there.insert(there.end(), &user);
+    ReRank(user.from);
+}
+
+void Matchmaker::Unmatched::Remove(User& user) {
+    if (!user.unmatchedPlace)
         return;
-    m_idle.erase(user.idlePlace);
-    const auto idleThere = m_idleFrom.find(user.from);
-    idleThere->second.erase(user.idlePlaceFrom);
-    if (idleThere->second.empty())
-        m_idleFrom.erase(idleThere);
+    Unrank(user.from);
+    const auto there = m_from.find(user.from);
+    there->second.erase(*std::exchange(user.unmatchedPlace, std::nullopt));
+    if (there->second.empty())
+        m_from.erase(there);
+    else
+        ReRank(user.from);
+}
+
+Matchmaker::User* Matchmaker::Unmatched::Next() const {
+    return m_ranks.empty() ? nullptr : m_from.at(std::get<std::string>(*m_ranks.rbegin())).front();
+}
+
+void Matchmaker::Unmatched::Unrank(const std::string& from) {
+    if (const auto there = m_from.find(from); there != m_from.end())
+        m_ranks.erase({there->second.size(), -there->second.front()->unmatchedSince, from});
+}
+
+void Matchmaker::Unmatched::ReRank(const std::string& from) {
+    const std::list<User*>& there = m_from.at(from);
+    m_ranks.emplace(there.size(), -there.front()->unmatchedSince, from);
 }
 
 /// Once the level is loading, the game notices the silence by itself. Before that, it would wait for ever.
 void Matchmaker::Abandon(User& left, const User& leaver) {
     left.opponent = nullptr;
+    if (left.isCutOff)
+        return;
     if (left.isHost && !leaver.hasSpoken) {
         left.stage = Stage::Hosting;
+        m_unmatched.Add(left);
         FindOpponent(left);
     } else if (!left.isHost && !left.levelChosen) {
-        left.line.close();
+        CutOff(left);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <list>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/net/match/MatchMessage.h"
@@ -29,11 +31,11 @@ public:
     void EndLoginTime(int userId);
     /// Cuts the user off unless it hosts, seeks or rides by now. Users who have left already are let be.
     void EndSeekTime(int userId);
-    /// Makes room for a newcomer from `from` by cutting off, telling it why, a user who neither hosts nor seeks nor
-    /// rides: the one connected longest of those from there, so that a flood from a few addresses displaces only
-    /// itself, or else the one connected longest of all, so that a newcomer keeps its place until as many others as the
-    /// server has places have come after it. False when there is nobody to cut off.
-    bool MakeRoomFor(const std::string& from, std::string_view reason);
+    /// Makes room for a newcomer by cutting off, telling it why, a user who is in no match: of those from the address
+    /// with the most such users, the one that has been so longest. A flood from a few addresses then displaces only
+    /// itself, whatever its pace, and a newcomer among many who each come from an address of their own keeps its place
+    /// until as many others as the server has places have come after it. False when every user is in a match.
+    bool MakeRoom(std::string_view reason);
 
 private:
     /// What a host offers, or what a guest asks for.
@@ -58,8 +60,31 @@ private:
         bool hasSpoken = false;               ///< has had more than heartbeats passed on
         bool levelChosen = false;             ///< the host has told this guest what to load
         std::optional<MatchMessage> greeting; ///< the user info that a host sent into its empty room
-        bool isIdle = true;                   ///< in m_idle and m_idleFrom, at these places
-        std::list<User*>::iterator idlePlace, idlePlaceFrom;
+        bool isCutOff = false;                ///< and about to leave
+        std::int64_t unmatchedSince = 0;      ///< in the order of Unmatched::Add
+        std::optional<std::list<User*>::iterator> unmatchedPlace;
+    };
+
+    /// Users who may be cut off to make room: those in no match, and not cut off already.
+    class Unmatched {
+    public:
+        void Add(User& user);
+        /// Users who are not there are let be.
+        void Remove(User& user);
+        /// Null when there is nobody.
+        User* Next() const;
+
+    private:
+        /// How many there are from there, whether the first of them came early, and where they come from: the last is
+        /// next.
+        using Rank = std::tuple<std::size_t, std::int64_t, std::string>;
+
+        void Unrank(const std::string& from);
+        void ReRank(const std::string& from);
+
+        std::unordered_map<std::string, std::list<User*>> m_from; ///< the longest unmatched first
+        std::set<Rank> m_ranks;
+        std::int64_t m_added = 0;
     };
 
     // Each answers false when the user had no business sending it.
@@ -74,15 +99,11 @@ private:
     void Abandon(User& left, const User& leaver);
     int UsersInRoomOf(const User& user) const;
     void CutOff(User& user);
-    void StopIdling(User& user);
 
     std::string m_zone;
     std::unordered_map<int, User> m_users;
     std::list<User*> m_waiting; ///< hosts without a guest and guests without a host, the longest waiting first
-    /// Users who neither host nor seek nor ride and are not being cut off, the longest connected first: all of them,
-    /// and by where they connect from.
-    std::list<User*> m_idle;
-    std::unordered_map<std::string, std::list<User*>> m_idleFrom;
+    Unmatched m_unmatched;
     int m_lastId = 0;
     int m_loggedIn = 0;
 };

@@ -549,42 +549,63 @@ TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
 }
 
 TEST_F(RelayFloodTest, APairMeetsAtOnceWhileIdlePlayersTakeEveryPlace) {
-    // From twenty addresses, as many as each may have, who log in, ping, and come back whenever they are cut off: a few
-    // dozen at a time, so that the test's own pace does not decide how fast the server must answer.
+    // From twenty addresses, as many as each may have, who come back whenever they are cut off: a few dozen at a time,
+    // so that the test's own pace does not decide how fast the server must answer.
     constexpr int kAddresses = 20;
     constexpr int kPerAddress = 32;
     constexpr std::size_t kComebacksPerRound = 32;
-    const auto idle = [this](const std::string& address) { Say(LogIn(address), Ping()); };
-    for (int number = 0; number < kAddresses * kPerAddress; ++number) {
-        const int address = number % kAddresses;
-        idle(fmt::format("127.{}.{}.{}", 1 + address % 2, address, 1 + address % 3));
-    }
-    ASSERT_TRUE(Await([&] {
-        HungUp();
-        return std::ranges::all_of(m_intruders,
-                                   [](const Intruder& idler) { return idler.isHungUp || IsLoggedIn(idler); });
-    }));
-    EXPECT_GT(HungUp(), 0) << "more than the server has places for";
-    EXPECT_TRUE(std::ranges::all_of(m_intruders, [](const Intruder& idler) {
-        return !idler.isHungUp || !LastRefusal(idler).empty();
-    })) << "whoever finds no room, or loses it, is told why";
-
-    m_meanwhile = [&] {
-        HungUp();
-        std::vector<std::string> back;
-        Forget([&](const Intruder& idler) {
-            const bool comesBack = idler.isHungUp && back.size() < kComebacksPerRound;
-            if (comesBack)
-                back.push_back(idler.address);
-            return comesBack;
-        });
-        std::ranges::for_each(back, idle);
+    int hosts = 0;
+    const std::pair<const char*, std::function<void(const std::string&)>> floods[] = {
+        {"log in and ping", [this](const std::string& address) { Say(LogIn(address), Ping()); }},
+        {"host and ping",
+         [this, &hosts](const std::string& address) {
+             Say(Enter(address, "host_game", {true, 0, fmt::format("Nobody{}", ++hosts)}), Ping());
+         }},
+        {"enter the lobby and leave a frame unfinished",
+         [this](const std::string& address) {
+             const Intruder& idler = LogIn(address);
+             Say(idler, {Kind::JoinRoom, NetParams().Put("room", std::string("The Lobby"))});
+             Say(idler, NetBytes{200, 0});
+         }},
     };
-    const Clock::time_point start = Clock::now();
-    Seek("host_game");
-    Rider& guest = Seek("join_game");
-    EXPECT_TRUE(Await([&] { return guest.InGame(); }));
-    EXPECT_LT(Clock::now() - start, 1s);
+    for (const auto& [kind, idle] : floods) {
+        SCOPED_TRACE(kind);
+        for (int number = 0; number < kAddresses * kPerAddress; ++number) {
+            const int address = number % kAddresses;
+            idle(fmt::format("127.{}.{}.{}", 1 + address % 2, address, 1 + address % 3));
+        }
+        ASSERT_TRUE(Await([&] {
+            HungUp();
+            return std::ranges::all_of(m_intruders,
+                                       [](const Intruder& idler) { return idler.isHungUp || IsLoggedIn(idler); });
+        }));
+        EXPECT_GT(HungUp(), 0) << "more than the server has places for";
+        EXPECT_TRUE(std::ranges::all_of(m_intruders, [](const Intruder& idler) {
+            return !idler.isHungUp || !LastRefusal(idler).empty();
+        })) << "whoever finds no room, or loses it, is told why";
+
+        m_meanwhile = [&] {
+            HungUp();
+            std::vector<std::string> back;
+            Forget([&](const Intruder& idler) {
+                const bool comesBack = idler.isHungUp && back.size() < kComebacksPerRound;
+                if (comesBack)
+                    back.push_back(idler.address);
+                return comesBack;
+            });
+            std::ranges::for_each(back, idle);
+        };
+        const Clock::time_point start = Clock::now();
+        Rider& host = Seek("host_game");
+        Rider& guest = Seek("join_game");
+        EXPECT_TRUE(Await([&] { return guest.InGame(); }));
+        EXPECT_LT(Clock::now() - start, 1s);
+
+        m_meanwhile = nullptr;
+        Forget([](const Intruder&) { return true; });
+        Quit(guest);
+        Quit(host);
+    }
 }
 
 TEST_F(RelayFloodTest, OnlyMatchesFillTheServerAndAFullOneStillAnswersThroughAWebFlood) {
