@@ -1,7 +1,6 @@
 #include "server/relay/Matchmaker.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <fmt/core.h>
 
@@ -51,7 +50,7 @@ int Matchmaker::Enter(Line line, std::string from) {
         m_lastId = m_lastId % std::numeric_limits<int>::max() + 1;
     } while (m_users.contains(m_lastId));
     User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(from)}).first->second;
-    m_unmatched.Add(user);
+    m_unmatched.Add(user.id, user.from);
     return user.id;
 }
 
@@ -146,8 +145,8 @@ void Matchmaker::FindOpponent(User& user) {
     host.opponent = &guest;
     guest.opponent = &host;
     host.stage = guest.stage = Stage::Matched;
-    m_unmatched.Remove(host);
-    m_unmatched.Remove(guest);
+    m_unmatched.Remove(host.id);
+    m_unmatched.Remove(guest.id);
     EnterRoom(guest, host);
     if (host.greeting)
         guest.line.send(*host.greeting);
@@ -178,7 +177,7 @@ void Matchmaker::Leave(int userId) {
     if (user.opponent)
         Abandon(*user.opponent, user);
     m_loggedIn -= user.stage != Stage::Connected;
-    m_unmatched.Remove(user);
+    m_unmatched.Remove(userId);
     m_users.erase(userId);
 }
 
@@ -200,52 +199,19 @@ void Matchmaker::EndSeekTime(int userId) {
 }
 
 bool Matchmaker::MakeRoom(std::string_view reason) {
-    User* const next = m_unmatched.Next();
+    const std::optional<int> next = m_unmatched.Next();
     if (!next)
         return false;
-    next->line.send({Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
-    CutOff(*next);
+    User& user = m_users.at(*next);
+    user.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
+    CutOff(user);
     return true;
 }
 
 void Matchmaker::CutOff(User& user) {
     user.isCutOff = true;
-    m_unmatched.Remove(user);
+    m_unmatched.Remove(user.id);
     user.line.close();
-}
-
-void Matchmaker::Unmatched::Add(User& user) {
-    Unrank(user.from);
-    std::list<User*>& there = m_from[user.from];
-    user.unmatchedSince = ++m_added;
-    user.unmatchedPlace = there.insert(there.end(), &user);
-    ReRank(user.from);
-}
-
-void Matchmaker::Unmatched::Remove(User& user) {
-    if (!user.unmatchedPlace)
-        return;
-    Unrank(user.from);
-    const auto there = m_from.find(user.from);
-    there->second.erase(*std::exchange(user.unmatchedPlace, std::nullopt));
-    if (there->second.empty())
-        m_from.erase(there);
-    else
-        ReRank(user.from);
-}
-
-Matchmaker::User* Matchmaker::Unmatched::Next() const {
-    return m_ranks.empty() ? nullptr : m_from.at(std::get<std::string>(*m_ranks.rbegin())).front();
-}
-
-void Matchmaker::Unmatched::Unrank(const std::string& from) {
-    if (const auto there = m_from.find(from); there != m_from.end())
-        m_ranks.erase({there->second.size(), -there->second.front()->unmatchedSince, from});
-}
-
-void Matchmaker::Unmatched::ReRank(const std::string& from) {
-    const std::list<User*>& there = m_from.at(from);
-    m_ranks.emplace(there.size(), -there.front()->unmatchedSince, from);
 }
 
 /// Once the level is loading, the game notices the silence by itself. Before that, it would wait for ever.
@@ -255,7 +221,7 @@ void Matchmaker::Abandon(User& left, const User& leaver) {
         return;
     if (left.isHost && !leaver.hasSpoken) {
         left.stage = Stage::Hosting;
-        m_unmatched.Add(left);
+        m_unmatched.Add(left.id, left.from);
         FindOpponent(left);
     } else if (!left.isHost && !left.levelChosen) {
         CutOff(left);

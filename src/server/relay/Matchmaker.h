@@ -2,11 +2,10 @@
 
 #include <functional>
 #include <list>
-#include <set>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/net/match/MatchMessage.h"
+#include "server/relay/UnmatchedUsers.h"
 
 /// The rules of the match server: who is logged in, who rides with whom, and what is passed on. It knows nothing of
 /// sockets. A match is a room for two, named after the user who hosts it.
@@ -61,30 +60,6 @@ private:
         bool levelChosen = false;             ///< the host has told this guest what to load
         std::optional<MatchMessage> greeting; ///< the user info that a host sent into its empty room
         bool isCutOff = false;                ///< and about to leave
-        std::int64_t unmatchedSince = 0;      ///< in the order of Unmatched::Add
-        std::optional<std::list<User*>::iterator> unmatchedPlace;
-    };
-
-    /// Users who may be cut off to make room: those in no match, and not cut off already.
-    class Unmatched {
-    public:
-        void Add(User& user);
-        /// Users who are not there are let be.
-        void Remove(User& user);
-        /// Null when there is nobody.
-        User* Next() const;
-
-    private:
-        /// How many there are from there, whether the first of them came early, and where they come from: the last is
-        /// next.
-        using Rank = std::tuple<std::size_t, std::int64_t, std::string>;
-
-        void Unrank(const std::string& from);
-        void ReRank(const std::string& from);
-
-        std::unordered_map<std::string, std::list<User*>> m_from; ///< the longest unmatched first
-        std::set<Rank> m_ranks;
-        std::int64_t m_added = 0;
     };
 
     // Each answers false when the user had no business sending it.
@@ -103,7 +78,7 @@ private:
     std::string m_zone;
     std::unordered_map<int, User> m_users;
     std::list<User*> m_waiting; ///< hosts without a guest and guests without a host, the longest waiting first
-    Unmatched m_unmatched;
+    UnmatchedUsers m_unmatched; ///< but not those cut off already
     int m_lastId = 0;
     int m_loggedIn = 0;
 };
