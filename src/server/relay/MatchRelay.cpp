@@ -166,7 +166,7 @@ private:
     /// Answers as the server would answer a login, so that the game can tell why.
     static void Refuse(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string_view reason) {
         asio::post(lane.Context(), [socket, reason] {
-            socket->Start([](const MatchMessage&) {}, [] {});
+            socket->Start([](const MatchMessage&) { return false; }, [] {});
             socket->Send({MatchMessage::Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
             socket->Close();
         });
@@ -196,10 +196,12 @@ private:
         asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime, seekTime] {
             socket->Start(
                 [this, id, cutOff](const MatchMessage& message) {
+                    bool isNews = false;
                     WithMatchmaker([&] {
                         if (!*cutOff)
-                            m_matchmaker.Receive(id, message);
+                            isNews = m_matchmaker.Receive(id, message);
                     });
+                    return isNews;
                 },
                 [this, id, from, loginTime, seekTime] {
                     loginTime->cancel();

@@ -17,7 +17,8 @@ struct RelayOptions {
     /// frames. Ten seconds leave room for a slow network, and are half of what the game waits for an opponent before
     /// it offers another try.
     std::chrono::milliseconds seekTime = std::chrono::seconds(10);
-    /// Without a whole message. Generous, since a game that is loading a level may be slow to speak.
+    /// Without a whole message, or in a match without passing the game on: pings and heartbeats keep no match.
+    /// Generous, since a game that is loading a level says nothing to its opponent meanwhile.
     std::chrono::milliseconds silenceLimit = std::chrono::seconds(120);
 };
 

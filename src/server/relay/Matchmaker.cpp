@@ -30,6 +30,16 @@ constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
     {"sendStartGame", "startgame"},
 };
 
+/// The entry of a command that is passed on, or the end.
+const auto* PassedOn(std::string_view command) {
+    return std::ranges::find(kPassedOn, command, [](const auto& entry) { return entry.first; });
+}
+
+/// Whether passing the command on shows that a match is played: the game sends heartbeats whatever it does.
+bool IsPlay(std::string_view command) {
+    return command != "heartbeat" && PassedOn(command) != std::end(kPassedOn);
+}
+
 /// All of one width: a client takes itself for the host when the room's name contains its own.
 std::string UserName(int id) {
     return fmt::format("Rider{:010}", id);
@@ -54,9 +64,11 @@ int Matchmaker::Enter(Line line, std::string from) {
     return user.id;
 }
 
-void Matchmaker::Receive(int userId, const MatchMessage& message) {
+bool Matchmaker::Receive(int userId, const MatchMessage& message) {
     User& user = m_users.at(userId);
     const NetParams& values = message.values;
+    const bool isNews = user.stage != Stage::Matched ||
+                        (user.opponent && message.kind == Kind::Request && IsPlay(values.Get<std::string>("cmd")));
     bool allowed = false;
     if (message.kind == Kind::Ping) {
         user.line.send(
@@ -71,6 +83,7 @@ void Matchmaker::Receive(int userId, const MatchMessage& message) {
     }
     if (!allowed)
         CutOff(user);
+    return isNews;
 }
 
 bool Matchmaker::Login(User& user, const NetParams& values) {
@@ -100,7 +113,7 @@ bool Matchmaker::JoinRoom(User& user, const NetParams& values) {
 }
 
 bool Matchmaker::Request(User& user, const std::string& command, const NetParams& params) {
-    const auto* passed = std::ranges::find(kPassedOn, command, [](const auto& entry) { return entry.first; });
+    const auto* passed = PassedOn(command);
     if (passed != std::end(kPassedOn)) {
         Pass(user, passed->second, params);
         return true;
@@ -219,9 +232,10 @@ void Matchmaker::Abandon(User& left, const User& leaver) {
     left.opponent = nullptr;
     if (left.isCutOff)
         return;
+    // Even one who stays for the end of a run alone is in a match no more.
+    m_unmatched.Add(left.id, left.from);
     if (left.isHost && !leaver.hasSpoken) {
         left.stage = Stage::Hosting;
-        m_unmatched.Add(left.id, left.from);
         FindOpponent(left);
     } else if (!left.isHost && !left.levelChosen) {
         CutOff(left);

@@ -23,8 +23,10 @@ public:
 
     /// Gives the new user's id. `from` names the address, or the network, that it connects from.
     int Enter(Line line, std::string from);
-    /// A user who breaks the protocol is cut off.
-    void Receive(int userId, const MatchMessage& message);
+    /// A user who breaks the protocol is cut off. Answers whether the message is news, which is what puts off the
+    /// silence limit: in a match only what is passed on to the opponent, other than heartbeats, since a match that
+    /// carries nothing else, or has lost its opponent, is over or was never meant.
+    bool Receive(int userId, const MatchMessage& message);
     void Leave(int userId);
     /// Cuts the user off unless it has logged in by now. Users who have left already are let be.
     void EndLoginTime(int userId);

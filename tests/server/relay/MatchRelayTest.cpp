@@ -1,6 +1,7 @@
 #include "server/relay/MatchRelay.h"
 
 #include <arpa/inet.h>
+#include <array>
 #include <fcntl.h>
 #include <filesystem>
 #include <list>
@@ -254,18 +255,23 @@ protected:
                !intruder.isHungUp;
     }
 
-    /// Begins a frame that would take minutes to finish, and from then on sends the next byte of it twice a second
-    /// while the test waits.
-    void Trickle(const Intruder& intruder) {
-        Say(intruder, NetBytes{200});
-        m_tricklers.push_back(&intruder);
+    /// From now on does `action` twice a second while the test waits.
+    void Repeat(std::function<void()> action) {
+        m_repeated.push_back(std::move(action));
         m_meanwhile = [this, next = Clock::now()]() mutable {
             if (Clock::now() < next)
                 return;
             next += 500ms;
-            for (const Intruder* trickler : m_tricklers)
-                Say(*trickler, NetBytes{0});
+            for (const std::function<void()>& action : m_repeated)
+                action();
         };
+    }
+
+    /// Begins a frame that would take minutes to finish, and from then on sends the next byte of it twice a second
+    /// while the test waits.
+    void Trickle(const Intruder& intruder) {
+        Say(intruder, NetBytes{200});
+        Repeat([&intruder] { Say(intruder, NetBytes{0}); });
     }
 
     /// Closes and forgets those that `isDone` picks, and gives how many.
@@ -282,7 +288,7 @@ protected:
     int m_port = m_relay->Port();
     std::list<Rider> m_riders;
     std::list<Intruder> m_intruders;
-    std::vector<const Intruder*> m_tricklers;
+    std::vector<std::function<void()>> m_repeated;
     std::function<void()> m_meanwhile; ///< for each round of waiting
     std::chrono::milliseconds m_patience = 120s;
 };
@@ -434,6 +440,7 @@ TEST_F(MatchRelayTest, AClientThatIsLetGoTakesItsThreadAlong) {
 TEST_F(MatchRelayTest, AFrameLeftUnfinishedKeepsNoConnection) {
     constexpr auto kSilenceLimit = 4s;
     Restart({.port = 0, .silenceLimit = kSilenceLimit});
+    Rider& waiting = Seek("host_game", {true, 0, "Waiting"});
     Rider& host = Seek("host_game", {true, 0, "Host"});
     // Logged in, hosting, and in a match.
     Trickle(LogIn("127.0.0.1"));
@@ -441,10 +448,12 @@ TEST_F(MatchRelayTest, AFrameLeftUnfinishedKeepsNoConnection) {
     Intruder& guest = Enter("127.0.0.1", "join_game", {true, 0, "Host"});
     ASSERT_TRUE(AwaitMatch(guest));
     Trickle(guest);
+    Repeat([&host] { host.Request("sendTransform", {}); });
 
     m_patience = 3 * kSilenceLimit;
     EXPECT_TRUE(Await([&] { return HungUp() == 3; }));
-    EXPECT_FALSE(host.lost) << "a player who pings is not silent";
+    EXPECT_FALSE(waiting.lost) << "a player who pings is not silent";
+    EXPECT_FALSE(host.lost) << "nor is one who rides";
 }
 
 TEST_F(MatchRelayTest, APlayerHasAShortTimeToHostOrJoinHoweverItPings) {
@@ -473,6 +482,41 @@ TEST_F(MatchRelayTest, APlayerHasAShortTimeToHostOrJoinHoweverItPings) {
     EXPECT_TRUE(Await([&] { return Clock::now() > start + 2 * kSeekTime; }));
     EXPECT_FALSE(hesitant.lost);
     EXPECT_TRUE(Seek("join_game").InGame());
+}
+
+TEST_F(MatchRelayTest, AMatchThatPassesOnlyHeartbeatsOrHasLostItsOpponentEndsAtTheSilenceLimit) {
+    constexpr auto kSilenceLimit = 3s;
+    Restart({.port = 0, .silenceLimit = kSilenceLimit});
+    const auto pair = [this](const char* name) {
+        Rider& host = Seek("host_game", {true, 0, name});
+        Rider& guest = Seek("join_game", {true, 0, name});
+        EXPECT_TRUE(guest.InGame()) << name;
+        return std::array{&host, &guest};
+    };
+    // Riders ping by themselves, once a second.
+    const std::array pinging = pair("Pinging");
+    const std::array beating = pair("Beating");
+    const std::array riding = pair("Riding");
+    const auto [leftAlone, leaving] = pair("Leaving");
+    leaving->Request("sendUserInfo", {});
+    Settle(*leaving);
+    Quit(*leaving);
+    Repeat([&] {
+        for (Rider* rider : beating)
+            rider->Request("heartbeat", {});
+        for (Rider* rider : riding)
+            rider->Request("sendTransform", {});
+        leftAlone->Request("sendTransform", {});
+    });
+
+    const Clock::time_point start = Clock::now();
+    m_patience = 4 * kSilenceLimit;
+    const std::array ended{pinging[0], pinging[1], beating[0], beating[1], leftAlone};
+    EXPECT_TRUE(Await([&] {
+        return Clock::now() > start + 2 * kSilenceLimit && std::ranges::all_of(ended, &Rider::lost);
+    })) << std::ranges::count(ended, false, &Rider::lost)
+        << " of them still there";
+    EXPECT_FALSE(riding[0]->lost || riding[1]->lost);
 }
 
 /// Connections of our own making, from many addresses, against a real server that may open only so many files.
@@ -617,18 +661,32 @@ TEST_F(RelayFloodTest, OnlyMatchesFillTheServerAndAFullOneStillAnswersThroughAWe
     Seek("host_game");
     EXPECT_TRUE(Seek("join_game").InGame());
     // ... until every place is in a match.
-    int pairs = 0;
-    for (bool hasRoom = true; hasRoom && pairs < kServerFiles; ++pairs) {
-        const std::string address = fmt::format("127.0.1.{}", 1 + pairs % 100);
-        const Wish wish{true, 0, fmt::format("Host{}", pairs)};
-        hasRoom = AwaitMatch(Enter(address, "host_game", wish)) && AwaitMatch(Enter(address, "join_game", wish));
+    std::vector<std::pair<const Intruder*, const Intruder*>> matches;
+    for (bool hasRoom = true; hasRoom && std::ssize(matches) < kServerFiles;) {
+        const std::string address = fmt::format("127.0.1.{}", 1 + matches.size() % 100);
+        const Wish wish{true, 0, fmt::format("Host{}", matches.size())};
+        const Intruder& host = Enter(address, "host_game", wish);
+        hasRoom = AwaitMatch(host);
+        const Intruder& guest = Enter(address, "join_game", wish);
+        hasRoom = hasRoom && AwaitMatch(guest);
+        if (hasRoom)
+            matches.emplace_back(&host, &guest);
     }
-    EXPECT_LT(pairs, kServerFiles);
+    EXPECT_LT(std::ssize(matches), kServerFiles);
 
     Rider& newcomer = Connected();
     newcomer.Login(RelayOptions().zone);
     EXPECT_TRUE(Await([&] { return newcomer.lost; }));
     EXPECT_THAT(newcomer.refusal, Not(IsEmpty()));
+
+    // A host whose guest has gone is in a match no more.
+    const auto [host, guest] = matches.front();
+    Say(*guest, {Kind::Request, NetParams().Put("cmd", std::string("sendUserInfo")).Put("params", NetParams())});
+    Forget([guest](const Intruder& intruder) { return &intruder == guest; });
+    const Wish wish{true, 0, "Latecomer"};
+    EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "host_game", wish)));
+    EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "join_game", wish)));
+    EXPECT_TRUE(Await([this, host] { return HungUp() > 0 && host->isHungUp; }));
 }
 
 TEST_F(RelayFloodTest, AFloodOnTheWebPortLeavesTheRelayRoomToAnswer) {

@@ -18,7 +18,7 @@ MessageSocket::MessageSocket(asio::ip::tcp::socket socket, std::chrono::millisec
     m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);
 }
 
-void MessageSocket::Start(std::function<void(MatchMessage)> onMessage, std::function<void()> onClosed) {
+void MessageSocket::Start(std::function<bool(MatchMessage)> onMessage, std::function<void()> onClosed) {
     m_onMessage = std::move(onMessage);
     m_onClosed = std::move(onClosed);
     Read();
@@ -54,8 +54,8 @@ bool MessageSocket::DeliverFrames() {
         if (!message)
             return false;
         rest = rest.subspan(MatchMessage::kHeaderSize + size);
-        m_deadline = Clock::now() + m_silenceLimit;
-        m_onMessage(std::move(*message));
+        if (m_onMessage(std::move(*message)) && !m_closing)
+            m_deadline = Clock::now() + m_silenceLimit;
     }
     m_received.erase(m_received.begin(), m_received.end() - rest.size());
     return true;
