@@ -144,7 +144,7 @@ void FeedMatchPort(std::string_view text) {
 
         if (client.id == 0)
             client.id = matchmaker.Enter({[](const MatchMessage&) {}, [&client] { client.cutOff = true; }},
-                                         std::to_string(whose % 2));
+                                         std::to_string(whose / 2), std::to_string(whose % 2));
         if (const std::optional<MatchMessage> message = MatchMessage::Decode(body, MatchMessage::kFromClient))
             matchmaker.Receive(client.id, *message);
         else

@@ -136,7 +136,7 @@ private:
         if (refusal)
             Refuse(lane, messages, *refusal);
         else
-            Admit(lane, messages, std::move(from));
+            Admit(lane, messages, std::move(from), NetworkGroup(*peer.data()));
     }
 
     /// Under the mutex. Gives the reason when there is no room for another connection from there.
@@ -172,7 +172,8 @@ private:
         });
     }
 
-    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string from) {
+    /// `from` is the address group, which the connection is counted under, and `network` the network around it.
+    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string from, std::string network) {
         // Set when the matchmaker cuts the user off. The socket closes on its lane a moment later, and what it reads
         // until then is not acted on.
         auto cutOff = std::make_shared<bool>(false);
@@ -190,7 +191,7 @@ private:
                 },
         };
         int id = 0;
-        WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line), from); });
+        WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line), std::move(network), from); });
         auto loginTime = std::make_shared<asio::steady_timer>(lane.Context(), m_options.loginTime);
         auto seekTime = std::make_shared<asio::steady_timer>(lane.Context(), m_options.seekTime);
         asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime, seekTime] {

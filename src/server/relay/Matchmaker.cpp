@@ -55,12 +55,13 @@ bool Matchmaker::Wish::IsMetBy(const Wish& offer) const {
     return gameMode == offer.gameMode || gameMode == kAnyMode || offer.gameMode == kAnyMode;
 }
 
-int Matchmaker::Enter(Line line, std::string from) {
+int Matchmaker::Enter(Line line, std::string network, std::string address) {
     do {
         m_lastId = m_lastId % std::numeric_limits<int>::max() + 1;
     } while (m_users.contains(m_lastId));
-    User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(from)}).first->second;
-    m_unmatched.Add(user.id, user.from);
+    User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(network), std::move(address)})
+                     .first->second;
+    m_unmatched.Add(user.id, user.network, user.address);
     return user.id;
 }
 
@@ -233,7 +234,7 @@ void Matchmaker::Abandon(User& left, const User& leaver) {
     if (left.isCutOff)
         return;
     // Even one who stays for the end of a run alone is in a match no more.
-    m_unmatched.Add(left.id, left.from);
+    m_unmatched.Add(left.id, left.network, left.address);
     if (left.isHost && !leaver.hasSpoken) {
         left.stage = Stage::Hosting;
         FindOpponent(left);

@@ -21,8 +21,8 @@ public:
 
     explicit Matchmaker(std::string zone) : m_zone(std::move(zone)) {}
 
-    /// Gives the new user's id. `from` names the address, or the network, that it connects from.
-    int Enter(Line line, std::string from);
+    /// Gives the new user's id. `network` names the network that it connects from, and `address` its address there.
+    int Enter(Line line, std::string network, std::string address);
     /// A user who breaks the protocol is cut off. Answers whether the message is news, which is what puts off the
     /// silence limit: in a match only what is passed on to the opponent, other than heartbeats, since a match that
     /// carries nothing else, or has lost its opponent, is over or was never meant.
@@ -32,10 +32,12 @@ public:
     void EndLoginTime(int userId);
     /// Cuts the user off unless it hosts, seeks or rides by now. Users who have left already are let be.
     void EndSeekTime(int userId);
-    /// Makes room for a newcomer by cutting off, telling it why, a user who is in no match: of those from the address
-    /// with the most such users, the one that has been so longest. A flood from a few addresses then displaces only
-    /// itself, whatever its pace, and a newcomer among many who each come from an address of their own keeps its place
-    /// until as many others as the server has places have come after it. False when every user is in a match.
+    /// Makes room for a newcomer by cutting off, telling it why, a user who is in no match: of those from the network
+    /// with the most such users, and from the address there with the most, the one that has been so longest. A flood
+    /// from a few networks, from however many addresses in them, then displaces only itself, whatever its pace, as does
+    /// one from a few addresses in the network of others; a newcomer among many who each come from a network of their
+    /// own keeps its place until as many others as the server has places have come after it. False when every user is
+    /// in a match.
     bool MakeRoom(std::string_view reason);
 
 private:
@@ -53,7 +55,8 @@ private:
     struct User {
         int id;
         Line line;
-        std::string from;
+        std::string network;
+        std::string address;
         Stage stage = Stage::Connected;
         Wish wish;
         User* opponent = nullptr;

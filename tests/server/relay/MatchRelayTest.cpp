@@ -593,31 +593,42 @@ TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
 }
 
 TEST_F(RelayFloodTest, APairMeetsAtOnceWhileIdlePlayersTakeEveryPlace) {
-    // From twenty addresses, as many as each may have, who come back whenever they are cut off: a few dozen at a time,
-    // so that the test's own pace does not decide how fast the server must answer.
-    constexpr int kAddresses = 20;
-    constexpr int kPerAddress = 32;
+    // Who come back whenever they are cut off: a few dozen at a time, so that the test's own pace does not decide how
+    // fast the server must answer.
+    constexpr int kFlood = 640;
     constexpr std::size_t kComebacksPerRound = 32;
+    // As many as each may have, from twenty addresses in as many networks or in the pair's own, or one from each of
+    // the addresses of three networks.
+    const auto twentyAddresses = [](int number) {
+        const int address = number % 20;
+        return fmt::format("127.{}.{}.{}", 1 + address % 2, address, 1 + address % 3);
+    };
+    const auto twentyNeighbours = [](int number) { return fmt::format("127.0.0.{}", 2 + number % 20); };
+    const auto threeNetworks = [](int number) { return fmt::format("127.3.{}.{}", number % 3, 1 + number / 3); };
     int hosts = 0;
-    const std::pair<const char*, std::function<void(const std::string&)>> floods[] = {
-        {"log in and ping", [this](const std::string& address) { Say(LogIn(address), Ping()); }},
-        {"host and ping",
-         [this, &hosts](const std::string& address) {
-             Say(Enter(address, "host_game", {true, 0, fmt::format("Nobody{}", ++hosts)}), Ping());
-         }},
-        {"enter the lobby and leave a frame unfinished",
+    const auto hostAndPing = [this, &hosts](const std::string& address) {
+        Say(Enter(address, "host_game", {true, 0, fmt::format("Nobody{}", ++hosts)}), Ping());
+    };
+    const struct {
+        const char* kind;
+        std::function<std::string(int)> addressOf;
+        std::function<void(const std::string&)> idle;
+    } floods[] = {
+        {"log in and ping", twentyAddresses, [this](const std::string& address) { Say(LogIn(address), Ping()); }},
+        {"host and ping", twentyAddresses, hostAndPing},
+        {"enter the lobby and leave a frame unfinished", twentyAddresses,
          [this](const std::string& address) {
              const Intruder& idler = LogIn(address);
              Say(idler, {Kind::JoinRoom, NetParams().Put("room", std::string("The Lobby"))});
              Say(idler, NetBytes{200, 0});
          }},
+        {"host and ping, from the pair's network", twentyNeighbours, hostAndPing},
+        {"host and ping, one from each address", threeNetworks, hostAndPing},
     };
-    for (const auto& [kind, idle] : floods) {
+    for (const auto& [kind, addressOf, idle] : floods) {
         SCOPED_TRACE(kind);
-        for (int number = 0; number < kAddresses * kPerAddress; ++number) {
-            const int address = number % kAddresses;
-            idle(fmt::format("127.{}.{}.{}", 1 + address % 2, address, 1 + address % 3));
-        }
+        for (int number = 0; number < kFlood; ++number)
+            idle(addressOf(number));
         ASSERT_TRUE(Await([&] {
             HungUp();
             return std::ranges::all_of(m_intruders,
