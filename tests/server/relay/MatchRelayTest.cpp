@@ -690,10 +690,19 @@ TEST_F(RelayFloodTest, OnlyMatchesFillTheServerAndAFullOneStillAnswersThroughAWe
     EXPECT_TRUE(Await([&] { return newcomer.lost; }));
     EXPECT_THAT(newcomer.refusal, Not(IsEmpty()));
 
-    // A host whose guest has gone is in a match no more.
+    // A host whose guest has gone is in a match no more. The server counts the guest out a moment after it has gone,
+    // and until then a newcomer finds no room.
     const auto [host, guest] = matches.front();
     Say(*guest, {Kind::Request, NetParams().Put("cmd", std::string("sendUserInfo")).Put("params", NetParams())});
     Forget([guest](const Intruder& intruder) { return &intruder == guest; });
+    const Intruder* first = &LogIn("127.0.3.1");
+    EXPECT_TRUE(Await([&] {
+        if (HungUp() > 0 && first->isHungUp) {
+            Forget([first](const Intruder& intruder) { return &intruder == first; });
+            first = &LogIn("127.0.3.1");
+        }
+        return IsLoggedIn(*first);
+    }));
     const Wish wish{true, 0, "Latecomer"};
     EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "host_game", wish)));
     EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "join_game", wish)));
