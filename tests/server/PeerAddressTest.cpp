@@ -24,22 +24,32 @@ std::string GroupOf(const char* address) {
     return AddressGroup(reinterpret_cast<const sockaddr&>(peer));
 }
 
-TEST(PeerAddress, OneSubscribersAddressesShareAGroupAndOthersDoNot) {
+std::string NetworkOf(const char* address) {
+    const sockaddr_storage peer = Peer(address);
+    return NetworkGroup(reinterpret_cast<const sockaddr&>(peer));
+}
+
+TEST(PeerAddress, OneSubscribersAddressesShareAGroupAndOneCustomersANetwork) {
     const struct {
         const char *one, *other;
-        bool isSame;
+        bool isSameGroup, isSameNetwork;
     } cases[] = {
-        {"192.0.2.7", "192.0.2.7", true},
-        {"192.0.2.7", "192.0.2.8", false},
-        {"192.0.2.7", "::ffff:192.0.2.7", true},
-        {"::ffff:192.0.2.7", "::ffff:192.0.2.8", false},
-        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true},
-        {"2001:db8:1:2::1", "2001:db8:1:3::1", false},
-        {"::1", "::2", true},
+        {"192.0.2.7", "192.0.2.7", true, true},
+        {"192.0.2.7", "192.0.2.8", false, true},
+        {"192.0.2.7", "192.0.3.7", false, false},
+        {"192.0.2.7", "::ffff:192.0.2.7", true, true},
+        {"::ffff:192.0.2.7", "::ffff:192.0.2.8", false, true},
+        {"::ffff:192.0.2.7", "::ffff:192.0.3.7", false, false},
+        {"2001:db8:1:2::1", "2001:db8:1:2:ffff:ffff:ffff:ffff", true, true},
+        {"2001:db8:1:2::1", "2001:db8:1:3::1", false, true},
+        {"2001:db8:1:2::1", "2001:db8:2:2::1", false, false},
+        {"::1", "::2", true, true},
+        {"0.0.0.1", "::1", false, false},
     };
-    for (const auto& [one, other, isSame] : cases) {
-        EXPECT_FALSE(GroupOf(one).empty()) << one;
-        EXPECT_EQ(GroupOf(one) == GroupOf(other), isSame) << one << " and " << other;
+    for (const auto& [one, other, isSameGroup, isSameNetwork] : cases) {
+        EXPECT_FALSE(GroupOf(one).empty() || NetworkOf(one).empty()) << one;
+        EXPECT_EQ(GroupOf(one) == GroupOf(other), isSameGroup) << one << " and " << other;
+        EXPECT_EQ(NetworkOf(one) == NetworkOf(other), isSameNetwork) << one << " and " << other;
     }
 }
 
@@ -47,6 +57,7 @@ TEST(PeerAddress, AnAddressOfAnotherKindHasNoGroup) {
     sockaddr_un local{};
     local.sun_family = AF_UNIX;
     EXPECT_EQ(AddressGroup(reinterpret_cast<const sockaddr&>(local)), "");
+    EXPECT_EQ(NetworkGroup(reinterpret_cast<const sockaddr&>(local)), "");
 }
 
 } // namespace

@@ -123,7 +123,8 @@ Seeds ReplySeeds() {
     return {R"({"rank":"1","payload":[{"name":"A","score":"10","date":"1/2/2026","char_name":"Fred"}]})"};
 }
 
-/// Four clients' frames, each after a byte that says whose it is.
+/// Four clients' frames, each after a byte that says whose it is, and from 128 up that a newcomer needs a place after
+/// it.
 void FeedMatchPort(std::string_view text) {
     struct Client {
         int id = 0;
@@ -133,18 +134,23 @@ void FeedMatchPort(std::string_view text) {
     Matchmaker matchmaker("zone");
 
     for (std::span<const std::uint8_t> rest = AsBytes(text); rest.size() > MatchMessage::kHeaderSize;) {
-        Client& client = clients[rest[0] % clients.size()];
+        const std::size_t whose = rest[0] % clients.size();
+        const bool isFull = rest[0] >= 128;
+        Client& client = clients[whose];
         const std::size_t size = ReadNumber(rest.subspan<1, MatchMessage::kHeaderSize>());
         rest = rest.subspan(1 + MatchMessage::kHeaderSize);
         const std::span<const std::uint8_t> body = rest.first(std::min(size, rest.size()));
         rest = rest.subspan(body.size());
 
         if (client.id == 0)
-            client.id = matchmaker.Enter({[](const MatchMessage&) {}, [&client] { client.cutOff = true; }});
+            client.id = matchmaker.Enter({[](const MatchMessage&) {}, [&client] { client.cutOff = true; }},
+                                         std::to_string(whose / 2), std::to_string(whose % 2));
         if (const std::optional<MatchMessage> message = MatchMessage::Decode(body, MatchMessage::kFromClient))
             matchmaker.Receive(client.id, *message);
         else
             client.cutOff = true;
+        if (isFull)
+            matchmaker.MakeRoom("full");
         for (Client& each : clients) {
             if (each.cutOff)
                 matchmaker.Leave(std::exchange(each, {}).id);

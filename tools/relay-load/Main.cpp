@@ -69,12 +69,13 @@ private:
         m_socket->Send({Kind::Request, NetParams().Put("cmd", std::move(command)).Put("params", std::move(params))});
     }
 
-    void OnMessage(const MatchMessage& message) {
+    bool OnMessage(const MatchMessage& message) {
         if (message.kind != Kind::Response)
-            return;
+            return true;
         const std::uint32_t sentAt =
             message.values.Get<NetParams>("params").Get<NetParams>("data").Get<std::int32_t>("at");
         m_tally.milliseconds.push_back(static_cast<float>(Microseconds() - sentAt) / 1000.0f);
+        return true;
     }
 
     std::shared_ptr<MessageSocket> m_socket;

@@ -22,11 +22,6 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
-/// Generous, since a game that is loading a level may be slow to speak.
-constexpr auto kSilenceLimit = 120s;
-/// A game logs in as soon as it has connected. Connections that say nothing, or only ping, would otherwise pile up
-/// until no more could be opened.
-constexpr auto kLoginTime = 5s;
 /// Enough for a household or a school behind one address, but far too few to take up the server.
 constexpr int kConnectionsPerAddress = 32;
 /// Files kept free of players' connections, so that the server can always at least answer a newcomer with a refusal,
@@ -77,7 +72,8 @@ public:
     explicit Listener(const RelayOptions& options)
         : m_lanes(kLanes),
           m_acceptor(m_lanes.front().Context(), tcp::endpoint(asio::ip::make_address(options.address), options.port)),
-          m_port(m_acceptor.local_endpoint().port()), m_maxConnections(MaxConnections()), m_matchmaker(options.zone) {
+          m_port(m_acceptor.local_endpoint().port()), m_options(options), m_maxConnections(MaxConnections()),
+          m_matchmaker(options.zone) {
         asio::post(m_acceptor.get_executor(), [this] { Accept(); });
     }
 
@@ -133,22 +129,29 @@ private:
         if (gone)
             return;
         std::string from = AddressGroup(*peer.data());
-        auto messages = std::make_shared<MessageSocket>(std::move(socket), kSilenceLimit, MatchMessage::kFromClient);
-        if (const std::optional<std::string_view> refusal = CountIn(from))
+        auto messages =
+            std::make_shared<MessageSocket>(std::move(socket), m_options.silenceLimit, MatchMessage::kFromClient);
+        std::optional<std::string_view> refusal;
+        WithMatchmaker([&] { refusal = CountIn(from); });
+        if (refusal)
             Refuse(lane, messages, *refusal);
         else
-            Admit(lane, messages, std::move(from));
+            Admit(lane, messages, std::move(from), NetworkGroup(*peer.data()));
     }
 
-    /// Gives the reason when there is no room for another connection from there.
+    /// Under the mutex. Gives the reason when there is no room for another connection from there.
+    ///
+    /// Only players in matches can fill the server: when it is full, a newcomer takes the place of one who is in none,
+    /// whom the matchmaker picks. Refusing newcomers instead would let players who log in, or host, and then only ping
+    /// keep everyone else out. The one cut off leaves a moment later, as a refused connection would, so the server goes
+    /// no further over its count than it would with refusals.
     std::optional<std::string_view> CountIn(const std::string& from) {
-        const std::scoped_lock lock(m_mutex);
-        if (m_connections >= m_maxConnections)
-            return kServerFull;
-        int& fromThere = m_connectionsFrom[from];
-        if (fromThere >= kConnectionsPerAddress)
+        const auto fromThere = m_connectionsFrom.find(from);
+        if (fromThere != m_connectionsFrom.end() && fromThere->second >= kConnectionsPerAddress)
             return kTooManyFromAddress;
-        ++fromThere;
+        if (m_connections >= m_maxConnections && !m_matchmaker.MakeRoom(kServerFull))
+            return kServerFull;
+        ++m_connectionsFrom[from];
         ++m_connections;
         return std::nullopt;
     }
@@ -163,13 +166,14 @@ private:
     /// Answers as the server would answer a login, so that the game can tell why.
     static void Refuse(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string_view reason) {
         asio::post(lane.Context(), [socket, reason] {
-            socket->Start([](const MatchMessage&) {}, [] {});
+            socket->Start([](const MatchMessage&) { return false; }, [] {});
             socket->Send({MatchMessage::Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
             socket->Close();
         });
     }
 
-    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string from) {
+    /// `from` is the address group, which the connection is counted under, and `network` the network around it.
+    void Admit(RelayLane& lane, const std::shared_ptr<MessageSocket>& socket, std::string from, std::string network) {
         // Set when the matchmaker cuts the user off. The socket closes on its lane a moment later, and what it reads
         // until then is not acted on.
         auto cutOff = std::make_shared<bool>(false);
@@ -187,18 +191,22 @@ private:
                 },
         };
         int id = 0;
-        WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line)); });
-        auto loginTime = std::make_shared<asio::steady_timer>(lane.Context(), kLoginTime);
-        asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime] {
+        WithMatchmaker([&] { id = m_matchmaker.Enter(std::move(line), std::move(network), from); });
+        auto loginTime = std::make_shared<asio::steady_timer>(lane.Context(), m_options.loginTime);
+        auto seekTime = std::make_shared<asio::steady_timer>(lane.Context(), m_options.seekTime);
+        asio::post(lane.Context(), [this, id, socket, cutOff, from, loginTime, seekTime] {
             socket->Start(
                 [this, id, cutOff](const MatchMessage& message) {
+                    bool isNews = false;
                     WithMatchmaker([&] {
                         if (!*cutOff)
-                            m_matchmaker.Receive(id, message);
+                            isNews = m_matchmaker.Receive(id, message);
                     });
+                    return isNews;
                 },
-                [this, id, from, loginTime] {
+                [this, id, from, loginTime, seekTime] {
                     loginTime->cancel();
+                    seekTime->cancel();
                     WithMatchmaker([&] {
                         m_matchmaker.Leave(id);
                         CountOut(from);
@@ -208,6 +216,10 @@ private:
                 if (!cancelled)
                     WithMatchmaker([&] { m_matchmaker.EndLoginTime(id); });
             });
+            seekTime->async_wait([this, id](asio::error_code cancelled) {
+                if (!cancelled)
+                    WithMatchmaker([&] { m_matchmaker.EndSeekTime(id); });
+            });
         });
     }
 
@@ -216,6 +228,7 @@ private:
     asio::steady_timer m_retry{m_lanes.front().Context()};
     std::size_t m_nextLane = 0; ///< on the first lane
     int m_port;
+    RelayOptions m_options;
     int m_maxConnections;
     std::mutex m_mutex;
     int m_connections = 0;                        ///< under the mutex

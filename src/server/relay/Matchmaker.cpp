@@ -30,6 +30,16 @@ constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
     {"sendStartGame", "startgame"},
 };
 
+/// The entry of a command that is passed on, or the end.
+const auto* PassedOn(std::string_view command) {
+    return std::ranges::find(kPassedOn, command, [](const auto& entry) { return entry.first; });
+}
+
+/// Whether passing the command on shows that a match is played: the game sends heartbeats whatever it does.
+bool IsPlay(std::string_view command) {
+    return command != "heartbeat" && PassedOn(command) != std::end(kPassedOn);
+}
+
 /// All of one width: a client takes itself for the host when the room's name contains its own.
 std::string UserName(int id) {
     return fmt::format("Rider{:010}", id);
@@ -45,17 +55,21 @@ bool Matchmaker::Wish::IsMetBy(const Wish& offer) const {
     return gameMode == offer.gameMode || gameMode == kAnyMode || offer.gameMode == kAnyMode;
 }
 
-int Matchmaker::Enter(Line line) {
+int Matchmaker::Enter(Line line, std::string network, std::string address) {
     do {
         m_lastId = m_lastId % std::numeric_limits<int>::max() + 1;
     } while (m_users.contains(m_lastId));
-    m_users.emplace(m_lastId, User{m_lastId, std::move(line)});
-    return m_lastId;
+    User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(network), std::move(address)})
+                     .first->second;
+    m_unmatched.Add(user.id, user.network, user.address);
+    return user.id;
 }
 
-void Matchmaker::Receive(int userId, const MatchMessage& message) {
+bool Matchmaker::Receive(int userId, const MatchMessage& message) {
     User& user = m_users.at(userId);
     const NetParams& values = message.values;
+    const bool isNews = user.stage != Stage::Matched ||
+                        (user.opponent && message.kind == Kind::Request && IsPlay(values.Get<std::string>("cmd")));
     bool allowed = false;
     if (message.kind == Kind::Ping) {
         user.line.send(
@@ -69,7 +83,8 @@ void Matchmaker::Receive(int userId, const MatchMessage& message) {
         allowed = Request(user, values.Get<std::string>("cmd"), *params);
     }
     if (!allowed)
-        user.line.close();
+        CutOff(user);
+    return isNews;
 }
 
 bool Matchmaker::Login(User& user, const NetParams& values) {
@@ -99,7 +114,7 @@ bool Matchmaker::JoinRoom(User& user, const NetParams& values) {
 }
 
 bool Matchmaker::Request(User& user, const std::string& command, const NetParams& params) {
-    const auto* passed = std::ranges::find(kPassedOn, command, [](const auto& entry) { return entry.first; });
+    const auto* passed = PassedOn(command);
     if (passed != std::end(kPassedOn)) {
         Pass(user, passed->second, params);
         return true;
@@ -107,7 +122,7 @@ bool Matchmaker::Request(User& user, const std::string& command, const NetParams
     if (command == "host_game" || command == "join_game")
         return Seek(user, command == "host_game", params);
     if (command == "disconnect_user")
-        user.line.close();
+        CutOff(user);
     return command == "disconnect_user";
 }
 
@@ -131,7 +146,7 @@ bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
 
 void Matchmaker::FindOpponent(User& user) {
     const auto other = std::ranges::find_if(m_waiting, [&user](const User* waiting) {
-        return waiting->isHost != user.isHost && user.wish.IsMetBy(waiting->wish);
+        return waiting->isHost != user.isHost && !waiting->isCutOff && user.wish.IsMetBy(waiting->wish);
     });
     if (other == m_waiting.end()) {
         m_waiting.push_back(&user);
@@ -144,6 +159,8 @@ void Matchmaker::FindOpponent(User& user) {
     host.opponent = &guest;
     guest.opponent = &host;
     host.stage = guest.stage = Stage::Matched;
+    m_unmatched.Remove(host.id);
+    m_unmatched.Remove(guest.id);
     EnterRoom(guest, host);
     if (host.greeting)
         guest.line.send(*host.greeting);
@@ -174,6 +191,7 @@ void Matchmaker::Leave(int userId) {
     if (user.opponent)
         Abandon(*user.opponent, user);
     m_loggedIn -= user.stage != Stage::Connected;
+    m_unmatched.Remove(userId);
     m_users.erase(userId);
 }
 
@@ -182,17 +200,46 @@ void Matchmaker::EndLoginTime(int userId) {
     if (found == m_users.end() || found->second.stage != Stage::Connected)
         return;
     found->second.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", "Log in as soon as you connect")});
-    found->second.line.close();
+    CutOff(found->second);
+}
+
+void Matchmaker::EndSeekTime(int userId) {
+    const auto found = m_users.find(userId);
+    if (found == m_users.end() || found->second.stage >= Stage::Searching || found->second.isCutOff)
+        return;
+    found->second.line.send(
+        {Kind::LoginFailed, NetParams().Put("errorMessage", "Host or join a match as soon as you have logged in")});
+    CutOff(found->second);
+}
+
+bool Matchmaker::MakeRoom(std::string_view reason) {
+    const std::optional<int> next = m_unmatched.Next();
+    if (!next)
+        return false;
+    User& user = m_users.at(*next);
+    user.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", std::string(reason))});
+    CutOff(user);
+    return true;
+}
+
+void Matchmaker::CutOff(User& user) {
+    user.isCutOff = true;
+    m_unmatched.Remove(user.id);
+    user.line.close();
 }
 
 /// Once the level is loading, the game notices the silence by itself. Before that, it would wait for ever.
 void Matchmaker::Abandon(User& left, const User& leaver) {
     left.opponent = nullptr;
+    if (left.isCutOff)
+        return;
+    // Even one who stays for the end of a run alone is in a match no more.
+    m_unmatched.Add(left.id, left.network, left.address);
     if (left.isHost && !leaver.hasSpoken) {
         left.stage = Stage::Hosting;
         FindOpponent(left);
     } else if (!left.isHost && !left.levelChosen) {
-        left.line.close();
+        CutOff(left);
     }
 }
 

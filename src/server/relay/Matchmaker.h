@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/net/match/MatchMessage.h"
+#include "server/relay/UnmatchedUsers.h"
 
 /// The rules of the match server: who is logged in, who rides with whom, and what is passed on. It knows nothing of
 /// sockets. A match is a room for two, named after the user who hosts it.
@@ -20,13 +21,24 @@ public:
 
     explicit Matchmaker(std::string zone) : m_zone(std::move(zone)) {}
 
-    /// Gives the new user's id.
-    int Enter(Line line);
-    /// A user who breaks the protocol is cut off.
-    void Receive(int userId, const MatchMessage& message);
+    /// Gives the new user's id. `network` names the network that it connects from, and `address` its address there.
+    int Enter(Line line, std::string network, std::string address);
+    /// A user who breaks the protocol is cut off. Answers whether the message is news, which is what puts off the
+    /// silence limit: in a match only what is passed on to the opponent, other than heartbeats, since a match that
+    /// carries nothing else, or has lost its opponent, is over or was never meant.
+    bool Receive(int userId, const MatchMessage& message);
     void Leave(int userId);
     /// Cuts the user off unless it has logged in by now. Users who have left already are let be.
     void EndLoginTime(int userId);
+    /// Cuts the user off unless it hosts, seeks or rides by now. Users who have left already are let be.
+    void EndSeekTime(int userId);
+    /// Makes room for a newcomer by cutting off, telling it why, a user who is in no match: of those from the network
+    /// with the most such users, and from the address there with the most, the one that has been so longest. A flood
+    /// from a few networks, from however many addresses in them, then displaces only itself, whatever its pace, as does
+    /// one from a few addresses in the network of others; a newcomer among many who each come from a network of their
+    /// own keeps its place until as many others as the server has places have come after it. False when every user is
+    /// in a match.
+    bool MakeRoom(std::string_view reason);
 
 private:
     /// What a host offers, or what a guest asks for.
@@ -43,6 +55,8 @@ private:
     struct User {
         int id;
         Line line;
+        std::string network;
+        std::string address;
         Stage stage = Stage::Connected;
         Wish wish;
         User* opponent = nullptr;
@@ -50,6 +64,7 @@ private:
         bool hasSpoken = false;               ///< has had more than heartbeats passed on
         bool levelChosen = false;             ///< the host has told this guest what to load
         std::optional<MatchMessage> greeting; ///< the user info that a host sent into its empty room
+        bool isCutOff = false;                ///< and about to leave
     };
 
     // Each answers false when the user had no business sending it.
@@ -63,10 +78,12 @@ private:
     void EnterRoom(User& user, const User& host);
     void Abandon(User& left, const User& leaver);
     int UsersInRoomOf(const User& user) const;
+    void CutOff(User& user);
 
     std::string m_zone;
     std::unordered_map<int, User> m_users;
     std::list<User*> m_waiting; ///< hosts without a guest and guests without a host, the longest waiting first
+    UnmatchedUsers m_unmatched; ///< but not those cut off already
     int m_lastId = 0;
     int m_loggedIn = 0;
 };

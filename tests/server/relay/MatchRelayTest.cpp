@@ -1,6 +1,7 @@
 #include "server/relay/MatchRelay.h"
 
 #include <arpa/inet.h>
+#include <array>
 #include <fcntl.h>
 #include <filesystem>
 #include <list>
@@ -49,11 +50,25 @@ struct Rider : MatchClient {
 
 class MatchRelayTest : public EngineTest {
 protected:
+    ~MatchRelayTest() override {
+        for (const Intruder& intruder : m_intruders)
+            close(intruder.socket);
+    }
+
+    /// Serves with these limits from now on.
+    void Restart(RelayOptions options) {
+        m_relay.reset();
+        m_relay.emplace(std::move(options));
+        m_port = m_relay->Port();
+    }
+
     /// Gives up after `m_patience`.
     bool Await(const std::function<bool()>& condition) {
         const Clock::time_point deadline = Clock::now() + m_patience;
         bool met = false;
         return AwaitReal([&] {
+                   if (m_meanwhile)
+                       m_meanwhile();
                    std::ranges::for_each(m_riders, &Rider::Pump);
                    met = condition();
                    return met || Clock::now() > deadline;
@@ -135,9 +150,146 @@ protected:
         return padded;
     }
 
+    /// A connection of our own making, which reads only when asked to.
+    struct Intruder {
+        int socket = -1;
+        std::string address; ///< that it connects from
+        NetBytes heard;
+        bool isHungUp = false; ///< by the server
+    };
+
+    /// A connection that has sent nothing yet.
+    Intruder& Open(const std::string& address, int port) {
+        Intruder& intruder = m_intruders.emplace_back(Intruder{socket(AF_INET, SOCK_STREAM, 0), address});
+        sockaddr_in from{AF_INET, 0, {}};
+        inet_pton(AF_INET, address.c_str(), &from.sin_addr);
+        const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(bind(intruder.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        EXPECT_EQ(connect(intruder.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        fcntl(intruder.socket, F_SETFL, O_NONBLOCK);
+        return intruder;
+    }
+
+    /// How many the server has hung up on.
+    int HungUp() {
+        for (Intruder& intruder : m_intruders) {
+            std::uint8_t chunk[512];
+            ssize_t count = 0;
+            while (!intruder.isHungUp && (count = recv(intruder.socket, chunk, sizeof chunk, 0)) > 0)
+                intruder.heard.insert(intruder.heard.end(), chunk, chunk + count);
+            intruder.isHungUp |= count == 0 || (count < 0 && errno != EAGAIN);
+        }
+        return static_cast<int>(std::ranges::count(m_intruders, true, &Intruder::isHungUp));
+    }
+
+    /// The whole messages that it has heard, as far as they can be read.
+    static std::vector<MatchMessage> Heard(const Intruder& intruder) {
+        std::vector<MatchMessage> messages;
+        for (std::span<const std::uint8_t> rest = intruder.heard; rest.size() >= MatchMessage::kHeaderSize;) {
+            const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
+            rest = rest.subspan(MatchMessage::kHeaderSize);
+            if (rest.size() < size)
+                break;
+            if (auto message = MatchMessage::Decode(rest.first(size), MatchMessage::kFromServer))
+                messages.push_back(std::move(*message));
+            rest = rest.subspan(size);
+        }
+        return messages;
+    }
+
+    /// The reason that the server gave last, or none.
+    static std::string LastRefusal(const Intruder& intruder) {
+        std::string reason;
+        for (const MatchMessage& message : Heard(intruder)) {
+            if (message.kind == Kind::LoginFailed)
+                reason = message.values.Get<std::string>("errorMessage");
+        }
+        return reason;
+    }
+
+    static bool IsLoggedIn(const Intruder& intruder) {
+        return std::ranges::any_of(Heard(intruder),
+                                   [](const MatchMessage& message) { return message.kind == Kind::LoggedIn; });
+    }
+
+    static bool IsInGame(const Intruder& intruder) {
+        return std::ranges::any_of(Heard(intruder), [](const MatchMessage& message) {
+            return message.kind == Kind::RoomJoined && message.values.Get<bool>("isGame");
+        });
+    }
+
+    static void Say(const Intruder& intruder, const NetBytes& bytes) {
+        send(intruder.socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    }
+
+    static void Say(const Intruder& intruder, const MatchMessage& message) {
+        NetBytes bytes;
+        message.AppendFrameTo(bytes);
+        Say(intruder, bytes);
+    }
+
+    static MatchMessage Ping() { return {Kind::Ping, NetParams().Put("sent", 0)}; }
+
+    Intruder& LogIn(const std::string& address) {
+        Intruder& intruder = Open(address, m_port);
+        Say(intruder, {Kind::Login, NetParams().Put("zone", RelayOptions().zone)});
+        return intruder;
+    }
+
+    /// Logs in, enters the lobby and asks for a match, as the game does.
+    Intruder& Enter(const std::string& address, const char* command, const Wish& wish) {
+        Intruder& intruder = LogIn(address);
+        Say(intruder, {Kind::JoinRoom, NetParams().Put("room", std::string("The Lobby"))});
+        NetParams params =
+            NetParams().Put("private", wish.isPrivate).Put("game_mode", wish.mode).Put("host_id", wish.hostName);
+        Say(intruder, {Kind::Request, NetParams().Put("cmd", std::string(command)).Put("params", std::move(params))});
+        return intruder;
+    }
+
+    /// Whether it gets into a match before the server hangs up.
+    bool AwaitMatch(const Intruder& intruder) {
+        return Await([&] {
+                   HungUp();
+                   return IsInGame(intruder) || intruder.isHungUp;
+               }) &&
+               !intruder.isHungUp;
+    }
+
+    /// From now on does `action` twice a second while the test waits.
+    void Repeat(std::function<void()> action) {
+        m_repeated.push_back(std::move(action));
+        m_meanwhile = [this, next = Clock::now()]() mutable {
+            if (Clock::now() < next)
+                return;
+            next += 500ms;
+            for (const std::function<void()>& action : m_repeated)
+                action();
+        };
+    }
+
+    /// Begins a frame that would take minutes to finish, and from then on sends the next byte of it twice a second
+    /// while the test waits.
+    void Trickle(const Intruder& intruder) {
+        Say(intruder, NetBytes{200});
+        Repeat([&intruder] { Say(intruder, NetBytes{0}); });
+    }
+
+    /// Closes and forgets those that `isDone` picks, and gives how many.
+    std::size_t Forget(const std::function<bool(const Intruder&)>& isDone) {
+        return std::erase_if(m_intruders, [&](const Intruder& intruder) {
+            const bool isForgotten = isDone(intruder);
+            if (isForgotten)
+                close(intruder.socket);
+            return isForgotten;
+        });
+    }
+
     std::optional<MatchRelay> m_relay{RelayOptions{.port = 0}};
     int m_port = m_relay->Port();
     std::list<Rider> m_riders;
+    std::list<Intruder> m_intruders;
+    std::vector<std::function<void()>> m_repeated;
+    std::function<void()> m_meanwhile; ///< for each round of waiting
     std::chrono::milliseconds m_patience = 120s;
 };
 
@@ -285,16 +437,92 @@ TEST_F(MatchRelayTest, AClientThatIsLetGoTakesItsThreadAlong) {
     EXPECT_EQ(threads(), before) << "in a match, and still connecting";
 }
 
-/// Connections that never log in, from addresses of their own, against a real server that may open only so many files.
+TEST_F(MatchRelayTest, AFrameLeftUnfinishedKeepsNoConnection) {
+    constexpr auto kSilenceLimit = 4s;
+    Restart({.port = 0, .silenceLimit = kSilenceLimit});
+    Rider& waiting = Seek("host_game", {true, 0, "Waiting"});
+    Rider& host = Seek("host_game", {true, 0, "Host"});
+    // Logged in, hosting, and in a match.
+    Trickle(LogIn("127.0.0.1"));
+    Trickle(Enter("127.0.0.1", "host_game", {true, 0, "Trickler"}));
+    Intruder& guest = Enter("127.0.0.1", "join_game", {true, 0, "Host"});
+    ASSERT_TRUE(AwaitMatch(guest));
+    Trickle(guest);
+    Repeat([&host] { host.Request("sendTransform", {}); });
+
+    m_patience = 3 * kSilenceLimit;
+    EXPECT_TRUE(Await([&] { return HungUp() == 3; }));
+    EXPECT_FALSE(waiting.lost) << "a player who pings is not silent";
+    EXPECT_FALSE(host.lost) << "nor is one who rides";
+}
+
+TEST_F(MatchRelayTest, APlayerHasAShortTimeToHostOrJoinHoweverItPings) {
+    constexpr auto kSeekTime = 3s;
+    Restart({.port = 0, .seekTime = kSeekTime});
+    const Clock::time_point start = Clock::now();
+    Rider& lingering = Connected();
+    Rider& hesitant = Connected();
+    for (Rider* rider : {&lingering, &hesitant}) {
+        rider->Login(RelayOptions().zone);
+        rider->JoinRoom("The Lobby");
+    }
+    Intruder& trickler = LogIn("127.0.0.1");
+    Say(trickler, Ping());
+    Trickle(trickler);
+    ASSERT_TRUE(Await([&] { return !lingering.IsJoining() && !hesitant.IsJoining(); }));
+
+    // The game asks for a match as soon as it is in the lobby. This one lets a third of its time go by first.
+    m_patience = 3 * kSeekTime;
+    EXPECT_TRUE(Await([&] { return Clock::now() > start + kSeekTime / 3; }));
+    hesitant.Request("host_game", NetParams().Put("private", false).Put("game_mode", 0).Put("host_id", std::string()));
+    EXPECT_TRUE(Await([&] { return lingering.lost && HungUp() == 1; }));
+    EXPECT_THAT(lingering.refusal, Not(IsEmpty()));
+
+    // A host waits for its guest as long as it likes.
+    EXPECT_TRUE(Await([&] { return Clock::now() > start + 2 * kSeekTime; }));
+    EXPECT_FALSE(hesitant.lost);
+    EXPECT_TRUE(Seek("join_game").InGame());
+}
+
+TEST_F(MatchRelayTest, AMatchThatPassesOnlyHeartbeatsOrHasLostItsOpponentEndsAtTheSilenceLimit) {
+    constexpr auto kSilenceLimit = 3s;
+    Restart({.port = 0, .silenceLimit = kSilenceLimit});
+    const auto pair = [this](const char* name) {
+        Rider& host = Seek("host_game", {true, 0, name});
+        Rider& guest = Seek("join_game", {true, 0, name});
+        EXPECT_TRUE(guest.InGame()) << name;
+        return std::array{&host, &guest};
+    };
+    // Riders ping by themselves, once a second.
+    const std::array pinging = pair("Pinging");
+    const std::array beating = pair("Beating");
+    const std::array riding = pair("Riding");
+    const auto [leftAlone, leaving] = pair("Leaving");
+    leaving->Request("sendUserInfo", {});
+    Settle(*leaving);
+    Quit(*leaving);
+    Repeat([&] {
+        for (Rider* rider : beating)
+            rider->Request("heartbeat", {});
+        for (Rider* rider : riding)
+            rider->Request("sendTransform", {});
+        leftAlone->Request("sendTransform", {});
+    });
+
+    const Clock::time_point start = Clock::now();
+    m_patience = 4 * kSilenceLimit;
+    const std::array ended{pinging[0], pinging[1], beating[0], beating[1], leftAlone};
+    EXPECT_TRUE(Await([&] {
+        return Clock::now() > start + 2 * kSilenceLimit && std::ranges::all_of(ended, &Rider::lost);
+    })) << std::ranges::count(ended, false, &Rider::lost)
+        << " of them still there";
+    EXPECT_FALSE(riding[0]->lost || riding[1]->lost);
+}
+
+/// Connections of our own making, from many addresses, against a real server that may open only so many files.
 class RelayFloodTest : public MatchRelayTest {
 protected:
     static constexpr int kServerFiles = 256;
-
-    struct Intruder {
-        int socket = -1;
-        NetBytes heard;
-        bool isHungUp = false; ///< by the server
-    };
 
     RelayFloodTest() {
         AllowManySockets();
@@ -304,25 +532,8 @@ protected:
         m_patience = 3s;
     }
 
-    ~RelayFloodTest() override {
-        for (const Intruder& intruder : m_intruders)
-            close(intruder.socket);
-    }
-
-    /// A connection that has sent nothing yet.
-    Intruder& Open(const char* address, int port) {
-        Intruder& intruder = m_intruders.emplace_back(Intruder{socket(AF_INET, SOCK_STREAM, 0)});
-        sockaddr_in from{AF_INET, 0, {}};
-        inet_pton(AF_INET, address, &from.sin_addr);
-        const sockaddr_in to{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(bind(intruder.socket, reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
-        EXPECT_EQ(connect(intruder.socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
-        fcntl(intruder.socket, F_SETFL, O_NONBLOCK);
-        return intruder;
-    }
-
     /// Leaves it silent, or in the middle of a frame, or only pinging.
-    void Intrude(const char* address, int count) {
+    void Intrude(const std::string& address, int count) {
         for (int number = 0; number < count; ++number) {
             const Intruder& intruder = Open(address, m_port);
             NetBytes bytes;
@@ -339,72 +550,13 @@ protected:
     void FloodTheWebService() {
         for (int address = 40; address < 44; ++address) {
             for (int number = 0; number < 8; ++number)
-                Open(fmt::format("127.0.0.{}", address).c_str(), m_server.WebPort());
+                Open(fmt::format("127.0.0.{}", address), m_server.WebPort());
         }
         for (int number = 0; number < 600; ++number)
             Open("127.0.0.3", m_server.WebPort());
     }
 
-    /// How many the server has hung up on.
-    int HungUp() {
-        for (Intruder& intruder : m_intruders) {
-            std::uint8_t chunk[512];
-            ssize_t count = 0;
-            while (!intruder.isHungUp && (count = recv(intruder.socket, chunk, sizeof chunk, 0)) > 0)
-                intruder.heard.insert(intruder.heard.end(), chunk, chunk + count);
-            intruder.isHungUp |= count == 0 || (count < 0 && errno != EAGAIN);
-        }
-        return static_cast<int>(std::ranges::count(m_intruders, true, &Intruder::isHungUp));
-    }
-
-    /// The whole messages that it has heard, as far as they can be read.
-    static std::vector<MatchMessage> Heard(const Intruder& intruder) {
-        std::vector<MatchMessage> messages;
-        for (std::span<const std::uint8_t> rest = intruder.heard; rest.size() >= MatchMessage::kHeaderSize;) {
-            const std::size_t size = ReadNumber(rest.first<MatchMessage::kHeaderSize>());
-            rest = rest.subspan(MatchMessage::kHeaderSize);
-            if (rest.size() < size)
-                break;
-            if (auto message = MatchMessage::Decode(rest.first(size), MatchMessage::kFromServer))
-                messages.push_back(std::move(*message));
-            rest = rest.subspan(size);
-        }
-        return messages;
-    }
-
-    /// The reason that the server gave last, or none.
-    static std::string LastRefusal(const Intruder& intruder) {
-        std::string reason;
-        for (const MatchMessage& message : Heard(intruder)) {
-            if (message.kind == Kind::LoginFailed)
-                reason = message.values.Get<std::string>("errorMessage");
-        }
-        return reason;
-    }
-
-    static bool IsLoggedIn(const Intruder& intruder) {
-        return std::ranges::any_of(Heard(intruder),
-                                   [](const MatchMessage& message) { return message.kind == Kind::LoggedIn; });
-    }
-
-    void LogIn(const char* address) {
-        NetBytes login;
-        MatchMessage{Kind::Login, NetParams().Put("zone", RelayOptions().zone)}.AppendFrameTo(login);
-        send(Open(address, m_port).socket, login.data(), login.size(), MSG_NOSIGNAL);
-    }
-
-    /// Closes and forgets those that `isDone` picks, and gives how many.
-    std::size_t Forget(const std::function<bool(const Intruder&)>& isDone) {
-        return std::erase_if(m_intruders, [&](const Intruder& intruder) {
-            const bool isForgotten = isDone(intruder);
-            if (isForgotten)
-                close(intruder.socket);
-            return isForgotten;
-        });
-    }
-
     ServerProcess m_server{TempFolder() + "/server", kServerFiles};
-    std::vector<Intruder> m_intruders;
 };
 
 TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
@@ -440,22 +592,121 @@ TEST_F(RelayFloodTest, OneAddressCannotShutOthersOut) {
     }));
 }
 
-TEST_F(RelayFloodTest, AFullServerStillAnswersThroughAWebFloodAndSoonHasRoomAgain) {
+TEST_F(RelayFloodTest, APairMeetsAtOnceWhileIdlePlayersTakeEveryPlace) {
+    // Who come back whenever they are cut off: a few dozen at a time, so that the test's own pace does not decide how
+    // fast the server must answer.
+    constexpr int kFlood = 640;
+    constexpr std::size_t kComebacksPerRound = 32;
+    // As many as each may have, from twenty addresses in as many networks or in the pair's own, or one from each of
+    // the addresses of three networks.
+    const auto twentyAddresses = [](int number) {
+        const int address = number % 20;
+        return fmt::format("127.{}.{}.{}", 1 + address % 2, address, 1 + address % 3);
+    };
+    const auto twentyNeighbours = [](int number) { return fmt::format("127.0.0.{}", 2 + number % 20); };
+    const auto threeNetworks = [](int number) { return fmt::format("127.3.{}.{}", number % 3, 1 + number / 3); };
+    int hosts = 0;
+    const auto hostAndPing = [this, &hosts](const std::string& address) {
+        Say(Enter(address, "host_game", {true, 0, fmt::format("Nobody{}", ++hosts)}), Ping());
+    };
+    const struct {
+        const char* kind;
+        std::function<std::string(int)> addressOf;
+        std::function<void(const std::string&)> idle;
+    } floods[] = {
+        {"log in and ping", twentyAddresses, [this](const std::string& address) { Say(LogIn(address), Ping()); }},
+        {"host and ping", twentyAddresses, hostAndPing},
+        {"enter the lobby and leave a frame unfinished", twentyAddresses,
+         [this](const std::string& address) {
+             const Intruder& idler = LogIn(address);
+             Say(idler, {Kind::JoinRoom, NetParams().Put("room", std::string("The Lobby"))});
+             Say(idler, NetBytes{200, 0});
+         }},
+        {"host and ping, from the pair's network", twentyNeighbours, hostAndPing},
+        {"host and ping, one from each address", threeNetworks, hostAndPing},
+    };
+    for (const auto& [kind, addressOf, idle] : floods) {
+        SCOPED_TRACE(kind);
+        for (int number = 0; number < kFlood; ++number)
+            idle(addressOf(number));
+        ASSERT_TRUE(Await([&] {
+            HungUp();
+            return std::ranges::all_of(m_intruders,
+                                       [](const Intruder& idler) { return idler.isHungUp || IsLoggedIn(idler); });
+        }));
+        EXPECT_GT(HungUp(), 0) << "more than the server has places for";
+        EXPECT_TRUE(std::ranges::all_of(m_intruders, [](const Intruder& idler) {
+            return !idler.isHungUp || !LastRefusal(idler).empty();
+        })) << "whoever finds no room, or loses it, is told why";
+
+        m_meanwhile = [&] {
+            HungUp();
+            std::vector<std::string> back;
+            Forget([&](const Intruder& idler) {
+                const bool comesBack = idler.isHungUp && back.size() < kComebacksPerRound;
+                if (comesBack)
+                    back.push_back(idler.address);
+                return comesBack;
+            });
+            std::ranges::for_each(back, idle);
+        };
+        const Clock::time_point start = Clock::now();
+        Rider& host = Seek("host_game");
+        Rider& guest = Seek("join_game");
+        EXPECT_TRUE(Await([&] { return guest.InGame(); }));
+        EXPECT_LT(Clock::now() - start, 1s);
+
+        m_meanwhile = nullptr;
+        Forget([](const Intruder&) { return true; });
+        Quit(guest);
+        Quit(host);
+    }
+}
+
+TEST_F(RelayFloodTest, OnlyMatchesFillTheServerAndAFullOneStillAnswersThroughAWebFlood) {
     FloodTheWebService();
     for (int address = 10; address < 30; ++address)
-        Intrude(fmt::format("127.0.0.{}", address).c_str(), 32);
+        Intrude(fmt::format("127.0.0.{}", address), 32);
+
+    // Connections that do nothing give way to players who mean to ride...
+    Seek("host_game");
+    EXPECT_TRUE(Seek("join_game").InGame());
+    // ... until every place is in a match.
+    std::vector<std::pair<const Intruder*, const Intruder*>> matches;
+    for (bool hasRoom = true; hasRoom && std::ssize(matches) < kServerFiles;) {
+        const std::string address = fmt::format("127.0.1.{}", 1 + matches.size() % 100);
+        const Wish wish{true, 0, fmt::format("Host{}", matches.size())};
+        const Intruder& host = Enter(address, "host_game", wish);
+        hasRoom = AwaitMatch(host);
+        const Intruder& guest = Enter(address, "join_game", wish);
+        hasRoom = hasRoom && AwaitMatch(guest);
+        if (hasRoom)
+            matches.emplace_back(&host, &guest);
+    }
+    EXPECT_LT(std::ssize(matches), kServerFiles);
 
     Rider& newcomer = Connected();
     newcomer.Login(RelayOptions().zone);
     EXPECT_TRUE(Await([&] { return newcomer.lost; }));
     EXPECT_THAT(newcomer.refusal, Not(IsEmpty()));
 
-    m_patience = 30s;
-    EXPECT_TRUE(Await([&] { return HungUp() == std::ssize(m_intruders); }));
-    m_patience = 3s;
-    Seek("host_game");
-    Rider& guest = Seek("join_game");
-    EXPECT_TRUE(guest.InGame());
+    // A host whose guest has gone is in a match no more. The server counts the guest out a moment after it has gone,
+    // and until then a newcomer finds no room.
+    const auto [host, guest] = matches.front();
+    Say(*guest, {Kind::Request, NetParams().Put("cmd", std::string("sendUserInfo")).Put("params", NetParams())});
+    Forget([guest](const Intruder& intruder) { return &intruder == guest; });
+    const Intruder* first = &LogIn("127.0.3.1");
+    EXPECT_TRUE(Await([&] {
+        if (HungUp() > 0 && first->isHungUp) {
+            Forget([first](const Intruder& intruder) { return &intruder == first; });
+            first = &LogIn("127.0.3.1");
+        }
+        return IsLoggedIn(*first);
+    }));
+    const Wish wish{true, 0, "Latecomer"};
+    EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "host_game", wish)));
+    EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "join_game", wish)));
+    EXPECT_TRUE(Await([this, host] { return HungUp() > 0 && host->isHungUp; }));
 }
 
 TEST_F(RelayFloodTest, AFloodOnTheWebPortLeavesTheRelayRoomToAnswer) {

@@ -90,13 +90,15 @@ private:
         });
     }
 
-    void OnMessage(MatchMessage message) {
+    /// All that the server says shows that it is there.
+    bool OnMessage(MatchMessage message) {
         if (message.kind != MatchMessage::Kind::Pong) {
             Report(std::move(message));
-            return;
+            return true;
         }
         const std::uint32_t sent = message.values.Get<std::int32_t>("sent");
         Report(Measured{static_cast<int>(ClockMilliseconds() - sent), message.values.Get<std::int32_t>("users")});
+        return true;
     }
 
     void Fail(asio::error_code error) {

@@ -18,7 +18,7 @@ MessageSocket::MessageSocket(asio::ip::tcp::socket socket, std::chrono::millisec
     m_socket.set_option(asio::ip::tcp::no_delay(true), ignored);
 }
 
-void MessageSocket::Start(std::function<void(MatchMessage)> onMessage, std::function<void()> onClosed) {
+void MessageSocket::Start(std::function<bool(MatchMessage)> onMessage, std::function<void()> onClosed) {
     m_onMessage = std::move(onMessage);
     m_onClosed = std::move(onClosed);
     Read();
@@ -28,10 +28,8 @@ void MessageSocket::Start(std::function<void(MatchMessage)> onMessage, std::func
 void MessageSocket::Read() {
     m_socket.async_read_some(asio::buffer(m_chunk),
                              [this, self = shared_from_this()](asio::error_code error, std::size_t count) {
-                                 if (!error && !m_closing) {
-                                     m_deadline = Clock::now() + m_silenceLimit;
+                                 if (!error && !m_closing)
                                      m_received.insert(m_received.end(), m_chunk.begin(), m_chunk.begin() + count);
-                                 }
                                  if (!error && DeliverFrames()) {
                                      Read();
                                      return;
@@ -56,7 +54,8 @@ bool MessageSocket::DeliverFrames() {
         if (!message)
             return false;
         rest = rest.subspan(MatchMessage::kHeaderSize + size);
-        m_onMessage(std::move(*message));
+        if (m_onMessage(std::move(*message)) && !m_closing)
+            m_deadline = Clock::now() + m_silenceLimit;
     }
     m_received.erase(m_received.begin(), m_received.end() - rest.size());
     return true;
