@@ -7,6 +7,7 @@
 #include "host/games/SavedGames.h"
 #include "support/EngineTest.h"
 #include "support/OtherGame.h"
+#include "support/PlantedDraft.h"
 
 using namespace testing;
 
@@ -64,6 +65,35 @@ TEST_F(HostServicesTest, AGameThatDoesNotHoldTheDataFolderKeepsNoRecords) {
     Step();
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_FALSE(Files::Exists(Files::DataFolder() + "/games-service/records.json"));
+}
+
+TEST_F(HostServicesTest, TheRecordsAreWrittenThroughNothingPlantedAtTheNameOfADraft) {
+    GamesClient& client = SignIn();
+    int score = 0;
+    ExpectWritesOpenNothingPlanted(Files::DataFolder() + "/games-service/records.json", [&] {
+        bool succeeded = false;
+        client.ReportScore(m_owner, "alps", ++score, [&](bool answer) { succeeded = answer; });
+        Step();
+        return succeeded;
+    });
+}
+
+TEST_F(HostServicesTest, RecordsThatAppearAfterTheStartAreKept) {
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::string kept = TempFolder() + "/records.json";
+    SignIn().ReportScore(m_owner, "alps", 7200, [](bool) {});
+    std::filesystem::rename(records, kept);
+    Restart();
+
+    GamesClient& client = SignIn();
+    std::filesystem::copy_file(kept, records);
+    std::vector<bool> answers;
+    for (int report = 0; report < 2; ++report)
+        client.ReportScore(m_owner, "pipe", 500, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_EQ(Files::Read(records), Files::Read(kept));
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
 }
 
 TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne) {

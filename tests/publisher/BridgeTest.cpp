@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
@@ -22,6 +25,8 @@
 #include "publisher/modules/RemoteConfigs.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackPeer.h"
+#include "support/PipeReleaser.h"
+#include "support/PlantedDraft.h"
 
 using namespace testing;
 using Sdk = PelluxSdk;
@@ -200,6 +205,40 @@ TEST_F(BridgeTest, TheJournalKeepsTheLatestRecordsWithinItsCap) {
         bytes += entry.file_size();
     EXPECT_LE(bytes, 512u * 1024);
     EXPECT_THAT(Files::Read(Files::DataFolder() + "/publisher/journal.jsonl"), Optional(HasSubstr(R"({"trees":5})")));
+}
+
+TEST_F(BridgeTest, TheLibrarysFilesOpenNothingPlantedAndNothingThatWaits) {
+    Sdk::Events::AddListener(SdkEvent::REMOTE_CONFIGS_Applied, Noting());
+    Sdk::Events::AddListener(SdkEvent::REMOTE_CONFIGS_DownloadFailed, Noting());
+    Sdk::RemoteConfigs::Initialize();
+    Sdk::Analytics::Initialize();
+    const LoopbackPeer peer(LoopbackPeer::Reply(R"({"lives": 5})"));
+    ASSERT_TRUE(Sdk::LoadConfig(Json::Map({{"remote_configs", Json::Map({{"url", peer.Url()}})}}).Dump()));
+    const std::string values = Files::DataFolder() + "/publisher/remote-values.json";
+    ExpectWritesOpenNothingPlanted(values, [&] {
+        m_heard.clear();
+        Sdk::RemoteConfigs::DownloadAndApplyRemoteConfig();
+        return AwaitReal([&] { return !m_heard.empty(); }) && Value(m_heard, ElementsAre(HasSubstr("_applied")));
+    });
+
+    // Pipes where it reads and where it appends: neither is waited for, nor taken for a file.
+    const std::string journal = Files::DataFolder() + "/publisher/journal.jsonl";
+    for (const std::string& pipe : {values, journal}) {
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    }
+    // Being read, the journal's pipe would let a writer open it without waiting.
+    const int journalReader = open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    {
+        const PipeReleaser release(values, R"({"lives": 7})");
+        Sdk::RemoteConfigs::ApplyCachedRemoteConfig();
+        Sdk::Analytics::LogEvent("ride");
+        Step();
+    }
+    char bytes[64];
+    EXPECT_LE(read(journalReader, bytes, sizeof bytes), 0) << "something was written into the pipe";
+    close(journalReader);
+    EXPECT_EQ(Sdk::RemoteConfigs::GetLongValue("lives"), 5);
 }
 
 TEST_F(BridgeTest, ConsentIsAskedForOnlyWhereItApplies) {

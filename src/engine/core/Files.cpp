@@ -1,11 +1,12 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,7 +21,8 @@ std::string s_dataFolder;
 /// An open file that closes itself.
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
+    explicit Descriptor(int number) : m_number(number) {}
+    Descriptor(const std::string& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC)) {}
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() {
         const int cause = errno;
@@ -36,10 +38,7 @@ private:
     int m_number;
 };
 
-bool WriteAndSync(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen())
-        return false;
+bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
@@ -47,6 +46,21 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
     return fsync(file.Number()) == 0;
+}
+
+/// Puts the draft in the place of the file. Keeping what is there takes a rename that refuses to replace, or, where
+/// the file system has none, a second link, which refuses as well.
+bool PutInPlace(const std::string& draft, const std::string& path, Files::IfThere ifThere) {
+    if (ifThere == Files::IfThere::Replace)
+        return rename(draft.c_str(), path.c_str()) == 0;
+    if (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (link(draft.c_str(), path.c_str()) != 0)
+        return false;
+    unlink(draft.c_str());
+    return true;
 }
 
 /// Where a link leads, link after link; the path itself when it is no link. Links that go round in a circle, or more
@@ -71,17 +85,22 @@ std::optional<std::string> ThroughLinks(std::string path) {
     }
 }
 
-/// Reads to the end of what is open.
-std::optional<std::string> ReadAll(const Descriptor& file, const struct stat& facts) {
+/// Reads to the end of what is open, failing with EFBIG past `mostBytes`: the size that the file gave when it was
+/// opened is no promise, since it may grow, and some files that the system makes up give none.
+std::optional<std::string> ReadAll(const Descriptor& file, const struct stat& facts, std::size_t mostBytes) {
     std::string bytes;
     // Room for the whole file from the start: grown by doubling, a large file would keep up to twice its size.
     if (facts.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(facts.st_size));
+        bytes.reserve(std::min(static_cast<std::size_t>(facts.st_size), mostBytes));
     char block[1 << 14];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR)
             return std::nullopt;
         bytes.append(block, std::max<ssize_t>(count, 0));
+        if (bytes.size() > mostBytes) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
     }
     return bytes;
 }
@@ -99,39 +118,38 @@ bool Files::Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Files::Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen())
-        return std::nullopt;
-    struct stat facts {};
-    fstat(file.Number(), &facts);
-    return ReadAll(file, facts);
-}
-
-std::optional<std::string> Files::ReadRegular(const std::string& path, std::string& failure) {
+std::optional<std::string> Files::Read(const std::string& path, std::size_t mostBytes, std::string& failure) {
     const auto refuse = [&failure](int cause) {
         failure = CauseOf(cause);
         errno = cause;
         return std::nullopt;
     };
-    // Opened once and looked at as opened: the path could be made to lead elsewhere in between.
+    // Opened once and looked at as opened: the path could be made to lead elsewhere in between. Opening a pipe so
+    // neither waits for a writer nor lets one go on.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
         return refuse(errno);
     if (!S_ISREG(facts.st_mode))
         return refuse(kNotRegularFile);
-    std::optional<std::string> bytes = ReadAll(file, facts);
+    if (static_cast<std::uintmax_t>(facts.st_size) > mostBytes)
+        return refuse(EFBIG);
+    std::optional<std::string> bytes = ReadAll(file, facts, mostBytes);
     if (!bytes)
         return refuse(errno);
     return bytes;
+}
+
+std::optional<std::string> Files::Read(const std::string& path, std::size_t mostBytes) {
+    std::string unused;
+    return Read(path, mostBytes, unused);
 }
 
 std::string Files::CauseOf(int code) {
     return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
 }
 
-bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
+bool Files::WriteAtomically(const std::string& place, std::string_view bytes, IfThere ifThere) {
     const auto fail = [](const std::string& path) {
         const int cause = errno;
         Log::Error("could not write {}: {}", path, CauseOf(cause));
@@ -151,18 +169,19 @@ bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
     std::error_code reportedByTheWrite;
     fs::create_directories(folder, reportedByTheWrite);
 
-    // Two games that share the folder take turns with the draft. The lock goes with the descriptor, even in a crash.
-    const Descriptor entries(folder, O_RDONLY);
-    flock(entries.Number(), LOCK_EX);
-
-    const std::string draft = path + ".new";
-    if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+    // Made with O_CREAT | O_EXCL, which opens no file that is there and follows no link.
+    std::string draft = path + ".XXXXXX";
+    const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+    if (!file.IsOpen())
+        return fail(path);
+    if (!WriteAndSync(file, bytes) || !PutInPlace(draft, path, ifThere)) {
         const int cause = errno;
         unlink(draft.c_str());
         errno = cause;
         return fail(path);
     }
-    fsync(entries.Number());
+    if (const Descriptor entries(folder, O_RDONLY | O_DIRECTORY); entries.IsOpen())
+        fsync(entries.Number());
     return true;
 }
 

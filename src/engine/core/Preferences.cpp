@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Far more than the longest career: 160,000 keys take about 14 MiB.
+constexpr std::size_t kMostCareerBytes = 256 << 20;
+
 /// A whole number beyond the range of an int can only have been written by hand. It is kept as a 64-bit one, so that
 /// saving leaves it unchanged, but no getter returns that: the caller's fallback applies.
 using Value = std::variant<int, float, std::string, std::int64_t>;
@@ -25,6 +28,8 @@ int s_keptCode = 0;        ///< and its errno
 std::string s_readFailure;
 int s_readFailureCode = 0;
 bool s_heldElsewhere = false;
+bool s_holdsFolder = false; ///< as a game does, which saves only into a data folder that it holds
+bool s_replaces = false;    ///< whether a save may replace the career that is there: it is the one read, or saved
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
 
@@ -67,6 +72,20 @@ T Get(std::string_view key, T fallback) {
     return value ? *value : fallback;
 }
 
+/// A game saves only into the data folder that it holds. One that it could not hold when it started, or that the path
+/// no longer names, is taken now if it can be; what is in it then is not what was read.
+bool HoldTheFolder() {
+    const Files::Hold hold = Files::HoldFolder(Files::DataFolder());
+    if (hold == Files::Hold::Kept || hold == Files::Hold::Taken) {
+        s_replaces &= hold == Files::Hold::Kept;
+        return true;
+    }
+    s_saveFailureCode = hold == Files::Hold::HeldElsewhere ? EWOULDBLOCK : errno;
+    s_saveFailure = Files::CauseOf(s_saveFailureCode);
+    Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), s_saveFailure);
+    return false;
+}
+
 void Set(std::string_view key, Value value) {
     const auto [entry, added] = s_values.try_emplace(std::string(key));
     s_changed |= added || entry->second != value;
@@ -85,15 +104,19 @@ void Preferences::Load(bool holdFolder) {
     s_readFailureCode = 0;
     s_saveFailure.clear();
     s_saveFailureCode = 0;
-    s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
+    s_holdsFolder = holdFolder;
+    s_replaces = false;
+    // A folder that cannot be held now is tried again at each save.
+    s_heldElsewhere = holdFolder && Files::HoldFolder(Files::DataFolder()) == Files::Hold::HeldElsewhere;
     if (s_heldElsewhere)
         Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
 
     const std::string path = FilePath();
     // A career that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and
-    // nothing replaces it. Only a path that leads to nothing means that there is none yet.
+    // nothing replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears
+    // later is replaced either.
     std::string failure;
-    const std::optional<std::string> text = Files::ReadRegular(path, failure);
+    const std::optional<std::string> text = Files::Read(path, kMostCareerBytes, failure);
     if (!text && (errno == ENOENT || errno == ENOTDIR))
         return;
     if (!text) {
@@ -105,6 +128,7 @@ void Preferences::Load(bool holdFolder) {
     }
     try {
         Parse(path, *text);
+        s_replaces = true;
     } catch (const ContentError& error) {
         s_values.clear();
         SetAside(path, error.what());
@@ -122,10 +146,14 @@ bool Preferences::Save() {
         s_saveFailureCode = s_keptCode;
         return false;
     }
+    if (s_holdsFolder && !HoldTheFolder())
+        return false;
     Json::Members document;
     for (const auto& [key, value] : s_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
-    s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true));
+    const Files::IfThere ifThere = s_replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
+    s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true), ifThere);
+    s_replaces |= !s_changed;
     s_saveFailureCode = s_changed ? errno : 0;
     s_saveFailure = s_changed ? Files::CauseOf(s_saveFailureCode) : "";
     return !s_changed;

@@ -11,10 +11,13 @@ namespace Preferences {
 /// read, or is no regular file, is left where it is, and Save then refuses to replace it; only where nothing is there
 /// does it start empty. A whole number beyond the range of an int costs only itself: it reads as missing, and is saved
 /// back as it was. A game holds the data folder first, for as long as it runs: a second game on the same folder then
-/// never saves, so that it cannot write an older career over what the first one saves.
+/// never saves, so that it cannot write an older career over what the first one saves. A folder that cannot be held
+/// then, such as one that is a file, is tried again at each save.
 void Load(bool holdFolder = false);
 /// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
-/// again.
+/// again. A game saves only into the data folder that it holds, so a save fails with EWOULDBLOCK where another process
+/// has taken it, and never waits for it. Where no career was read, a career that has come there since is never
+/// replaced: the save fails with EEXIST, and so does every later one while it is there.
 bool Save();
 /// Where the values are kept.
 std::string FilePath();

@@ -32,6 +32,7 @@ void GamesClient::Initialize(bool savedGamesEnabled) {
     m_isInitialized = true;
     m_hasSavedGames = savedGamesEnabled;
     const std::optional<std::string> text = Files::Read(RecordsFile());
+    m_replacesRecords = text.has_value();
     if (!text)
         return;
     try {
@@ -39,6 +40,7 @@ void GamesClient::Initialize(bool savedGamesEnabled) {
     } catch (const ContentError& error) {
         Log::Warning("{} is damaged and was set aside: {}", RecordsFile(), error.what());
         std::rename(RecordsFile().c_str(), (RecordsFile() + ".damaged").c_str());
+        m_replacesRecords = false;
     }
 }
 
@@ -81,11 +83,14 @@ void GamesClient::Report(const Object& owner, std::function<void(Records&)> chan
     change(changed);
     // The records are written whole from what this game read at its start, which the game that holds the data folder
     // may have moved on from since.
+    const Files::IfThere ifThere = m_replacesRecords ? Files::IfThere::Replace : Files::IfThere::Keep;
     const bool succeeded = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused) &&
                            !Preferences::IsHeldElsewhere() &&
-                           Files::WriteAtomically(RecordsFile(), WriteJson(RecordOf(changed)).Dump(true));
-    if (succeeded)
+                           Files::WriteAtomically(RecordsFile(), WriteJson(RecordOf(changed)).Dump(true), ifThere);
+    if (succeeded) {
         m_records = std::move(changed);
+        m_replacesRecords = true;
+    }
     UiThread::Post(owner, [succeeded, onResult = std::move(onResult)] { onResult(succeeded); });
 }
 

@@ -54,6 +54,7 @@ private:
     void ShowScreen(const Object& owner, std::string title, std::string text, OnScreenClosed onClosed);
 
     Records m_records;
+    bool m_replacesRecords = false; ///< they were read, or written since: records that come where there were none stay
     bool m_isInitialized = false;
     bool m_isAuthenticated = false;
     bool m_hasSavedGames = false;
