@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -13,6 +14,7 @@
 
 namespace {
 
+const std::string kFileName = "preferences.json";
 /// Far more than the longest career: 160,000 keys take about 14 MiB.
 constexpr std::size_t kMostCareerBytes = 256 << 20;
 
@@ -30,6 +32,7 @@ int s_readFailureCode = 0;
 bool s_heldElsewhere = false;
 bool s_holdsFolder = false; ///< as a game does, which saves only into a data folder that it holds
 bool s_replaces = false;    ///< whether a save may replace the career that is there: it is the one read, or saved
+int s_turn = 0;             ///< of the folder that it was read from or saved into (see Files::Folder)
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
 
@@ -72,18 +75,24 @@ T Get(std::string_view key, T fallback) {
     return value ? *value : fallback;
 }
 
-/// A game saves only into the data folder that it holds. One that it could not hold when it started, or that the path
-/// no longer names, is taken now if it can be; what is in it then is not what was read.
-bool HoldTheFolder() {
+/// The data folder by its path, for a process that holds none.
+Files::Folder ByPath() {
+    return {.path = Files::DataFolder()};
+}
+
+/// A game writes only into the data folder that it holds, and reaches it through its descriptor, so that nothing goes
+/// into another folder that the path comes to name meanwhile. One that it could not hold when it started, or that the
+/// path no longer names, is taken now if it can be. Where it cannot be held, errno says why: EWOULDBLOCK where another
+/// process holds it.
+std::optional<Files::Folder> FolderToWrite() {
+    if (!s_holdsFolder)
+        return ByPath();
     const Files::Hold hold = Files::HoldFolder(Files::DataFolder());
-    if (hold == Files::Hold::Kept || hold == Files::Hold::Taken) {
-        s_replaces &= hold == Files::Hold::Kept;
-        return true;
-    }
-    s_saveFailureCode = hold == Files::Hold::HeldElsewhere ? EWOULDBLOCK : errno;
-    s_saveFailure = Files::CauseOf(s_saveFailureCode);
-    Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), s_saveFailure);
-    return false;
+    if (hold == Files::Hold::Kept || hold == Files::Hold::Taken)
+        return Files::HeldFolder();
+    if (hold == Files::Hold::HeldElsewhere)
+        errno = EWOULDBLOCK;
+    return std::nullopt;
 }
 
 void Set(std::string_view key, Value value) {
@@ -106,17 +115,20 @@ void Preferences::Load(bool holdFolder) {
     s_saveFailureCode = 0;
     s_holdsFolder = holdFolder;
     s_replaces = false;
-    // A folder that cannot be held now is tried again at each save.
-    s_heldElsewhere = holdFolder && Files::HoldFolder(Files::DataFolder()) == Files::Hold::HeldElsewhere;
+    // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
+    const std::optional<Files::Folder> folder = FolderToWrite();
+    s_heldElsewhere = holdFolder && !folder && errno == EWOULDBLOCK;
     if (s_heldElsewhere)
         Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
+    s_turn = folder.value_or(ByPath()).turn;
 
     const std::string path = FilePath();
     // A career that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and
     // nothing replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears
     // later is replaced either.
     std::string failure;
-    const std::optional<std::string> text = Files::Read(path, kMostCareerBytes, failure);
+    const std::optional<std::string> text =
+        Files::Read(folder.value_or(ByPath()), kFileName, kMostCareerBytes, failure);
     if (!text && (errno == ENOENT || errno == ENOTDIR))
         return;
     if (!text) {
@@ -146,21 +158,39 @@ bool Preferences::Save() {
         s_saveFailureCode = s_keptCode;
         return false;
     }
-    if (s_holdsFolder && !HoldTheFolder())
+    const std::optional<Files::Folder> folder = FolderToWrite();
+    if (!folder) {
+        s_saveFailureCode = errno;
+        s_saveFailure = Files::CauseOf(s_saveFailureCode);
+        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), s_saveFailure);
         return false;
+    }
+    // What is in a folder taken since is not what was read.
+    s_replaces &= folder->turn == s_turn;
     Json::Members document;
     for (const auto& [key, value] : s_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
     const Files::IfThere ifThere = s_replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
-    s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true), ifThere);
-    s_replaces |= !s_changed;
+    s_changed = !Files::WriteAtomically(*folder, kFileName, Json(std::move(document)).Dump(true), ifThere);
+    if (!s_changed) {
+        s_replaces = true;
+        s_turn = folder->turn;
+    }
     s_saveFailureCode = s_changed ? errno : 0;
     s_saveFailure = s_changed ? Files::CauseOf(s_saveFailureCode) : "";
     return !s_changed;
 }
 
 std::string Preferences::FilePath() {
-    return Files::DataFolder() + "/preferences.json";
+    return Files::DataFolder() + '/' + kFileName;
+}
+
+std::optional<Files::Folder> Preferences::FolderForOtherFiles() {
+    if (s_heldElsewhere) {
+        errno = EWOULDBLOCK;
+        return std::nullopt;
+    }
+    return FolderToWrite();
 }
 
 const std::string& Preferences::ReadFailure() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Files.h"
 
 /// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
 namespace Preferences {
@@ -21,6 +24,11 @@ void Load(bool holdFolder = false);
 bool Save();
 /// Where the values are kept.
 std::string FilePath();
+/// Where a game writes the player's other files, such as records and saved games, so that they go where the career
+/// goes: into the data folder that it holds, held again as Save holds it, and never into a folder that another game
+/// holds. Nothing, with errno set, where it may not write there: EWOULDBLOCK where another process holds the folder, or
+/// held it as Load asked for it. A process that holds no folder has the data folder by its path.
+std::optional<Files::Folder> FolderForOtherFiles();
 /// Why Load could not read the file that is there, as the system put it; empty when it could, or there was none.
 /// Nothing is saved while it is set.
 const std::string& ReadFailure();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -90,6 +91,50 @@ private:
     pid_t m_process = 0;
     int m_hold[2] = {-1, -1};
 };
+
+/// Another program that swaps two folders' names back and forth, as fast as it can, until it is destroyed. It stops
+/// after an even number of swaps, so each name ends where it began.
+class FolderSwapper {
+public:
+    FolderSwapper(const std::string& one, const std::string& other) {
+        if (pipe(m_stop) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        m_process = fork();
+        if (m_process == 0) {
+            // Nothing of the test's, such as the lock on a folder, may stay held by this one.
+            dup2(m_stop[0], STDIN_FILENO);
+            close_range(STDERR_FILENO + 1, ~0u, 0);
+            fcntl(STDIN_FILENO, F_SETFL, O_NONBLOCK);
+            char nothing = 0;
+            for (long swap = 0; swap < 100'000'000; swap += 2) {
+                if (swap % 64 == 0 && read(STDIN_FILENO, &nothing, 1) >= 0)
+                    break;
+                renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+                renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+            }
+            _exit(0);
+        }
+        close(m_stop[0]);
+    }
+    FolderSwapper(const FolderSwapper&) = delete;
+    ~FolderSwapper() {
+        close(m_stop[1]);
+        waitpid(m_process, nullptr, 0);
+    }
+
+private:
+    pid_t m_process = 0;
+    int m_stop[2] = {-1, -1};
+};
+
+/// The names in a folder, in order.
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fmt::format("/proc/self/fd/{}", folder)))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
     Preferences::SetInt("int", -3);
@@ -437,6 +482,136 @@ TEST_F(Storage, AGameWhoseFolderIsSwappedUnderItSavesOverNoOtherGame) {
         EXPECT_FALSE(first.Saves(3)) << way;
         Preferences::Load();
         EXPECT_EQ(Preferences::GetInt("career"), 2) << way;
+    }
+}
+
+TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped) {
+    const std::string folder = Files::DataFolder();
+    const std::string aside = TempFolder() + "/aside";
+    // Another game's folder, with its career, which the swaps bring to the path by turns.
+    OtherGame other(1);
+    ASSERT_TRUE(other.Holds());
+    fs::rename(folder, aside);
+    const int othersFolder = open(aside.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::optional<std::string> othersCareer = Files::Read(aside + "/preferences.json");
+
+    // A career long enough that a save takes a while.
+    Preferences::Load(true);
+    for (int key = 0; key < 20'000; ++key)
+        Preferences::SetInt(fmt::format("KEY_{}", key), key);
+    ASSERT_TRUE(Preferences::Save());
+    const int ownFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+
+    int overwritten = 0;
+    int refused = 0;
+    {
+        const FolderSwapper swapper(folder, aside);
+        for (int save = 0; save < 40; ++save) {
+            Preferences::SetInt("career", 100 + save);
+            refused += !Preferences::Save();
+            overwritten += Files::Read(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder)) != othersCareer;
+        }
+    }
+    EXPECT_EQ(overwritten, 0) << "of 40 saves, " << refused << " refused";
+    // Its own folder is back where it was: the save after the swaps goes there, as ever.
+    Preferences::SetInt("career", 200);
+    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure();
+    EXPECT_THAT(NamesIn(ownFolder), ElementsAre("preferences.json"));
+    EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 200);
+    close(ownFolder);
+    close(othersFolder);
+    TakeErrors();
+}
+
+TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
+    const std::string folder = Files::DataFolder();
+    fs::create_directories(folder);
+    // The player's own files, named much as drafts are, stay.
+    const std::vector<std::string> players = {"notes.draft", "preferences.json.backup"};
+    for (const std::string& name : players)
+        ASSERT_TRUE(Files::WriteAtomically(folder + "/" + name, "the player's"));
+    const auto draftsLeft = [&] {
+        std::vector<std::string> drafts;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            if (name != "preferences.json" && std::ranges::find(players, name) == players.end())
+                drafts.push_back(name);
+        }
+        return drafts;
+    };
+
+    // A game that saves a long career over and over is killed the moment that a draft of it is seen, once it has saved.
+    bool crashedMidSave = false;
+    for (int crash = 0; crash < 50 && !crashedMidSave; ++crash) {
+        const pid_t game = fork();
+        if (game == 0) {
+            Preferences::Load(true);
+            for (int key = 0; key < 20'000; ++key)
+                Preferences::SetInt(fmt::format("KEY_{}", key), key);
+            for (int save = 0;; ++save) {
+                Preferences::SetInt("career", save);
+                Preferences::Save();
+            }
+        }
+        for (int look = 0; look < 100'000 && (!Files::Exists(PreferencesFile()) || draftsLeft().empty()); ++look) {
+        }
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        crashedMidSave = !draftsLeft().empty();
+    }
+    ASSERT_TRUE(crashedMidSave) << "no game was killed while it saved";
+
+    Preferences::Load(true);
+    EXPECT_THAT(draftsLeft(), ElementsAre());
+    for (const std::string& name : players)
+        EXPECT_EQ(Files::Read(folder + "/" + name), "the player's") << name;
+    EXPECT_TRUE(Preferences::Has("career"));
+}
+
+TEST_F(Storage, ADataFolderOfAnotherKindFailsEachSaveWithItsCauseUntilItIsMended) {
+    const std::string folder = Files::DataFolder();
+    const auto ofMode = [&](mode_t mode) {
+        return [&, mode] {
+            fs::create_directories(folder);
+            chmod(folder.c_str(), mode);
+        };
+    };
+    struct Way {
+        std::string way;
+        std::function<void()> make;
+        int cause;
+        bool closed = false;
+    };
+    const Way ways[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(folder.c_str(), 0600), 0); }, ENOTDIR},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", folder); }, ENOTDIR},
+        {"a link that leads nowhere", [&] { fs::create_symlink(TempFolder() + "/gone", folder); }, ENOENT},
+        {"a link in a loop", [&] { fs::create_symlink("data", folder); }, ELOOP},
+        {"read-only", ofMode(0500), EACCES, true},
+        {"writable but not readable", ofMode(0300), EACCES, true},
+    };
+    for (const auto& [way, make, cause, closed] : ways) {
+        fs::remove_all(folder);
+        Preferences::Load(true);
+        Preferences::SetInt("career", 1);
+        ASSERT_TRUE(Preferences::Save()) << way;
+        fs::remove_all(folder);
+        make();
+        std::optional<WithoutOverridingModes> asAnyone;
+        if (closed)
+            asAnyone.emplace();
+        Preferences::SetInt("career", 2);
+        EXPECT_FALSE(Preferences::Save()) << way;
+        EXPECT_EQ(Preferences::SaveFailureCode(), cause) << way << ": " << Preferences::SaveFailure();
+        asAnyone.reset();
+        if (closed)
+            chmod(folder.c_str(), 0700);
+        fs::remove_all(folder);
+        EXPECT_TRUE(Preferences::Save()) << way;
+        EXPECT_EQ(Preferences::SaveFailure(), "") << way;
+        TakeErrors();
     }
 }
 
