@@ -67,6 +67,59 @@ TEST_F(HostServicesTest, AGameThatDoesNotHoldTheDataFolderKeepsNoRecords) {
     EXPECT_FALSE(Files::Exists(Files::DataFolder() + "/games-service/records.json"));
 }
 
+TEST_F(HostServicesTest, RecordsAndSavedGamesGoOnlyIntoTheFolderThatTheGameHolds) {
+    const std::string folder = Files::DataFolder();
+    const std::string records = folder + "/games-service/records.json";
+    const std::string slot = folder + "/games-service/slots/career.slot";
+    const auto reportAndCommit = [&](std::int64_t score) {
+        GamesClient& client = GamesClient::Instance();
+        std::vector<int> answers;
+        client.ReportScore(m_owner, "alps", score, [&](bool succeeded) { answers.push_back(succeeded); });
+        SavedGames::Open(m_owner, "career", [&](SavedGameStatus, const SavedGameMetadata& opened) {
+            SavedGameMetadata open = opened;
+            SavedGames::Commit(m_owner, open, std::to_string(score), [&](SavedGameStatus status, auto&) {
+                answers.push_back(status == SavedGameStatus::Success);
+            });
+        });
+        Step(3);
+        return answers;
+    };
+    const std::string theirRecords = R"({"bestScores": {"alps": 1}, "percentages": {}, "steps": {}})";
+    const std::string theirSlot = "{\"description\": \"theirs\", \"playedSeconds\": 1}\ntheirs";
+    const auto theirs = [&] {
+        ASSERT_TRUE(Files::WriteAtomically(records, theirRecords));
+        ASSERT_TRUE(Files::WriteAtomically(slot, theirSlot));
+    };
+    const std::tuple<std::string, std::function<void()>, std::function<void()>> ways[] = {
+        {"held by another game from the start", theirs, [] {}},
+        {"swapped for one that another game holds", [] {},
+         [&] {
+             std::filesystem::rename(folder, TempFolder() + "/moved");
+             theirs();
+         }},
+    };
+    for (const auto& [way, atStart, swap] : ways) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(TempFolder() + "/moved");
+        atStart();
+        std::optional<OtherGame> other;
+        if (Files::Exists(records))
+            other.emplace(1);
+        Preferences::Load(true);
+        SignIn();
+        if (!other) {
+            EXPECT_THAT(reportAndCommit(100), ElementsAre(true, true)) << way;
+            swap();
+            other.emplace(1);
+        }
+        ASSERT_TRUE(other->Holds()) << way;
+        EXPECT_THAT(reportAndCommit(200), ElementsAre(false, false)) << way;
+        EXPECT_EQ(Files::Read(records), theirRecords) << way;
+        EXPECT_EQ(Files::Read(slot), theirSlot) << way;
+    }
+    TakeErrors();
+}
+
 TEST_F(HostServicesTest, TheRecordsAreWrittenThroughNothingPlantedAtTheNameOfADraft) {
     GamesClient& client = SignIn();
     int score = 0;

@@ -15,8 +15,10 @@ namespace {
 
 constexpr int kUnlockedPercent = 100;
 
+const std::string kRecordsFile = "games-service/records.json";
+
 std::string RecordsFile() {
-    return Files::DataFolder() + "/games-service/records.json";
+    return Files::DataFolder() + '/' + kRecordsFile;
 }
 
 } // namespace
@@ -31,8 +33,12 @@ void GamesClient::Records::Describe(TypeBuilder<Records>& type) {
 void GamesClient::Initialize(bool savedGamesEnabled) {
     m_isInitialized = true;
     m_hasSavedGames = savedGamesEnabled;
-    const std::optional<std::string> text = Files::Read(RecordsFile());
+    const Files::Folder folder =
+        Preferences::FolderForOtherFiles().value_or(Files::Folder{.path = Files::DataFolder()});
+    std::string failure;
+    const std::optional<std::string> text = Files::Read(folder, kRecordsFile, Files::kMostBytes, failure);
     m_replacesRecords = text.has_value();
+    m_recordsTurn = folder.turn;
     if (!text)
         return;
     try {
@@ -81,15 +87,19 @@ void GamesClient::IncrementAchievement(const Object& owner, const std::string& a
 void GamesClient::Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult) {
     Records changed = m_records;
     change(changed);
-    // The records are written whole from what this game read at its start, which the game that holds the data folder
-    // may have moved on from since.
-    const Files::IfThere ifThere = m_replacesRecords ? Files::IfThere::Replace : Files::IfThere::Keep;
-    const bool succeeded = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused) &&
-                           !Preferences::IsHeldElsewhere() &&
-                           Files::WriteAtomically(RecordsFile(), WriteJson(RecordOf(changed)).Dump(true), ifThere);
+    // The records are written whole from what this game read at its start, so only into the folder that it holds,
+    // which no other game writes, and over no records but those that it read or wrote there.
+    const std::optional<Files::Folder> folder = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused)
+                                                    ? Preferences::FolderForOtherFiles()
+                                                    : std::nullopt;
+    const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
+    const bool succeeded =
+        folder && Files::WriteAtomically(*folder, kRecordsFile, WriteJson(RecordOf(changed)).Dump(true),
+                                         replaces ? Files::IfThere::Replace : Files::IfThere::Keep);
     if (succeeded) {
         m_records = std::move(changed);
         m_replacesRecords = true;
+        m_recordsTurn = folder->turn;
     }
     UiThread::Post(owner, [succeeded, onResult = std::move(onResult)] { onResult(succeeded); });
 }
