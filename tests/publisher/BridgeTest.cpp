@@ -241,6 +241,30 @@ TEST_F(BridgeTest, TheLibrarysFilesOpenNothingPlantedAndNothingThatWaits) {
     EXPECT_EQ(Sdk::RemoteConfigs::GetLongValue("lives"), 5);
 }
 
+TEST_F(BridgeTest, TheJournalIsAppendedThroughNoLinkAndToNoFileOfAnotherName) {
+    namespace fs = std::filesystem;
+    Sdk::Analytics::Initialize();
+    const std::string journal = Files::DataFolder() + "/publisher/journal.jsonl";
+    const std::string elsewhere = TempFolder() + "/elsewhere";
+    const std::string nowhere = TempFolder() + "/nowhere";
+    const std::pair<std::string, std::function<void()>> plants[] = {
+        {"a link", [&] { fs::create_symlink(elsewhere, journal); }},
+        {"a link that leads nowhere", [&] { fs::create_symlink(nowhere, journal); }},
+        {"a second name", [&] { ASSERT_EQ(link(elsewhere.c_str(), journal.c_str()), 0); }},
+    };
+    for (const auto& [planted, plant] : plants) {
+        ASSERT_TRUE(Files::WriteAtomically(elsewhere, "someone else's\n"));
+        fs::create_directories(fs::path(journal).parent_path());
+        fs::remove(journal);
+        fs::remove(nowhere);
+        plant();
+        Sdk::Analytics::LogEvent("ride");
+        Step();
+        EXPECT_EQ(Files::Read(elsewhere), "someone else's\n") << planted;
+        EXPECT_FALSE(fs::exists(nowhere)) << planted;
+    }
+}
+
 TEST_F(BridgeTest, ConsentIsAskedForOnlyWhereItApplies) {
     static int completions;
     completions = 0;

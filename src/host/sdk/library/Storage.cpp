@@ -90,9 +90,14 @@ void Storage::AppendLine(const std::string& name, const std::string& line, std::
     if (!error && size + line.size() >= maxBytes) {
         fs::rename(path, path + ".old", error);
     }
-    const int file = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT);
-    if (file >= 0) {
+    // Unlike a file written whole, this one is written where it is found, so it must be the journal itself: no link,
+    // which would lead the lines elsewhere, and no file that has another name elsewhere.
+    const int file = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW);
+    struct stat facts {};
+    if (file >= 0 && fstat(file, &facts) == 0 && facts.st_nlink == 1) {
         WriteAll(file, line + '\n');
+    }
+    if (file >= 0) {
         close(file);
     }
 }
