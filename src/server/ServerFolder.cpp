@@ -1,7 +1,14 @@
 #include "server/ServerFolder.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <openssl/rand.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "common/Encription.h"
 #include "engine/core/Files.h"
@@ -30,6 +37,39 @@ constexpr std::string_view kFirstVersionFile = R"(<versions>
   </platform>
 </versions>
 )";
+
+/// Servers that start at once on one folder make what is missing there in turn: otherwise one could replace the keys
+/// that another has just made and uses, or pair its private key with the other's certificate. The turn is a lock on
+/// the folder, which is waited for a few seconds at most.
+class MakersTurn {
+public:
+    explicit MakersTurn(const std::string& folder) {
+        std::error_code shownByTheWrites;
+        std::filesystem::create_directories(folder, shownByTheWrites);
+        m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int tried = 0; m_folder >= 0 && flock(m_folder, LOCK_EX | LOCK_NB) != 0; ++tried) {
+            // Where the file system takes no locks, there is no turn to wait for.
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            if (tried == kMostTries) {
+                close(m_folder);
+                throw std::runtime_error(fmt::format("{} stays locked: another server may be starting on it.", folder));
+            }
+            std::this_thread::sleep_for(kPause);
+        }
+    }
+    MakersTurn(const MakersTurn&) = delete;
+    ~MakersTurn() {
+        if (m_folder >= 0)
+            close(m_folder);
+    }
+
+private:
+    static constexpr int kMostTries = 1000;
+    static constexpr std::chrono::milliseconds kPause{10};
+
+    int m_folder = -1;
+};
 
 std::string RandomText(std::size_t length, std::string_view alphabet) {
     std::string text;
@@ -61,6 +101,7 @@ std::string ReadKey(const Json& keys, std::string_view name, std::size_t length)
 
 ServerFolder::ServerFolder(std::string folder, std::string publicHost)
     : m_folder(std::move(folder)), m_publicHost(std::move(publicHost)) {
+    const MakersTurn turn(m_folder);
     PrepareKeys();
     PrepareCertificate();
     if (!Files::Exists(PathOf(kVersionFile)))
