@@ -135,6 +135,14 @@ std::string ServerFolder::PathOf(std::string_view file) const {
     return fmt::format("{}/{}", m_folder, file);
 }
 
+std::string ServerFolder::Read(std::string_view file) const {
+    std::string failure;
+    std::optional<std::string> content = Files::Read(PathOf(file), Files::kMostBytes, failure);
+    if (!content)
+        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), failure));
+    return std::move(*content);
+}
+
 void ServerFolder::Write(std::string_view file, std::string_view content) const {
     if (!Files::WriteAtomically(PathOf(file), content))
         throw std::runtime_error(fmt::format("The server cannot start without writing {}.", PathOf(file)));
@@ -148,8 +156,9 @@ void ServerFolder::PrepareKeys() {
                             .hashKey = RandomText(kHashKeyLength, kDigits)};
         Write(kKeysFile, ToJson(fresh).Dump(true) + '\n');
     }
-    m_keys = AtPlace(PathOf(kKeysFile), [this] {
-        const Json keys = Json::Parse(Files::Read(PathOf(kKeysFile)).value_or(""));
+    const std::string text = Read(kKeysFile);
+    m_keys = AtPlace(PathOf(kKeysFile), [&text] {
+        const Json keys = Json::Parse(text);
         return WebKeys{.requestKey = ReadKey(keys, "requestKey", Encription::kKeyLength),
                        .requestIv = ReadKey(keys, "requestIv", Encription::kIvLength),
                        .pushIv = ReadKey(keys, "pushIv", Encription::kIvLength),
@@ -164,7 +173,7 @@ void ServerFolder::PrepareCertificate() {
         Write(kPrivateKeyFile, fresh.privateKeyPem);
         Write(kCertificateFile, fresh.certificatePem);
     }
-    m_certificate = Files::Read(PathOf(kCertificateFile)).value_or("");
+    m_certificate = Read(kCertificateFile);
     if (!CertificateCovers(m_certificate, m_publicHost)) {
         throw std::runtime_error(fmt::format("{} is no certificate for {}. Remove it to have one made; every client "
                                              "will then need the new settings file.",

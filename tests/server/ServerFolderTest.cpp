@@ -1,9 +1,12 @@
 #include "server/ServerFolder.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <functional>
 
 #include "ServerProcess.h"
 #include "engine/core/Files.h"
@@ -62,6 +65,31 @@ TEST_F(ServerFolderTest, ServersThatStartAtOnceOnANewFolderAgreeOnWhatTheyMake) 
     }
     EXPECT_EQ(otherKeys, 0) << "starts where a server used other keys than those kept";
     EXPECT_EQ(unusable, 0) << "starts after which no server can use the folder";
+}
+
+TEST_F(ServerFolderTest, AKeyOrCertificateOfAnotherKindIsToldForWhatItIsAndLeftThere) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const std::pair<std::string, std::function<void(const std::string&)>> kinds[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    for (const char* file : {"keys.json", "certificate.pem"}) {
+        for (const auto& [kind, make] : kinds) {
+            fs::remove_all(folder);
+            const ServerFolder made(folder, "127.0.0.1");
+            const std::string path = folder + "/" + file;
+            fs::remove(path);
+            make(path);
+            const fs::file_type type = fs::symlink_status(path).type();
+            EXPECT_THAT([&] { const ServerFolder again(folder, "127.0.0.1"); },
+                        testing::ThrowsMessage<std::runtime_error>(
+                            testing::HasSubstr(path + " cannot be read: it is not a regular file")))
+                << kind;
+            EXPECT_EQ(fs::symlink_status(path).type(), type) << kind;
+        }
+    }
 }
 
 } // namespace
