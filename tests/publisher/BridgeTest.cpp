@@ -205,6 +205,14 @@ TEST_F(BridgeTest, TheJournalKeepsTheLatestRecordsWithinItsCap) {
         bytes += entry.file_size();
     EXPECT_LE(bytes, 512u * 1024);
     EXPECT_THAT(Files::Read(Files::DataFolder() + "/publisher/journal.jsonl"), Optional(HasSubstr(R"({"trees":5})")));
+
+    // Where the older records cannot be put aside, the journal stops at its cap.
+    const std::string journal = Files::DataFolder() + "/publisher/journal.jsonl";
+    std::filesystem::remove(journal + ".old");
+    std::filesystem::create_directory(journal + ".old");
+    for (int count = 0; count < 2000; ++count)
+        Sdk::Analytics::LogEvent(std::string(1000, 'x'));
+    EXPECT_LE(std::filesystem::file_size(journal), 256u * 1024);
 }
 
 TEST_F(BridgeTest, TheLibrarysFilesOpenNothingPlantedAndNothingThatWaits) {

@@ -89,6 +89,10 @@ void Storage::AppendLine(const std::string& name, const std::string& line, std::
     const std::uintmax_t size = fs::file_size(path, error);
     if (!error && size + line.size() >= maxBytes) {
         fs::rename(path, path + ".old", error);
+        // A file that cannot be put aside stays at its cap: the line is dropped.
+        if (error) {
+            return;
+        }
     }
     // Unlike a file written whole, this one is written where it is found, so it must be the journal itself: no link,
     // which would lead the lines elsewhere, and no file that has another name elsewhere.
