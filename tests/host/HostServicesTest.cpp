@@ -84,7 +84,8 @@ TEST_F(HostServicesTest, RecordsAndSavedGamesGoOnlyIntoTheFolderThatTheGameHolds
         Step(3);
         return answers;
     };
-    const std::string theirRecords = R"({"bestScores": {"alps": 1}, "percentages": {}, "steps": {}})";
+    // Damaged, which only the game that holds the folder may set aside.
+    const std::string theirRecords = R"({"bestScores": {"alps": 1}, "percentages": {)";
     const std::string theirSlot = "{\"description\": \"theirs\", \"playedSeconds\": 1}\ntheirs";
     const auto theirs = [&] {
         ASSERT_TRUE(Files::WriteAtomically(records, theirRecords));

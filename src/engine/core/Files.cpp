@@ -118,19 +118,18 @@ std::optional<std::pair<Descriptor, std::string>> MakeDraft(const Place& place) 
     return std::nullopt;
 }
 
-/// Puts the draft in the place of the file. Keeping what is there takes a rename that refuses to replace, or, where
-/// the file system has none, a second link, which refuses as well.
-bool PutInPlace(const Place& place, const std::string& draft, Files::IfThere ifThere) {
-    const int folder = place.folder.Number();
+/// Keeping what is there takes a rename that refuses to replace, or, where the file system has none, a second link,
+/// which refuses as well.
+bool Move(int folder, const std::string& from, const std::string& to, Files::IfThere ifThere) {
     if (ifThere == Files::IfThere::Replace)
-        return renameat(folder, draft.c_str(), folder, place.name.c_str()) == 0;
-    if (renameat2(folder, draft.c_str(), folder, place.name.c_str(), RENAME_NOREPLACE) == 0)
+        return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    if (linkat(folder, draft.c_str(), folder, place.name.c_str(), 0) != 0)
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0)
         return false;
-    unlinkat(folder, draft.c_str(), 0);
+    unlinkat(folder, from.c_str(), 0);
     return true;
 }
 
@@ -252,7 +251,7 @@ bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::
     std::optional<std::pair<Descriptor, std::string>> draft = MakeDraft(place);
     if (!draft)
         return fail(place.shown);
-    if (!WriteAndSync(draft->first, bytes) || !PutInPlace(place, draft->second, ifThere)) {
+    if (!WriteAndSync(draft->first, bytes) || !Move(place.folder.Number(), draft->second, place.name, ifThere)) {
         const int cause = errno;
         unlinkat(place.folder.Number(), draft->second.c_str(), 0);
         errno = cause;
@@ -265,6 +264,11 @@ bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::
 
 bool Files::WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere) {
     return WriteAtomically(Folder{}, path, bytes, ifThere);
+}
+
+bool Files::Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere) {
+    const auto [at, source] = Start(folder, from);
+    return Move(at, source, Start(folder, to).second, ifThere);
 }
 
 void Files::RemoveDrafts(int folder) {

@@ -48,6 +48,8 @@ enum class IfThere {
 [[nodiscard]] bool WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                    IfThere ifThere = IfThere::Replace);
 [[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere = IfThere::Replace);
+/// Gives the file in the folder another name there. Keep fails with EEXIST where that name is taken.
+bool Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
 /// Removes from the open folder the drafts that writes cut short by a crash have left there. Only a writer that no
 /// other can be writing beside, such as the one that holds the folder, may call it.
 void RemoveDrafts(int folder);

@@ -55,17 +55,19 @@ void Parse(const std::string& path, std::string_view text) {
         s_values[key] = ValueOf(path, key, value);
 }
 
-void SetAside(const std::string& path, std::string_view cause) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+/// Gives the file in the folder the first name of a damaged copy that is free.
+void SetAside(const Files::Folder& folder, const std::string& path, std::string_view cause) {
+    std::string aside = kFileName + ".damaged";
+    bool moved = false;
+    for (int number = 2; !(moved = Files::Rename(folder, kFileName, aside, Files::IfThere::Keep)) && errno == EEXIST;
+         ++number)
+        aside = fmt::format("{}.damaged{}", kFileName, number);
     if (!moved) {
         s_keptBecause = fmt::format("the damaged {} is in the way", path);
         s_keptCode = errno;
         s_keptCause = Files::CauseOf(s_keptCode);
     }
-    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? aside : path);
+    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? Files::DataFolder() + '/' + aside : path);
 }
 
 template <class T>
@@ -120,15 +122,15 @@ void Preferences::Load(bool holdFolder) {
     s_heldElsewhere = holdFolder && !folder && errno == EWOULDBLOCK;
     if (s_heldElsewhere)
         Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
-    s_turn = folder.value_or(ByPath()).turn;
 
     const std::string path = FilePath();
     // A career that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and
     // nothing replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears
     // later is replaced either.
     std::string failure;
-    const std::optional<std::string> text =
-        Files::Read(folder.value_or(ByPath()), kFileName, kMostCareerBytes, failure);
+    const Files::Folder from = folder.value_or(ByPath());
+    s_turn = from.turn;
+    const std::optional<std::string> text = Files::Read(from, kFileName, kMostCareerBytes, failure);
     if (!text && (errno == ENOENT || errno == ENOTDIR))
         return;
     if (!text) {
@@ -143,7 +145,11 @@ void Preferences::Load(bool holdFolder) {
         s_replaces = true;
     } catch (const ContentError& error) {
         s_values.clear();
-        SetAside(path, error.what());
+        // The game that holds the folder sets it aside, if it is still damaged when that one reads it.
+        if (s_heldElsewhere)
+            Log::Warning("{} is damaged ({})", path, error.what());
+        else
+            SetAside(from, path, error.what());
     }
 }
 

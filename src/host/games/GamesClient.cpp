@@ -1,7 +1,5 @@
 #include "host/games/GamesClient.h"
 
-#include <cstdio>
-
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
@@ -33,8 +31,8 @@ void GamesClient::Records::Describe(TypeBuilder<Records>& type) {
 void GamesClient::Initialize(bool savedGamesEnabled) {
     m_isInitialized = true;
     m_hasSavedGames = savedGamesEnabled;
-    const Files::Folder folder =
-        Preferences::FolderForOtherFiles().value_or(Files::Folder{.path = Files::DataFolder()});
+    const std::optional<Files::Folder> writable = Preferences::FolderForOtherFiles();
+    const Files::Folder folder = writable.value_or(Files::Folder{.path = Files::DataFolder()});
     std::string failure;
     const std::optional<std::string> text = Files::Read(folder, kRecordsFile, Files::kMostBytes, failure);
     m_replacesRecords = text.has_value();
@@ -44,9 +42,11 @@ void GamesClient::Initialize(bool savedGamesEnabled) {
     try {
         m_records = FromJson<Records>(Json::Parse(*text));
     } catch (const ContentError& error) {
-        Log::Warning("{} is damaged and was set aside: {}", RecordsFile(), error.what());
-        std::rename(RecordsFile().c_str(), (RecordsFile() + ".damaged").c_str());
         m_replacesRecords = false;
+        // A game that another one shuts out leaves them to that one.
+        const bool isSetAside =
+            writable && Files::Rename(folder, kRecordsFile, kRecordsFile + ".damaged", Files::IfThere::Replace);
+        Log::Warning("{} is damaged{}: {}", RecordsFile(), isSetAside ? " and was set aside" : "", error.what());
     }
 }
 

@@ -366,6 +366,13 @@ TEST_F(Storage, ASecondGameOnTheFolderNeverSavesAndOneThatDiedKeepsNobodyOut) {
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 2);
     EXPECT_FALSE(Preferences::Save());
+    // Nor does it set aside a career that it finds damaged: that is left to the first.
+    const std::optional<std::string> firsts = Files::Read(PreferencesFile());
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), "{\"career\": "));
+    Preferences::Load(true);
+    EXPECT_EQ(Files::Read(PreferencesFile()), "{\"career\": ");
+    EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged"));
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), *firsts));
 
     first.Kill();
     Preferences::Load(true);
