@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/gui/Gui.h"
@@ -148,6 +150,26 @@ TEST_F(HostServicesTest, RecordsThatAppearAfterTheStartAreKept) {
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_EQ(Files::Read(records), Files::Read(kept));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(HostServicesTest, RecordsInAFolderThatTookThePlaceOfTheGamesAreKept) {
+    const std::string folder = Files::DataFolder();
+    const std::string records = folder + "/games-service/records.json";
+    Preferences::Load(true);
+    GamesClient& client = SignIn();
+    std::vector<bool> answers;
+    client.ReportScore(m_owner, "alps", 100, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    std::filesystem::rename(folder, TempFolder() + "/moved");
+    std::filesystem::create_directories(folder + "/games-service");
+    std::filesystem::copy_file(TempFolder() + "/moved/games-service/records.json", records);
+    const std::optional<std::string> copied = Files::Read(records);
+
+    client.ReportScore(m_owner, "alps", 200, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_EQ(Files::Read(records), copied);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::strerror(EEXIST))));
 }
 
 TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne) {
