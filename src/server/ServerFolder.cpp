@@ -1,7 +1,14 @@
 #include "server/ServerFolder.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <openssl/rand.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "common/Encription.h"
 #include "engine/core/Files.h"
@@ -30,6 +37,39 @@ constexpr std::string_view kFirstVersionFile = R"(<versions>
   </platform>
 </versions>
 )";
+
+/// Servers that start at once on one folder make what is missing there in turn: otherwise one could replace the keys
+/// that another has just made and uses, or pair its private key with the other's certificate. The turn is a lock on
+/// the folder, which is waited for a few seconds at most.
+class MakersTurn {
+public:
+    explicit MakersTurn(const std::string& folder) {
+        std::error_code shownByTheWrites;
+        std::filesystem::create_directories(folder, shownByTheWrites);
+        m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        for (int tried = 0; m_folder >= 0 && flock(m_folder, LOCK_EX | LOCK_NB) != 0; ++tried) {
+            // Where the file system takes no locks, there is no turn to wait for.
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            if (tried == kMostTries) {
+                close(m_folder);
+                throw std::runtime_error(fmt::format("{} stays locked: another server may be starting on it.", folder));
+            }
+            std::this_thread::sleep_for(kPause);
+        }
+    }
+    MakersTurn(const MakersTurn&) = delete;
+    ~MakersTurn() {
+        if (m_folder >= 0)
+            close(m_folder);
+    }
+
+private:
+    static constexpr int kMostTries = 1000;
+    static constexpr std::chrono::milliseconds kPause{10};
+
+    int m_folder = -1;
+};
 
 std::string RandomText(std::size_t length, std::string_view alphabet) {
     std::string text;
@@ -61,6 +101,7 @@ std::string ReadKey(const Json& keys, std::string_view name, std::size_t length)
 
 ServerFolder::ServerFolder(std::string folder, std::string publicHost)
     : m_folder(std::move(folder)), m_publicHost(std::move(publicHost)) {
+    const MakersTurn turn(m_folder);
     PrepareKeys();
     PrepareCertificate();
     if (!Files::Exists(PathOf(kVersionFile)))
@@ -94,6 +135,14 @@ std::string ServerFolder::PathOf(std::string_view file) const {
     return fmt::format("{}/{}", m_folder, file);
 }
 
+std::string ServerFolder::Read(std::string_view file) const {
+    std::string failure;
+    std::optional<std::string> content = Files::Read(PathOf(file), Files::kMostBytes, failure);
+    if (!content)
+        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), failure));
+    return std::move(*content);
+}
+
 void ServerFolder::Write(std::string_view file, std::string_view content) const {
     if (!Files::WriteAtomically(PathOf(file), content))
         throw std::runtime_error(fmt::format("The server cannot start without writing {}.", PathOf(file)));
@@ -107,8 +156,9 @@ void ServerFolder::PrepareKeys() {
                             .hashKey = RandomText(kHashKeyLength, kDigits)};
         Write(kKeysFile, ToJson(fresh).Dump(true) + '\n');
     }
-    m_keys = AtPlace(PathOf(kKeysFile), [this] {
-        const Json keys = Json::Parse(Files::Read(PathOf(kKeysFile)).value_or(""));
+    const std::string text = Read(kKeysFile);
+    m_keys = AtPlace(PathOf(kKeysFile), [&text] {
+        const Json keys = Json::Parse(text);
         return WebKeys{.requestKey = ReadKey(keys, "requestKey", Encription::kKeyLength),
                        .requestIv = ReadKey(keys, "requestIv", Encription::kIvLength),
                        .pushIv = ReadKey(keys, "pushIv", Encription::kIvLength),
@@ -123,7 +173,7 @@ void ServerFolder::PrepareCertificate() {
         Write(kPrivateKeyFile, fresh.privateKeyPem);
         Write(kCertificateFile, fresh.certificatePem);
     }
-    m_certificate = Files::Read(PathOf(kCertificateFile)).value_or("");
+    m_certificate = Read(kCertificateFile);
     if (!CertificateCovers(m_certificate, m_publicHost)) {
         throw std::runtime_error(fmt::format("{} is no certificate for {}. Remove it to have one made; every client "
                                              "will then need the new settings file.",

@@ -19,6 +19,8 @@ public:
 
 private:
     std::string PathOf(std::string_view file) const;
+    /// Throws std::runtime_error that says why it cannot be read, such as that it is no regular file.
+    std::string Read(std::string_view file) const;
     void Write(std::string_view file, std::string_view content) const;
     void PrepareKeys();
     void PrepareCertificate();

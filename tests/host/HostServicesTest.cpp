@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/gui/Gui.h"
@@ -7,6 +9,7 @@
 #include "host/games/SavedGames.h"
 #include "support/EngineTest.h"
 #include "support/OtherGame.h"
+#include "support/PlantedDraft.h"
 
 using namespace testing;
 
@@ -64,6 +67,109 @@ TEST_F(HostServicesTest, AGameThatDoesNotHoldTheDataFolderKeepsNoRecords) {
     Step();
     EXPECT_THAT(answers, ElementsAre(false, false));
     EXPECT_FALSE(Files::Exists(Files::DataFolder() + "/games-service/records.json"));
+}
+
+TEST_F(HostServicesTest, RecordsAndSavedGamesGoOnlyIntoTheFolderThatTheGameHolds) {
+    const std::string folder = Files::DataFolder();
+    const std::string records = folder + "/games-service/records.json";
+    const std::string slot = folder + "/games-service/slots/career.slot";
+    const auto reportAndCommit = [&](std::int64_t score) {
+        GamesClient& client = GamesClient::Instance();
+        std::vector<int> answers;
+        client.ReportScore(m_owner, "alps", score, [&](bool succeeded) { answers.push_back(succeeded); });
+        SavedGames::Open(m_owner, "career", [&](SavedGameStatus, const SavedGameMetadata& opened) {
+            SavedGameMetadata open = opened;
+            SavedGames::Commit(m_owner, open, std::to_string(score), [&](SavedGameStatus status, auto&) {
+                answers.push_back(status == SavedGameStatus::Success);
+            });
+        });
+        Step(3);
+        return answers;
+    };
+    // Damaged, which only the game that holds the folder may set aside.
+    const std::string theirRecords = R"({"bestScores": {"alps": 1}, "percentages": {)";
+    const std::string theirSlot = "{\"description\": \"theirs\", \"playedSeconds\": 1}\ntheirs";
+    const auto theirs = [&] {
+        ASSERT_TRUE(Files::WriteAtomically(records, theirRecords));
+        ASSERT_TRUE(Files::WriteAtomically(slot, theirSlot));
+    };
+    const std::tuple<std::string, std::function<void()>, std::function<void()>> ways[] = {
+        {"held by another game from the start", theirs, [] {}},
+        {"swapped for one that another game holds", [] {},
+         [&] {
+             std::filesystem::rename(folder, TempFolder() + "/moved");
+             theirs();
+         }},
+    };
+    for (const auto& [way, atStart, swap] : ways) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(TempFolder() + "/moved");
+        atStart();
+        std::optional<OtherGame> other;
+        if (Files::Exists(records))
+            other.emplace(1);
+        Preferences::Load(true);
+        SignIn();
+        if (!other) {
+            EXPECT_THAT(reportAndCommit(100), ElementsAre(true, true)) << way;
+            swap();
+            other.emplace(1);
+        }
+        ASSERT_TRUE(other->Holds()) << way;
+        EXPECT_THAT(reportAndCommit(200), ElementsAre(false, false)) << way;
+        EXPECT_EQ(Files::Read(records), theirRecords) << way;
+        EXPECT_EQ(Files::Read(slot), theirSlot) << way;
+    }
+    TakeErrors();
+}
+
+TEST_F(HostServicesTest, TheRecordsAreWrittenThroughNothingPlantedAtTheNameOfADraft) {
+    GamesClient& client = SignIn();
+    int score = 0;
+    ExpectWritesOpenNothingPlanted(Files::DataFolder() + "/games-service/records.json", [&] {
+        bool succeeded = false;
+        client.ReportScore(m_owner, "alps", ++score, [&](bool answer) { succeeded = answer; });
+        Step();
+        return succeeded;
+    });
+}
+
+TEST_F(HostServicesTest, RecordsThatAppearAfterTheStartAreKept) {
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::string kept = TempFolder() + "/records.json";
+    SignIn().ReportScore(m_owner, "alps", 7200, [](bool) {});
+    std::filesystem::rename(records, kept);
+    Restart();
+
+    GamesClient& client = SignIn();
+    std::filesystem::copy_file(kept, records);
+    std::vector<bool> answers;
+    for (int report = 0; report < 2; ++report)
+        client.ReportScore(m_owner, "pipe", 500, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(false, false));
+    EXPECT_EQ(Files::Read(records), Files::Read(kept));
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(HostServicesTest, RecordsInAFolderThatTookThePlaceOfTheGamesAreKept) {
+    const std::string folder = Files::DataFolder();
+    const std::string records = folder + "/games-service/records.json";
+    Preferences::Load(true);
+    GamesClient& client = SignIn();
+    std::vector<bool> answers;
+    client.ReportScore(m_owner, "alps", 100, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    std::filesystem::rename(folder, TempFolder() + "/moved");
+    std::filesystem::create_directories(folder + "/games-service");
+    std::filesystem::copy_file(TempFolder() + "/moved/games-service/records.json", records);
+    const std::optional<std::string> copied = Files::Read(records);
+
+    client.ReportScore(m_owner, "alps", 200, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(true, false));
+    EXPECT_EQ(Files::Read(records), copied);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::strerror(EEXIST))));
 }
 
 TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne) {

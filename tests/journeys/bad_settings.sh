@@ -3,17 +3,24 @@ set -euo pipefail
 bin=$1
 source support.bash
 
-refuses() {
-    echo "$2" >"$scratch/settings.json"
+refusesFile() {
     status=0
-    "$bin/zemikon-drive" --settings "$scratch/settings.json" /dev/null 2>"$scratch/log" || status=$?
+    "$bin/zemikon-drive" --settings "$2" /dev/null 2>"$scratch/log" || status=$?
     cat "$scratch/log"
     [ $status = 1 ] && [ "$(grep -c '^error: ' "$scratch/log")" = 1 ] && grep -q "$1" "$scratch/log"
+}
+refuses() {
+    echo "$2" >"$scratch/settings.json"
+    refusesFile "$1" "$scratch/settings.json"
 }
 refuses processors '{"device": {"processors": 1e30}}'
 refuses device.network '{"device": {"network": "wifi"}}'
 refuses match.port '{"match": {"port": 99999}}'
 refuses cloudEnable '{"plugins": {"cloudEnable": true}}'
+# Nor one that never ends, or would keep it waiting.
+refusesFile "not a regular file" /dev/zero
+mkfifo "$scratch/pipe"
+refusesFile "not a regular file" "$scratch/pipe"
 
 # Nor does it start in a scene that needs the start-up to have run.
 grep -q "through the menus" <("$bin/zemikon-drive" --scene main_menu /dev/null 2>&1)

@@ -21,5 +21,5 @@ lines "$menus" "until scene main_menu 5" | "$driver" --data-dir "$career" -
 cp "$career/preferences.json" "$scratch/before.json"
 lines "until scene main_menu 5" "until popup = POPUP_SMALL 5" 'expect texts has "another window of this game"' \
     "tap BTN_CLOSE" 'profile {"playerName": "OTHER"}' "tap MODES/2" "until scene character_mod 5" "expect errors = 0" |
-    flock "$career/preferences.lock" "$driver" --data-dir "$career" -
+    flock "$career" "$driver" --data-dir "$career" -
 cmp "$career/preferences.json" "$scratch/before.json"

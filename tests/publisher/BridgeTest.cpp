@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
@@ -22,6 +25,8 @@
 #include "publisher/modules/RemoteConfigs.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackPeer.h"
+#include "support/PipeReleaser.h"
+#include "support/PlantedDraft.h"
 
 using namespace testing;
 using Sdk = PelluxSdk;
@@ -200,6 +205,72 @@ TEST_F(BridgeTest, TheJournalKeepsTheLatestRecordsWithinItsCap) {
         bytes += entry.file_size();
     EXPECT_LE(bytes, 512u * 1024);
     EXPECT_THAT(Files::Read(Files::DataFolder() + "/publisher/journal.jsonl"), Optional(HasSubstr(R"({"trees":5})")));
+
+    // Where the older records cannot be put aside, the journal stops at its cap.
+    const std::string journal = Files::DataFolder() + "/publisher/journal.jsonl";
+    std::filesystem::remove(journal + ".old");
+    std::filesystem::create_directory(journal + ".old");
+    for (int count = 0; count < 2000; ++count)
+        Sdk::Analytics::LogEvent(std::string(1000, 'x'));
+    EXPECT_LE(std::filesystem::file_size(journal), 256u * 1024);
+}
+
+TEST_F(BridgeTest, TheLibrarysFilesOpenNothingPlantedAndNothingThatWaits) {
+    Sdk::Events::AddListener(SdkEvent::REMOTE_CONFIGS_Applied, Noting());
+    Sdk::Events::AddListener(SdkEvent::REMOTE_CONFIGS_DownloadFailed, Noting());
+    Sdk::RemoteConfigs::Initialize();
+    Sdk::Analytics::Initialize();
+    const LoopbackPeer peer(LoopbackPeer::Reply(R"({"lives": 5})"));
+    ASSERT_TRUE(Sdk::LoadConfig(Json::Map({{"remote_configs", Json::Map({{"url", peer.Url()}})}}).Dump()));
+    const std::string values = Files::DataFolder() + "/publisher/remote-values.json";
+    ExpectWritesOpenNothingPlanted(values, [&] {
+        m_heard.clear();
+        Sdk::RemoteConfigs::DownloadAndApplyRemoteConfig();
+        return AwaitReal([&] { return !m_heard.empty(); }) && Value(m_heard, ElementsAre(HasSubstr("_applied")));
+    });
+
+    // Pipes where it reads and where it appends: neither is waited for, nor taken for a file.
+    const std::string journal = Files::DataFolder() + "/publisher/journal.jsonl";
+    for (const std::string& pipe : {values, journal}) {
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    }
+    // Being read, the journal's pipe would let a writer open it without waiting.
+    const int journalReader = open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    {
+        const PipeReleaser release(values, R"({"lives": 7})");
+        Sdk::RemoteConfigs::ApplyCachedRemoteConfig();
+        Sdk::Analytics::LogEvent("ride");
+        Step();
+    }
+    char bytes[64];
+    EXPECT_LE(read(journalReader, bytes, sizeof bytes), 0) << "something was written into the pipe";
+    close(journalReader);
+    EXPECT_EQ(Sdk::RemoteConfigs::GetLongValue("lives"), 5);
+}
+
+TEST_F(BridgeTest, TheJournalIsAppendedThroughNoLinkAndToNoFileOfAnotherName) {
+    namespace fs = std::filesystem;
+    Sdk::Analytics::Initialize();
+    const std::string journal = Files::DataFolder() + "/publisher/journal.jsonl";
+    const std::string elsewhere = TempFolder() + "/elsewhere";
+    const std::string nowhere = TempFolder() + "/nowhere";
+    const std::pair<std::string, std::function<void()>> plants[] = {
+        {"a link", [&] { fs::create_symlink(elsewhere, journal); }},
+        {"a link that leads nowhere", [&] { fs::create_symlink(nowhere, journal); }},
+        {"a second name", [&] { ASSERT_EQ(link(elsewhere.c_str(), journal.c_str()), 0); }},
+    };
+    for (const auto& [planted, plant] : plants) {
+        ASSERT_TRUE(Files::WriteAtomically(elsewhere, "someone else's\n"));
+        fs::create_directories(fs::path(journal).parent_path());
+        fs::remove(journal);
+        fs::remove(nowhere);
+        plant();
+        Sdk::Analytics::LogEvent("ride");
+        Step();
+        EXPECT_EQ(Files::Read(elsewhere), "someone else's\n") << planted;
+        EXPECT_FALSE(fs::exists(nowhere)) << planted;
+    }
 }
 
 TEST_F(BridgeTest, ConsentIsAskedForOnlyWhereItApplies) {

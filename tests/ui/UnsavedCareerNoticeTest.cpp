@@ -1,7 +1,10 @@
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "UITest.h"
 #include "engine/core/Files.h"
@@ -121,6 +124,7 @@ TEST_F(UnsavedCareerNoticeTest, TheCauseIsToldInThePlayersLanguageAndInTheSystem
         std::filesystem::remove(career);
         Preferences::Load();
     };
+    int heldElsewhere = -1;
     struct Way {
         std::function<void()> breakIt;
         std::function<void()> mendIt;
@@ -144,6 +148,28 @@ TEST_F(UnsavedCareerNoticeTest, TheCauseIsToldInThePlayersLanguageAndInTheSystem
              Preferences::Load();
          },
          removeIt, std::strerror(ELOOP), kNotRead},
+        {[&] {
+             ASSERT_TRUE(Files::WriteAtomically(career, "{}"));
+             std::filesystem::resize_file(career, 1 << 30);
+             Preferences::Load();
+         },
+         removeIt, "sie ist viel größer, als eine Karriere sein kann", kNotRead},
+        // Another program holds the folder, which this game could not hold as it started.
+        {[&] {
+             BreakTheFolder();
+             Preferences::Load(true);
+             MendTheFolder();
+             std::filesystem::create_directories(folder);
+             heldElsewhere = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+             flock(heldElsewhere, LOCK_EX);
+         },
+         [&] { close(heldElsewhere); }, "die Karriere dort ist in einem anderen Programm geöffnet", kNotSaved},
+        {[&] {
+             removeIt();
+             ASSERT_TRUE(Files::WriteAtomically(career, "{}"));
+         },
+         removeIt, "Seit dem Start des Spiels ist in " + folder + " eine Karriere aufgetaucht",
+         "Starte das Spiel neu, um sie zu spielen"},
     };
     for (const auto& [breakIt, mendIt, told, notice] : ways) {
         breakIt();

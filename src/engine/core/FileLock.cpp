@@ -1,43 +1,100 @@
 #include "engine/core/FileLock.h"
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include <utility>
 
 namespace {
 
+constexpr int kTries = 5;
+constexpr std::chrono::milliseconds kPause{4};
+
 std::string s_heldPath;
 int s_held = -1;
+int s_turn = 0;
+
+bool IsSame(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool IsTheHeldFolder(int folder) {
+    struct stat facts {};
+    struct stat held {};
+    return s_held >= 0 && fstat(folder, &facts) == 0 && fstat(s_held, &held) == 0 && IsSame(facts, held);
+}
+
+bool PathNames(const std::string& path, int folder) {
+    struct stat named {};
+    struct stat facts {};
+    return stat(path.c_str(), &named) == 0 && fstat(folder, &facts) == 0 && IsSame(named, facts);
+}
+
+/// One try, without waiting. The folder held so far stays held until another is taken: the path may come back to it.
+Files::Hold TryToHold(const std::string& path) {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return Files::Hold::Failed;
+    if (IsTheHeldFolder(folder)) {
+        close(folder);
+        s_heldPath = path;
+        return Files::Hold::Kept;
+    }
+    int locked = 0;
+    do
+        locked = flock(folder, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int cause = errno;
+        close(folder);
+        errno = cause;
+        return cause == EWOULDBLOCK ? Files::Hold::HeldElsewhere : Files::Hold::Failed;
+    }
+    if (!PathNames(path, folder)) {
+        // Swapped between opening and locking: the one there now is tried next.
+        close(folder);
+        errno = EBUSY;
+        return Files::Hold::Failed;
+    }
+    if (s_held >= 0)
+        close(s_held);
+    s_held = folder;
+    s_heldPath = path;
+    ++s_turn;
+    // No other game writes here now, so a draft that is here is one that a crash left behind.
+    Files::RemoveDrafts(folder);
+    return Files::Hold::Taken;
+}
 
 } // namespace
 
-bool Files::HoldLock(const std::string& path) {
-    if (s_held >= 0 && s_heldPath == path)
-        return true;
-    if (s_held >= 0)
-        close(std::exchange(s_held, -1));
+Files::Hold Files::HoldFolder(const std::string& path) {
+    if (s_held >= 0 && s_heldPath == path && PathNames(path, s_held))
+        return Hold::Kept;
 
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), ignored);
-    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-        descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC); // a folder made read-only after the lock file
-    if (descriptor < 0)
-        return true;
-    int locked = 0;
-    do
-        locked = flock(descriptor, LOCK_EX | LOCK_NB);
-    while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        const bool heldElsewhere = errno == EWOULDBLOCK;
-        close(descriptor);
-        return !heldElsewhere;
+    std::error_code notMade;
+    std::filesystem::create_directories(path, notMade);
+    for (int attempt = 1;; ++attempt) {
+        const Hold hold = TryToHold(path);
+        // A folder that is not there says less than why it could not be made, unless something else was in the way,
+        // such as a link that leads nowhere.
+        if (hold == Hold::Failed && errno == ENOENT && notMade && notMade != std::errc::file_exists)
+            errno = notMade.value();
+        const bool mayPass = hold == Hold::HeldElsewhere || (hold == Hold::Failed && errno == EBUSY);
+        if (!mayPass || attempt == kTries)
+            return hold;
+        std::this_thread::sleep_for(kPause);
     }
-    s_heldPath = path;
-    s_held = descriptor;
-    return true;
+}
+
+Files::Folder Files::HeldFolder() {
+    if (s_held < 0)
+        return {};
+    return {.descriptor = s_held, .path = s_heldPath, .turn = s_turn};
 }

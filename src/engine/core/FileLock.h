@@ -2,13 +2,29 @@
 
 #include <string>
 
+#include "engine/core/Files.h"
+
 namespace Files {
 
-/// Holds an advisory lock on the file, made with its folder if need be, for the rest of the process. The kernel lets go
-/// of it when the process ends, however it ends, so the lock of a program that died keeps nobody out; a program that
-/// this one starts does not inherit it. One file is held at a time: holding another lets go of the first.
-/// False only when another process holds it. A file that cannot be made at all counts as held, since nothing can be
-/// written beside it either, and that failure is reported where it happens.
-bool HoldLock(const std::string& path);
+/// How holding a folder went.
+enum class Hold {
+    Kept,          ///< it was held already, and the path still names it
+    Taken,         ///< it is held from now on: the first time, or the path has come to name another folder
+    HeldElsewhere, ///< another process holds it
+    Failed,        ///< it cannot be made, opened or locked; errno says why
+};
+
+/// Holds an advisory lock on the folder itself, made if need be, for the rest of the process: no file beside it, which
+/// could be deleted, swapped or made unopenable, stands in for it. The lock is taken without waiting, and tried again a
+/// few times within some milliseconds for a holder that lets go at once. It counts only while the path names the folder
+/// that was locked: that is checked after locking and at every call, and a folder that the path has left is let go of
+/// for the one that is there now, once that is taken; a path that comes back to the folder held finds it kept. Taking a
+/// folder removes the drafts that a crash of its last holder left in it (see RemoveDrafts). The kernel lets go of the
+/// lock when the process ends, however it ends, so the lock of a program that died keeps nobody out; a program that
+/// this one starts does not inherit it. One folder is held at a time: holding another lets go of the first.
+Hold HoldFolder(const std::string& path);
+/// The folder held now, open, so that what is written in it goes there and nowhere else, wherever its path leads by
+/// then; none, without a descriptor or a turn, while no folder is held. Its turn tells a folder taken later from it.
+Folder HeldFolder();
 
 } // namespace Files

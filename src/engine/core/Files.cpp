@@ -1,13 +1,19 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/file.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -17,11 +23,21 @@ namespace fs = std::filesystem;
 
 std::string s_dataFolder;
 
+constexpr std::string_view kDraftMark = ".draft-";
+constexpr std::string_view kDraftLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kDraftLetterCount = 6;
+
 /// An open file that closes itself.
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : m_number(open(path.c_str(), flags | O_CLOEXEC, 0600)) {}
-    Descriptor(const Descriptor&) = delete;
+    explicit Descriptor(int number) : m_number(number) {}
+    Descriptor(int folder, const std::string& name, int flags)
+        : m_number(openat(folder, name.c_str(), flags | O_CLOEXEC)) {}
+    Descriptor(Descriptor&& other) noexcept : m_number(std::exchange(other.m_number, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(m_number, other.m_number);
+        return *this;
+    }
     ~Descriptor() {
         const int cause = errno;
         if (IsOpen())
@@ -36,10 +52,43 @@ private:
     int m_number;
 };
 
-bool WriteAndSync(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen())
-        return false;
+/// A name in an open folder, and the path by which it is shown.
+struct Place {
+    Descriptor folder;
+    std::string name;
+    std::string shown;
+};
+
+/// Where a name of the folder starts from: its descriptor, or the current folder with the name joined to its path.
+std::pair<int, std::string> Start(const Files::Folder& folder, const std::string& name) {
+    if (folder.descriptor >= 0)
+        return {folder.descriptor, name};
+    return {AT_FDCWD, folder.path.empty() ? name : folder.path + '/' + name};
+}
+
+std::string Shown(const Files::Folder& folder, const std::string& name) {
+    return folder.path.empty() ? name : folder.path + '/' + name;
+}
+
+/// Opens the folder at `path`, seen from the folder `at`, making what is missing of it as it goes. Opened for
+/// naming only, it needs no right to list what is in it.
+Descriptor OpenFolder(int at, const fs::path& path) {
+    Descriptor folder(at, path.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY);
+    for (const fs::path& part : path.relative_path()) {
+        if (!folder.IsOpen())
+            break;
+        if (part.empty())
+            continue;
+        // What is there already shows in the opening; a folder that could not be made says why it is missing.
+        const int notMade = mkdirat(folder.Number(), part.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
+        folder = Descriptor(folder.Number(), part, O_PATH | O_DIRECTORY);
+        if (!folder.IsOpen() && errno == ENOENT && notMade)
+            errno = notMade;
+    }
+    return folder;
+}
+
+bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
@@ -49,39 +98,80 @@ bool WriteAndSync(const std::string& path, std::string_view bytes) {
     return fsync(file.Number()) == 0;
 }
 
-/// Where a link leads, link after link; the path itself when it is no link. Links that go round in a circle, or more
-/// than the system would follow, fail with ELOOP.
-std::optional<std::string> ThroughLinks(std::string path) {
+/// Makes a draft of the file beside it, under a name that cannot be foreseen, so that nothing can be put there first:
+/// made with O_CREAT | O_EXCL | O_NOFOLLOW, the draft is never a file that was there, nor one that a link leads to.
+std::optional<std::pair<Descriptor, std::string>> MakeDraft(const Place& place) {
+    constexpr int kMostNames = 100;
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
+    for (int tried = 0; tried < kMostNames; ++tried) {
+        std::string draft = place.name + std::string(kDraftMark);
+        for (std::size_t count = 0; count < kDraftLetterCount; ++count)
+            draft += kDraftLetters[letter(random)];
+        Descriptor file(
+            openat(place.folder.Number(), draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.IsOpen())
+            return std::pair(std::move(file), std::move(draft));
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+/// Keeping what is there takes a rename that refuses to replace, or, where the file system has none, a second link,
+/// which refuses as well.
+bool Move(int folder, const std::string& from, const std::string& to, Files::IfThere ifThere) {
+    if (ifThere == Files::IfThere::Replace)
+        return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+    if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0)
+        return false;
+    unlinkat(folder, from.c_str(), 0);
+    return true;
+}
+
+/// Where a link leads, link after link, making the folders on the way if need be; the place itself when it is no link.
+/// Links that go round in a circle, or more than the system would follow, fail with ELOOP.
+std::optional<Place> ThroughLinks(Place place) {
     constexpr int kMostLinks = 40;
     for (int link = 0;; ++link) {
-        std::error_code failure;
-        // Whatever keeps the path from being looked at, the write meets again and reports.
-        if (!fs::is_symlink(fs::symlink_status(path, failure)))
-            return path;
-        if (link == kMostLinks) {
-            errno = ELOOP;
+        char target[PATH_MAX];
+        const ssize_t length = readlinkat(place.folder.Number(), place.name.c_str(), target, sizeof target);
+        // Whatever keeps the place from being looked at, the write meets again and reports.
+        if (length < 0)
+            return place;
+        if (link == kMostLinks || length == sizeof target) {
+            errno = link == kMostLinks ? ELOOP : ENAMETOOLONG;
             return std::nullopt;
         }
-        const fs::path target = fs::read_symlink(path, failure);
-        if (failure) {
-            errno = failure.value();
+        const fs::path leadsTo(std::string(target, static_cast<std::size_t>(length)));
+        place.shown = leadsTo.is_absolute() ? leadsTo : fs::path(place.shown).parent_path() / leadsTo;
+        place.folder = OpenFolder(place.folder.Number(), leadsTo.parent_path());
+        place.name = leadsTo.filename();
+        if (!place.folder.IsOpen())
             return std::nullopt;
-        }
-        path = target.is_absolute() ? target : fs::path(path).parent_path() / target;
     }
 }
 
-/// Reads to the end of what is open.
-std::optional<std::string> ReadAll(const Descriptor& file, const struct stat& facts) {
+/// Reads to the end of what is open, failing with EFBIG past `mostBytes`: the size that the file gave when it was
+/// opened is no promise, since it may grow, and some files that the system makes up give none.
+std::optional<std::string> ReadAll(const Descriptor& file, const struct stat& facts, std::size_t mostBytes) {
     std::string bytes;
     // Room for the whole file from the start: grown by doubling, a large file would keep up to twice its size.
     if (facts.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(facts.st_size));
+        bytes.reserve(std::min(static_cast<std::size_t>(facts.st_size), mostBytes));
     char block[1 << 14];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR)
             return std::nullopt;
         bytes.append(block, std::max<ssize_t>(count, 0));
+        if (bytes.size() > mostBytes) {
+            errno = EFBIG;
+            return std::nullopt;
+        }
     }
     return bytes;
 }
@@ -99,71 +189,103 @@ bool Files::Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Files::Read(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
-    if (!file.IsOpen())
-        return std::nullopt;
-    struct stat facts {};
-    fstat(file.Number(), &facts);
-    return ReadAll(file, facts);
-}
-
-std::optional<std::string> Files::ReadRegular(const std::string& path, std::string& failure) {
+std::optional<std::string> Files::Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
+                                       std::string& failure) {
     const auto refuse = [&failure](int cause) {
         failure = CauseOf(cause);
         errno = cause;
         return std::nullopt;
     };
-    // Opened once and looked at as opened: the path could be made to lead elsewhere in between.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    // Opened once and looked at as opened: the path could be made to lead elsewhere in between. Opening a pipe so
+    // neither waits for a writer nor lets one go on.
+    const auto [at, relative] = Start(folder, name);
+    const Descriptor file(at, relative, O_RDONLY | O_NONBLOCK);
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
         return refuse(errno);
     if (!S_ISREG(facts.st_mode))
         return refuse(kNotRegularFile);
-    std::optional<std::string> bytes = ReadAll(file, facts);
+    if (static_cast<std::uintmax_t>(facts.st_size) > mostBytes)
+        return refuse(EFBIG);
+    std::optional<std::string> bytes = ReadAll(file, facts, mostBytes);
     if (!bytes)
         return refuse(errno);
     return bytes;
+}
+
+std::optional<std::string> Files::Read(const std::string& path, std::size_t mostBytes, std::string& failure) {
+    return Read(Folder{}, path, mostBytes, failure);
+}
+
+std::optional<std::string> Files::Read(const std::string& path, std::size_t mostBytes) {
+    std::string unused;
+    return Read(path, mostBytes, unused);
 }
 
 std::string Files::CauseOf(int code) {
     return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
 }
 
-bool Files::WriteAtomically(const std::string& place, std::string_view bytes) {
+bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes, IfThere ifThere) {
     const auto fail = [](const std::string& path) {
         const int cause = errno;
         Log::Error("could not write {}: {}", path, CauseOf(cause));
         errno = cause;
         return false;
     };
-    const std::optional<std::string> resolved = ThroughLinks(place);
+    const auto [at, relative] = Start(folder, name);
+    Place named{OpenFolder(at, fs::path(relative).parent_path()), fs::path(relative).filename(), Shown(folder, name)};
+    if (!named.folder.IsOpen())
+        return fail(named.shown);
+    const std::optional<Place> resolved = ThroughLinks(std::move(named));
     if (!resolved)
-        return fail(place);
-    const std::string& path = *resolved;
+        return fail(Shown(folder, name));
+    const Place& place = *resolved;
     // Renaming over a pipe or a device would put a file where the system keeps something else.
-    if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+    if (struct stat facts{};
+        fstatat(place.folder.Number(), place.name.c_str(), &facts, 0) == 0 && !S_ISREG(facts.st_mode)) {
         errno = kNotRegularFile;
-        return fail(path);
+        return fail(place.shown);
     }
-    const fs::path folder = fs::absolute(path).parent_path();
-    std::error_code reportedByTheWrite;
-    fs::create_directories(folder, reportedByTheWrite);
 
-    // Two games that share the folder take turns with the draft. The lock goes with the descriptor, even in a crash.
-    const Descriptor entries(folder, O_RDONLY);
-    flock(entries.Number(), LOCK_EX);
-
-    const std::string draft = path + ".new";
-    if (!WriteAndSync(draft, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+    std::optional<std::pair<Descriptor, std::string>> draft = MakeDraft(place);
+    if (!draft)
+        return fail(place.shown);
+    if (!WriteAndSync(draft->first, bytes) || !Move(place.folder.Number(), draft->second, place.name, ifThere)) {
         const int cause = errno;
-        unlink(draft.c_str());
+        unlinkat(place.folder.Number(), draft->second.c_str(), 0);
         errno = cause;
-        return fail(path);
+        return fail(place.shown);
     }
-    fsync(entries.Number());
+    if (const Descriptor entries(place.folder.Number(), ".", O_RDONLY | O_DIRECTORY); entries.IsOpen())
+        fsync(entries.Number());
     return true;
+}
+
+bool Files::WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere) {
+    return WriteAtomically(Folder{}, path, bytes, ifThere);
+}
+
+bool Files::Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere) {
+    const auto [at, source] = Start(folder, from);
+    return Move(at, source, Start(folder, to).second, ifThere);
+}
+
+void Files::RemoveDrafts(int folder) {
+    DIR* const entries = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!entries)
+        return;
+    while (const dirent* entry = readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        const std::size_t mark = name.rfind(kDraftMark);
+        const bool isDraft = mark != std::string_view::npos && mark > 0 &&
+                             name.size() == mark + kDraftMark.size() + kDraftLetterCount &&
+                             name.find_first_not_of(kDraftLetters, mark + kDraftMark.size()) == std::string_view::npos;
+        // A folder of that name is no draft, and is not removed without AT_REMOVEDIR.
+        if (isDraft)
+            unlinkat(dirfd(entries), entry->d_name, 0);
+    }
+    closedir(entries);
 }
 
 std::string Files::ProgramFolder() {

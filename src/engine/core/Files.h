@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,20 +8,51 @@
 namespace Files {
 
 bool Exists(const std::string& path);
-std::optional<std::string> Read(const std::string& path);
-/// Reads only a regular file, or one that a link leads to: a pipe could keep the opening waiting, and a device could
-/// never end. When there are no bytes, `failure` says why, and errno keeps the cause: the system's, or
-/// kNotRegularFile.
-std::optional<std::string> ReadRegular(const std::string& path, std::string& failure);
+
+/// A folder in which files are named. Open, it is reached through its descriptor: a name in it leads into that folder
+/// wherever the folder is moved meanwhile, and never into another that its path comes to name. Without a descriptor,
+/// names are joined to its path as they are opened. The descriptor stays its owner's.
+struct Folder {
+    int descriptor = -1;
+    std::string path; ///< shown in messages, and joined to names while there is no descriptor
+    int turn = 0;     ///< which of the folders held one after another it is (see HoldFolder); 0 for one not held
+};
+
+/// What a file of no larger kind may hold: far more than any of ours does.
+inline constexpr std::size_t kMostBytes = 64 << 20;
+/// Reads only a regular file, or one that a link leads to, of at most `mostBytes`: a pipe could keep the opening
+/// waiting, a device could never end, and a file far beyond the size of its kind would only fill the memory. When there
+/// are no bytes, `failure` says why, and errno keeps the cause: the system's, kNotRegularFile, or EFBIG for one that is
+/// too large.
+std::optional<std::string> Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
+                                std::string& failure);
+std::optional<std::string> Read(const std::string& path, std::size_t mostBytes, std::string& failure);
+std::optional<std::string> Read(const std::string& path, std::size_t mostBytes = kMostBytes);
 /// The cause that no system call gives: the path leads to something other than a regular file.
 inline constexpr int kNotRegularFile = -1;
 /// A cause kept in errno, in words: the system's own, or ours for kNotRegularFile.
 std::string CauseOf(int code);
-/// Replaces the file all at once, making its folder if need be: after any failure or crash it holds either the old or
+
+/// What a write does with a file that is already there.
+enum class IfThere {
+    Replace,
+    /// Keep it, and fail with EEXIST: for a file that was not there when the writer looked, and may have come since.
+    Keep,
+};
+/// Replaces the file all at once, making its folders if need be: after any failure or crash it holds either the old or
 /// the new bytes. A symbolic link stays, and what it leads to is replaced; links in a loop fail with ELOOP. What is
 /// there and is no regular file, such as a pipe or a device, is never replaced: that fails with kNotRegularFile. The
-/// new file is readable by its owner only. A failure is logged, and errno keeps its cause.
-[[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes);
+/// bytes go to a draft beside it under a name of its own, made for the write, so nothing that is found there is ever
+/// opened, and writers of the same file never share a draft. A draft that a crash leaves behind is named as
+/// RemoveDrafts knows. The new file is readable by its owner only. A failure is logged, and errno keeps its cause.
+[[nodiscard]] bool WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
+                                   IfThere ifThere = IfThere::Replace);
+[[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere = IfThere::Replace);
+/// Gives the file in the folder another name there. Keep fails with EEXIST where that name is taken.
+bool Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
+/// Removes from the open folder the drafts that writes cut short by a crash have left there. Only a writer that no
+/// other can be writing beside, such as the one that holds the folder, may call it.
+void RemoveDrafts(int folder);
 
 /// The folder that holds the running program.
 std::string ProgramFolder();

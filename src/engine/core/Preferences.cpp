@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -12,6 +13,10 @@
 #include "engine/core/Log.h"
 
 namespace {
+
+const std::string kFileName = "preferences.json";
+/// Far more than the longest career: 160,000 keys take about 14 MiB.
+constexpr std::size_t kMostCareerBytes = 256 << 20;
 
 /// A whole number beyond the range of an int can only have been written by hand. It is kept as a 64-bit one, so that
 /// saving leaves it unchanged, but no getter returns that: the caller's fallback applies.
@@ -25,6 +30,9 @@ int s_keptCode = 0;        ///< and its errno
 std::string s_readFailure;
 int s_readFailureCode = 0;
 bool s_heldElsewhere = false;
+bool s_holdsFolder = false; ///< as a game does, which saves only into a data folder that it holds
+bool s_replaces = false;    ///< whether a save may replace the career that is there: it is the one read, or saved
+int s_turn = 0;             ///< of the folder that it was read from or saved into (see Files::Folder)
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
 
@@ -47,17 +55,19 @@ void Parse(const std::string& path, std::string_view text) {
         s_values[key] = ValueOf(path, key, value);
 }
 
-void SetAside(const std::string& path, std::string_view cause) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
-    const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+/// Gives the file in the folder the first name of a damaged copy that is free.
+void SetAside(const Files::Folder& folder, const std::string& path, std::string_view cause) {
+    std::string aside = kFileName + ".damaged";
+    bool moved = false;
+    for (int number = 2; !(moved = Files::Rename(folder, kFileName, aside, Files::IfThere::Keep)) && errno == EEXIST;
+         ++number)
+        aside = fmt::format("{}.damaged{}", kFileName, number);
     if (!moved) {
         s_keptBecause = fmt::format("the damaged {} is in the way", path);
         s_keptCode = errno;
         s_keptCause = Files::CauseOf(s_keptCode);
     }
-    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? aside : path);
+    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? Files::DataFolder() + '/' + aside : path);
 }
 
 template <class T>
@@ -65,6 +75,26 @@ T Get(std::string_view key, T fallback) {
     const auto found = s_values.find(key);
     const T* value = found == s_values.end() ? nullptr : std::get_if<T>(&found->second);
     return value ? *value : fallback;
+}
+
+/// The data folder by its path, for a process that holds none.
+Files::Folder ByPath() {
+    return {.path = Files::DataFolder()};
+}
+
+/// A game writes only into the data folder that it holds, and reaches it through its descriptor, so that nothing goes
+/// into another folder that the path comes to name meanwhile. One that it could not hold when it started, or that the
+/// path no longer names, is taken now if it can be. Where it cannot be held, errno says why: EWOULDBLOCK where another
+/// process holds it.
+std::optional<Files::Folder> FolderToWrite() {
+    if (!s_holdsFolder)
+        return ByPath();
+    const Files::Hold hold = Files::HoldFolder(Files::DataFolder());
+    if (hold == Files::Hold::Kept || hold == Files::Hold::Taken)
+        return Files::HeldFolder();
+    if (hold == Files::Hold::HeldElsewhere)
+        errno = EWOULDBLOCK;
+    return std::nullopt;
 }
 
 void Set(std::string_view key, Value value) {
@@ -85,15 +115,22 @@ void Preferences::Load(bool holdFolder) {
     s_readFailureCode = 0;
     s_saveFailure.clear();
     s_saveFailureCode = 0;
-    s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
+    s_holdsFolder = holdFolder;
+    s_replaces = false;
+    // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
+    const std::optional<Files::Folder> folder = FolderToWrite();
+    s_heldElsewhere = holdFolder && !folder && errno == EWOULDBLOCK;
     if (s_heldElsewhere)
         Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
 
     const std::string path = FilePath();
     // A career that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and
-    // nothing replaces it. Only a path that leads to nothing means that there is none yet.
+    // nothing replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears
+    // later is replaced either.
     std::string failure;
-    const std::optional<std::string> text = Files::ReadRegular(path, failure);
+    const Files::Folder from = folder.value_or(ByPath());
+    s_turn = from.turn;
+    const std::optional<std::string> text = Files::Read(from, kFileName, kMostCareerBytes, failure);
     if (!text && (errno == ENOENT || errno == ENOTDIR))
         return;
     if (!text) {
@@ -105,9 +142,14 @@ void Preferences::Load(bool holdFolder) {
     }
     try {
         Parse(path, *text);
+        s_replaces = true;
     } catch (const ContentError& error) {
         s_values.clear();
-        SetAside(path, error.what());
+        // The game that holds the folder sets it aside, if it is still damaged when that one reads it.
+        if (s_heldElsewhere)
+            Log::Warning("{} is damaged ({})", path, error.what());
+        else
+            SetAside(from, path, error.what());
     }
 }
 
@@ -122,17 +164,39 @@ bool Preferences::Save() {
         s_saveFailureCode = s_keptCode;
         return false;
     }
+    const std::optional<Files::Folder> folder = FolderToWrite();
+    if (!folder) {
+        s_saveFailureCode = errno;
+        s_saveFailure = Files::CauseOf(s_saveFailureCode);
+        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), s_saveFailure);
+        return false;
+    }
+    // What is in a folder taken since is not what was read.
+    s_replaces &= folder->turn == s_turn;
     Json::Members document;
     for (const auto& [key, value] : s_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
-    s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true));
+    const Files::IfThere ifThere = s_replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
+    s_changed = !Files::WriteAtomically(*folder, kFileName, Json(std::move(document)).Dump(true), ifThere);
+    if (!s_changed) {
+        s_replaces = true;
+        s_turn = folder->turn;
+    }
     s_saveFailureCode = s_changed ? errno : 0;
     s_saveFailure = s_changed ? Files::CauseOf(s_saveFailureCode) : "";
     return !s_changed;
 }
 
 std::string Preferences::FilePath() {
-    return Files::DataFolder() + "/preferences.json";
+    return Files::DataFolder() + '/' + kFileName;
+}
+
+std::optional<Files::Folder> Preferences::FolderForOtherFiles() {
+    if (s_heldElsewhere) {
+        errno = EWOULDBLOCK;
+        return std::nullopt;
+    }
+    return FolderToWrite();
 }
 
 const std::string& Preferences::ReadFailure() {

@@ -1,23 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Files.h"
+
 /// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
 namespace Preferences {
 
-/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name. One that cannot be
-/// read, or is no regular file, is left where it is, and Save then refuses to replace it; only where nothing is there
-/// does it start empty. A whole number beyond the range of an int costs only itself: it reads as missing, and is saved
-/// back as it was. A game holds the data folder first, for as long as it runs: a second game on the same folder then
-/// never saves, so that it cannot write an older career over what the first one saves.
+/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name, unless another game
+/// holds the folder, which sets it aside if it finds it damaged. One that cannot be read, or is no regular file, is
+/// left where it is, and Save then refuses to replace it; only where nothing is there does it start empty. A whole
+/// number beyond the range of an int costs only itself: it reads as missing, and is saved back as it was. A game holds
+/// the data folder first, for as long as it runs: a second game on the same folder then never saves, so that it cannot
+/// write an older career over what the first one saves. A folder that cannot be held then, such as one that is a file,
+/// is tried again at each save. What is read and written in the folder held goes there wherever its path leads.
 void Load(bool holdFolder = false);
 /// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
-/// again.
+/// again. A game saves only into the data folder that it holds, so a save fails with EWOULDBLOCK where another process
+/// has taken it, and never waits for it. Where no career was read, a career that has come there since is never
+/// replaced: the save fails with EEXIST, and so does every later one while it is there.
 bool Save();
 /// Where the values are kept.
 std::string FilePath();
+/// Where a game writes the player's other files, such as records and saved games, so that they go where the career
+/// goes: into the data folder that it holds, held again as Save holds it, and never into a folder that another game
+/// holds. Nothing, with errno set, where it may not write there: EWOULDBLOCK where another process holds the folder, or
+/// held it as Load asked for it. A process that holds no folder has the data folder by its path.
+std::optional<Files::Folder> FolderForOtherFiles();
 /// Why Load could not read the file that is there, as the system put it; empty when it could, or there was none.
 /// Nothing is saved while it is set.
 const std::string& ReadFailure();

@@ -17,6 +17,8 @@ using Resources::Detail::Loader;
 using Key = std::pair<std::type_index, std::string>;
 
 constexpr int kMaxAliasHops = 8;
+/// Far more than the largest content file, a picture or a song of a few MiB.
+constexpr std::size_t kMostContentBytes = 64 << 20;
 constexpr int kMaxNestedLoads = 32;
 
 std::vector<std::string> s_folders;
@@ -80,9 +82,12 @@ std::optional<std::string> Resources::Locate(std::string_view file) {
 
 std::string Resources::ReadText(std::string_view file) {
     const std::optional<std::string> path = Locate(file);
-    std::optional<std::string> text = path ? Files::Read(*path) : std::nullopt;
+    if (!path)
+        throw ContentError(fmt::format("the content file {} is missing", file));
+    std::string failure;
+    std::optional<std::string> text = Files::Read(*path, kMostContentBytes, failure);
     if (!text)
-        throw ContentError(fmt::format("the content file {} is missing or unreadable", file));
+        throw ContentError(fmt::format("the content file {} cannot be read: {}", file, failure));
     return std::move(*text);
 }
 

@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Far more than every setting there is, written out.
+constexpr std::size_t kMostSettingsBytes = 1 << 20;
+
 Json s_settings;
 
 std::string_view KindOf(const Json& value) {
@@ -44,9 +47,10 @@ void Settings::Load(const std::string& file) {
     if (file.empty())
         return;
     AtPlace(file, [&] {
-        const std::optional<std::string> text = Files::Read(file);
+        std::string failure;
+        const std::optional<std::string> text = Files::Read(file, kMostSettingsBytes, failure);
         if (!text)
-            throw ContentError("the settings file cannot be read");
+            throw ContentError("the settings file cannot be read: " + failure);
         const Json given = Json::Parse(*text);
         CheckAgainst(s_settings, given);
         s_settings.Merge(given);

@@ -1,7 +1,5 @@
 #include "host/games/GamesClient.h"
 
-#include <cstdio>
-
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
@@ -15,8 +13,10 @@ namespace {
 
 constexpr int kUnlockedPercent = 100;
 
+const std::string kRecordsFile = "games-service/records.json";
+
 std::string RecordsFile() {
-    return Files::DataFolder() + "/games-service/records.json";
+    return Files::DataFolder() + '/' + kRecordsFile;
 }
 
 } // namespace
@@ -31,14 +31,22 @@ void GamesClient::Records::Describe(TypeBuilder<Records>& type) {
 void GamesClient::Initialize(bool savedGamesEnabled) {
     m_isInitialized = true;
     m_hasSavedGames = savedGamesEnabled;
-    const std::optional<std::string> text = Files::Read(RecordsFile());
+    const std::optional<Files::Folder> writable = Preferences::FolderForOtherFiles();
+    const Files::Folder folder = writable.value_or(Files::Folder{.path = Files::DataFolder()});
+    std::string failure;
+    const std::optional<std::string> text = Files::Read(folder, kRecordsFile, Files::kMostBytes, failure);
+    m_replacesRecords = text.has_value();
+    m_recordsTurn = folder.turn;
     if (!text)
         return;
     try {
         m_records = FromJson<Records>(Json::Parse(*text));
     } catch (const ContentError& error) {
-        Log::Warning("{} is damaged and was set aside: {}", RecordsFile(), error.what());
-        std::rename(RecordsFile().c_str(), (RecordsFile() + ".damaged").c_str());
+        m_replacesRecords = false;
+        // A game that another one shuts out leaves them to that one.
+        const bool isSetAside =
+            writable && Files::Rename(folder, kRecordsFile, kRecordsFile + ".damaged", Files::IfThere::Replace);
+        Log::Warning("{} is damaged{}: {}", RecordsFile(), isSetAside ? " and was set aside" : "", error.what());
     }
 }
 
@@ -79,13 +87,20 @@ void GamesClient::IncrementAchievement(const Object& owner, const std::string& a
 void GamesClient::Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult) {
     Records changed = m_records;
     change(changed);
-    // The records are written whole from what this game read at its start, which the game that holds the data folder
-    // may have moved on from since.
-    const bool succeeded = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused) &&
-                           !Preferences::IsHeldElsewhere() &&
-                           Files::WriteAtomically(RecordsFile(), WriteJson(RecordOf(changed)).Dump(true));
-    if (succeeded)
+    // The records are written whole from what this game read at its start, so only into the folder that it holds,
+    // which no other game writes, and over no records but those that it read or wrote there.
+    const std::optional<Files::Folder> folder = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused)
+                                                    ? Preferences::FolderForOtherFiles()
+                                                    : std::nullopt;
+    const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
+    const bool succeeded =
+        folder && Files::WriteAtomically(*folder, kRecordsFile, WriteJson(RecordOf(changed)).Dump(true),
+                                         replaces ? Files::IfThere::Replace : Files::IfThere::Keep);
+    if (succeeded) {
         m_records = std::move(changed);
+        m_replacesRecords = true;
+        m_recordsTurn = folder->turn;
+    }
     UiThread::Post(owner, [succeeded, onResult = std::move(onResult)] { onResult(succeeded); });
 }
 

@@ -54,6 +54,8 @@ private:
     void ShowScreen(const Object& owner, std::string title, std::string text, OnScreenClosed onClosed);
 
     Records m_records;
+    bool m_replacesRecords = false; ///< they were read, or written since: records that come where there were none stay
+    int m_recordsTurn = 0;          ///< of the folder in which they were read or written (see Files::Folder)
     bool m_isInitialized = false;
     bool m_isAuthenticated = false;
     bool m_hasSavedGames = false;

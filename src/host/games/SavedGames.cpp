@@ -1,6 +1,9 @@
 #include "host/games/SavedGames.h"
 
+#include <cerrno>
+
 #include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
 #include "engine/net/Http.h"
 #include "host/HostFaults.h"
 #include "host/UiThread.h"
@@ -15,7 +18,7 @@ struct Slot {
 };
 
 std::string SlotFile(const std::string& name) {
-    return fmt::format("{}/games-service/slots/{}.slot", Files::DataFolder(), name);
+    return fmt::format("games-service/slots/{}.slot", name);
 }
 
 SavedGameStatus CheckAccess(const std::string& name) {
@@ -32,10 +35,16 @@ SavedGameStatus CheckAccess(const std::string& name) {
 /// The file is one line of JSON with the metadata, followed by the bytes.
 Slot ReadSlot(const std::string& name) {
     Slot slot{.status = CheckAccess(name), .metadata = {.name = name}};
-    if (slot.status != SavedGameStatus::Success || !Files::Exists(SlotFile(name)))
+    if (slot.status != SavedGameStatus::Success)
+        return slot;
+    const Files::Folder folder =
+        Preferences::FolderForOtherFiles().value_or(Files::Folder{.path = Files::DataFolder()});
+    std::string failure;
+    const std::optional<std::string> read = Files::Read(folder, SlotFile(name), Files::kMostBytes, failure);
+    if (!read && (errno == ENOENT || errno == ENOTDIR))
         return slot;
 
-    const std::string content = Files::Read(SlotFile(name)).value_or("");
+    const std::string content = read.value_or("");
     const std::size_t headerEnd = content.find('\n');
     try {
         const Json header = Json::Parse(content.substr(0, headerEnd));
@@ -52,9 +61,12 @@ SavedGameStatus WriteSlot(const SavedGameMetadata& slot, const std::string& byte
     const SavedGameStatus access = slot.isOpen ? CheckAccess(slot.name) : SavedGameStatus::BadInputError;
     if (access != SavedGameStatus::Success)
         return access;
+    // Only into the folder that this game holds, as its career: a game that another one shuts out saves no slot either.
+    const std::optional<Files::Folder> folder = Preferences::FolderForOtherFiles();
     const Json header = Json::Map({{"description", slot.description}, {"playedSeconds", slot.playedSeconds}});
-    return Files::WriteAtomically(SlotFile(slot.name), header.Dump() + '\n' + bytes) ? SavedGameStatus::Success
-                                                                                     : SavedGameStatus::InternalError;
+    return folder && Files::WriteAtomically(*folder, SlotFile(slot.name), header.Dump() + '\n' + bytes)
+               ? SavedGameStatus::Success
+               : SavedGameStatus::InternalError;
 }
 
 } // namespace

@@ -40,9 +40,10 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
         {EROFS, "popup_save_failed_read_only"},
         {ENOTDIR, "popup_save_failed_not_folder"},
         {EISDIR, "popup_save_failed_is_folder"},
-        {EFBIG, "popup_save_failed_too_large"},
+        {EFBIG, "popup_save_failed_too_large", "popup_career_unreadable_too_large"},
         {EIO, "popup_save_failed_disk_error"},
         {Files::kNotRegularFile, "popup_save_failed_not_regular", "popup_career_unreadable_not_regular"},
+        {EWOULDBLOCK, "popup_save_failed_in_use"},
     };
     const auto known = std::ranges::find(kCauses, code, &Cause::code);
     if (known == std::end(kCauses))
@@ -59,6 +60,10 @@ std::optional<Notice> WhatToTell() {
             Localization::Text("popup_career_unreadable_title"),
             Substitute(Localization::Text("popup_career_unreadable_text"),
                        {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)})};
+    // Saves go on failing while that career is there, and it may be one that the player wants: they can only restart.
+    if (Preferences::SaveFailureCode() == EEXIST)
+        return Notice{Localization::Text("popup_career_appeared_title"),
+                      Substitute(Localization::Text("popup_career_appeared_text"), {Files::DataFolder()})};
     if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
         return Notice{Localization::Text("popup_save_failed_title"),
                       Substitute(Localization::Text("popup_save_failed_text"),

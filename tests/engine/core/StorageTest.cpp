@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -15,14 +20,20 @@
 #include "engine/core/Settings.h"
 #include "support/EngineTest.h"
 #include "support/OtherGame.h"
+#include "support/PipeReleaser.h"
+#include "support/PlantedDraft.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using namespace std::chrono_literals;
 
 namespace fs = std::filesystem;
+
+/// Far larger than a file of any kind may be. Made sparse, it takes no room on the disk.
+constexpr std::uintmax_t kGiant = std::uintmax_t{1} << 30;
 
 class Storage : public EngineTest {
 protected:
@@ -45,6 +56,85 @@ private:
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_before[2]{};
 };
+
+/// Another program, which holds a lock on the path, as `flock PATH COMMAND` does, until it is destroyed.
+class LockHolder {
+public:
+    explicit LockHolder(const std::string& path) {
+        int ready[2];
+        if (pipe(ready) != 0 || pipe(m_hold) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        m_process = fork();
+        if (m_process == 0) {
+            char nothing = 0;
+            const int locked = open(path.c_str(), O_RDONLY);
+            if (locked >= 0 && flock(locked, LOCK_EX) == 0 && write(ready[1], "y", 1) == 1)
+                while (read(m_hold[0], &nothing, 1) < 0 && errno == EINTR) {
+                }
+            _exit(0);
+        }
+        close(ready[1]);
+        char held = 'n';
+        if (read(ready[0], &held, 1) != 1 || held != 'y')
+            ADD_FAILURE() << "nothing holds " << path;
+        close(ready[0]);
+    }
+    LockHolder(const LockHolder&) = delete;
+    ~LockHolder() {
+        kill(m_process, SIGKILL);
+        waitpid(m_process, nullptr, 0);
+        close(m_hold[0]);
+        close(m_hold[1]);
+    }
+
+private:
+    pid_t m_process = 0;
+    int m_hold[2] = {-1, -1};
+};
+
+/// Another program that swaps two folders' names back and forth, as fast as it can, until it is destroyed. It stops
+/// after an even number of swaps, so each name ends where it began.
+class FolderSwapper {
+public:
+    FolderSwapper(const std::string& one, const std::string& other) {
+        if (pipe(m_stop) != 0)
+            throw std::runtime_error("cannot make a pipe");
+        m_process = fork();
+        if (m_process == 0) {
+            // Nothing of the test's, such as the lock on a folder, may stay held by this one.
+            dup2(m_stop[0], STDIN_FILENO);
+            close_range(STDERR_FILENO + 1, ~0u, 0);
+            fcntl(STDIN_FILENO, F_SETFL, O_NONBLOCK);
+            char nothing = 0;
+            for (long swap = 0; swap < 100'000'000; swap += 2) {
+                if (swap % 64 == 0 && read(STDIN_FILENO, &nothing, 1) >= 0)
+                    break;
+                renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+                renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
+            }
+            _exit(0);
+        }
+        close(m_stop[0]);
+    }
+    FolderSwapper(const FolderSwapper&) = delete;
+    ~FolderSwapper() {
+        close(m_stop[1]);
+        waitpid(m_process, nullptr, 0);
+    }
+
+private:
+    pid_t m_process = 0;
+    int m_stop[2] = {-1, -1};
+};
+
+/// The names in a folder, in order.
+std::vector<std::string> NamesIn(int folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fmt::format("/proc/self/fd/{}", folder)))
+        names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(Storage, PreferencesKeepTheirTypesAcrossARestart) {
     Preferences::SetInt("int", -3);
@@ -98,6 +188,11 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
         fs::create_symlink("preferences.json", file);
         Preferences::Load();
     };
+    const auto aGiant = [&] {
+        ASSERT_TRUE(Files::WriteAtomically(file, "{}"));
+        fs::resize_file(file, kGiant);
+        Preferences::Load();
+    };
     const auto modesFor = [&](const std::string& closed) {
         return [&, closed] {
             chmod(closed.c_str(), 0);
@@ -112,6 +207,7 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
         {aPipe, "(it is not a regular file)", Files::kNotRegularFile, fs::file_type::fifo, ""},
         {aDevice, "(it is not a regular file)", Files::kNotRegularFile, fs::file_type::symlink, ""},
         {aLoop, fmt::format("({})", std::strerror(ELOOP)), ELOOP, fs::file_type::symlink, ""},
+        {aGiant, fmt::format("({})", std::strerror(EFBIG)), EFBIG, fs::file_type::regular, ""},
         {modesFor(file), "(Permission denied)", EACCES, fs::file_type::regular, file},
         {modesFor(folder), "(Permission denied)", EACCES, fs::file_type::regular, folder}};
     for (const auto& [makeUnreadable, why, code, kind, closed] : ways) {
@@ -183,7 +279,7 @@ TEST_F(Storage, AFileSwappedForAPipeWhileItIsReadIsNeverTakenForIt) {
     int wrong = 0;
     for (int read = 0; read < 2000; ++read) {
         std::string failure;
-        const std::optional<std::string> bytes = Files::ReadRegular(path, failure);
+        const std::optional<std::string> bytes = Files::Read(path, Files::kMostBytes, failure);
         wrong += bytes ? *bytes != "career" : failure != "it is not a regular file";
     }
     done = true;
@@ -270,6 +366,13 @@ TEST_F(Storage, ASecondGameOnTheFolderNeverSavesAndOneThatDiedKeepsNobodyOut) {
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 2);
     EXPECT_FALSE(Preferences::Save());
+    // Nor does it set aside a career that it finds damaged: that is left to the first.
+    const std::optional<std::string> firsts = Files::Read(PreferencesFile());
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), "{\"career\": "));
+    Preferences::Load(true);
+    EXPECT_EQ(Files::Read(PreferencesFile()), "{\"career\": ");
+    EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged"));
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), *firsts));
 
     first.Kill();
     Preferences::Load(true);
@@ -277,6 +380,365 @@ TEST_F(Storage, ASecondGameOnTheFolderNeverSavesAndOneThatDiedKeepsNobodyOut) {
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 3);
     EXPECT_TRUE(Preferences::Save());
+}
+
+TEST_F(Storage, ACareerOfManyRunsStillLoads) {
+    // Each run leaves eleven keys for the local boards, and they are never trimmed.
+    std::string career = "{";
+    for (int key = 0; key < 160'000; ++key)
+        career += fmt::format(R"("SCORE_KEY_LOCAL_SCORE_COUNTER_DB_FREESTYLE_ROCKIES_01_{}CHARNAME": "rider",)", key);
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career + R"("career": 1})"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_EQ(Preferences::KeysStartingWith("SCORE_").size(), 160'000u);
+}
+
+TEST_F(Storage, ASaveOpensNothingPlantedAtTheNameOfADraft) {
+    ExpectWritesOpenNothingPlanted(PreferencesFile(), [] {
+        Preferences::SetInt("career", Preferences::GetInt("career") + 1);
+        return Preferences::Save();
+    });
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 3);
+}
+
+TEST_F(Storage, ALockThatCannotBeTakenNeverCountsAsOurs) {
+    const std::string lock = Files::DataFolder() + "/preferences.lock";
+    struct Way {
+        std::string way;
+        std::function<void()> atStart;
+        std::function<void()> whileTheFirstRuns;
+        bool closed = false;
+    };
+    // The one that needs modes to count comes last: where they cannot, the others have still been shown.
+    const Way ways[] = {
+        {"a link that leads nowhere", [&] { fs::create_symlink(TempFolder() + "/gone/lock", lock); }, [] {}},
+        {"a folder", [&] { fs::create_directory(lock); }, [] {}},
+        {"deleted", [] {}, [&] { fs::remove(lock); }},
+        {"replaced", [] {}, [&] { ASSERT_TRUE(Files::WriteAtomically(lock, "")); }},
+        {"a file that nobody may open",
+         [&] {
+             ASSERT_TRUE(Files::WriteAtomically(lock, ""));
+             chmod(lock.c_str(), 0);
+         },
+         [] {}, true},
+    };
+    for (const auto& [way, atStart, whileTheFirstRuns, closed] : ways) {
+        fs::remove_all(Files::DataFolder());
+        fs::create_directories(Files::DataFolder());
+        atStart();
+        // The first game is started without the power to override modes too.
+        std::optional<WithoutOverridingModes> asAnyone;
+        if (closed)
+            asAnyone.emplace();
+        if (closed && Files::Read(lock))
+            GTEST_SKIP() << "nothing stops this process from opening a file that nobody may open";
+
+        OtherGame first(1);
+        ASSERT_TRUE(first.Holds()) << way;
+        whileTheFirstRuns();
+        Preferences::Load(true);
+        EXPECT_TRUE(Preferences::IsHeldElsewhere()) << way;
+        Preferences::SetInt("career", 2);
+        EXPECT_FALSE(Preferences::Save()) << way;
+        EXPECT_TRUE(first.Saves(3)) << way;
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("career"), 3) << way;
+    }
+}
+
+TEST_F(Storage, AGameWhoseFolderIsSwappedUnderItSavesOverNoOtherGame) {
+    const std::string folder = Files::DataFolder();
+    const std::string career = PreferencesFile();
+    const std::string copy = TempFolder() + "/copy";
+    const auto copyTheCareer = [&] {
+        fs::create_directories(copy);
+        fs::copy_file(career, copy + "/preferences.json");
+    };
+    const std::tuple<std::string, std::function<void()>, std::function<void()>> ways[] = {
+        {"moved away for a copy", [] {},
+         [&] {
+             copyTheCareer();
+             fs::rename(folder, TempFolder() + "/moved");
+             fs::rename(copy, folder);
+         }},
+        {"a link that comes to lead to a copy",
+         [&] {
+             fs::create_directories(TempFolder() + "/first");
+             fs::create_symlink("first", folder);
+         },
+         [&] {
+             copyTheCareer();
+             fs::create_symlink("copy", folder + ".next");
+             fs::rename(folder + ".next", folder);
+         }},
+    };
+    for (const auto& [way, atStart, swap] : ways) {
+        for (const char* made : {"data", "moved", "first", "copy"})
+            fs::remove_all(TempFolder() + "/" + made);
+        atStart();
+        OtherGame first(1);
+        ASSERT_TRUE(first.Holds()) << way;
+        swap();
+        Preferences::Load(true);
+        EXPECT_FALSE(Preferences::IsHeldElsewhere()) << way;
+        EXPECT_EQ(Preferences::GetInt("career"), 1) << way;
+        Preferences::SetInt("career", 2);
+        EXPECT_TRUE(Preferences::Save()) << way;
+
+        EXPECT_FALSE(first.Saves(3)) << way;
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("career"), 2) << way;
+    }
+}
+
+TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped) {
+    const std::string folder = Files::DataFolder();
+    const std::string aside = TempFolder() + "/aside";
+    // Another game's folder, with its career, which the swaps bring to the path by turns.
+    OtherGame other(1);
+    ASSERT_TRUE(other.Holds());
+    fs::rename(folder, aside);
+    const int othersFolder = open(aside.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::optional<std::string> othersCareer = Files::Read(aside + "/preferences.json");
+
+    // A career long enough that a save takes a while.
+    Preferences::Load(true);
+    for (int key = 0; key < 20'000; ++key)
+        Preferences::SetInt(fmt::format("KEY_{}", key), key);
+    ASSERT_TRUE(Preferences::Save());
+    const int ownFolder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+
+    int overwritten = 0;
+    int refused = 0;
+    {
+        const FolderSwapper swapper(folder, aside);
+        for (int save = 0; save < 40; ++save) {
+            Preferences::SetInt("career", 100 + save);
+            refused += !Preferences::Save();
+            overwritten += Files::Read(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder)) != othersCareer;
+        }
+    }
+    EXPECT_EQ(overwritten, 0) << "of 40 saves, " << refused << " refused";
+    // Its own folder is back where it was: the save after the swaps goes there, as ever.
+    Preferences::SetInt("career", 200);
+    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure();
+    EXPECT_THAT(NamesIn(ownFolder), ElementsAre("preferences.json"));
+    EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 200);
+    close(ownFolder);
+    close(othersFolder);
+    TakeErrors();
+}
+
+TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
+    const std::string folder = Files::DataFolder();
+    fs::create_directories(folder);
+    // The player's own files, named much as drafts are, stay.
+    const std::vector<std::string> players = {"notes.draft", "preferences.json.backup"};
+    for (const std::string& name : players)
+        ASSERT_TRUE(Files::WriteAtomically(folder + "/" + name, "the player's"));
+    const auto draftsLeft = [&] {
+        std::vector<std::string> drafts;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename();
+            if (name != "preferences.json" && std::ranges::find(players, name) == players.end())
+                drafts.push_back(name);
+        }
+        return drafts;
+    };
+
+    // A game that saves a long career over and over is killed the moment that a draft of it is seen, once it has saved.
+    bool crashedMidSave = false;
+    for (int crash = 0; crash < 50 && !crashedMidSave; ++crash) {
+        const pid_t game = fork();
+        if (game == 0) {
+            Preferences::Load(true);
+            for (int key = 0; key < 20'000; ++key)
+                Preferences::SetInt(fmt::format("KEY_{}", key), key);
+            for (int save = 0;; ++save) {
+                Preferences::SetInt("career", save);
+                Preferences::Save();
+            }
+        }
+        for (int look = 0; look < 100'000 && (!Files::Exists(PreferencesFile()) || draftsLeft().empty()); ++look) {
+        }
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        crashedMidSave = !draftsLeft().empty();
+    }
+    ASSERT_TRUE(crashedMidSave) << "no game was killed while it saved";
+
+    Preferences::Load(true);
+    EXPECT_THAT(draftsLeft(), ElementsAre());
+    for (const std::string& name : players)
+        EXPECT_EQ(Files::Read(folder + "/" + name), "the player's") << name;
+    EXPECT_TRUE(Preferences::Has("career"));
+}
+
+TEST_F(Storage, ADataFolderOfAnotherKindFailsEachSaveWithItsCauseUntilItIsMended) {
+    const std::string folder = Files::DataFolder();
+    const auto ofMode = [&](mode_t mode) {
+        return [&, mode] {
+            fs::create_directories(folder);
+            chmod(folder.c_str(), mode);
+        };
+    };
+    struct Way {
+        std::string way;
+        std::function<void()> make;
+        int cause;
+        bool closed = false;
+    };
+    const Way ways[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(folder.c_str(), 0600), 0); }, ENOTDIR},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", folder); }, ENOTDIR},
+        {"a link that leads nowhere", [&] { fs::create_symlink(TempFolder() + "/gone", folder); }, ENOENT},
+        {"a link in a loop", [&] { fs::create_symlink("data", folder); }, ELOOP},
+        {"read-only", ofMode(0500), EACCES, true},
+        {"writable but not readable", ofMode(0300), EACCES, true},
+    };
+    for (const auto& [way, make, cause, closed] : ways) {
+        fs::remove_all(folder);
+        Preferences::Load(true);
+        Preferences::SetInt("career", 1);
+        ASSERT_TRUE(Preferences::Save()) << way;
+        fs::remove_all(folder);
+        make();
+        std::optional<WithoutOverridingModes> asAnyone;
+        if (closed)
+            asAnyone.emplace();
+        Preferences::SetInt("career", 2);
+        EXPECT_FALSE(Preferences::Save()) << way;
+        EXPECT_EQ(Preferences::SaveFailureCode(), cause) << way << ": " << Preferences::SaveFailure();
+        asAnyone.reset();
+        if (closed)
+            chmod(folder.c_str(), 0700);
+        fs::remove_all(folder);
+        EXPECT_TRUE(Preferences::Save()) << way;
+        EXPECT_EQ(Preferences::SaveFailure(), "") << way;
+        TakeErrors();
+    }
+}
+
+TEST_F(Storage, ACareerThatAppearsAfterTheStartIsKept) {
+    const std::string folder = Files::DataFolder();
+    const std::string real = TempFolder() + "/real";
+    const std::string theReal = R"({"career": 1})";
+    struct Way {
+        std::string way;
+        std::function<void()> atStart;
+        std::function<void()> appear;
+        bool savesFirst = false; ///< into what the career then covers, or failing
+    };
+    const Way ways[] = {
+        {"a file where the folder belongs, then the folder",
+         [&] { ASSERT_TRUE(Files::WriteAtomically(folder, "in the way")); },
+         [&] {
+             fs::remove(folder);
+             fs::rename(real, folder);
+         },
+         true},
+        {"a folder mounted over the one that the game made", [] {},
+         [&] {
+             fs::rename(folder, TempFolder() + "/under");
+             fs::rename(real, folder);
+         },
+         true},
+        {"a career copied in", [&] { fs::create_directories(folder); },
+         [&] { fs::copy_file(real + "/preferences.json", PreferencesFile()); }},
+        {"a link to a career that comes later",
+         [&] {
+             fs::create_directories(folder);
+             fs::create_symlink(TempFolder() + "/later/preferences.json", PreferencesFile());
+         },
+         [&] { fs::rename(real, TempFolder() + "/later"); }},
+    };
+    for (const auto& [way, atStart, appear, savesFirst] : ways) {
+        for (const char* made : {"data", "under", "later"})
+            fs::remove_all(TempFolder() + "/" + made);
+        ASSERT_TRUE(Files::WriteAtomically(real + "/preferences.json", theReal));
+        atStart();
+        Preferences::Load(true);
+        Preferences::SetInt("career", 2);
+        if (savesFirst)
+            Preferences::Save();
+        appear();
+
+        for (int save = 0; save < 2; ++save) {
+            Preferences::SetInt("career", 3 + save);
+            EXPECT_FALSE(Preferences::Save()) << way;
+            EXPECT_EQ(Preferences::SaveFailureCode(), EEXIST) << way;
+        }
+        EXPECT_EQ(Files::Read(PreferencesFile()), theReal) << way;
+        TakeErrors();
+    }
+    Preferences::Load();
+}
+
+TEST_F(Storage, ALockThatAnotherProgramHoldsNeverHoldsUpASave) {
+    const std::string folder = Files::DataFolder();
+    const auto saveAChange = [](std::optional<LockHolder>& holder) {
+        Preferences::SetInt("career", Preferences::GetInt("career") + 1);
+        std::future<bool> saving = std::async(std::launch::async, [] { return Preferences::Save(); });
+        const bool returned = saving.wait_for(20s) == std::future_status::ready;
+        holder.reset(); // lets a save that waits for it go on
+        EXPECT_TRUE(returned) << "the save waited for the lock";
+        return saving.get();
+    };
+
+    // Held as the game starts: the career is held elsewhere.
+    fs::create_directories(folder);
+    std::optional<LockHolder> holder(std::in_place, folder);
+    Preferences::Load(true);
+    EXPECT_TRUE(Preferences::IsHeldElsewhere());
+    EXPECT_FALSE(saveAChange(holder));
+
+    // Held from later on, where the game could not hold the folder as it started: that save fails, and the next tries.
+    fs::remove_all(folder);
+    ASSERT_TRUE(Files::WriteAtomically(folder, "in the way"));
+    Preferences::Load(true);
+    fs::remove(folder);
+    fs::create_directories(folder);
+    holder.emplace(folder);
+    EXPECT_FALSE(saveAChange(holder));
+    EXPECT_EQ(Preferences::SaveFailureCode(), EWOULDBLOCK);
+    EXPECT_TRUE(Preferences::Save());
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+}
+
+TEST_F(Storage, ContentAndSettingsAreReadOnlyFromRegularFilesOfASoundSize) {
+    const std::string content = TempFolder() + "/content/Odd.json";
+    const std::string settings = TempFolder() + "/settings.json";
+    const auto aPipe = [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); };
+    const auto aDevice = [](const std::string& path) { fs::create_symlink("/dev/zero", path); };
+    const auto aFolder = [](const std::string& path) { fs::create_directories(path); };
+    const auto aGiant = [](const std::string& path) {
+        ASSERT_TRUE(Files::WriteAtomically(path, "{}"));
+        fs::resize_file(path, kGiant);
+    };
+    const std::string notRegular = "it is not a regular file";
+    const std::pair<std::function<void(const std::string&)>, std::string> ways[] = {
+        {aPipe, notRegular}, {aDevice, notRegular}, {aFolder, notRegular}, {aGiant, std::strerror(EFBIG)}};
+    for (const auto& [make, why] : ways) {
+        for (const std::string& path : {content, settings}) {
+            fs::remove_all(path);
+            fs::create_directories(fs::path(path).parent_path());
+            make(path);
+        }
+        std::optional<PipeReleaser> forContent;
+        std::optional<PipeReleaser> forSettings;
+        if (fs::is_fifo(content)) {
+            forContent.emplace(content, "{}");
+            forSettings.emplace(settings, "{}");
+        }
+        EXPECT_THAT([] { Resources::ReadJson("Odd"); }, ThrowsMessage<ContentError>(HasSubstr(why)));
+        EXPECT_THAT([&] { Settings::Load(settings); }, ThrowsMessage<ContentError>(HasSubstr(why)));
+    }
+    EXPECT_THAT([] { Settings::Load("/dev/zero"); }, ThrowsMessage<ContentError>(HasSubstr(notRegular)));
+    fs::remove_all(content);
 }
 
 TEST_F(Storage, SettingsAreCheckedAgainstTheDefaults) {

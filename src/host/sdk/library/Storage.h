@@ -15,7 +15,8 @@ public:
     /// Replaces the file whole or not at all.
     bool Write(const std::string& name, const std::string& content) const;
 
-    /// When the line would take the file past `maxBytes`, the file first becomes `name` + ".old".
+    /// When the line would take the file past `maxBytes`, the file first becomes `name` + ".old", and where it cannot,
+    /// the line is dropped. Nothing is appended to a link, or to a file that has another name.
     void AppendLine(const std::string& name, const std::string& line, std::size_t maxBytes) const;
 
 private:

@@ -1,0 +1,95 @@
+#include "server/ServerFolder.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+
+#include "ServerProcess.h"
+#include "engine/core/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using ServerFolderTest = EngineTest;
+
+/// A server that prepares the folder in a process of its own once `go` is readable, and writes to `keys` the request
+/// key that it would use.
+pid_t PrepareInAnotherProcess(const std::string& folder, int go, int keys) {
+    const pid_t server = fork();
+    if (server != 0)
+        return server;
+    char byte = 0;
+    std::string key = "none";
+    if (read(go, &byte, 1) == 1) {
+        try {
+            key = ServerFolder(folder, "127.0.0.1").WebSettings("127.0.0.1", 0).keys.requestKey;
+        } catch (const std::exception&) {
+        }
+    }
+    key += '\n';
+    _exit(write(keys, key.data(), key.size()) == static_cast<ssize_t>(key.size()) ? 0 : 1);
+}
+
+TEST_F(ServerFolderTest, ServersThatStartAtOnceOnANewFolderAgreeOnWhatTheyMake) {
+    int otherKeys = 0;
+    int unusable = 0;
+    for (int start = 0; start < 20; ++start) {
+        const std::string folder = fmt::format("{}/server{}", TempFolder(), start);
+        int go[2];
+        int keys[2];
+        ASSERT_TRUE(pipe(go) == 0 && pipe(keys) == 0);
+        const std::array servers = {PrepareInAnotherProcess(folder, go[0], keys[1]),
+                                    PrepareInAnotherProcess(folder, go[0], keys[1])};
+        close(keys[1]);
+        ASSERT_EQ(write(go[1], "gg", 2), 2);
+        for (const pid_t server : servers)
+            waitpid(server, nullptr, 0);
+        std::string used(256, '\0');
+        used.resize(std::max<ssize_t>(read(keys[0], used.data(), used.size()), 0));
+        for (const int end : {go[0], go[1], keys[0]})
+            close(end);
+
+        const Json kept = Json::Parse(Files::Read(folder + "/keys.json").value_or("{}"));
+        const std::string key = kept.Find("requestKey") ? kept.At("requestKey").AsString() : "";
+        otherKeys += used != key + '\n' + key + '\n';
+        // Its private key and certificate make a pair.
+        try {
+            const ServerProcess server(folder);
+        } catch (const std::runtime_error&) {
+            ++unusable;
+        }
+    }
+    EXPECT_EQ(otherKeys, 0) << "starts where a server used other keys than those kept";
+    EXPECT_EQ(unusable, 0) << "starts after which no server can use the folder";
+}
+
+TEST_F(ServerFolderTest, AKeyOrCertificateOfAnotherKindIsToldForWhatItIsAndLeftThere) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const std::pair<std::string, std::function<void(const std::string&)>> kinds[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    };
+    for (const char* file : {"keys.json", "certificate.pem"}) {
+        for (const auto& [kind, make] : kinds) {
+            fs::remove_all(folder);
+            const ServerFolder made(folder, "127.0.0.1");
+            const std::string path = folder + "/" + file;
+            fs::remove(path);
+            make(path);
+            const fs::file_type type = fs::symlink_status(path).type();
+            EXPECT_THAT([&] { const ServerFolder again(folder, "127.0.0.1"); },
+                        testing::ThrowsMessage<std::runtime_error>(
+                            testing::HasSubstr(path + " cannot be read: it is not a regular file")))
+                << kind;
+            EXPECT_EQ(fs::symlink_status(path).type(), type) << kind;
+        }
+    }
+}
+
+} // namespace
