@@ -192,6 +192,11 @@ protected:
         EXPECT_FALSE(GameState().AllPlayersReady);
 
         RideAlongUntil(bound + 2.0f, alsoSay);
+        ExpectToBeLeftAsALostConnection();
+    }
+
+    /// The player is told, the results are marked, and the game goes on to them.
+    void ExpectToBeLeftAsALostConnection() {
         ASSERT_FALSE(World().HasNetworkConnected());
         Step();
         EXPECT_THAT(Texts(), Contains(HasSubstr("CONNECTION LOST")));
@@ -200,6 +205,19 @@ protected:
         EXPECT_TRUE(SnowboardPlayerResults::Local(results.get())->hasDisconnectedFromMultiplayerGame);
         RunFor(1.5f);
         EXPECT_EQ(Scenes::Current(), "session_results");
+    }
+
+    /// A replicated record, as the opponent's object of that label would send it.
+    void SayRecord(const std::string& label, Table fields) {
+        fields.Set("COMMAND", label);
+        fields.Set("SENDERPING", 0);
+        Say("sendTransform", fields);
+    }
+
+    static TQPlayerState& OpponentState() {
+        return **std::ranges::find_if(GameState().PlayerStates, [](const Handle<TQPlayerState>& player) {
+            return player->PlayerInfo->IsRemote();
+        });
     }
 
     MatchClient m_peer;
@@ -303,13 +321,83 @@ TEST_F(StrangeHostTest, AHostThatNeverStartsTheRunIsLeftAsALostConnection) {
     ExpectToBeLeftWithoutAStart();
 }
 
+/// What a host says in the run, besides its heartbeats.
+enum class HostInTheRun { FallsSilent, OnlyItsGame, OnlyItsRider, NoEnd };
+
+/// The game joins a host that starts the run and then says what the test wants, every two seconds.
+class HostInTheRunTest : public StrangeHostTest, public testing::WithParamInterface<HostInTheRun> {
+protected:
+    /// Of the game template, for silence from the opponent.
+    static constexpr float kSilenceLimit = 10.0f;
+    /// A host that falls silent says everything for so long first.
+    static constexpr float kTalkingFor = 5.0f;
+
+    HostInTheRunTest() {
+        Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
+        AskFor("Halfpipe1");
+        AwaitLevel();
+        SayGame({{"SkipGameIntro", true}, {"AllPlayersReady", true}});
+        RideAlongUntil(6.0f);
+        SayGame({{"GameStartUnlock", true}});
+        Await([] { return GameState().GameStartUnlock; });
+        m_runBegan = m_riderSaidAt = Time::Now();
+    }
+
+    void SayGame(const Table& fields) { SayRecord(GameState().GetUpdateCommand(), fields); }
+
+    void SayWhatTheHostSays() {
+        const float inRun = Time::Now() - m_runBegan;
+        const HostInTheRun host = GetParam();
+        const bool saysAll = host == HostInTheRun::NoEnd || (host == HostInTheRun::FallsSilent && inRun < kTalkingFor);
+        if (saysAll || host == HostInTheRun::OnlyItsGame)
+            SayGame({{"TimeRemaining", SnowboardGame::Active()->TimeLimit() * 60.0f - inRun}});
+        if (saysAll || host == HostInTheRun::OnlyItsRider) {
+            SayRecord(OpponentState().GetUpdateCommand(), {{"Score", RoundToInt(inRun) * 100}});
+            m_riderSaidAt = Time::Now();
+        }
+    }
+
+    void RideTheRunUntil(float secondsInRun) {
+        RideAlongUntil(m_runBegan - m_loadedAt + secondsInRun, [this] { SayWhatTheHostSays(); });
+    }
+
+    float m_runBegan = 0.0f;
+    float m_riderSaidAt = 0.0f;
+};
+
+// A host whose rider goes unheard of is given up after the silence limit, heartbeats or not; one whose rider goes on
+// is given up soon after the time limit, when the run should have ended.
+TEST_P(HostInTheRunTest, IsLeftAsALostConnection) {
+    RideTheRunUntil(kTalkingFor + 1.0f);
+    const bool riderGoesOn = GetParam() == HostInTheRun::OnlyItsRider || GetParam() == HostInTheRun::NoEnd;
+    const float timeLimit = SnowboardGame::Active()->TimeLimit() * 60.0f;
+    const float end =
+        riderGoesOn ? m_runBegan + timeLimit + SnowboardGame::kSecondsPastTimeLimit : m_riderSaidAt + kSilenceLimit;
+    RideTheRunUntil(end - m_runBegan - 1.0f);
+    ASSERT_TRUE(World().HasNetworkConnected());
+    EXPECT_FALSE(GameState().GameOver);
+
+    RideTheRunUntil(end - m_runBegan + 2.5f);
+    ExpectToBeLeftAsALostConnection();
+}
+
+std::string NameOfHost(const testing::TestParamInfo<HostInTheRun>& info) {
+    constexpr const char* kNames[] = {"FallsSilent", "OnlyItsGame", "OnlyItsRider", "NoEnd"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, HostInTheRunTest,
+                         testing::Values(HostInTheRun::FallsSilent, HostInTheRun::OnlyItsGame,
+                                         HostInTheRun::OnlyItsRider, HostInTheRun::NoEnd),
+                         NameOfHost);
+
 /// What the opponent says of its rider once the level is loading.
 enum class RiderState { Nothing, UnderAnotherId, UnderItsOwnId };
 
 /// The game hosts a guest that says whatever the test wants.
-class StrangeGuestTest : public StrangeOpponentTest, public testing::WithParamInterface<RiderState> {
+class HostingTest : public StrangeOpponentTest {
 protected:
-    StrangeGuestTest() {
+    HostingTest() {
         Open();
         Tap("TOGGLE_HOST");
         Tap("BTN_CONTINUE");
@@ -321,28 +409,37 @@ protected:
     }
 
     /// Loaded, ready, and done with its intro: all that the host waits for.
-    void SendRiderState() {
-        TQPlayerState& opponent =
-            **std::ranges::find_if(GameState().PlayerStates,
-                                   [](const Handle<TQPlayerState>& player) { return player->PlayerInfo->IsRemote(); });
-        std::string label = opponent.GetUpdateCommand();
-        if (GetParam() == RiderState::UnderAnotherId)
+    void SendRiderState(RiderState state = RiderState::UnderItsOwnId) {
+        std::string label = OpponentState().GetUpdateCommand();
+        if (state == RiderState::UnderAnotherId)
             label.replace(label.find(kId), std::string_view(kId).size(), "MALLORY-2");
-        Say("sendTransform", {{"isLoadedIntoGame", true},
-                              {"isReadyToPlay", true},
-                              {"isCinematic", false},
-                              {"COMMAND", label},
-                              {"SENDERPING", 0}});
+        SayRecord(label, {{"isLoadedIntoGame", true}, {"isReadyToPlay", true}, {"isCinematic", false}});
     }
 
     static constexpr char kId[] = "MALLORY-1";
 };
 
+TEST_F(HostingTest, AGuestWhoseRiderFallsSilentInTheRunIsLeftAsALostConnection) {
+    const auto sayState = [this] { SendRiderState(); };
+    constexpr float kTalkingFor = 20.0f;
+    RideAlongUntil(kTalkingFor, sayState);
+    ASSERT_TRUE(GameState().GameStartUnlock);
+    const float riderSaidAt = Time::Now();
+
+    constexpr float kSilenceLimit = 10.0f;
+    RideAlongUntil(riderSaidAt - m_loadedAt + kSilenceLimit - 1.0f);
+    ASSERT_TRUE(World().HasNetworkConnected());
+    RideAlongUntil(riderSaidAt - m_loadedAt + kSilenceLimit + 2.5f);
+    ExpectToBeLeftAsALostConnection();
+}
+
+class StrangeGuestTest : public HostingTest, public testing::WithParamInterface<RiderState> {};
+
 // Only a guest whose rider state comes under its own id lets the run start; the other two are given up.
 TEST_P(StrangeGuestTest, TheRunStartsOnlyWhenTheGuestsOwnRiderIsReady) {
     const auto sayState = [this] {
         if (GetParam() != RiderState::Nothing)
-            SendRiderState();
+            SendRiderState(GetParam());
     };
     if (GetParam() != RiderState::UnderItsOwnId) {
         ExpectToBeLeftWithoutAStart(sayState);
