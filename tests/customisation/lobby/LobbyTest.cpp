@@ -174,7 +174,8 @@ protected:
     /// and whatever else it says each time, for as long as the game stays connected.
     void RideAlongUntil(float secondsAfterLoad, const std::function<void()>& alsoSay = {}) {
         constexpr float kBeat = 2.0f;
-        while (World().HasNetworkConnected() && Time::Now() - m_loadedAt < secondsAfterLoad) {
+        // Within half a frame of it, as near as frames come.
+        while (World().HasNetworkConnected() && Time::Now() - m_loadedAt < secondsAfterLoad - kFrame / 2) {
             RunFor(std::min(kBeat, secondsAfterLoad - (Time::Now() - m_loadedAt)));
             const int heard = m_heartbeatsHeard;
             Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});

@@ -1,5 +1,6 @@
 #include "engine/net/match/MatchLink.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/match/MessageSocket.h"
 
 #include <mutex>
@@ -50,6 +51,7 @@ public:
 
     std::vector<News> TakeNews() {
         const std::scoped_lock lock(m_mutex);
+        m_waitingBytes = 0;
         return std::exchange(m_news, {});
     }
 
@@ -57,6 +59,16 @@ private:
     void Report(News news) {
         const std::scoped_lock lock(m_mutex);
         m_news.push_back(std::move(news));
+    }
+
+    /// False, with nothing queued, when there is no room for what came in that many bytes.
+    bool Queue(News news, std::size_t bytes) {
+        const std::scoped_lock lock(m_mutex);
+        if (m_waitingBytes + bytes > kMaxWaitingBytes)
+            return false;
+        m_waitingBytes += bytes;
+        m_news.push_back(std::move(news));
+        return true;
     }
 
     void OnResolved(asio::error_code error, const tcp::resolver::results_type& addresses) {
@@ -91,12 +103,19 @@ private:
     }
 
     void OnMessage(MatchMessage message) {
-        if (message.kind != MatchMessage::Kind::Pong) {
-            Report(std::move(message));
-            return;
+        m_frame.clear();
+        message.AppendFrameTo(m_frame);
+        if (!Queue(Hear(std::move(message)), m_frame.size())) {
+            Log::Warning("The match server sends more than the game takes, and is cut off");
+            m_socket->Close();
         }
+    }
+
+    static News Hear(MatchMessage message) {
+        if (message.kind != MatchMessage::Kind::Pong)
+            return message;
         const std::uint32_t sent = message.values.Get<std::int32_t>("sent");
-        Report(Measured{static_cast<int>(ClockMilliseconds() - sent), message.values.Get<std::int32_t>("users")});
+        return Measured{static_cast<int>(ClockMilliseconds() - sent), message.values.Get<std::int32_t>("users")};
     }
 
     void Fail(asio::error_code error) {
@@ -123,8 +142,11 @@ private:
     std::shared_ptr<MessageSocket> m_socket;
     bool m_stopped = false;
 
+    NetBytes m_frame; ///< of the last message, to measure it
+
     std::mutex m_mutex;
     std::vector<News> m_news;
+    std::size_t m_waitingBytes = 0; ///< of the messages in the news
 
     std::jthread m_thread; ///< last, so that it is joined before the rest goes
 };

@@ -21,13 +21,18 @@ public:
     };
     using News = std::variant<Opened, Failed, Closed, Measured, MatchMessage>;
 
+    /// What may wait for TakeNews, counted as it came. A match brings a couple of kilobytes a second, and half a dozen
+    /// at most, so this is minutes of it; a server or an opponent that gets so far ahead is flooding, and is cut off
+    /// as a lost connection.
+    static constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
+
     /// Starts connecting.
     MatchLink(std::string host, int port);
     /// Closes the connection and joins the thread.
     ~MatchLink();
 
     void Send(MatchMessage message);
-    /// What has happened since the last call, in order.
+    /// What has happened since the last call, in order. After a cut-off that comes last, and is Closed.
     std::vector<News> TakeNews();
 
 private:
