@@ -11,6 +11,11 @@ namespace TQ_GameplayFramework {
 class TQNetworkHashRecorder : public Object {
 public:
     static constexpr int kNoFrame = -1;
+    /// Of what arrives, it keeps so many and so many more a second since the start frame, and drops the rest: the
+    /// other player could send any number. That is twice the four a second of a rider, and the records of a line that
+    /// held them up for ten seconds, coming all at once, with room to spare.
+    static constexpr int kReceivedBurst = 64;
+    static constexpr float kReceivedPerSecond = 8.0f;
 
     /// It also keeps what arrives on `received`, which in a match is the other player.
     explicit TQNetworkHashRecorder(NetworkHashEvent& received);
@@ -28,7 +33,12 @@ public:
     std::string HashLabelFilter; ///< only labels that contain it are kept
 
 private:
+    void AddReceivedHash(const NetworkHashPtr& record);
+    /// False when it does not belong in the replay.
+    bool Keep(const NetworkHashPtr& record);
+
     std::vector<NetworkHashPtr> m_records;
+    int m_receivedCount = 0; ///< of the records kept
 };
 
 } // namespace TQ_GameplayFramework
