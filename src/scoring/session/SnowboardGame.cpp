@@ -87,11 +87,10 @@ void SnowboardGame::SpawnDeadPawns() {
 }
 
 void SnowboardGame::DropSilentOpponent() {
-    if (m_hasDisconnected || IsReplay() || !WorldInfo()->HasNetworkConnected())
+    // The flags of the game state are the host's to set: only the end of this game itself ends the watch.
+    if (m_hasDisconnected || HasEnded() || IsReplay() || !WorldInfo()->HasNetworkConnected())
         return;
     const TQGameState& state = *GameState();
-    if (state.GameOver || state.GameExiting)
-        return;
     if (state.GameStartUnlock && !m_runBeganAt)
         m_runBeganAt = Time::Now();
     if (!IsOpponentGone(state))
@@ -126,13 +125,17 @@ bool SnowboardGame::IsOpponentGone(const TQGameState& state) const {
 
 float SnowboardGame::LastNewsOfOpponents() const {
     // In the run every rider's state comes four times a second, even unchanged (see TQPlayerState), so heartbeats are
-    // not news: a peer that has stopped playing could send them alone for ever.
-    float news = TQMultiplayerInterface::timeSinceLastNetworkUpdate;
+    // not news: a peer that has stopped playing could send them alone for ever. Nor is anything else, when the peer
+    // never said who its rider is.
+    float news = Time::Now();
+    bool hasOpponent = false;
     for (const TQPlayerState* player : GameState()->PlayerStates) {
-        if (player->PlayerInfo->IsRemote())
-            news = std::min(news, std::max(*m_runBeganAt, player->LastReceivedTime()));
+        if (player->PlayerInfo->IsRemote()) {
+            news = std::min(news, player->LastReceivedTime());
+            hasOpponent = true;
+        }
     }
-    return news;
+    return hasOpponent ? std::max(news, *m_runBeganAt) : *m_runBeganAt;
 }
 
 void SnowboardGame::OnAppPause(bool paused) {

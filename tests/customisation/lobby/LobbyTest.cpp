@@ -323,7 +323,15 @@ TEST_F(StrangeHostTest, AHostThatNeverStartsTheRunIsLeftAsALostConnection) {
 }
 
 /// What a host says in the run, besides its heartbeats.
-enum class HostInTheRun { FallsSilent, OnlyItsGame, OnlyItsRider, NoEnd };
+enum class HostInTheRun {
+    FallsSilent,
+    OnlyItsGame,
+    OnlyItsRider,
+    NoEnd,
+    ItsRiderUnderAnotherId,
+    ExitsWithoutAnEnd, ///< says that the game is exiting, and goes on riding
+    WithoutARider,     ///< never told who its rider is
+};
 
 /// The game joins a host that starts the run and then says what the test wants, every two seconds.
 class HostInTheRunTest : public StrangeHostTest, public testing::WithParamInterface<HostInTheRun> {
@@ -332,9 +340,12 @@ protected:
     static constexpr float kSilenceLimit = 10.0f;
     /// A host that falls silent says everything for so long first.
     static constexpr float kTalkingFor = 5.0f;
+    /// What the player has made of the run when it is given up.
+    static constexpr std::int64_t kScore = 20'000;
 
     HostInTheRunTest() {
-        Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
+        if (GetParam() != HostInTheRun::WithoutARider)
+            Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
         AskFor("Halfpipe1");
         AwaitLevel();
         SayGame({{"SkipGameIntro", true}, {"AllPlayersReady", true}});
@@ -342,19 +353,30 @@ protected:
         SayGame({{"GameStartUnlock", true}});
         Await([] { return GameState().GameStartUnlock; });
         m_runBegan = m_riderSaidAt = Time::Now();
+        OwnState().Score = kScore;
+        m_expBefore = Profile().profileEXP;
     }
 
     void SayGame(const Table& fields) { SayRecord(GameState().GetUpdateCommand(), fields); }
 
+    static std::string RiderLabel(std::string_view id) {
+        return fmt::format("NetUpdate_{} PlayerState_TQ_SnowboardGame.SnowboardPlayerState", id);
+    }
+
     void SayWhatTheHostSays() {
         const float inRun = Time::Now() - m_runBegan;
+        using enum HostInTheRun;
         const HostInTheRun host = GetParam();
-        const bool saysAll = host == HostInTheRun::NoEnd || (host == HostInTheRun::FallsSilent && inRun < kTalkingFor);
-        if (saysAll || host == HostInTheRun::OnlyItsGame)
-            SayGame({{"TimeRemaining", SnowboardGame::Active()->TimeLimit() * 60.0f - inRun}});
-        if (saysAll || host == HostInTheRun::OnlyItsRider) {
-            SayRecord(OpponentState().GetUpdateCommand(), {{"Score", RoundToInt(inRun) * 100}});
-            m_riderSaidAt = Time::Now();
+        const bool saysAll = host == NoEnd || host == ItsRiderUnderAnotherId || host == ExitsWithoutAnEnd ||
+                             host == WithoutARider || (host == FallsSilent && inRun < kTalkingFor);
+        if (saysAll || host == OnlyItsGame)
+            SayGame({{"TimeRemaining", SnowboardGame::Active()->TimeLimit() * 60.0f - inRun},
+                     {"GameExiting", host == ExitsWithoutAnEnd}});
+        if (saysAll || host == OnlyItsRider) {
+            SayRecord(RiderLabel(host == ItsRiderUnderAnotherId ? "MALLORY-2" : "MALLORY-1"),
+                      {{"Score", RoundToInt(inRun) * 100}});
+            if (host != ItsRiderUnderAnotherId && host != WithoutARider)
+                m_riderSaidAt = Time::Now();
         }
     }
 
@@ -362,34 +384,69 @@ protected:
         RideAlongUntil(m_runBegan - m_loadedAt + secondsInRun, [this] { SayWhatTheHostSays(); });
     }
 
+    /// The game time at which the run should be given up: at the silence limit after the last word of the host's
+    /// rider, or soon after the time limit for a host whose rider goes on.
+    float GivenUpAt() const {
+        using enum HostInTheRun;
+        const HostInTheRun host = GetParam();
+        if (host == OnlyItsRider || host == NoEnd || host == ExitsWithoutAnEnd)
+            return m_runBegan + SnowboardGame::Active()->TimeLimit() * 60.0f + SnowboardGame::kSecondsPastTimeLimit;
+        return m_riderSaidAt + kSilenceLimit;
+    }
+
+    static TQPlayerState& OwnState() {
+        return **std::ranges::find_if(GameState().PlayerStates, [](const Handle<TQPlayerState>& player) {
+            return !player->PlayerInfo->IsRemote();
+        });
+    }
+
+    /// The score, and the bonus for the track if the rider got to its end meanwhile.
+    void ExpectTheRunSoFarToBePaid() {
+        const SnowboardPlayerResults* rider = SnowboardPlayerResults::Local(World().previousGameResults.get());
+        ASSERT_TRUE(rider);
+        const bool hasCompleted = rider->hasCompletedTrack;
+        RunFor(5.0f);
+        const auto& game = dynamic_cast<const SnowboardGame&>(*World().ActiveGamePrefab());
+        const std::int64_t gain = hasCompleted ? game.GetLevelGain(kScore) : game.GetLevelGainWithoutBase(kScore);
+        EXPECT_EQ(Profile().profileEXP, m_expBefore + gain);
+    }
+
     float m_runBegan = 0.0f;
     float m_riderSaidAt = 0.0f;
+    std::int64_t m_expBefore = 0;
 };
 
 // A host whose rider goes unheard of is given up after the silence limit, heartbeats or not; one whose rider goes on
-// is given up soon after the time limit, when the run should have ended.
+// is given up soon after the time limit, when the run should have ended. Either way the player is paid for the run so
+// far.
 TEST_P(HostInTheRunTest, IsLeftAsALostConnection) {
     RideTheRunUntil(kTalkingFor + 1.0f);
-    const bool riderGoesOn = GetParam() == HostInTheRun::OnlyItsRider || GetParam() == HostInTheRun::NoEnd;
-    const float timeLimit = SnowboardGame::Active()->TimeLimit() * 60.0f;
-    const float end =
-        riderGoesOn ? m_runBegan + timeLimit + SnowboardGame::kSecondsPastTimeLimit : m_riderSaidAt + kSilenceLimit;
+    const float end = GivenUpAt();
     RideTheRunUntil(end - m_runBegan - 1.0f);
     ASSERT_TRUE(World().HasNetworkConnected());
     EXPECT_FALSE(GameState().GameOver);
 
     RideTheRunUntil(end - m_runBegan + 2.5f);
     ExpectToBeLeftAsALostConnection();
+    ExpectTheRunSoFarToBePaid();
+    // The results show a stand-in for an opponent who never came.
+    if (GetParam() == HostInTheRun::WithoutARider) {
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre("MISSING REMOTE PLAYER"));
+    }
 }
 
 std::string NameOfHost(const testing::TestParamInfo<HostInTheRun>& info) {
-    constexpr const char* kNames[] = {"FallsSilent", "OnlyItsGame", "OnlyItsRider", "NoEnd"};
+    constexpr const char* kNames[] = {
+        "FallsSilent",       "OnlyItsGame",  "OnlyItsRider", "NoEnd", "ItsRiderUnderAnotherId",
+        "ExitsWithoutAnEnd", "WithoutARider"};
     return kNames[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, HostInTheRunTest,
                          testing::Values(HostInTheRun::FallsSilent, HostInTheRun::OnlyItsGame,
-                                         HostInTheRun::OnlyItsRider, HostInTheRun::NoEnd),
+                                         HostInTheRun::OnlyItsRider, HostInTheRun::NoEnd,
+                                         HostInTheRun::ItsRiderUnderAnotherId, HostInTheRun::ExitsWithoutAnEnd,
+                                         HostInTheRun::WithoutARider),
                          NameOfHost);
 
 /// What the opponent says of its rider once the level is loading.
