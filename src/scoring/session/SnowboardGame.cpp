@@ -211,6 +211,9 @@ void SnowboardGame::EndGame() {
 }
 
 void SnowboardGame::OnGameEnd() {
+    // A client also hears the host's word of the end, which may come at any time and as often as the host likes.
+    if (!HasEnded() || std::exchange(m_hasReactedToEnd, true))
+        return;
     if (IsMultiplayerGame())
         MultiplayerWinAnimationCheck();
     else

@@ -133,6 +133,8 @@ private:
     Handle<SceneObject> m_trickList;
     float m_loadedAt = 0.0f;           ///< game time
     std::optional<float> m_runBeganAt; ///< game time, once the countdown is over
+    bool m_hasStarted = false;
+    bool m_hasReactedToEnd = false; ///< the riders have shown what they made of it
     bool m_hasDisconnected = false;
 };
 

@@ -10,6 +10,7 @@
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/SnowboardPlayerInfo.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
+#include "riding/SnowboardPawn.h"
 #include "scoring/session/SnowboardGame.h"
 #include "scoring/session/SnowboardPlayerResults.h"
 #include "server/relay/MatchRelay.h"
@@ -448,6 +449,68 @@ INSTANTIATE_TEST_SUITE_P(Hosts, HostInTheRunTest,
                                          HostInTheRun::ItsRiderUnderAnotherId, HostInTheRun::ExitsWithoutAnEnd,
                                          HostInTheRun::WithoutARider),
                          NameOfHost);
+
+/// A host that falls silent in the run, for what the player does meanwhile.
+class SilentHostTest : public HostInTheRunTest {
+protected:
+    /// Asks to leave the match, as the pause key does in one, a moment after the host fell silent.
+    void PressPause() {
+        RideTheRunUntil(kTalkingFor + 1.0f);
+        Press({Key::Escape});
+        ASSERT_TRUE(Popup().IsPopupActive());
+    }
+};
+
+TEST_P(SilentHostTest, APauseStopsNoClockAndTheMatchIsGivenUpAllTheSame) {
+    PressPause();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    RideTheRunUntil(GivenUpAt() - m_runBegan + 2.5f);
+    ExpectToBeLeftAsALostConnection();
+    ExpectTheRunSoFarToBePaid();
+}
+
+TEST_P(SilentHostTest, APlayerWhoLeavesMeanwhileForfeitsTheRun) {
+    PressPause();
+    Tap("BTN_YES");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "multi_player"; }));
+    EXPECT_FALSE(World().HasNetworkConnected());
+    RunFor(5.0f);
+    EXPECT_EQ(Profile().profileEXP, m_expBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, SilentHostTest, testing::Values(HostInTheRun::FallsSilent), NameOfHost);
+
+// The game starts and ends by itself; a host that says so again, as often as it likes, changes nothing.
+TEST_P(SilentHostTest, AHostThatStartsOrEndsTheGameAgainChangesNothing) {
+    const auto pawns = [] { return Scenes::FindComponents<SnowboardPawn>(); };
+    const std::size_t riders = pawns().size();
+    for (int again = 0; again < 20; ++again) {
+        Say("sendStartGame", {{"COMMAND", std::string("OnGameStart")}});
+        Say("sendEndGame", {{"COMMAND", std::string("OnGameEnd")}});
+    }
+    RideTheRunUntil(kTalkingFor);
+    EXPECT_EQ(pawns().size(), riders);
+    for (SnowboardPawn* pawn : pawns())
+        EXPECT_EQ(WriteJson(pawn->Record())["pendingWinLoseReaction"].Dump(), "\"None\"") << pawn->Name();
+    EXPECT_FALSE(SnowboardGame::Active()->HasEnded());
+}
+
+// Once the run is over the game goes on to its replay and its results, whether the host falls silent or starts over.
+TEST_P(SilentHostTest, AfterTheEndTheGameGoesOnToItsResultsWhateverTheHostSays) {
+    SayGame({{"GameOver", true}});
+    RideTheRunUntil(kTalkingFor);
+    ASSERT_TRUE(GameState().GameOver);
+    ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() && SnowboardGame::Active()->IsReplay(); }));
+    for (int beat = 0; beat < 30 && Scenes::Current() != "session_results"; ++beat) {
+        Say("sendStartGame", {{"COMMAND", std::string("OnGameStart")}});
+        const int heard = m_heartbeatsHeard;
+        Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
+        Await([&] { return m_heartbeatsHeard > heard; });
+        RunFor(2.0f);
+    }
+    EXPECT_EQ(Scenes::Current(), "session_results");
+    EXPECT_FALSE(SnowboardPlayerResults::Local(World().previousGameResults.get())->hasDisconnectedFromMultiplayerGame);
+}
 
 /// What the opponent says of its rider once the level is loading.
 enum class RiderState { Nothing, UnderAnotherId, UnderItsOwnId };
