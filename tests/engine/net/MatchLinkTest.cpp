@@ -112,11 +112,13 @@ TEST_F(MatchLinkTest, AFloodIsCutOffOnceWhatWaitsForThePumpOutgrowsItsBound) {
     EXPECT_LT(taken.messages, kFlood);
 }
 
-TEST_F(MatchLinkTest, MinutesOfAMatchWaitWholeForThePump) {
+TEST_F(MatchLinkTest, MinutesOfAMatchWaitWholeForThePumpAndArePassedOnAShareAtATime) {
     // Eight of the largest records a second, for two minutes: no game goes so long without a pump.
     constexpr int kRecords = 8 * 120;
     const Taken taken = TakeAllFrom(PouringServer(Responses(kRecords, 865)));
     EXPECT_EQ(taken.messages, kRecords);
+    // Each pump has to handle what it is given, in one physics step.
+    EXPECT_THAT(taken.batchBytes, testing::Each(testing::Le(MatchLink::kMaxBytesATake)));
 }
 
 } // namespace

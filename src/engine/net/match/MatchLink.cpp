@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/match/MessageSocket.h"
 
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -51,14 +52,26 @@ public:
 
     std::vector<News> TakeNews() {
         const std::scoped_lock lock(m_mutex);
-        m_waitingBytes = 0;
-        return std::exchange(m_news, {});
+        std::vector<News> taken;
+        std::size_t bytes = 0;
+        while (!m_news.empty() && (taken.empty() || bytes + m_news.front().bytes <= kMaxBytesATake)) {
+            bytes += m_news.front().bytes;
+            taken.push_back(std::move(m_news.front().news));
+            m_news.pop_front();
+        }
+        m_waitingBytes -= bytes;
+        return taken;
     }
 
 private:
+    struct Waiting {
+        News news;
+        std::size_t bytes; ///< of its frame, if it is a message
+    };
+
     void Report(News news) {
         const std::scoped_lock lock(m_mutex);
-        m_news.push_back(std::move(news));
+        m_news.push_back({std::move(news), 0});
     }
 
     /// False, with nothing queued, when there is no room for what came in that many bytes.
@@ -67,7 +80,7 @@ private:
         if (m_waitingBytes + bytes > kMaxWaitingBytes)
             return false;
         m_waitingBytes += bytes;
-        m_news.push_back(std::move(news));
+        m_news.push_back({std::move(news), bytes});
         return true;
     }
 
@@ -145,7 +158,7 @@ private:
     NetBytes m_frame; ///< of the last message, to measure it
 
     std::mutex m_mutex;
-    std::vector<News> m_news;
+    std::deque<Waiting> m_news;
     std::size_t m_waitingBytes = 0; ///< of the messages in the news
 
     std::jthread m_thread; ///< last, so that it is joined before the rest goes

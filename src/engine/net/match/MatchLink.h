@@ -25,6 +25,9 @@ public:
     /// at most, so this is minutes of it; a server or an opponent that gets so far ahead is flooding, and is cut off
     /// as a lost connection.
     static constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
+    /// What one TakeNews passes on at most, so that a flood that never fills the bound still costs each pump little:
+    /// ten seconds of a match that were held up on the line, and then some.
+    static constexpr std::size_t kMaxBytesATake = 64 * 1024;
 
     /// Starts connecting.
     MatchLink(std::string host, int port);
@@ -32,7 +35,8 @@ public:
     ~MatchLink();
 
     void Send(MatchMessage message);
-    /// What has happened since the last call, in order. After a cut-off that comes last, and is Closed.
+    /// What has happened since the last call, in order, and messages of at most kMaxBytesATake between them (at least
+    /// one): the rest waits for the next call. After a cut-off that comes last, and is Closed.
     std::vector<News> TakeNews();
 
 private:
