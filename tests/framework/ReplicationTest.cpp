@@ -112,6 +112,26 @@ TEST_F(ReplicationTest, AReplayKeepsAllThatAnHonestOpponentSendsAndBoundsAFlood)
     EXPECT_EQ(recorder.NetworkHashes().back()->Label, "Pawn of our own");
 }
 
+// In the replay our own rider is a proxy like the other: what the other player sends in its name would move it.
+TEST_F(ReplicationTest, AReplayKeepsNothingThatTheOtherPlayerSendsInTheNameOfOurOwnObjects) {
+    NetworkHashEvent received;
+    TQNetworkHashRecorder recorder(received);
+    recorder.HashLabelFilter = "Pawn";
+    const auto record = [](const char* label, int frame) {
+        return std::make_shared<TQNetworkHash>(TQNetworkHash{.Label = label, .FrameNumber = frame});
+    };
+    // Our rider's first record goes out as it appears, before the run.
+    recorder.AddNetworkHash(record("Our Pawn", 0));
+    recorder.ReplayStartFrame = 10;
+    received.Raise(record("Our Pawn", 20));
+    received.Raise(record("Their Pawn", 20));
+    recorder.AddNetworkHash(record("Our Pawn", 21));
+
+    std::vector<std::string> kept;
+    std::ranges::transform(recorder.NetworkHashes(), std::back_inserter(kept), &TQNetworkHash::Label);
+    EXPECT_THAT(kept, ElementsAre("Their Pawn", "Our Pawn"));
+}
+
 TEST_F(ReplicationTest, PlaybackGivesEachRecordInItsOwnFrameAndCanStartOver) {
     NetworkHashEvent received;
     TQReplayDispatcher replay(received);

@@ -10,10 +10,13 @@ TQNetworkHashRecorder::TQNetworkHashRecorder(NetworkHashEvent& received) {
 }
 
 void TQNetworkHashRecorder::AddNetworkHash(const NetworkHashPtr& record) {
+    m_ownLabels.insert(record->Label);
     Keep(record);
 }
 
 void TQNetworkHashRecorder::AddReceivedHash(const NetworkHashPtr& record) {
+    if (m_ownLabels.contains(record->Label))
+        return;
     const float seconds = static_cast<float>(record->FrameNumber - ReplayStartFrame) * Time::kPhysicsStep;
     if (static_cast<float>(m_receivedCount) < kReceivedBurst + kReceivedPerSecond * seconds && Keep(record))
         ++m_receivedCount;
@@ -30,6 +33,7 @@ bool TQNetworkHashRecorder::Keep(const NetworkHashPtr& record) {
 
 void TQNetworkHashRecorder::Clear() {
     m_records.clear();
+    m_ownLabels.clear();
     m_receivedCount = 0;
     ReplayEndFrame = kNoFrame;
     HashLabelFilter.clear();

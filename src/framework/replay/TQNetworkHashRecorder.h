@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,11 @@ public:
     static constexpr int kReceivedBurst = 64;
     static constexpr float kReceivedPerSecond = 8.0f;
 
-    /// It also keeps what arrives on `received`, which in a match is the other player.
+    /// It also keeps what arrives on `received`, which in a match is the other player, but for records under the label
+    /// of one of our own: in the replay those would move our objects.
     explicit TQNetworkHashRecorder(NetworkHashEvent& received);
 
+    /// Ours. Each object sends its first as it appears, whether or not the recording has begun.
     void AddNetworkHash(const NetworkHashPtr& record);
     /// Leaves the start frame as it is.
     void Clear();
@@ -38,6 +41,7 @@ private:
     bool Keep(const NetworkHashPtr& record);
 
     std::vector<NetworkHashPtr> m_records;
+    std::set<std::string> m_ownLabels;
     int m_receivedCount = 0; ///< of the records kept
 };
 
