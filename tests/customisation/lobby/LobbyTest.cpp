@@ -334,8 +334,13 @@ enum class HostInTheRun {
     WithoutARider,     ///< never told who its rider is
 };
 
+struct RunCase {
+    HostInTheRun host;
+    const char* track = "Halfpipe1"; ///< its scene
+};
+
 /// The game joins a host that starts the run and then says what the test wants, every two seconds.
-class HostInTheRunTest : public StrangeHostTest, public testing::WithParamInterface<HostInTheRun> {
+class HostInTheRunTest : public StrangeHostTest, public testing::WithParamInterface<RunCase> {
 protected:
     /// Of the game template, for silence from the opponent.
     static constexpr float kSilenceLimit = 10.0f;
@@ -345,9 +350,11 @@ protected:
     static constexpr std::int64_t kScore = 20'000;
 
     HostInTheRunTest() {
-        if (GetParam() != HostInTheRun::WithoutARider)
+        if (Host() != HostInTheRun::WithoutARider)
             Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
-        AskFor("Halfpipe1");
+        m_game.GameModePrefab =
+            SnowboardGameDatabase::Instance()->GetLevelDefinationBySceneName(GetParam().track)->GameModePrefab();
+        AskFor(GetParam().track);
         AwaitLevel();
         SayGame({{"SkipGameIntro", true}, {"AllPlayersReady", true}});
         RideAlongUntil(6.0f);
@@ -358,6 +365,7 @@ protected:
         m_expBefore = Profile().profileEXP;
     }
 
+    HostInTheRun Host() const { return GetParam().host; }
     void SayGame(const Table& fields) { SayRecord(GameState().GetUpdateCommand(), fields); }
 
     static std::string RiderLabel(std::string_view id) {
@@ -367,7 +375,7 @@ protected:
     void SayWhatTheHostSays() {
         const float inRun = Time::Now() - m_runBegan;
         using enum HostInTheRun;
-        const HostInTheRun host = GetParam();
+        const HostInTheRun host = Host();
         const bool saysAll = host == NoEnd || host == ItsRiderUnderAnotherId || host == ExitsWithoutAnEnd ||
                              host == WithoutARider || (host == FallsSilent && inRun < kTalkingFor);
         if (saysAll || host == OnlyItsGame)
@@ -389,7 +397,7 @@ protected:
     /// rider, or soon after the time limit for a host whose rider goes on.
     float GivenUpAt() const {
         using enum HostInTheRun;
-        const HostInTheRun host = GetParam();
+        const HostInTheRun host = Host();
         if (host == OnlyItsRider || host == NoEnd || host == ExitsWithoutAnEnd)
             return m_runBegan + SnowboardGame::Active()->TimeLimit() * 60.0f + SnowboardGame::kSecondsPastTimeLimit;
         return m_riderSaidAt + kSilenceLimit;
@@ -431,23 +439,27 @@ TEST_P(HostInTheRunTest, IsLeftAsALostConnection) {
     ExpectToBeLeftAsALostConnection();
     ExpectTheRunSoFarToBePaid();
     // The results show a stand-in for an opponent who never came.
-    if (GetParam() == HostInTheRun::WithoutARider) {
+    if (Host() == HostInTheRun::WithoutARider) {
         EXPECT_THAT(TakeErrors(), testing::ElementsAre("MISSING REMOTE PLAYER"));
     }
 }
 
-std::string NameOfHost(const testing::TestParamInfo<HostInTheRun>& info) {
+std::string NameOfHost(const testing::TestParamInfo<RunCase>& info) {
     constexpr const char* kNames[] = {
         "FallsSilent",       "OnlyItsGame",  "OnlyItsRider", "NoEnd", "ItsRiderUnderAnotherId",
         "ExitsWithoutAnEnd", "WithoutARider"};
-    return kNames[static_cast<int>(info.param)];
+    return fmt::format("{}On{}", kNames[static_cast<int>(info.param.host)], info.param.track);
 }
 
+// Each mode that a match can use has a time limit of its own.
 INSTANTIATE_TEST_SUITE_P(Hosts, HostInTheRunTest,
-                         testing::Values(HostInTheRun::FallsSilent, HostInTheRun::OnlyItsGame,
-                                         HostInTheRun::OnlyItsRider, HostInTheRun::NoEnd,
-                                         HostInTheRun::ItsRiderUnderAnotherId, HostInTheRun::ExitsWithoutAnEnd,
-                                         HostInTheRun::WithoutARider),
+                         testing::Values(RunCase{HostInTheRun::FallsSilent}, RunCase{HostInTheRun::OnlyItsGame},
+                                         RunCase{HostInTheRun::OnlyItsRider}, RunCase{HostInTheRun::NoEnd},
+                                         RunCase{HostInTheRun::NoEnd, "Level1"},
+                                         RunCase{HostInTheRun::NoEnd, "BigAir1"},
+                                         RunCase{HostInTheRun::ItsRiderUnderAnotherId},
+                                         RunCase{HostInTheRun::ExitsWithoutAnEnd},
+                                         RunCase{HostInTheRun::WithoutARider}),
                          NameOfHost);
 
 /// A host that falls silent in the run, for what the player does meanwhile.
@@ -478,7 +490,7 @@ TEST_P(SilentHostTest, APlayerWhoLeavesMeanwhileForfeitsTheRun) {
     EXPECT_EQ(Profile().profileEXP, m_expBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, SilentHostTest, testing::Values(HostInTheRun::FallsSilent), NameOfHost);
+INSTANTIATE_TEST_SUITE_P(Hosts, SilentHostTest, testing::Values(RunCase{HostInTheRun::FallsSilent}), NameOfHost);
 
 // The game starts and ends by itself; a host that says so again, as often as it likes, changes nothing.
 TEST_P(SilentHostTest, AHostThatStartsOrEndsTheGameAgainChangesNothing) {
