@@ -323,6 +323,19 @@ TEST_F(StrangeHostTest, AHostThatNeverStartsTheRunIsLeftAsALostConnection) {
     ExpectToBeLeftWithoutAStart();
 }
 
+TEST_F(StrangeHostTest, AHostThatStopsAfterTheCountdownIsLeftAsALostConnection) {
+    Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
+    AskFor("Halfpipe1");
+    AwaitLevel();
+    SayRecord(GameState().GetUpdateCommand(), {{"SkipGameIntro", true}, {"AllPlayersReady", true}});
+    const float bound = SnowboardGame::kSecondsToStartMatch;
+    RideAlongUntil(bound - 2.0f);
+    ASSERT_TRUE(World().HasNetworkConnected());
+    EXPECT_TRUE(GameState().AllPlayersReady);
+    RideAlongUntil(bound + 2.0f);
+    ExpectToBeLeftAsALostConnection();
+}
+
 /// What a host says in the run, besides its heartbeats.
 enum class HostInTheRun {
     FallsSilent,
