@@ -172,12 +172,15 @@ protected:
     }
 
     /// Runs the game until that long after its level loaded, with a heartbeat from the opponent every two seconds,
-    /// and whatever else it says each time, for as long as the game stays connected.
+    /// and whatever else it says each time, for as long as the game stays connected: it stops in the frame in which the
+    /// connection goes, however soon the server makes it go.
     void RideAlongUntil(float secondsAfterLoad, const std::function<void()>& alsoSay = {}) {
         constexpr float kBeat = 2.0f;
         // Within half a frame of it, as near as frames come.
         while (World().HasNetworkConnected() && Time::Now() - m_loadedAt < secondsAfterLoad - kFrame / 2) {
-            RunFor(std::min(kBeat, secondsAfterLoad - (Time::Now() - m_loadedAt)));
+            const int frames = RoundToInt(std::min(kBeat, secondsAfterLoad - (Time::Now() - m_loadedAt)) / kFrame);
+            for (int frame = 0; frame < frames && World().HasNetworkConnected(); ++frame)
+                Step();
             const int heard = m_heartbeatsHeard;
             Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
             if (alsoSay)
