@@ -60,6 +60,14 @@ private:
     std::thread m_thread;
 };
 
+/// The frames of that many messages that say nothing, the smallest there are.
+NetBytes EmptyMessages(int count) {
+    NetBytes frames;
+    for (int index = 0; index < count; ++index)
+        MatchMessage{MatchMessage::Kind::JoinFailed}.AppendFrameTo(frames);
+    return frames;
+}
+
 /// The frames of that many responses from the other player, each with a payload of that size.
 NetBytes Responses(int count, std::size_t payloadSize) {
     const MatchMessage response{
@@ -77,7 +85,7 @@ class MatchLinkTest : public EngineTest {
 protected:
     /// What the link passes on once the server is done, in the batches in which it queued them.
     struct Taken {
-        std::vector<std::size_t> batchBytes; ///< the frames of the messages in each
+        std::vector<std::size_t> batchCosts; ///< the frames of the messages in each, and what each counts for besides
         int messages = 0;
     };
 
@@ -93,11 +101,11 @@ protected:
                 if (const auto* message = std::get_if<MatchMessage>(&news)) {
                     NetBytes frame;
                     message->AppendFrameTo(frame);
-                    bytes += frame.size();
+                    bytes += frame.size() + MatchLink::kCostOfAMessage;
                     ++taken.messages;
                 }
             }
-            taken.batchBytes.push_back(bytes);
+            taken.batchCosts.push_back(bytes);
             return isClosed;
         }));
         return taken;
@@ -108,8 +116,16 @@ TEST_F(MatchLinkTest, AFloodIsCutOffOnceWhatWaitsForThePumpOutgrowsItsBound) {
     // So much more than the system's buffers hold that most of it has been read by the time the server is done.
     constexpr int kFlood = 4'000;
     const Taken taken = TakeAllFrom(PouringServer(Responses(kFlood, 16'000)));
-    EXPECT_THAT(taken.batchBytes, testing::Each(testing::Le(MatchLink::kMaxWaitingBytes)));
+    EXPECT_THAT(taken.batchCosts, testing::Each(testing::Le(MatchLink::kMaxWaitingBytes)));
     EXPECT_LT(taken.messages, kFlood);
+}
+
+// Each message takes memory once read, and work in the pump, however small it is.
+TEST_F(MatchLinkTest, TinyMessagesAreCountedByTheirNumberToo) {
+    constexpr int kFlood = 200'000;
+    const Taken taken = TakeAllFrom(PouringServer(EmptyMessages(kFlood)));
+    EXPECT_LE(static_cast<std::size_t>(taken.messages), MatchLink::kMaxWaitingBytes / MatchLink::kCostOfAMessage);
+    EXPECT_THAT(taken.batchCosts, testing::Each(testing::Le(MatchLink::kMaxBytesATake)));
 }
 
 TEST_F(MatchLinkTest, MinutesOfAMatchWaitWholeForThePumpAndArePassedOnAShareAtATime) {
@@ -118,7 +134,7 @@ TEST_F(MatchLinkTest, MinutesOfAMatchWaitWholeForThePumpAndArePassedOnAShareAtAT
     const Taken taken = TakeAllFrom(PouringServer(Responses(kRecords, 865)));
     EXPECT_EQ(taken.messages, kRecords);
     // Each pump has to handle what it is given, in one physics step.
-    EXPECT_THAT(taken.batchBytes, testing::Each(testing::Le(MatchLink::kMaxBytesATake)));
+    EXPECT_THAT(taken.batchCosts, testing::Each(testing::Le(MatchLink::kMaxBytesATake)));
 }
 
 } // namespace

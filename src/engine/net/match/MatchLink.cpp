@@ -66,7 +66,7 @@ public:
 private:
     struct Waiting {
         News news;
-        std::size_t bytes; ///< of its frame, if it is a message
+        std::size_t bytes; ///< what it counts for, if it is a message
     };
 
     void Report(News news) {
@@ -118,7 +118,7 @@ private:
     void OnMessage(MatchMessage message) {
         m_frame.clear();
         message.AppendFrameTo(m_frame);
-        if (!Queue(Hear(std::move(message)), m_frame.size())) {
+        if (!Queue(Hear(std::move(message)), m_frame.size() + kCostOfAMessage)) {
             Log::Warning("The match server sends more than the game takes, and is cut off");
             m_socket->Close();
         }

@@ -21,12 +21,15 @@ public:
     };
     using News = std::variant<Opened, Failed, Closed, Measured, MatchMessage>;
 
-    /// What may wait for TakeNews, counted as it came. A match brings a couple of kilobytes a second, and half a dozen
-    /// at most, so this is minutes of it; a server or an opponent that gets so far ahead is flooding, and is cut off
-    /// as a lost connection.
-    static constexpr std::size_t kMaxWaitingBytes = 1024 * 1024;
-    /// What one TakeNews passes on at most, so that a flood that never fills the bound still costs each pump little:
-    /// ten seconds of a match that were held up on the line, and then some.
+    /// What may wait for TakeNews, counted as it came: each message as its frame and kCostOfAMessage more. A match
+    /// brings a couple of kilobytes a second in about fifteen messages, and twice that at most, so this is minutes of
+    /// it; a server or an opponent that gets so far ahead is flooding, and is cut off as a lost connection.
+    static constexpr std::size_t kMaxWaitingBytes = 2 * 1024 * 1024;
+    /// What a message counts for besides its frame, however small it is: it takes a few hundred bytes once read, and
+    /// the pump's work on it, if only to throw it out, is worth as much.
+    static constexpr std::size_t kCostOfAMessage = 512;
+    /// What one TakeNews passes on at most, counted the same way, so that a flood that never fills the bound still
+    /// costs each pump little: ten seconds of a match that were held up on the line.
     static constexpr std::size_t kMaxBytesATake = 64 * 1024;
 
     /// Starts connecting.
