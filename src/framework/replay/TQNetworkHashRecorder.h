@@ -22,7 +22,8 @@ public:
     /// of one of our own: in the replay those would move our objects.
     explicit TQNetworkHashRecorder(NetworkHashEvent& received);
 
-    /// Ours. Each object sends its first as it appears, whether or not the recording has begun.
+    /// One of our own records. Each of our objects sends its first as it appears, whether or not the recording has
+    /// begun, and so makes its label known in time.
     void AddNetworkHash(const NetworkHashPtr& record);
     /// Leaves the start frame as it is.
     void Clear();
