@@ -87,7 +87,7 @@ void SnowboardGame::SpawnDeadPawns() {
 }
 
 void SnowboardGame::DropSilentOpponent() {
-    // The flags of the game state are the host's to set: only the end of this game itself ends the watch.
+    // On a client the flags of the game state are the host's to set: only the end of this game itself ends the watch.
     if (m_hasDisconnected || HasEnded() || IsReplay() || !WorldInfo()->HasNetworkConnected())
         return;
     const TQGameState& state = *GameState();

@@ -74,7 +74,7 @@ private:
         m_news.push_back({std::move(news), 0});
     }
 
-    /// False, with nothing queued, when there is no room for what came in that many bytes.
+    /// False, with nothing queued, when there is no room for something that counts for that much.
     bool Queue(News news, std::size_t bytes) {
         const std::scoped_lock lock(m_mutex);
         if (m_waitingBytes + bytes > kMaxWaitingBytes)
@@ -159,7 +159,7 @@ private:
 
     std::mutex m_mutex;
     std::deque<Waiting> m_news;
-    std::size_t m_waitingBytes = 0; ///< of the messages in the news
+    std::size_t m_waitingBytes = 0; ///< what the messages in the news count for
 
     std::jthread m_thread; ///< last, so that it is joined before the rest goes
 };
