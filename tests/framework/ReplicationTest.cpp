@@ -87,6 +87,51 @@ TEST_F(ReplicationTest, APeerCannotSendWhatIsNotANumber) {
     EXPECT_EQ(proxy.tilt, kIdentity);
 }
 
+TEST_F(ReplicationTest, AReplayKeepsAllThatAnHonestOpponentSendsAndBoundsAFlood) {
+    NetworkHashEvent received;
+    TQNetworkHashRecorder recorder(received);
+    recorder.ReplayStartFrame = 0;
+    recorder.HashLabelFilter = "Pawn";
+    const auto arrive = [&](int frame, int count) {
+        for (int each = 0; each < count; ++each)
+            received.Raise(std::make_shared<TQNetworkHash>(TQNetworkHash{.Label = "Pawn", .FrameNumber = frame}));
+    };
+    // Four a second for three minutes, one of them held up for ten seconds and delivered all at once.
+    constexpr int kStepsASecond = 50;
+    constexpr int kSeconds = 180;
+    for (int second = 0; second < kSeconds; ++second) {
+        const bool isHeldUp = second >= 90 && second < 100;
+        arrive(second * kStepsASecond, isHeldUp ? 0 : second == 100 ? 44 : 4);
+    }
+    EXPECT_EQ(recorder.NetworkHashes().size(), 4u * kSeconds);
+
+    arrive(kSeconds * kStepsASecond, 100'000);
+    const float bound = TQNetworkHashRecorder::kReceivedBurst + TQNetworkHashRecorder::kReceivedPerSecond * kSeconds;
+    EXPECT_LE(recorder.NetworkHashes().size(), bound);
+    recorder.AddNetworkHash(std::make_shared<TQNetworkHash>(TQNetworkHash{.Label = "Pawn of our own"}));
+    EXPECT_EQ(recorder.NetworkHashes().back()->Label, "Pawn of our own");
+}
+
+// In the replay our own rider is a proxy like the other: what the other player sends in its name would move it.
+TEST_F(ReplicationTest, AReplayKeepsNothingThatTheOtherPlayerSendsInTheNameOfOurOwnObjects) {
+    NetworkHashEvent received;
+    TQNetworkHashRecorder recorder(received);
+    recorder.HashLabelFilter = "Pawn";
+    const auto record = [](const char* label, int frame) {
+        return std::make_shared<TQNetworkHash>(TQNetworkHash{.Label = label, .FrameNumber = frame});
+    };
+    // Our rider's first record goes out as it appears, before the run.
+    recorder.AddNetworkHash(record("Our Pawn", 0));
+    recorder.ReplayStartFrame = 10;
+    received.Raise(record("Our Pawn", 20));
+    received.Raise(record("Their Pawn", 20));
+    recorder.AddNetworkHash(record("Our Pawn", 21));
+
+    std::vector<std::string> kept;
+    std::ranges::transform(recorder.NetworkHashes(), std::back_inserter(kept), &TQNetworkHash::Label);
+    EXPECT_THAT(kept, ElementsAre("Their Pawn", "Our Pawn"));
+}
+
 TEST_F(ReplicationTest, PlaybackGivesEachRecordInItsOwnFrameAndCanStartOver) {
     NetworkHashEvent received;
     TQReplayDispatcher replay(received);

@@ -263,6 +263,19 @@ TEST_F(SessionTest, AClientFollowsTheFlagsOfItsHost) {
     EXPECT_EQ(Controller().PlayerState()->Score, 0);
 }
 
+// In the run the other player counts only records as news: one who stands still must not be taken for gone.
+TEST_F(SessionTest, APlayersStateGoesOutFourTimesASecondWhenNothingChanges) {
+    const std::shared_ptr<FakeNetwork> network = JoinAsClient();
+    TQPlayerState& player = *Controller().PlayerState();
+    player.SetNetAuthority(eNetworkAuthority::Owner);
+    State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
+    RunFor(1.0f);
+    network->sent.clear();
+    RunFor(2.0f);
+    const auto fromPlayer = [&](const NetworkHashPtr& record) { return record->Label == player.GetUpdateCommand(); };
+    EXPECT_THAT(std::ranges::count_if(network->sent, fromPlayer), testing::AllOf(testing::Ge(7), testing::Le(8)));
+}
+
 TEST_F(SessionTest, AHostCannotCallWhateverMethodItLikes) {
     const std::shared_ptr<FakeNetwork> network = JoinAsClient();
     network->FrameworkEventReceived("Secret");

@@ -7,7 +7,8 @@ namespace TQ_GameplayFramework {
 inline constexpr std::string_view SERVER_COMMAND_HOST = "host_game";
 inline constexpr std::string_view SERVER_COMMAND_JOIN = "join_game";
 inline constexpr std::string_view SERVER_COMMAND_DISCONNECT = "disconnect_user";
-/// Passed on under the same name, so that a rider who stands still is not taken for gone.
+/// Passed on under the same name, so that a player who is loading or waiting for the start is not taken for gone. In
+/// the run only records count, since each rider's state comes four times a second then.
 inline constexpr std::string_view SERVER_COMMAND_HEARTBEAT = "heartbeat";
 
 // The server hands each of these commands to the other player as the response below it.

@@ -15,6 +15,8 @@ void TQPlayerState::Describe(TypeBuilder<TQPlayerState>& type) {
 void TQPlayerState::OnCreate() {
     TQReplicatedBehaviour::OnCreate();
     SetHandshakeAlwaysSent(true);
+    // In the run the other player takes only records as news: one who stands still must still be heard of.
+    SetFieldAlwaysSendEnabled("Score", true);
 }
 
 void TQPlayerState::SetHandshakeAlwaysSent(bool alwaysSend) {

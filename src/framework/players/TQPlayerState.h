@@ -12,6 +12,7 @@ class TQController;
 struct TQPlayerResults;
 
 /// One player's standing in one game. It neither sends nor receives until a derived class gives it an authority.
+/// Its score goes out with every update, four times a second, even when nothing has changed.
 class TQPlayerState : public TQReplicatedBehaviour {
 public:
     static void Describe(TypeBuilder<TQPlayerState>& type);

@@ -26,6 +26,8 @@ public:
     const std::string& GetUpdateCommand();
     /// Only on a proxy. Throws TableError when a value does not fit its field.
     void ApplyReplicationData(const Table& table, float travelTime);
+    /// The game time at which a proxy last took a record; 0 before the first.
+    float LastReceivedTime() const { return m_lastReceivedTime; }
 
     /// With the travel time in seconds and the whole table, after it has been applied.
     Event<float, const Table&> OnReplicationDataUpdated;
@@ -79,6 +81,7 @@ private:
     ReplicationChannel m_netChannel;
     ReplicationChannel m_replayChannel;
     std::string m_updateCommand;
+    float m_lastReceivedTime = 0.0f;
 };
 
 } // namespace TQ_GameplayFramework

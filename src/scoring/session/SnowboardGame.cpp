@@ -87,22 +87,55 @@ void SnowboardGame::SpawnDeadPawns() {
 }
 
 void SnowboardGame::DropSilentOpponent() {
-    if (m_hasDisconnected || IsReplay() || !WorldInfo()->HasNetworkConnected())
+    // On a client the flags of the game state are the host's to set: only the end of this game itself ends the watch.
+    if (m_hasDisconnected || HasEnded() || IsReplay() || !WorldInfo()->HasNetworkConnected())
         return;
     const TQGameState& state = *GameState();
-    if (state.GameOver || state.GameExiting)
+    if (state.GameStartUnlock && !m_runBeganAt)
+        m_runBeganAt = Time::Now();
+    if (!IsOpponentGone(state))
         return;
-    const float silence = Time::Now() - TQMultiplayerInterface::timeSinceLastNetworkUpdate;
-    const bool isSilent = state.MatchInProgress && silence >= m_secondsToTimeoutDuringGame;
-    // Heartbeats alone keep the line open, so an opponent that never shows its rider would hold the intro for ever.
-    const bool isStuck = !state.GameStartUnlock && Time::Now() - m_loadedAt >= kSecondsToStartMatch;
-    if (!isSilent && !isStuck)
-        return;
-    if (isStuck)
-        Log::Warning("The run has not begun {} s after the level loaded", kSecondsToStartMatch);
     m_hasDisconnected = true;
     Reports::OpponentDisconnected();
     WorldInfo()->MultiplayerInterface()->Disconnect();
+}
+
+bool SnowboardGame::IsOpponentGone(const TQGameState& state) const {
+    const float now = Time::Now();
+    if (!m_runBeganAt) {
+        // Heartbeats alone keep the line open, so an opponent that never shows its rider would hold the intro for ever.
+        if (now - m_loadedAt >= kSecondsToStartMatch) {
+            Log::Warning("The run has not begun {} s after the level loaded", kSecondsToStartMatch);
+            return true;
+        }
+        const float silence = now - TQMultiplayerInterface::timeSinceLastNetworkUpdate;
+        return state.MatchInProgress && silence >= m_secondsToTimeoutDuringGame;
+    }
+    if (now - LastNewsOfOpponents() >= m_secondsToTimeoutDuringGame) {
+        Log::Warning("Nothing of the opponent's rider has come for {} s of the run", m_secondsToTimeoutDuringGame);
+        return true;
+    }
+    // Only the host ends the run, and it may never say so.
+    if (!IsTimeUnlimited() && now - *m_runBeganAt >= TimeLimit() * 60.0f + kSecondsPastTimeLimit) {
+        Log::Warning("The run is still on {} s past its time limit", kSecondsPastTimeLimit);
+        return true;
+    }
+    return false;
+}
+
+float SnowboardGame::LastNewsOfOpponents() const {
+    // In the run every rider's state comes four times a second, even unchanged (see TQPlayerState), so heartbeats are
+    // not news: a peer that has stopped playing could send them alone for ever. Nor is anything else, when the peer
+    // never said who its rider is.
+    float news = Time::Now();
+    bool hasOpponent = false;
+    for (const TQPlayerState* player : GameState()->PlayerStates) {
+        if (player->PlayerInfo->IsRemote()) {
+            news = std::min(news, player->LastReceivedTime());
+            hasOpponent = true;
+        }
+    }
+    return hasOpponent ? std::max(news, *m_runBeganAt) : *m_runBeganAt;
 }
 
 void SnowboardGame::OnAppPause(bool paused) {
@@ -181,6 +214,9 @@ void SnowboardGame::EndGame() {
 }
 
 void SnowboardGame::OnGameEnd() {
+    // A client also hears the host's word of the end, which may come at any time and as often as the host likes.
+    if (!HasEnded() || std::exchange(m_hasReactedToEnd, true))
+        return;
     if (IsMultiplayerGame())
         MultiplayerWinAnimationCheck();
     else

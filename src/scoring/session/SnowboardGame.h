@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/players/TQAchievement.h"
@@ -23,6 +24,11 @@ public:
     /// heartbeats go on meanwhile, so only this limit bounds it), the second by which the host starts loading after
     /// the guest, an intro of about ten seconds when nobody skips it, its fade and the four-second countdown.
     static constexpr float kSecondsToStartMatch = 60.0f;
+    /// A match whose run goes on this long past its time limit is given up as a lost connection, since only the host
+    /// ends it. An honest host's end comes at most one of its sends (a quarter of a second) past the limit as a guest
+    /// counts it, because the guest's run begins when the host's word of that comes; a poor line that is slower at the
+    /// end than at the start adds a second or two. This is about twice that.
+    static constexpr float kSecondsPastTimeLimit = 5.0f;
 
     /// The game of the loaded level, or null.
     static SnowboardGame* Active();
@@ -104,8 +110,12 @@ private:
 
     // The run and its end
     void ServeRespawnRequests();
-    /// Ends a match whose opponent has gone quiet, or has not let the run begin.
+    /// Ends a match whose opponent has gone quiet, has not let the run begin or has not let it end.
     void DropSilentOpponent();
+    /// Says why in the log.
+    bool IsOpponentGone(const TQGameState& state) const;
+    /// The game time since which some opponent's rider has not been heard of; only in the run.
+    float LastNewsOfOpponents() const;
     std::vector<TQPlayerState*> UnfinishedLocalPlayers() const;
     void SingleplayerWinAnimationCheck() const;
     void MultiplayerWinAnimationCheck() const;
@@ -115,13 +125,16 @@ private:
     float m_completionExpGainMinRatio = 0.1f;   ///< EXP a point, for the lowest scores
     float m_completionExpGainMaxRatio = 0.075f; ///< and for those that reach the next field
     float m_maxPointsForEXP = 0.0f;
-    float m_secondsToTimeoutDuringGame = 10.0f; ///< of silence from the other rider
+    float m_secondsToTimeoutDuringGame = 10.0f; ///< of silence from the other rider; in the run, of word of its rider
 
     Goals m_activeObjectives;
     Goals m_completedObjectives;
     Goals m_activeAchievements;
     Handle<SceneObject> m_trickList;
-    float m_loadedAt = 0.0f; ///< game time
+    float m_loadedAt = 0.0f;           ///< game time
+    std::optional<float> m_runBeganAt; ///< game time, once the countdown is over
+    bool m_hasStarted = false;
+    bool m_hasReactedToEnd = false; ///< the riders have shown what they made of it
     bool m_hasDisconnected = false;
 };
 

@@ -151,6 +151,10 @@ void SnowboardGame::UnregisterCinematicViewpoints() {
 }
 
 void SnowboardGame::OnGameStart() {
+    // The host's word of the start comes again on a client, as often as the host likes: each would spawn the riders
+    // once more, or start the replay over.
+    if (std::exchange(m_hasStarted, true))
+        return;
     if (IsReplay())
         StartReplay();
     else

@@ -10,6 +10,7 @@
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/SnowboardPlayerInfo.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
+#include "riding/SnowboardPawn.h"
 #include "scoring/session/SnowboardGame.h"
 #include "scoring/session/SnowboardPlayerResults.h"
 #include "server/relay/MatchRelay.h"
@@ -171,11 +172,15 @@ protected:
     }
 
     /// Runs the game until that long after its level loaded, with a heartbeat from the opponent every two seconds,
-    /// and whatever else it says each time, for as long as the game stays connected.
+    /// and whatever else it says each time, for as long as the game stays connected: it stops in the frame in which the
+    /// connection goes, however soon the server makes it go.
     void RideAlongUntil(float secondsAfterLoad, const std::function<void()>& alsoSay = {}) {
         constexpr float kBeat = 2.0f;
-        while (World().HasNetworkConnected() && Time::Now() - m_loadedAt < secondsAfterLoad) {
-            RunFor(std::min(kBeat, secondsAfterLoad - (Time::Now() - m_loadedAt)));
+        // Within half a frame of it, as near as frames come.
+        while (World().HasNetworkConnected() && Time::Now() - m_loadedAt < secondsAfterLoad - kFrame / 2) {
+            const int frames = RoundToInt(std::min(kBeat, secondsAfterLoad - (Time::Now() - m_loadedAt)) / kFrame);
+            for (int frame = 0; frame < frames && World().HasNetworkConnected(); ++frame)
+                Step();
             const int heard = m_heartbeatsHeard;
             Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
             if (alsoSay)
@@ -192,6 +197,11 @@ protected:
         EXPECT_FALSE(GameState().AllPlayersReady);
 
         RideAlongUntil(bound + 2.0f, alsoSay);
+        ExpectToBeLeftAsALostConnection();
+    }
+
+    /// The player is told, the results are marked, and the game goes on to them.
+    void ExpectToBeLeftAsALostConnection() {
         ASSERT_FALSE(World().HasNetworkConnected());
         Step();
         EXPECT_THAT(Texts(), Contains(HasSubstr("CONNECTION LOST")));
@@ -200,6 +210,19 @@ protected:
         EXPECT_TRUE(SnowboardPlayerResults::Local(results.get())->hasDisconnectedFromMultiplayerGame);
         RunFor(1.5f);
         EXPECT_EQ(Scenes::Current(), "session_results");
+    }
+
+    /// A replicated record, as the opponent's object of that label would send it.
+    void SayRecord(const std::string& label, Table fields) {
+        fields.Set("COMMAND", label);
+        fields.Set("SENDERPING", 0);
+        Say("sendTransform", fields);
+    }
+
+    static TQPlayerState& OpponentState() {
+        return **std::ranges::find_if(GameState().PlayerStates, [](const Handle<TQPlayerState>& player) {
+            return player->PlayerInfo->IsRemote();
+        });
     }
 
     MatchClient m_peer;
@@ -303,13 +326,227 @@ TEST_F(StrangeHostTest, AHostThatNeverStartsTheRunIsLeftAsALostConnection) {
     ExpectToBeLeftWithoutAStart();
 }
 
+TEST_F(StrangeHostTest, AHostThatStopsAfterTheCountdownIsLeftAsALostConnection) {
+    Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
+    AskFor("Halfpipe1");
+    AwaitLevel();
+    SayRecord(GameState().GetUpdateCommand(), {{"SkipGameIntro", true}, {"AllPlayersReady", true}});
+    const float bound = SnowboardGame::kSecondsToStartMatch;
+    RideAlongUntil(bound - 2.0f);
+    ASSERT_TRUE(World().HasNetworkConnected());
+    EXPECT_TRUE(GameState().AllPlayersReady);
+    RideAlongUntil(bound + 2.0f);
+    ExpectToBeLeftAsALostConnection();
+}
+
+/// What a host says in the run, besides its heartbeats.
+enum class HostInTheRun {
+    FallsSilent,
+    OnlyItsGame,
+    OnlyItsRider,
+    NoEnd,
+    ItsRiderUnderAnotherId,
+    ExitsWithoutAnEnd, ///< says that the game is exiting, and goes on riding
+    WithoutARider,     ///< never told who its rider is
+};
+
+struct RunCase {
+    HostInTheRun host;
+    const char* track = "Halfpipe1"; ///< its scene
+};
+
+/// The game joins a host that starts the run and then says what the test wants, every two seconds.
+class HostInTheRunTest : public StrangeHostTest, public testing::WithParamInterface<RunCase> {
+protected:
+    /// Of the game template, for silence from the opponent.
+    static constexpr float kSilenceLimit = 10.0f;
+    /// A host that falls silent says everything for so long first.
+    static constexpr float kTalkingFor = 5.0f;
+    /// What the player has made of the run when it is given up.
+    static constexpr std::int64_t kScore = 20'000;
+
+    HostInTheRunTest() {
+        if (Host() != HostInTheRun::WithoutARider)
+            Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
+        m_game.GameModePrefab =
+            SnowboardGameDatabase::Instance()->GetLevelDefinationBySceneName(GetParam().track)->GameModePrefab();
+        AskFor(GetParam().track);
+        AwaitLevel();
+        SayGame({{"SkipGameIntro", true}, {"AllPlayersReady", true}});
+        RideAlongUntil(6.0f);
+        SayGame({{"GameStartUnlock", true}});
+        Await([] { return GameState().GameStartUnlock; });
+        m_runBegan = m_riderSaidAt = Time::Now();
+        OwnState().Score = kScore;
+        m_expBefore = Profile().profileEXP;
+    }
+
+    HostInTheRun Host() const { return GetParam().host; }
+    void SayGame(const Table& fields) { SayRecord(GameState().GetUpdateCommand(), fields); }
+
+    static std::string RiderLabel(std::string_view id) {
+        return fmt::format("NetUpdate_{} PlayerState_TQ_SnowboardGame.SnowboardPlayerState", id);
+    }
+
+    void SayWhatTheHostSays() {
+        const float inRun = Time::Now() - m_runBegan;
+        using enum HostInTheRun;
+        const HostInTheRun host = Host();
+        const bool saysAll = host == NoEnd || host == ItsRiderUnderAnotherId || host == ExitsWithoutAnEnd ||
+                             host == WithoutARider || (host == FallsSilent && inRun < kTalkingFor);
+        if (saysAll || host == OnlyItsGame)
+            SayGame({{"TimeRemaining", SnowboardGame::Active()->TimeLimit() * 60.0f - inRun},
+                     {"GameExiting", host == ExitsWithoutAnEnd}});
+        if (saysAll || host == OnlyItsRider) {
+            SayRecord(RiderLabel(host == ItsRiderUnderAnotherId ? "MALLORY-2" : "MALLORY-1"),
+                      {{"Score", RoundToInt(inRun) * 100}});
+            if (host != ItsRiderUnderAnotherId && host != WithoutARider)
+                m_riderSaidAt = Time::Now();
+        }
+    }
+
+    void RideTheRunUntil(float secondsInRun) {
+        RideAlongUntil(m_runBegan - m_loadedAt + secondsInRun, [this] { SayWhatTheHostSays(); });
+    }
+
+    /// The game time at which the run should be given up: at the silence limit after the last word of the host's
+    /// rider, or soon after the time limit for a host whose rider goes on.
+    float GivenUpAt() const {
+        using enum HostInTheRun;
+        const HostInTheRun host = Host();
+        if (host == OnlyItsRider || host == NoEnd || host == ExitsWithoutAnEnd)
+            return m_runBegan + SnowboardGame::Active()->TimeLimit() * 60.0f + SnowboardGame::kSecondsPastTimeLimit;
+        return m_riderSaidAt + kSilenceLimit;
+    }
+
+    static TQPlayerState& OwnState() {
+        return **std::ranges::find_if(GameState().PlayerStates, [](const Handle<TQPlayerState>& player) {
+            return !player->PlayerInfo->IsRemote();
+        });
+    }
+
+    /// The score, and the bonus for the track if the rider got to its end meanwhile.
+    void ExpectTheRunSoFarToBePaid() {
+        const SnowboardPlayerResults* rider = SnowboardPlayerResults::Local(World().previousGameResults.get());
+        ASSERT_TRUE(rider);
+        const bool hasCompleted = rider->hasCompletedTrack;
+        RunFor(5.0f);
+        const auto& game = dynamic_cast<const SnowboardGame&>(*World().ActiveGamePrefab());
+        const std::int64_t gain = hasCompleted ? game.GetLevelGain(kScore) : game.GetLevelGainWithoutBase(kScore);
+        EXPECT_EQ(Profile().profileEXP, m_expBefore + gain);
+    }
+
+    float m_runBegan = 0.0f;
+    float m_riderSaidAt = 0.0f;
+    std::int64_t m_expBefore = 0;
+};
+
+// A host whose rider goes unheard of is given up after the silence limit, heartbeats or not; one whose rider goes on
+// is given up soon after the time limit, when the run should have ended. Either way the player is paid for the run so
+// far.
+TEST_P(HostInTheRunTest, IsLeftAsALostConnection) {
+    RideTheRunUntil(kTalkingFor + 1.0f);
+    const float end = GivenUpAt();
+    RideTheRunUntil(end - m_runBegan - 1.0f);
+    ASSERT_TRUE(World().HasNetworkConnected());
+    EXPECT_FALSE(GameState().GameOver);
+
+    RideTheRunUntil(end - m_runBegan + 2.5f);
+    ExpectToBeLeftAsALostConnection();
+    ExpectTheRunSoFarToBePaid();
+    // The results show a stand-in for an opponent who never came.
+    if (Host() == HostInTheRun::WithoutARider) {
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre("MISSING REMOTE PLAYER"));
+    }
+}
+
+std::string NameOfHost(const testing::TestParamInfo<RunCase>& info) {
+    constexpr const char* kNames[] = {
+        "FallsSilent",       "OnlyItsGame",  "OnlyItsRider", "NoEnd", "ItsRiderUnderAnotherId",
+        "ExitsWithoutAnEnd", "WithoutARider"};
+    return fmt::format("{}On{}", kNames[static_cast<int>(info.param.host)], info.param.track);
+}
+
+// Each mode that a match can use has a time limit of its own.
+INSTANTIATE_TEST_SUITE_P(Hosts, HostInTheRunTest,
+                         testing::Values(RunCase{HostInTheRun::FallsSilent}, RunCase{HostInTheRun::OnlyItsGame},
+                                         RunCase{HostInTheRun::OnlyItsRider}, RunCase{HostInTheRun::NoEnd},
+                                         RunCase{HostInTheRun::NoEnd, "Level1"},
+                                         RunCase{HostInTheRun::NoEnd, "BigAir1"},
+                                         RunCase{HostInTheRun::ItsRiderUnderAnotherId},
+                                         RunCase{HostInTheRun::ExitsWithoutAnEnd},
+                                         RunCase{HostInTheRun::WithoutARider}),
+                         NameOfHost);
+
+/// A host that falls silent in the run, for what the player does meanwhile.
+class SilentHostTest : public HostInTheRunTest {
+protected:
+    /// Asks to leave the match, as the pause key does in one, a moment after the host fell silent.
+    void PressPause() {
+        RideTheRunUntil(kTalkingFor + 1.0f);
+        Press({Key::Escape});
+        ASSERT_TRUE(Popup().IsPopupActive());
+    }
+};
+
+TEST_P(SilentHostTest, APauseStopsNoClockAndTheMatchIsGivenUpAllTheSame) {
+    PressPause();
+    EXPECT_EQ(Time::Scale(), 1.0f);
+    RideTheRunUntil(GivenUpAt() - m_runBegan + 2.5f);
+    ExpectToBeLeftAsALostConnection();
+    ExpectTheRunSoFarToBePaid();
+}
+
+TEST_P(SilentHostTest, APlayerWhoLeavesMeanwhileForfeitsTheRun) {
+    PressPause();
+    Tap("BTN_YES");
+    ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "multi_player"; }));
+    EXPECT_FALSE(World().HasNetworkConnected());
+    RunFor(5.0f);
+    EXPECT_EQ(Profile().profileEXP, m_expBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, SilentHostTest, testing::Values(RunCase{HostInTheRun::FallsSilent}), NameOfHost);
+
+// The game starts and ends by itself; a host that says so again, as often as it likes, changes nothing.
+TEST_P(SilentHostTest, AHostThatStartsOrEndsTheGameAgainChangesNothing) {
+    const auto pawns = [] { return Scenes::FindComponents<SnowboardPawn>(); };
+    const std::size_t riders = pawns().size();
+    for (int again = 0; again < 20; ++again) {
+        Say("sendStartGame", {{"COMMAND", std::string("OnGameStart")}});
+        Say("sendEndGame", {{"COMMAND", std::string("OnGameEnd")}});
+    }
+    RideTheRunUntil(kTalkingFor);
+    EXPECT_EQ(pawns().size(), riders);
+    for (SnowboardPawn* pawn : pawns())
+        EXPECT_EQ(WriteJson(pawn->Record())["pendingWinLoseReaction"].Dump(), "\"None\"") << pawn->Name();
+    EXPECT_FALSE(SnowboardGame::Active()->HasEnded());
+}
+
+// Once the run is over the game goes on to its replay and its results, whether the host falls silent or starts over.
+TEST_P(SilentHostTest, AfterTheEndTheGameGoesOnToItsResultsWhateverTheHostSays) {
+    SayGame({{"GameOver", true}});
+    RideTheRunUntil(kTalkingFor);
+    ASSERT_TRUE(GameState().GameOver);
+    ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() && SnowboardGame::Active()->IsReplay(); }));
+    for (int beat = 0; beat < 30 && Scenes::Current() != "session_results"; ++beat) {
+        Say("sendStartGame", {{"COMMAND", std::string("OnGameStart")}});
+        const int heard = m_heartbeatsHeard;
+        Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
+        Await([&] { return m_heartbeatsHeard > heard; });
+        RunFor(2.0f);
+    }
+    EXPECT_EQ(Scenes::Current(), "session_results");
+    EXPECT_FALSE(SnowboardPlayerResults::Local(World().previousGameResults.get())->hasDisconnectedFromMultiplayerGame);
+}
+
 /// What the opponent says of its rider once the level is loading.
 enum class RiderState { Nothing, UnderAnotherId, UnderItsOwnId };
 
 /// The game hosts a guest that says whatever the test wants.
-class StrangeGuestTest : public StrangeOpponentTest, public testing::WithParamInterface<RiderState> {
+class HostingTest : public StrangeOpponentTest {
 protected:
-    StrangeGuestTest() {
+    HostingTest() {
         Open();
         Tap("TOGGLE_HOST");
         Tap("BTN_CONTINUE");
@@ -321,28 +558,37 @@ protected:
     }
 
     /// Loaded, ready, and done with its intro: all that the host waits for.
-    void SendRiderState() {
-        TQPlayerState& opponent =
-            **std::ranges::find_if(GameState().PlayerStates,
-                                   [](const Handle<TQPlayerState>& player) { return player->PlayerInfo->IsRemote(); });
-        std::string label = opponent.GetUpdateCommand();
-        if (GetParam() == RiderState::UnderAnotherId)
+    void SendRiderState(RiderState state = RiderState::UnderItsOwnId) {
+        std::string label = OpponentState().GetUpdateCommand();
+        if (state == RiderState::UnderAnotherId)
             label.replace(label.find(kId), std::string_view(kId).size(), "MALLORY-2");
-        Say("sendTransform", {{"isLoadedIntoGame", true},
-                              {"isReadyToPlay", true},
-                              {"isCinematic", false},
-                              {"COMMAND", label},
-                              {"SENDERPING", 0}});
+        SayRecord(label, {{"isLoadedIntoGame", true}, {"isReadyToPlay", true}, {"isCinematic", false}});
     }
 
     static constexpr char kId[] = "MALLORY-1";
 };
 
+TEST_F(HostingTest, AGuestWhoseRiderFallsSilentInTheRunIsLeftAsALostConnection) {
+    const auto sayState = [this] { SendRiderState(); };
+    constexpr float kTalkingFor = 20.0f;
+    RideAlongUntil(kTalkingFor, sayState);
+    ASSERT_TRUE(GameState().GameStartUnlock);
+    const float riderSaidAt = Time::Now();
+
+    constexpr float kSilenceLimit = 10.0f;
+    RideAlongUntil(riderSaidAt - m_loadedAt + kSilenceLimit - 1.0f);
+    ASSERT_TRUE(World().HasNetworkConnected());
+    RideAlongUntil(riderSaidAt - m_loadedAt + kSilenceLimit + 2.5f);
+    ExpectToBeLeftAsALostConnection();
+}
+
+class StrangeGuestTest : public HostingTest, public testing::WithParamInterface<RiderState> {};
+
 // Only a guest whose rider state comes under its own id lets the run start; the other two are given up.
 TEST_P(StrangeGuestTest, TheRunStartsOnlyWhenTheGuestsOwnRiderIsReady) {
     const auto sayState = [this] {
         if (GetParam() != RiderState::Nothing)
-            SendRiderState();
+            SendRiderState(GetParam());
     };
     if (GetParam() != RiderState::UnderItsOwnId) {
         ExpectToBeLeftWithoutAStart(sayState);

@@ -1,7 +1,9 @@
 #include "engine/net/match/MatchLink.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/match/MessageSocket.h"
 
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -50,13 +52,36 @@ public:
 
     std::vector<News> TakeNews() {
         const std::scoped_lock lock(m_mutex);
-        return std::exchange(m_news, {});
+        std::vector<News> taken;
+        std::size_t bytes = 0;
+        while (!m_news.empty() && (taken.empty() || bytes + m_news.front().bytes <= kMaxBytesATake)) {
+            bytes += m_news.front().bytes;
+            taken.push_back(std::move(m_news.front().news));
+            m_news.pop_front();
+        }
+        m_waitingBytes -= bytes;
+        return taken;
     }
 
 private:
+    struct Waiting {
+        News news;
+        std::size_t bytes; ///< what it counts for, if it is a message
+    };
+
     void Report(News news) {
         const std::scoped_lock lock(m_mutex);
-        m_news.push_back(std::move(news));
+        m_news.push_back({std::move(news), 0});
+    }
+
+    /// False, with nothing queued, when there is no room for something that counts for that much.
+    bool Queue(News news, std::size_t bytes) {
+        const std::scoped_lock lock(m_mutex);
+        if (m_waitingBytes + bytes > kMaxWaitingBytes)
+            return false;
+        m_waitingBytes += bytes;
+        m_news.push_back({std::move(news), bytes});
+        return true;
     }
 
     void OnResolved(asio::error_code error, const tcp::resolver::results_type& addresses) {
@@ -92,13 +117,20 @@ private:
 
     /// All that the server says shows that it is there.
     bool OnMessage(MatchMessage message) {
-        if (message.kind != MatchMessage::Kind::Pong) {
-            Report(std::move(message));
-            return true;
+        m_frame.clear();
+        message.AppendFrameTo(m_frame);
+        if (!Queue(Hear(std::move(message)), m_frame.size() + kCostOfAMessage)) {
+            Log::Warning("The match server sends more than the game takes, and is cut off");
+            m_socket->Close();
         }
-        const std::uint32_t sent = message.values.Get<std::int32_t>("sent");
-        Report(Measured{static_cast<int>(ClockMilliseconds() - sent), message.values.Get<std::int32_t>("users")});
         return true;
+    }
+
+    static News Hear(MatchMessage message) {
+        if (message.kind != MatchMessage::Kind::Pong)
+            return message;
+        const std::uint32_t sent = message.values.Get<std::int32_t>("sent");
+        return Measured{static_cast<int>(ClockMilliseconds() - sent), message.values.Get<std::int32_t>("users")};
     }
 
     void Fail(asio::error_code error) {
@@ -125,8 +157,11 @@ private:
     std::shared_ptr<MessageSocket> m_socket;
     bool m_stopped = false;
 
+    NetBytes m_frame; ///< of the last message, to measure it
+
     std::mutex m_mutex;
-    std::vector<News> m_news;
+    std::deque<Waiting> m_news;
+    std::size_t m_waitingBytes = 0; ///< what the messages in the news count for
 
     std::jthread m_thread; ///< last, so that it is joined before the rest goes
 };
