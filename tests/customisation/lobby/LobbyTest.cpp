@@ -306,7 +306,9 @@ TEST_F(StrangeHostTest, TheGuestSendsAHeartbeatEveryTwoSeconds) {
     m_peer.response.Subscribe(
         &m_owner, [&](const std::string& command, const NetParams&) { heartbeats += command == "heartbeat"; });
     RunFor(4.1f);
-    // Its answer comes after the heartbeats that the guest sent before it.
+    // The guest's heartbeats and the relay's answers to the opponent come over two connections, so either may be heard
+    // first. The game's clock stands still while the test waits, so no heartbeat is added meanwhile.
+    Await([&heartbeats] { return heartbeats >= 2; });
     m_peer.JoinRoom("Nowhere");
     Await([this] { return !m_peer.IsJoining(); });
     EXPECT_THAT(heartbeats, testing::AllOf(testing::Ge(2), testing::Le(3)));
