@@ -2,13 +2,17 @@
 #include <csignal>
 #include <filesystem>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include "ServerProcess.h"
 #include "Tricklers.h"
 #include "common/Encription.h"
+#include "common/WebPaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "engine/net/Http.h"
 #include "platform/PlatformTest.h"
 #include "platform/settings/KEYS.h"
 #include "platform/web/ServerManager.h"
@@ -29,8 +33,8 @@ protected:
 
     std::string ServerFolder() const { return TempFolder() + "/server"; }
 
-    void StartServer() {
-        m_server.emplace(ServerFolder());
+    void StartServer(int openFiles = 0) {
+        m_server.emplace(ServerFolder(), openFiles);
         Settings::Load(m_server->ClientSettingsFile());
         Settings::Set("web.timeoutSeconds", 100.0);
     }
@@ -69,6 +73,45 @@ protected:
         for (const Json& row : reply.At("payload").Items())
             rows.push_back(row.At("name").AsString() + ' ' + row.At("score").AsString());
         return reply.At("rank").AsString() + ": " + Join(rows, ", ");
+    }
+
+    /// Sends those bytes over TLS as they stand, and gives the whole reply.
+    std::string Exchange(std::string_view request) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const timeval timeout{.tv_sec = 5};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        const sockaddr_in to{.sin_family = AF_INET,
+                             .sin_port = htons(static_cast<std::uint16_t>(m_server->WebPort())),
+                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+        std::string reply;
+        if (connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+            SSL_set_fd(tls.get(), socket) == 1 && SSL_connect(tls.get()) == 1 &&
+            SSL_write(tls.get(), request.data(), static_cast<int>(request.size())) > 0) {
+            char buffer[4096];
+            for (int length; (length = SSL_read(tls.get(), buffer, sizeof buffer)) > 0;)
+                reply.append(buffer, static_cast<std::size_t>(length));
+        }
+        close(socket);
+        return reply;
+    }
+
+    /// A form as the game posts it, but with the lines that give its length replaced by `framing`, where {0} stands
+    /// for the true length.
+    static std::string Posted(std::string_view path, std::string_view text, std::string_view framing) {
+        const std::string body = "data=" + Http::Escape(Encription::SimpleTripleDes(text, Encription::COMMON_KEY(),
+                                                                                    Encription::COMMON_IV()));
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n{}"
+            "\r\n{}",
+            path, fmt::format(fmt::runtime(framing), body.size()), body);
+    }
+
+    /// The status of a whole reply; 0 when there is none.
+    static int StatusOf(std::string_view reply) {
+        int status = 0;
+        return std::sscanf(std::string(reply).c_str(), "HTTP/1.1 %d", &status) == 1 ? status : 0;
     }
 
     std::vector<std::string> Stored(const char* query) const {
@@ -137,6 +180,54 @@ TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
                 IsEmpty());
 }
 
+TEST_F(WebServiceTest, ARequestWhoseEndIsInDoubtGets400AndStoresNothing) {
+    const struct {
+        const char* framing;
+        int status;
+    } cases[] = {
+        {"Content-Length: {0}\r\nContent-Length: 1{0}\r\n", 400},
+        {"Content-Length: {0}, 1{0}\r\n", 400},
+        {"Content-Length: {0}\r\nTransfer-Encoding: chunked\r\n", 400},
+        {"Transfer-Encoding: chunked\r\nContent-Length: {0}\r\n", 400},
+        {"Transfer-Encoding: gzip\r\nContent-Length: {0}\r\n", 400},
+        {"Transfer-Encoding: chunked\r\n", 400},
+        {"Content-Encoding: identity\r\nContent-Length: {0}\r\n", 400},
+        {"Content-Length: +{0}\r\n", 400},
+        {"Content-Length: -{0}\r\n", 400},
+        {"Content-Length: {0}x\r\n", 400},
+        {"Content-Length: 0x{0}\r\n", 400},
+        {"Content-Length: {0} {0}\r\n", 400},
+        {"Content-Length:\r\n", 400},
+        {"Content-Length: 99999999999999999999999\r\n", 400},
+        {"Content-Length: {0}\r\n 1\r\n", 400},
+        {"Content-Length : {0}\r\n", 400},
+        {"Content-Length: {0}\n", 400},
+        {"Content-Length: 100000\r\n", 413},
+    };
+    for (const auto& [framing, status] : cases) {
+        const std::string reply = Exchange(Posted(WebPaths::kDeviceCount, "smuggled", framing));
+        EXPECT_EQ(StatusOf(reply), status) << framing << reply;
+    }
+    EXPECT_THAT(Stored("SELECT device FROM devices"), IsEmpty());
+
+    // The same length twice is still one length.
+    for (const char* framing : {"Content-Length: {0}\r\n", "Content-Length: {0}\r\nContent-Length: {0}\r\n",
+                                "Content-Length: {0}\r\nExpect: 100-continue\r\n"})
+        EXPECT_THAT(Exchange(Posted(WebPaths::kDeviceCount, "honest", framing)),
+                    AllOf(HasSubstr(" 200 OK\r\n"), EndsWith("\r\n1")))
+            << framing;
+}
+
+TEST_F(WebServiceTest, ANameLongerThanTheBoardShowsIsRefusedWithTheReason) {
+    const std::string longest(12, 'W');
+    Post(Request(longest, "alps#900#0#0#score#postdata"));
+    const std::string reply = Exchange(Posted(
+        WebPaths::kLeaderboard, Request(longest + "W", "alps#901#0#0#score#postdata"), "Content-Length: {0}\r\n"));
+    EXPECT_EQ(StatusOf(reply), 400);
+    EXPECT_THAT(reply, HasSubstr("The player name is longer than 12 letters."));
+    EXPECT_EQ(Board("Bob", "alps"), "0: " + longest + " 900");
+}
+
 TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
     const std::string form =
         "data=" + Encription::SimpleTripleDes("device", Encription::COMMON_KEY(), Encription::COMMON_IV());
@@ -166,8 +257,7 @@ TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
 TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHungUpInTime) {
     using namespace std::chrono_literals;
     Post(Request("Ann", "alps#900#0#0#score#postdata"));
-    const std::string host = Settings::Get("web.host").AsString();
-    const Tricklers tricklers(64, "127.0.0.2", std::stoi(host.substr(host.rfind(':') + 1)));
+    const Tricklers tricklers({.count = 64, .firstAddress = "127.0.0.2", .port = m_server->WebPort()});
 
     Settings::Set("web.timeoutSeconds", 2.0);
     const Clock::time_point start = Clock::now();
@@ -185,6 +275,57 @@ TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHung
     // Within the deadline of ten seconds, and a little time in the queue.
     EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Handshake), 20s);
     EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Request), 20s);
+}
+
+TEST_F(WebServiceTest, AnHonestRequestIsAnsweredAtOnceWhileManyAddressesTrickleHandshakes) {
+    using namespace std::chrono_literals;
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    constexpr int kTricklers = 256;
+    const Tricklers tricklers({.count = kTricklers,
+                               .firstAddress = "127.0.0.10",
+                               .addresses = 32,
+                               .port = m_server->WebPort(),
+                               .pause = 500ms,
+                               .isRequestStageToo = false});
+    const Clock::time_point giveUp = Clock::now() + 5s;
+    while (tricklers.Held() < kTricklers && Clock::now() < giveUp)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(tricklers.Held(), kTricklers) << "each address may hold that many";
+
+    // Through their first connections, their cut at the deadline of ten seconds, and their return.
+    Settings::Set("web.timeoutSeconds", 2.0);
+    Clock::duration slowest{};
+    std::vector<std::string> failures;
+    for (const Clock::time_point end = Clock::now() + 12s; Clock::now() < end;) {
+        const Clock::time_point start = Clock::now();
+        if (const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata")); !Contains(reply.text, "Ann"))
+            failures.push_back(reply.error);
+        slowest = std::max(slowest, Clock::now() - start);
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_LT(slowest, 1s);
+    EXPECT_GE(tricklers.LongestHeld(Tricklers::Stage::Handshake), 9s);
+}
+
+TEST_F(WebServiceTest, WhenTricklersFromManyAddressesTakeEveryPlaceAnAddressThatHoldsFewerTakesOne) {
+    using namespace std::chrono_literals;
+    // With so few files, the web service holds sixteen connections.
+    m_server.reset();
+    StartServer(256);
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    const Tricklers tricklers({.count = 64,
+                               .firstAddress = "127.0.0.10",
+                               .addresses = 32,
+                               .port = m_server->WebPort(),
+                               .pause = 500ms,
+                               .isRequestStageToo = false});
+    std::this_thread::sleep_for(2s);
+
+    Settings::Set("web.timeoutSeconds", 2.0);
+    for (int request = 0; request < 5; ++request)
+        EXPECT_THAT(Post(Request("Bob", "alps#0#0#0#score#getdata")).text, HasSubstr("Ann"));
+    EXPECT_LE(tricklers.Held(), 16);
 }
 
 TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {
