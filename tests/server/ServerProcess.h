@@ -15,6 +15,7 @@ public:
     std::string ClientSettingsFile() const { return m_dataFolder + "/client-settings.json"; }
     int MatchPort() const;
     int WebPort() const;
+    pid_t Id() const { return m_process; }
     /// False once it has ended, by itself or not.
     bool IsRunning() const;
 

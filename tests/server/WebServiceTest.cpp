@@ -252,6 +252,26 @@ TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
     EXPECT_EQ(statusWith(("Padding: " + std::string(200'000, 'x')).c_str()), 0);
     EXPECT_THAT(Stored("SELECT device FROM devices"), IsEmpty());
     EXPECT_EQ(statusWith("Accept: text/plain"), 200);
+
+    // A greeting that says it is 100 KiB long, in records of 16 KiB: the server hangs up long before its deadline.
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval timeout{.tv_sec = 5};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    const sockaddr_in to{.sin_family = AF_INET,
+                         .sin_port = htons(static_cast<std::uint16_t>(m_server->WebPort())),
+                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    std::string greeting = {1, 1, static_cast<char>(0x90), 0};
+    for (int count = 0; count < 5; ++count) {
+        greeting.resize(16384);
+        const std::string record = std::string("\x16\x03\x01\x40\x00", 5) + greeting;
+        send(socket, record.data(), record.size(), MSG_NOSIGNAL);
+        greeting.clear();
+    }
+    char answer[64];
+    EXPECT_LE(recv(socket, answer, sizeof answer, 0), 0);
+    EXPECT_NE(errno, EAGAIN) << "still waiting for the rest";
+    close(socket);
 }
 
 TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHungUpInTime) {
@@ -272,7 +292,7 @@ TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHung
         std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(isHeldLong(Tricklers::Stage::Handshake));
     EXPECT_TRUE(isHeldLong(Tricklers::Stage::Request));
-    // Within the deadline of ten seconds, and a little time in the queue.
+    // Within the deadline of ten seconds, with room for a busy machine.
     EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Handshake), 20s);
     EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Request), 20s);
 }

@@ -31,7 +31,7 @@ constexpr auto kLoginTime = 5s;
 constexpr int kConnectionsPerAddress = 32;
 /// Files kept free of players' connections, so that the server can always at least answer a newcomer with a refusal,
 /// and the web service in the same process can go on: the process's own and the lanes' take about 25, the web service
-/// holds at most 32 connections at work and 16 waiting, and its requests open a file or two each for a moment.
+/// holds connections on at most half of these files, and its requests open a file or two each for a moment.
 constexpr rlim_t kMinReservedFiles = 128;
 
 constexpr std::string_view kServerFull = "The server is full. Try again in a minute.";

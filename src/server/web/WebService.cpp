@@ -24,9 +24,11 @@ using ErrorCode = boost::system::error_code;
 
 /// Handshakes and requests are quick work once their bytes are in, so a few threads serve any number of connections.
 constexpr int kThreads = 4;
-/// Each connection holds a file and tens of kilobytes. The match relay in the same process leaves an eighth of the open
-/// files to the rest of it; the web service takes at most half of that, and never more than this.
-constexpr std::size_t kMostConnections = 4096;
+/// Each connection holds a file and about 100 KiB, up to twice that while a flood makes them come and go. The match
+/// relay in the same process leaves an eighth of the open files to the rest of it; the web service takes at most half
+/// of that, and never more than this. A flood fills it all the same, and then the places go to the addresses that hold
+/// few.
+constexpr std::size_t kMostConnections = 1024;
 /// Enough for a few players behind one router, who are served side by side, and few enough that it takes hundreds of
 /// addresses to fill the service.
 constexpr std::size_t kConnectionsPerAddress = 8;
