@@ -46,15 +46,15 @@ void ConnectionGuard::Release(std::uint64_t number, const std::string& address) 
 }
 
 void ConnectionGuard::HangUpOne(std::size_t most) {
-    const std::string address = *m_holding[most].begin();
-    const auto [number, socket] = *m_addresses.at(address).begin();
-    shutdown(socket, SHUT_RDWR);
+    const auto [number, address] = *m_holding[most].begin();
+    shutdown(m_addresses.at(address).at(number), SHUT_RDWR);
     Count(address, number, -1);
 }
 
 void ConnectionGuard::Count(const std::string& address, std::uint64_t number, int socket) {
     Sockets& sockets = m_addresses[address];
-    const std::size_t before = sockets.size();
+    if (!sockets.empty())
+        m_holding[sockets.size()].erase({sockets.begin()->first, address});
     if (socket >= 0) {
         sockets.emplace(number, socket);
         ++m_total;
@@ -62,9 +62,8 @@ void ConnectionGuard::Count(const std::string& address, std::uint64_t number, in
         sockets.erase(number);
         --m_total;
     }
-    m_holding[before].erase(address);
     if (sockets.empty())
         m_addresses.erase(address);
     else
-        m_holding[sockets.size()].insert(address);
+        m_holding[sockets.size()].emplace(sockets.begin()->first, address);
 }

@@ -7,15 +7,16 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sockaddr;
 
 /// Bounds how many connections a server holds: so many in all, and of those only so many from one address (for IPv6,
 /// one /64 network). When all the places are taken, a newcomer from an address that holds fewer connections than
-/// another takes the place of the oldest connection of an address that holds the most, and that one is hung up: so
-/// however many addresses a flood comes from, it cannot keep out an address that holds few. Safe to use from several
-/// threads.
+/// another takes the place of the oldest connection of those addresses that hold the most, and that one is hung up: so
+/// however many addresses a flood comes from, it cannot keep out an address that holds few, and an exchange that ends
+/// soon is the last to go. Safe to use from several threads.
 class ConnectionGuard {
 public:
     struct Limits {
@@ -50,15 +51,16 @@ private:
     using Sockets = std::map<std::uint64_t, int>; ///< by the order in which they came
 
     void Release(std::uint64_t number, const std::string& address);
-    /// Under the mutex: hangs up the oldest connection of an address that holds `most`.
+    /// Under the mutex: hangs up the oldest connection of those addresses that hold `most`.
     void HangUpOne(std::size_t most);
     /// Under the mutex: files the socket under its address, or takes it out when it is -1.
     void Count(const std::string& address, std::uint64_t number, int socket);
 
     Limits m_limits;
     std::mutex m_mutex;
-    std::map<std::string, Sockets> m_addresses;   ///< under the mutex, as are the rest
-    std::vector<std::set<std::string>> m_holding; ///< the addresses that hold as many connections as the index
+    std::map<std::string, Sockets> m_addresses; ///< under the mutex, as are the rest
+    /// Of the addresses that hold as many connections as the index, each with the number of its oldest.
+    std::vector<std::set<std::pair<std::uint64_t, std::string>>> m_holding;
     std::size_t m_total = 0;
     std::uint64_t m_nextNumber = 0;
 };

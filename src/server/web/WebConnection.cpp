@@ -136,7 +136,7 @@ void WebConnection::OnHeader(ErrorCode error) {
     if (error)
         return OnReadError(error);
     const http::request<http::string_body>& request = m_parser.get();
-    // Nothing here sends either. A body in chunks would have no length to bound it by in advance, and one that is
+    // The game sends neither. A body in chunks would have no length to bound it by in advance, and one that is
     // compressed could unpack to any size.
     if (request.count(http::field::transfer_encoding) != 0)
         return Reply(WebReply::Refusal("A body must come whole, with its length."));

@@ -24,7 +24,7 @@ using ErrorCode = boost::system::error_code;
 
 /// Handshakes and requests are quick work once their bytes are in, so a few threads serve any number of connections.
 constexpr int kThreads = 4;
-/// Each connection holds a file and about 100 KiB, up to twice that while a flood makes them come and go. The match
+/// Each connection holds a file and about 90 KiB, up to twice that while a flood makes them come and go. The match
 /// relay in the same process leaves an eighth of the open files to the rest of it; the web service takes at most half
 /// of that, and never more than this. A flood fills it all the same, and then the places go to the addresses that hold
 /// few.
