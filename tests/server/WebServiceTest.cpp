@@ -220,12 +220,28 @@ TEST_F(WebServiceTest, ARequestWhoseEndIsInDoubtGets400AndStoresNothing) {
 
 TEST_F(WebServiceTest, ANameLongerThanTheBoardShowsIsRefusedWithTheReason) {
     const std::string longest(12, 'W');
-    Post(Request(longest, "alps#900#0#0#score#postdata"));
-    const std::string reply = Exchange(Posted(
-        WebPaths::kLeaderboard, Request(longest + "W", "alps#901#0#0#score#postdata"), "Content-Length: {0}\r\n"));
-    EXPECT_EQ(StatusOf(reply), 400);
-    EXPECT_THAT(reply, HasSubstr("The player name is longer than 12 letters."));
-    EXPECT_EQ(Board("Bob", "alps"), "0: " + longest + " 900");
+    // As the cipher carries them, the letters of a Cyrillic name are question marks, one for each.
+    const struct {
+        std::string name;
+        const char* middle;
+        int status;
+    } cases[] = {
+        {longest, "alps#900#0#0#score#postdata", 200},
+        {std::string(12, '?'), "alps#800#0#0#score#postdata", 200},
+        {longest + "W", "alps#901#0#0#score#postdata", 400},
+        {std::string(13, '?'), "alps#902#0#0#score#postdata", 400},
+        {longest + "W", "alps#0#0#0#score#getdata", 400},
+        {std::string(512, 'W'), "alps#903#0#0#score#postdata", 400},
+    };
+    for (const auto& [name, middle, status] : cases) {
+        const std::string reply =
+            Exchange(Posted(WebPaths::kLeaderboard, Request(name, middle), "Content-Length: {0}\r\n"));
+        EXPECT_EQ(StatusOf(reply), status) << name << ' ' << middle;
+        if (status == 400) {
+            EXPECT_THAT(reply, HasSubstr("The player name is longer than 12 letters.")) << name;
+        }
+    }
+    EXPECT_EQ(Board("Bob", "alps"), "0: " + longest + " 900, ???????????? 800");
 }
 
 TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
