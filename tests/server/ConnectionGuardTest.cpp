@@ -43,6 +43,7 @@ protected:
     }
 
     void Release(const std::string& name) { m_places.erase(name); }
+    void Answer(const std::string& name) { m_places.at(name).Answered(); }
 
     bool IsHungUp(const std::string& name) const {
         char byte = 0;
@@ -98,6 +99,30 @@ TEST_F(ConnectionGuardTest, AFullGuardGivesTheOldestPlaceOfTheBusiestAddressesTo
     Release("10.0.0.4 a");
     EXPECT_TRUE(Admit("10.0.0.3 c"));
     for (const char* name : {"10.0.0.1 b", "10.0.0.3 a", "10.0.0.5 a", "10.0.0.3 c"})
+        EXPECT_FALSE(IsHungUp(name)) << name;
+}
+
+TEST_F(ConnectionGuardTest, AConnectionThatHasItsAnswerCountsAgainstNoAddressAndIsTheFirstToGo) {
+    m_guard.emplace(ConnectionGuard::Limits{.total = 3, .perAddress = 1});
+    ASSERT_TRUE(Admit("10.0.0.2 a"));
+    ASSERT_TRUE(Admit("10.0.0.1 a"));
+    Answer("10.0.0.1 a");
+    EXPECT_TRUE(Admit("10.0.0.1 b"));
+    EXPECT_FALSE(Admit("10.0.0.1 c"));
+
+    EXPECT_TRUE(Admit("10.0.0.3 a"));
+    EXPECT_TRUE(IsHungUp("10.0.0.1 a"));
+    EXPECT_FALSE(IsHungUp("10.0.0.2 a")) << "older, but still waiting";
+
+    // One that has been hung up is out for good, even when it is answered after; the oldest waiting one goes next.
+    Answer("10.0.0.1 a");
+    EXPECT_TRUE(Admit("10.0.0.4 a"));
+    EXPECT_TRUE(IsHungUp("10.0.0.2 a"));
+    // An answered one gives its place back when it goes.
+    Answer("10.0.0.3 a");
+    Release("10.0.0.3 a");
+    EXPECT_TRUE(Admit("10.0.0.5 a"));
+    for (const char* name : {"10.0.0.1 b", "10.0.0.4 a", "10.0.0.5 a"})
         EXPECT_FALSE(IsHungUp(name)) << name;
 }
 

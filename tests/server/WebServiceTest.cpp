@@ -26,6 +26,62 @@ using namespace testing;
 
 namespace {
 
+/// One connection to the web service over TLS, which sends bytes as they stand. It is closed when destroyed.
+class TlsClient {
+public:
+    explicit TlsClient(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const timeval timeout{.tv_sec = 5};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        const sockaddr_in to{.sin_family = AF_INET,
+                             .sin_port = htons(static_cast<std::uint16_t>(port)),
+                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        m_isConnected = connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+                        SSL_set_fd(m_tls.get(), m_socket) == 1 && SSL_connect(m_tls.get()) == 1;
+    }
+    ~TlsClient() { close(m_socket); }
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+
+    bool Send(std::string_view bytes) {
+        return m_isConnected && SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0;
+    }
+
+    /// Until the server hangs up.
+    std::string ReadAll() {
+        std::string reply;
+        while (Read(reply))
+            ;
+        return reply;
+    }
+
+    /// One reply, as far as its Content-Length says, and the connection stays open.
+    std::string ReadReply() {
+        std::string reply;
+        for (std::size_t end = 0, length = 0; end == 0 || reply.size() < end + length;) {
+            if (!Read(reply))
+                return reply;
+            if (const std::size_t header = reply.find("\r\n\r\n"); end == 0 && header != std::string::npos) {
+                end = header + 4;
+                std::sscanf(reply.c_str() + ToLower(reply).find("content-length:"), "%*[^:]: %zu", &length);
+            }
+        }
+        return reply;
+    }
+
+private:
+    bool Read(std::string& reply) {
+        char buffer[4096];
+        const int length = m_isConnected ? SSL_read(m_tls.get(), buffer, sizeof buffer) : 0;
+        reply.append(buffer, static_cast<std::size_t>(std::max(length, 0)));
+        return length > 0;
+    }
+
+    int m_socket;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, decltype(&SSL_free)> m_tls{SSL_new(m_context.get()), SSL_free};
+    bool m_isConnected = false;
+};
+
 /// The game's own request queue, talking to a real server.
 class WebServiceTest : public PlatformTest {
 protected:
@@ -77,24 +133,8 @@ protected:
 
     /// Sends those bytes over TLS as they stand, and gives the whole reply.
     std::string Exchange(std::string_view request) const {
-        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const timeval timeout{.tv_sec = 5};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        const sockaddr_in to{.sin_family = AF_INET,
-                             .sin_port = htons(static_cast<std::uint16_t>(m_server->WebPort())),
-                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
-        const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
-        std::string reply;
-        if (connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
-            SSL_set_fd(tls.get(), socket) == 1 && SSL_connect(tls.get()) == 1 &&
-            SSL_write(tls.get(), request.data(), static_cast<int>(request.size())) > 0) {
-            char buffer[4096];
-            for (int length; (length = SSL_read(tls.get(), buffer, sizeof buffer)) > 0;)
-                reply.append(buffer, static_cast<std::size_t>(length));
-        }
-        close(socket);
-        return reply;
+        TlsClient client(m_server->WebPort());
+        return client.Send(request) ? client.ReadAll() : "";
     }
 
     /// A form as the game posts it, but with the lines that give its length replaced by `framing`, where {0} stands
@@ -361,11 +401,15 @@ TEST_F(WebServiceTest, WhenTricklersFromManyAddressesTakeEveryPlaceAnAddressThat
     std::this_thread::sleep_for(2s);
 
     Settings::Set("web.timeoutSeconds", 2.0);
-    // One at a time, as the flood's addresses hold: each after the service has let the last go.
+    // One after another, as the game asks, and each while the last exchange is still open: the service may not have
+    // seen the game close it yet.
+    std::optional<TlsClient> last;
     for (int request = 0; request < 10; ++request) {
+        last.emplace(m_server->WebPort());
+        EXPECT_TRUE(last->Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", WebPaths::kVersion)));
+        EXPECT_THAT(last->ReadReply(), HasSubstr(" 200 OK\r\n"));
         const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata"));
         EXPECT_THAT(reply.text, HasSubstr("Ann")) << reply.error;
-        std::this_thread::sleep_for(100ms);
     }
 }
 

@@ -14,6 +14,11 @@ ConnectionGuard::Place::~Place() {
         m_guard->Release(m_number, m_address);
 }
 
+void ConnectionGuard::Place::Answered() {
+    if (m_guard)
+        m_guard->Answer(m_number, m_address);
+}
+
 ConnectionGuard::ConnectionGuard(Limits limits) : m_limits(limits), m_holding(limits.perAddress + 1) {}
 
 std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& peer, int socket) {
@@ -29,39 +34,56 @@ std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& pee
         std::size_t most = m_limits.perAddress;
         while (most > 0 && m_holding[most].empty())
             --most;
-        if (held >= most)
+        if (m_answered.empty() && held >= most)
             return std::nullopt;
         HangUpOne(most);
     }
     const std::uint64_t number = m_nextNumber++;
     Count(address, number, socket);
+    ++m_total;
     return Place(*this, number, std::move(address));
+}
+
+void ConnectionGuard::Answer(std::uint64_t number, const std::string& address) {
+    const std::scoped_lock lock(m_mutex);
+    // One that was hung up to make room has been taken out already.
+    if (const auto there = m_addresses.find(address); there != m_addresses.end() && there->second.contains(number)) {
+        m_answered.emplace(number, there->second.at(number));
+        Count(address, number, -1);
+    }
 }
 
 void ConnectionGuard::Release(std::uint64_t number, const std::string& address) {
     const std::scoped_lock lock(m_mutex);
-    // One that was hung up to make room has been taken out already.
-    if (const auto there = m_addresses.find(address); there != m_addresses.end() && there->second.contains(number))
+    if (m_answered.erase(number) != 0) {
+        --m_total;
+    } else if (const auto there = m_addresses.find(address);
+               there != m_addresses.end() && there->second.contains(number)) {
         Count(address, number, -1);
+        --m_total;
+    }
 }
 
 void ConnectionGuard::HangUpOne(std::size_t most) {
-    const auto [number, address] = *m_holding[most].begin();
-    shutdown(m_addresses.at(address).at(number), SHUT_RDWR);
-    Count(address, number, -1);
+    if (!m_answered.empty()) {
+        shutdown(m_answered.begin()->second, SHUT_RDWR);
+        m_answered.erase(m_answered.begin());
+    } else {
+        const auto [number, address] = *m_holding[most].begin();
+        shutdown(m_addresses.at(address).at(number), SHUT_RDWR);
+        Count(address, number, -1);
+    }
+    --m_total;
 }
 
 void ConnectionGuard::Count(const std::string& address, std::uint64_t number, int socket) {
     Sockets& sockets = m_addresses[address];
     if (!sockets.empty())
         m_holding[sockets.size()].erase({sockets.begin()->first, address});
-    if (socket >= 0) {
+    if (socket >= 0)
         sockets.emplace(number, socket);
-        ++m_total;
-    } else {
+    else
         sockets.erase(number);
-        --m_total;
-    }
     if (sockets.empty())
         m_addresses.erase(address);
     else

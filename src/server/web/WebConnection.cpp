@@ -175,6 +175,7 @@ void WebConnection::Reply(const WebReply& reply) {
     m_reply.keep_alive(false);
     m_reply.body() = reply.body;
     m_reply.prepare_payload();
+    m_place.Answered();
     http::async_write(m_stream, m_reply, [self = shared_from_this()](ErrorCode error, std::size_t) {
         if (!error)
             self->m_stream.async_shutdown([self](ErrorCode) {});
