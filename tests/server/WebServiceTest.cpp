@@ -89,8 +89,8 @@ protected:
 
     std::string ServerFolder() const { return TempFolder() + "/server"; }
 
-    void StartServer(int openFiles = 0) {
-        m_server.emplace(ServerFolder(), openFiles);
+    void StartServer(int openFiles = 0, int webConnections = 0) {
+        m_server.emplace(ServerFolder(), openFiles, webConnections);
         Settings::Load(m_server->ClientSettingsFile());
         Settings::Set("web.timeoutSeconds", 100.0);
     }
@@ -355,8 +355,12 @@ TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHung
 
 TEST_F(WebServiceTest, AnHonestRequestIsAnsweredAtOnceWhileManyAddressesTrickleHandshakes) {
     using namespace std::chrono_literals;
-    Post(Request("Ann", "alps#900#0#0#score#postdata"));
     constexpr int kTricklers = 256;
+    // Room for all of them and a few more, with files to spare, on any machine: by its files alone, the service would
+    // hold 256 only where the process may open 4,096.
+    m_server.reset();
+    StartServer(1024, kTricklers + 8);
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
     const Tricklers tricklers({.count = kTricklers,
                                .firstAddress = "127.0.0.10",
                                .addresses = 32,
@@ -411,6 +415,14 @@ TEST_F(WebServiceTest, WhenTricklersFromManyAddressesTakeEveryPlaceAnAddressThat
         const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata"));
         EXPECT_THAT(reply.text, HasSubstr("Ann")) << reply.error;
     }
+}
+
+TEST_F(WebServiceTest, AServerDoesNotStartWithMoreWebConnectionsThanItsFilesLeaveRoomFor) {
+    m_server.reset();
+    // The web service's connections take at most half of the files that the match relay leaves to the rest.
+    EXPECT_THROW(StartServer(1024, 600), std::runtime_error);
+    StartServer(1024, 200);
+    EXPECT_THAT(Post(Request("Ann", "alps#0#0#0#score#getdata")).text, HasSubstr("payload"));
 }
 
 TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {

@@ -60,10 +60,14 @@ rlim_t OpenFileLimit() {
     return std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max());
 }
 
+rlim_t ReservedFiles(const RelayOptions& options) {
+    return std::max({kMinReservedFiles, OpenFileLimit() / 8, static_cast<rlim_t>(options.reservedFiles)});
+}
+
 /// How many players the open-file limit leaves room for.
-int MaxConnections() {
+int MaxConnections(const RelayOptions& options) {
     const rlim_t limit = OpenFileLimit();
-    const rlim_t reserve = std::max(kMinReservedFiles, limit / 8);
+    const rlim_t reserve = ReservedFiles(options);
     return limit > reserve ? static_cast<int>(limit - reserve) : 0;
 }
 
@@ -77,7 +81,8 @@ public:
     explicit Listener(const RelayOptions& options)
         : m_lanes(kLanes),
           m_acceptor(m_lanes.front().Context(), tcp::endpoint(asio::ip::make_address(options.address), options.port)),
-          m_port(m_acceptor.local_endpoint().port()), m_maxConnections(MaxConnections()), m_matchmaker(options.zone) {
+          m_port(m_acceptor.local_endpoint().port()), m_maxConnections(MaxConnections(options)),
+          m_matchmaker(options.zone) {
         asio::post(m_acceptor.get_executor(), [this] { Accept(); });
     }
 
@@ -226,9 +231,9 @@ private:
 
 MatchRelay::MatchRelay(const RelayOptions& options) {
     AllowManySockets();
-    if (MaxConnections() == 0)
+    if (MaxConnections(options) == 0)
         throw std::runtime_error(fmt::format("cannot serve matches with {} open files: the server needs more than {}",
-                                             OpenFileLimit(), kMinReservedFiles));
+                                             OpenFileLimit(), ReservedFiles(options)));
     try {
         m_listener = std::make_unique<Listener>(options);
     } catch (const asio::system_error& error) {

@@ -7,6 +7,8 @@ struct RelayOptions {
     std::string address = "127.0.0.1";
     int port = 9933; ///< 0 takes any free one
     std::string zone = "Zedezedodori_d2";
+    /// Files kept from players' connections for the rest of the process, when that is more than the relay keeps anyway.
+    std::size_t reservedFiles = 0;
 };
 
 /// The match server: pairs players and passes their messages on, on threads of its own, for as long as it lives.

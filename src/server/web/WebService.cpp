@@ -25,9 +25,9 @@ using ErrorCode = boost::system::error_code;
 /// Handshakes and requests are quick work once their bytes are in, so a few threads serve any number of connections.
 constexpr int kThreads = 4;
 /// Each connection holds a file and about 90 KiB, up to twice that while a flood makes them come and go. The match
-/// relay in the same process leaves an eighth of the open files to the rest of it; the web service takes at most half
-/// of that, and never more than this. A flood fills it all the same, and then the places go to the addresses that hold
-/// few.
+/// relay in the same process leaves an eighth of the open files to the rest of it; unless told otherwise, the web
+/// service takes at most half of that, and never more than this. A flood fills it all the same, and then the places go
+/// to the addresses that hold few.
 constexpr std::size_t kMostConnections = 1024;
 /// Enough for a few players behind one router, who are served side by side, and few enough that it takes hundreds of
 /// addresses to fill the service.
@@ -37,10 +37,13 @@ constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(100);
 constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
 
-std::size_t MaxConnections() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    return std::min<std::size_t>(kMostConnections, files.rlim_cur / 16);
+WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {
+    if (settings.maxConnections == 0) {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        settings.maxConnections = std::min<std::size_t>(kMostConnections, files.rlim_cur / 16);
+    }
+    return settings;
 }
 
 asio::ssl::context MakeTls(const WebServiceSettings& settings) {
@@ -100,8 +103,9 @@ Json ToJson(const BoardView& board) {
 class WebService::Listener {
 public:
     Listener(const WebServiceSettings& settings, WebConnection::Answer answer)
-        : m_guard({.total = MaxConnections(), .perAddress = kConnectionsPerAddress}), m_answer(std::move(answer)),
-          m_tls(MakeTls(settings)), m_acceptor(Listen(asio::make_strand(m_context), settings.address, settings.port)),
+        : m_guard({.total = settings.maxConnections, .perAddress = kConnectionsPerAddress}),
+          m_answer(std::move(answer)), m_tls(MakeTls(settings)),
+          m_acceptor(Listen(asio::make_strand(m_context), settings.address, settings.port)),
           m_retry(m_acceptor.get_executor()) {
         Accept();
         for (int thread = 0; thread < kThreads; ++thread)
@@ -162,7 +166,7 @@ private:
 };
 
 WebService::WebService(WebServiceSettings settings)
-    : m_settings(std::move(settings)), m_store(m_settings.databaseFile),
+    : m_settings(WithConnectionLimit(std::move(settings))), m_store(m_settings.databaseFile),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
 }

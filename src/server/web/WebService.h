@@ -23,6 +23,9 @@ struct WebServiceSettings {
     std::string privateKeyFile;
     std::string databaseFile;
     std::string versionFile; ///< read for each request, so a release needs no restart
+    /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that
+    /// is fewer. Each connection holds a file.
+    std::size_t maxConnections = 0;
 };
 
 /// Answers the game's leaderboard, e-mail, device-count, push and version requests over HTTPS, on threads of its own,
@@ -35,6 +38,7 @@ public:
     ~WebService();
 
     int Port() const { return m_settings.port; }
+    std::size_t MaxConnections() const { return m_settings.maxConnections; }
 
 private:
     class Listener;
