@@ -137,11 +137,17 @@ protected:
         return client.Send(request) ? client.ReadAll() : "";
     }
 
-    /// A form as the game posts it, but with the lines that give its length replaced by `framing`, where {0} stands
-    /// for the true length.
-    static std::string Posted(std::string_view path, std::string_view text, std::string_view framing) {
-        const std::string body = "data=" + Http::Escape(Encription::SimpleTripleDes(text, Encription::COMMON_KEY(),
-                                                                                    Encription::COMMON_IV()));
+    /// As the game posts it.
+    static std::string DataField(std::string_view text) {
+        return "data=" +
+               Http::Escape(Encription::SimpleTripleDes(text, Encription::COMMON_KEY(), Encription::COMMON_IV()));
+    }
+
+    /// A form as the game posts it, followed by `more`, but with the lines that give its length replaced by `framing`,
+    /// where {0} stands for the true length.
+    static std::string Posted(std::string_view path, std::string_view text, std::string_view framing,
+                              std::string_view more = "") {
+        const std::string body = DataField(text) + std::string(more);
         return fmt::format(
             "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n{}"
             "\r\n{}",
@@ -242,12 +248,21 @@ TEST_F(WebServiceTest, ARequestWhoseEndIsInDoubtGets400AndStoresNothing) {
         {"Content-Length: {0}\r\n 1\r\n", 400},
         {"Content-Length : {0}\r\n", 400},
         {"Content-Length: {0}\n", 400},
+        {"X-Padding: 1\r\n Transfer-Encoding: chunked\r\nContent-Length: {0}\r\n", 400},
+        {"X-Padding: 1\r\n\tTransfer-Encoding: chunked\r\nContent-Length: {0}\r\n", 400},
+        {"Host: elsewhere.example\r\nContent-Length: {0}\r\n", 400},
         {"Content-Length: 100000\r\n", 413},
     };
     for (const auto& [framing, status] : cases) {
         const std::string reply = Exchange(Posted(WebPaths::kDeviceCount, "smuggled", framing));
         EXPECT_EQ(StatusOf(reply), status) << framing << reply;
     }
+    // A form field given twice with different values, in the body, or in the address too.
+    const std::string other = DataField("other");
+    for (const std::string& request :
+         {Posted(WebPaths::kDeviceCount, "smuggled", "Content-Length: {0}\r\n", "&" + other),
+          Posted(fmt::format("{}?{}", WebPaths::kDeviceCount, other), "smuggled", "Content-Length: {0}\r\n")})
+        EXPECT_EQ(StatusOf(Exchange(request)), 400) << request;
     EXPECT_THAT(Stored("SELECT device FROM devices"), IsEmpty());
 
     // The same length twice is still one length.

@@ -2,6 +2,8 @@
 
 #include <sys/socket.h>
 
+#include <optional>
+
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/string.hpp>
@@ -81,24 +83,28 @@ std::string DecodeFormText(std::string_view text) {
     return decoded;
 }
 
-void AddFormFields(std::string_view form, WebQuery& query) {
+/// False when a field is given twice with different values: which of them counts would be in doubt.
+bool AddFormFields(std::string_view form, WebQuery& query) {
     for (const std::string& field : Split(form, '&')) {
         const std::size_t equals = field.find('=');
         const std::string_view name = std::string_view(field).substr(0, equals);
         const std::string_view value = equals == std::string::npos ? "" : std::string_view(field).substr(equals + 1);
-        query.fields.emplace(DecodeFormText(name), DecodeFormText(value));
+        const auto [added, isNew] = query.fields.emplace(DecodeFormText(name), DecodeFormText(value));
+        if (!isNew && added->second != DecodeFormText(value))
+            return false;
     }
+    return true;
 }
 
-WebQuery ToQuery(const http::request<http::string_body>& request) {
+std::optional<WebQuery> ToQuery(const http::request<http::string_body>& request) {
     const std::string_view target(request.target().data(), request.target().size());
     const std::size_t question = target.find('?');
     WebQuery query{.method = std::string(request.method_string()), .path = std::string(target.substr(0, question))};
-    if (question != std::string_view::npos)
-        AddFormFields(target.substr(question + 1), query);
+    if (question != std::string_view::npos && !AddFormFields(target.substr(question + 1), query))
+        return std::nullopt;
     const std::string_view type(request[http::field::content_type].data(), request[http::field::content_type].size());
-    if (ToLower(type).starts_with("application/x-www-form-urlencoded"))
-        AddFormFields(request.body(), query);
+    if (ToLower(type).starts_with("application/x-www-form-urlencoded") && !AddFormFields(request.body(), query))
+        return std::nullopt;
     return query;
 }
 
@@ -128,14 +134,46 @@ WebConnection::WebConnection(asio::ip::tcp::socket socket, asio::ssl::context& t
 
 void WebConnection::OnHandshake(ErrorCode error) {
     if (!error)
-        http::async_read_header(m_stream, m_buffer, m_parser,
-                                [self = shared_from_this()](ErrorCode read, std::size_t) { self->OnHeader(read); });
+        ReadHeader();
+}
+
+void WebConnection::ReadHeader() {
+    // One that is longer than a header may be is let go.
+    if (m_buffer.size() < kMaxHeaderBytes) {
+        m_stream.async_read_some(m_buffer.prepare(kMaxHeaderBytes - m_buffer.size()),
+                                 [self = shared_from_this()](ErrorCode error, std::size_t read) {
+                                     if (!error)
+                                         self->OnHeaderBytes(read);
+                                 });
+    }
+}
+
+void WebConnection::OnHeaderBytes(std::size_t read) {
+    m_buffer.commit(read);
+    const std::string_view bytes(static_cast<const char*>(m_buffer.data().data()), m_buffer.size());
+    // At the empty line, or at a line feed that has no carriage return before it, which the parser refuses.
+    const std::size_t end = std::min(bytes.find("\n\r\n", m_scanned), bytes.find("\n\n", m_scanned));
+    const std::string_view header = bytes.substr(0, end);
+    // A server in front that took the rest of a folded line for a line of its own, such as one that says the body
+    // comes in chunks, would see another request.
+    if (header.find("\n ", m_scanned) != std::string_view::npos ||
+        header.find("\n\t", m_scanned) != std::string_view::npos)
+        return Reply(WebReply::Refusal("A header line must not go on over the next."));
+    if (end == std::string_view::npos) {
+        m_scanned = bytes.size() - std::min<std::size_t>(bytes.size(), 2);
+        return ReadHeader();
+    }
+    http::async_read_header(m_stream, m_buffer, m_parser,
+                            [self = shared_from_this()](ErrorCode parsed, std::size_t) { self->OnHeader(parsed); });
 }
 
 void WebConnection::OnHeader(ErrorCode error) {
     if (error)
         return OnReadError(error);
     const http::request<http::string_body>& request = m_parser.get();
+    // A server in front could take either for the one meant.
+    if (request.count(http::field::host) > 1)
+        return Reply(WebReply::Refusal("The host must be named once."));
     // The game sends neither. A body in chunks would have no length to bound it by in advance, and one that is
     // compressed could unpack to any size.
     if (request.count(http::field::transfer_encoding) != 0)
@@ -159,7 +197,8 @@ void WebConnection::ReadBody() {
 void WebConnection::OnBody(ErrorCode error) {
     if (error)
         return OnReadError(error);
-    Reply(m_answer(ToQuery(m_parser.get())));
+    const std::optional<WebQuery> query = ToQuery(m_parser.get());
+    Reply(query ? m_answer(*query) : WebReply::Refusal("A form field is given twice, with different values."));
 }
 
 void WebConnection::OnReadError(ErrorCode error) {

@@ -35,6 +35,9 @@ private:
     using ErrorCode = boost::beast::error_code;
 
     void OnHandshake(ErrorCode error);
+    /// Reads until the header is whole, before the parser sees it, which takes a line folded onto the next as one.
+    void ReadHeader();
+    void OnHeaderBytes(std::size_t read);
     void OnHeader(ErrorCode error);
     void ReadBody();
     void OnBody(ErrorCode error);
@@ -47,6 +50,7 @@ private:
     ConnectionGuard::Place m_place; ///< given back before the stream closes the socket that the guard may shut down
     const Answer& m_answer;
     boost::beast::flat_buffer m_buffer;
+    std::size_t m_scanned = 0; ///< of the header in the buffer, for where it ends or is folded
     boost::beast::http::request_parser<boost::beast::http::string_body> m_parser;
     boost::beast::http::response<boost::beast::http::empty_body> m_continue;
     boost::beast::http::response<boost::beast::http::string_body> m_reply;

@@ -8,7 +8,7 @@
 struct WebQuery {
     std::string method; ///< as sent, such as "POST"
     std::string path;   ///< without the query
-    /// Of the query and of a posted form, decoded. Of a name given twice, the first.
+    /// Of the query and of a posted form, decoded. A name given twice had the same value each time.
     std::map<std::string, std::string, std::less<>> fields;
 
     /// Empty when it is missing.
