@@ -45,9 +45,16 @@ protected:
     void Release(const std::string& name) { m_places.erase(name); }
     void Answer(const std::string& name) { m_places.at(name).Answered(); }
 
+    /// Whether the far end has been told that the connection is over.
     bool IsHungUp(const std::string& name) const {
         char byte = 0;
         return recv(m_sockets.at(name).second, &byte, 1, MSG_DONTWAIT) == 0;
+    }
+
+    /// Whether the connection reads no more.
+    bool IsDeaf(const std::string& name) const {
+        char byte = 0;
+        return recv(m_sockets.at(name).first, &byte, 1, MSG_DONTWAIT) == 0;
     }
 
     std::optional<ConnectionGuard> m_guard; ///< outlives the places
@@ -111,8 +118,9 @@ TEST_F(ConnectionGuardTest, AConnectionThatHasItsAnswerCountsAgainstNoAddressAnd
     EXPECT_FALSE(Admit("10.0.0.1 c"));
 
     EXPECT_TRUE(Admit("10.0.0.3 a"));
-    EXPECT_TRUE(IsHungUp("10.0.0.1 a"));
-    EXPECT_FALSE(IsHungUp("10.0.0.2 a")) << "older, but still waiting";
+    EXPECT_TRUE(IsDeaf("10.0.0.1 a"));
+    EXPECT_FALSE(IsHungUp("10.0.0.1 a")) << "its answer may be on its way still";
+    EXPECT_FALSE(IsDeaf("10.0.0.2 a")) << "older, but still waiting";
 
     // One that has been hung up is out for good, even when it is answered after; the oldest waiting one goes next.
     Answer("10.0.0.1 a");

@@ -66,7 +66,8 @@ void ConnectionGuard::Release(std::uint64_t number, const std::string& address) 
 
 void ConnectionGuard::HangUpOne(std::size_t most) {
     if (!m_answered.empty()) {
-        shutdown(m_answered.begin()->second, SHUT_RDWR);
+        // Its answer may still be on its way: it is let go once that is out.
+        shutdown(m_answered.begin()->second, SHUT_RD);
         m_answered.erase(m_answered.begin());
     } else {
         const auto [number, address] = *m_holding[most].begin();

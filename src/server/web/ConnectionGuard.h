@@ -50,7 +50,8 @@ public:
     explicit ConnectionGuard(Limits limits);
 
     /// Empty when there is no room for the connection. Hanging up shuts its socket down, which must therefore stay open
-    /// for as long as the place lives.
+    /// for as long as the place lives; once the connection has been answered, only for reading, so that the answer
+    /// still goes out.
     std::optional<Place> Admit(const sockaddr& peer, int socket);
 
 private:
