@@ -30,6 +30,8 @@ namespace {
 class TlsClient {
 public:
     explicit TlsClient(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        // Writing to a connection that the server has hung up on must fail, not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
         const timeval timeout{.tv_sec = 5};
         setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         const sockaddr_in to{.sin_family = AF_INET,
@@ -430,6 +432,19 @@ TEST_F(WebServiceTest, WhenTricklersFromManyAddressesTakeEveryPlaceAnAddressThat
         const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata"));
         EXPECT_THAT(reply.text, HasSubstr("Ann")) << reply.error;
     }
+}
+
+TEST_F(WebServiceTest, ConnectionsThatHaveTheirAnswerButStayOpenLeaveTheirAddressItsShare) {
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    // More than the 8 that one address may hold while they wait, from the game's own address, and still open.
+    std::vector<std::unique_ptr<TlsClient>> answered;
+    for (int client = 0; client < 12; ++client) {
+        TlsClient& last = *answered.emplace_back(std::make_unique<TlsClient>(m_server->WebPort()));
+        EXPECT_TRUE(last.Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", WebPaths::kVersion)));
+        EXPECT_THAT(last.ReadReply(), HasSubstr(" 200 OK\r\n")) << client;
+    }
+    const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata"));
+    EXPECT_THAT(reply.text, HasSubstr("Ann")) << reply.error;
 }
 
 TEST_F(WebServiceTest, AServerDoesNotStartWithMoreWebConnectionsThanItsFilesLeaveRoomFor) {

@@ -131,6 +131,7 @@ BENCHMARK(WebFlood)
     ->Args({256, 32, 0})
     ->Args({8192, 1024, 0})
     ->Args({8192, 1024, 1})
+    ->Args({8192, 8192, 0})
     ->Iterations(30)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
