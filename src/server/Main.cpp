@@ -19,6 +19,7 @@ struct ServerOptions {
     std::string publicHost;
     int matchPort = RelayOptions().port;
     int webPort = 9934;
+    std::size_t webConnections = 0;
 };
 
 std::string PublicHost(const ServerOptions& options) {
@@ -49,8 +50,12 @@ void Serve(const ServerOptions& options) {
 
     const ServerFolder folder(options.dataFolder.empty() ? Files::DataFolder() + "/server" : options.dataFolder,
                               PublicHost(options));
-    const WebService web(folder.WebSettings(options.address, options.webPort));
-    const MatchRelay relay({.address = options.address, .port = options.matchPort});
+    WebServiceSettings webSettings = folder.WebSettings(options.address, options.webPort);
+    webSettings.maxConnections = options.webConnections;
+    const WebService web(std::move(webSettings));
+    // The web service holds connections on at most half of the files that the relay leaves to the rest.
+    const MatchRelay relay(
+        {.address = options.address, .port = options.matchPort, .reservedFiles = 2 * web.MaxConnections()});
     const Json match = Json::Map({{"address", PublicHost(options)}, {"port", relay.Port()}});
     const std::string settingsFile =
         folder.WriteClientSettings(Json::Map({{"match", match}, {"web", folder.WebClientSettings(web.Port())}}));
@@ -83,6 +88,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--web-port", options.webPort, "The port of the web service; 0 picks a free one")
         ->check(CLI::Range(0, 65535))
         ->capture_default_str();
+    commandLine
+        .add_option("--web-connections", options.webConnections,
+                    "The most connections that the web service holds at once; by default 1024, or a sixteenth of the "
+                    "open files when that is fewer")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
     try {

@@ -8,14 +8,20 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 
-ServerProcess::ServerProcess(const std::string& dataFolder, int openFiles) : m_dataFolder(dataFolder) {
+ServerProcess::ServerProcess(const std::string& dataFolder, int openFiles, int webConnections)
+    : m_dataFolder(dataFolder) {
     const std::string program = Files::ProgramFolder() + "/zemikon-server";
-    const char* const arguments[] = {
-        program.c_str(), "--data-dir", dataFolder.c_str(), "--web-port", "0", "--match-port", "0", nullptr};
+    const std::string connections = std::to_string(webConnections);
+    std::vector<const char*> arguments = {program.c_str(), "--data-dir", dataFolder.c_str(), "--web-port", "0",
+                                          "--match-port",  "0"};
+    if (webConnections > 0)
+        arguments.insert(arguments.end(), {"--web-connections", connections.c_str()});
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (m_process = fork()) < 0)
         throw std::runtime_error("cannot start " + program);
@@ -25,7 +31,7 @@ ServerProcess::ServerProcess(const std::string& dataFolder, int openFiles) : m_d
         const rlimit files{static_cast<rlim_t>(openFiles), static_cast<rlim_t>(openFiles)};
         if (openFiles > 0 && setrlimit(RLIMIT_NOFILE, &files) != 0)
             _exit(127);
-        execv(program.c_str(), const_cast<char* const*>(arguments));
+        execv(program.c_str(), const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
 

@@ -8,13 +8,15 @@
 class ServerProcess {
 public:
     /// It picks free ports. Throws std::runtime_error when it ends instead of listening. Unless `openFiles` is 0, the
-    /// server may have no more files open at once than that, as if the system allowed no more.
-    explicit ServerProcess(const std::string& dataFolder, int openFiles = 0);
+    /// server may have no more files open at once than that, as if the system allowed no more; unless `webConnections`
+    /// is 0, its web service holds that many connections at most.
+    explicit ServerProcess(const std::string& dataFolder, int openFiles = 0, int webConnections = 0);
     ~ServerProcess();
 
     std::string ClientSettingsFile() const { return m_dataFolder + "/client-settings.json"; }
     int MatchPort() const;
     int WebPort() const;
+    pid_t Id() const { return m_process; }
     /// False once it has ended, by itself or not.
     bool IsRunning() const;
 

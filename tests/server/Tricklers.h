@@ -3,38 +3,57 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <optional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-/// Clients of the worst kind for a server that gives each connection a thread: from one loopback address, each sends
-/// one byte a second, either of its TLS handshake or, with the handshake done, of its request. Whenever the server
-/// hangs up, a client waits a second and connects again. They stop when destroyed.
+struct ssl_ctx_st;
+
+/// Clients of the worst kind for a web server: each sends one byte at a time, at a steady pace, either of its TLS
+/// handshake or, with the handshake done, of its request. Whenever the server hangs up, a client waits one such pause
+/// and connects again. They all run on one thread, from construction until they are destroyed.
 class Tricklers {
 public:
     enum class Stage { Handshake, Request };
 
-    /// `count` clients, alternately at either stage. Returns once each has connected; throws std::runtime_error when
-    /// one cannot.
-    Tricklers(int count, const std::string& fromAddress, int port);
+    struct Options {
+        int count = 0;
+        std::string firstAddress; ///< of the IPv4 loopback: the clients take it and the next ones in turn
+        int addresses = 1;
+        int port = 0;
+        std::chrono::milliseconds pause{1000}; ///< between two bytes
+        bool isRequestStageToo = true;         ///< every other client trickles its request; otherwise none does
+    };
+
+    /// Returns once each has begun to connect; throws std::runtime_error when one cannot.
+    explicit Tricklers(const Options& options);
     ~Tricklers();
 
     /// The longest that the server has let one connection at that stage trickle before it hung up.
     std::chrono::milliseconds LongestHeld(Stage stage) const;
+    /// How many are connected at the moment, not hung up on.
+    int Held() const { return m_held.load(); }
 
 private:
-    void Run(Stage stage, int socket);
-    /// Trickles over one connection until the server hangs up, then gives how long that took; empty once stopped.
-    std::optional<std::chrono::milliseconds> Trickle(Stage stage, int socket) const;
-    int Connect() const;
-    /// Waits up to a second; false when the server has hung up on the socket or the clients are stopped.
-    bool Pause(int socket) const;
+    struct Client;
+
+    void Run();
+    /// Each gives false when the server has hung up, or the client could not connect.
+    bool Connect(Client& client);
+    bool Start(Client& client);
+    bool Handshake(Client& client);
+    bool ReadHandshake(Client& client);
+    bool Trickle(Client& client);
+    /// Closes the connection and waits a pause to connect again.
+    void HangUp(Client& client);
     void Stop();
 
-    std::string m_fromAddress;
-    int m_port;
+    Options m_options;
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> m_context;
     int m_stop; ///< an event descriptor, signalled once to stop them all
+    std::vector<std::unique_ptr<Client>> m_clients;
     std::array<std::atomic<long>, 2> m_longestHeldMs{};
-    std::vector<std::thread> m_clients;
+    std::atomic<int> m_held = 0;
+    std::thread m_thread;
 };

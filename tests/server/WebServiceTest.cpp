@@ -2,13 +2,17 @@
 #include <csignal>
 #include <filesystem>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <openssl/ssl.h>
 
 #include "ServerProcess.h"
 #include "Tricklers.h"
 #include "common/Encription.h"
+#include "common/WebPaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "engine/net/Http.h"
 #include "platform/PlatformTest.h"
 #include "platform/settings/KEYS.h"
 #include "platform/web/ServerManager.h"
@@ -22,6 +26,64 @@ using namespace testing;
 
 namespace {
 
+/// One connection to the web service over TLS, which sends bytes as they stand. It is closed when destroyed.
+class TlsClient {
+public:
+    explicit TlsClient(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        // Writing to a connection that the server has hung up on must fail, not end the test.
+        std::signal(SIGPIPE, SIG_IGN);
+        const timeval timeout{.tv_sec = 5};
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        const sockaddr_in to{.sin_family = AF_INET,
+                             .sin_port = htons(static_cast<std::uint16_t>(port)),
+                             .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        m_isConnected = connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+                        SSL_set_fd(m_tls.get(), m_socket) == 1 && SSL_connect(m_tls.get()) == 1;
+    }
+    ~TlsClient() { close(m_socket); }
+    TlsClient(const TlsClient&) = delete;
+    TlsClient& operator=(const TlsClient&) = delete;
+
+    bool Send(std::string_view bytes) {
+        return m_isConnected && SSL_write(m_tls.get(), bytes.data(), static_cast<int>(bytes.size())) > 0;
+    }
+
+    /// Until the server hangs up.
+    std::string ReadAll() {
+        std::string reply;
+        while (Read(reply))
+            ;
+        return reply;
+    }
+
+    /// One reply, as far as its Content-Length says, and the connection stays open.
+    std::string ReadReply() {
+        std::string reply;
+        for (std::size_t end = 0, length = 0; end == 0 || reply.size() < end + length;) {
+            if (!Read(reply))
+                return reply;
+            if (const std::size_t header = reply.find("\r\n\r\n"); end == 0 && header != std::string::npos) {
+                end = header + 4;
+                std::sscanf(reply.c_str() + ToLower(reply).find("content-length:"), "%*[^:]: %zu", &length);
+            }
+        }
+        return reply;
+    }
+
+private:
+    bool Read(std::string& reply) {
+        char buffer[4096];
+        const int length = m_isConnected ? SSL_read(m_tls.get(), buffer, sizeof buffer) : 0;
+        reply.append(buffer, static_cast<std::size_t>(std::max(length, 0)));
+        return length > 0;
+    }
+
+    int m_socket;
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> m_context{SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    std::unique_ptr<SSL, decltype(&SSL_free)> m_tls{SSL_new(m_context.get()), SSL_free};
+    bool m_isConnected = false;
+};
+
 /// The game's own request queue, talking to a real server.
 class WebServiceTest : public PlatformTest {
 protected:
@@ -29,8 +91,8 @@ protected:
 
     std::string ServerFolder() const { return TempFolder() + "/server"; }
 
-    void StartServer() {
-        m_server.emplace(ServerFolder());
+    void StartServer(int openFiles = 0, int webConnections = 0) {
+        m_server.emplace(ServerFolder(), openFiles, webConnections);
         Settings::Load(m_server->ClientSettingsFile());
         Settings::Set("web.timeoutSeconds", 100.0);
     }
@@ -69,6 +131,35 @@ protected:
         for (const Json& row : reply.At("payload").Items())
             rows.push_back(row.At("name").AsString() + ' ' + row.At("score").AsString());
         return reply.At("rank").AsString() + ": " + Join(rows, ", ");
+    }
+
+    /// Sends those bytes over TLS as they stand, and gives the whole reply.
+    std::string Exchange(std::string_view request) const {
+        TlsClient client(m_server->WebPort());
+        return client.Send(request) ? client.ReadAll() : "";
+    }
+
+    /// As the game posts it.
+    static std::string DataField(std::string_view text) {
+        return "data=" +
+               Http::Escape(Encription::SimpleTripleDes(text, Encription::COMMON_KEY(), Encription::COMMON_IV()));
+    }
+
+    /// A form as the game posts it, followed by `more`, but with the lines that give its length replaced by `framing`,
+    /// where {0} stands for the true length.
+    static std::string Posted(std::string_view path, std::string_view text, std::string_view framing,
+                              std::string_view more = "") {
+        const std::string body = DataField(text) + std::string(more);
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n{}"
+            "\r\n{}",
+            path, fmt::format(fmt::runtime(framing), body.size()), body);
+    }
+
+    /// The status of a whole reply; 0 when there is none.
+    static int StatusOf(std::string_view reply) {
+        int status = 0;
+        return std::sscanf(std::string(reply).c_str(), "HTTP/1.1 %d", &status) == 1 ? status : 0;
     }
 
     std::vector<std::string> Stored(const char* query) const {
@@ -137,6 +228,79 @@ TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
                 IsEmpty());
 }
 
+TEST_F(WebServiceTest, ARequestWhoseEndIsInDoubtGets400AndStoresNothing) {
+    const struct {
+        const char* framing;
+        int status;
+    } cases[] = {
+        {"Content-Length: {0}\r\nContent-Length: 1{0}\r\n", 400},
+        {"Content-Length: {0}, 1{0}\r\n", 400},
+        {"Content-Length: {0}\r\nTransfer-Encoding: chunked\r\n", 400},
+        {"Transfer-Encoding: chunked\r\nContent-Length: {0}\r\n", 400},
+        {"Transfer-Encoding: gzip\r\nContent-Length: {0}\r\n", 400},
+        {"Transfer-Encoding: chunked\r\n", 400},
+        {"Content-Encoding: identity\r\nContent-Length: {0}\r\n", 400},
+        {"Content-Length: +{0}\r\n", 400},
+        {"Content-Length: -{0}\r\n", 400},
+        {"Content-Length: {0}x\r\n", 400},
+        {"Content-Length: 0x{0}\r\n", 400},
+        {"Content-Length: {0} {0}\r\n", 400},
+        {"Content-Length:\r\n", 400},
+        {"Content-Length: 99999999999999999999999\r\n", 400},
+        {"Content-Length: {0}\r\n 1\r\n", 400},
+        {"Content-Length : {0}\r\n", 400},
+        {"Content-Length: {0}\n", 400},
+        {"X-Padding: 1\r\n Transfer-Encoding: chunked\r\nContent-Length: {0}\r\n", 400},
+        {"X-Padding: 1\r\n\tTransfer-Encoding: chunked\r\nContent-Length: {0}\r\n", 400},
+        {"Host: elsewhere.example\r\nContent-Length: {0}\r\n", 400},
+        {"Content-Length: 100000\r\n", 413},
+    };
+    for (const auto& [framing, status] : cases) {
+        const std::string reply = Exchange(Posted(WebPaths::kDeviceCount, "smuggled", framing));
+        EXPECT_EQ(StatusOf(reply), status) << framing << reply;
+    }
+    // A form field given twice with different values, in the body, or in the address too.
+    const std::string other = DataField("other");
+    for (const std::string& request :
+         {Posted(WebPaths::kDeviceCount, "smuggled", "Content-Length: {0}\r\n", "&" + other),
+          Posted(fmt::format("{}?{}", WebPaths::kDeviceCount, other), "smuggled", "Content-Length: {0}\r\n")})
+        EXPECT_EQ(StatusOf(Exchange(request)), 400) << request;
+    EXPECT_THAT(Stored("SELECT device FROM devices"), IsEmpty());
+
+    // The same length twice is still one length.
+    for (const char* framing : {"Content-Length: {0}\r\n", "Content-Length: {0}\r\nContent-Length: {0}\r\n",
+                                "Content-Length: {0}\r\nExpect: 100-continue\r\n"})
+        EXPECT_THAT(Exchange(Posted(WebPaths::kDeviceCount, "honest", framing)),
+                    AllOf(HasSubstr(" 200 OK\r\n"), EndsWith("\r\n1")))
+            << framing;
+}
+
+TEST_F(WebServiceTest, ANameLongerThanTheBoardShowsIsRefusedWithTheReason) {
+    const std::string longest(12, 'W');
+    // As the cipher carries them, the letters of a Cyrillic name are question marks, one for each.
+    const struct {
+        std::string name;
+        const char* middle;
+        int status;
+    } cases[] = {
+        {longest, "alps#900#0#0#score#postdata", 200},
+        {std::string(12, '?'), "alps#800#0#0#score#postdata", 200},
+        {longest + "W", "alps#901#0#0#score#postdata", 400},
+        {std::string(13, '?'), "alps#902#0#0#score#postdata", 400},
+        {longest + "W", "alps#0#0#0#score#getdata", 400},
+        {std::string(512, 'W'), "alps#903#0#0#score#postdata", 400},
+    };
+    for (const auto& [name, middle, status] : cases) {
+        const std::string reply =
+            Exchange(Posted(WebPaths::kLeaderboard, Request(name, middle), "Content-Length: {0}\r\n"));
+        EXPECT_EQ(StatusOf(reply), status) << name << ' ' << middle;
+        if (status == 400) {
+            EXPECT_THAT(reply, HasSubstr("The player name is longer than 12 letters.")) << name;
+        }
+    }
+    EXPECT_EQ(Board("Bob", "alps"), "0: " + longest + " 900, ???????????? 800");
+}
+
 TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
     const std::string form =
         "data=" + Encription::SimpleTripleDes("device", Encription::COMMON_KEY(), Encription::COMMON_IV());
@@ -161,13 +325,32 @@ TEST_F(WebServiceTest, ARequestOfUnboundedSizeIsNotReadToItsEnd) {
     EXPECT_EQ(statusWith(("Padding: " + std::string(200'000, 'x')).c_str()), 0);
     EXPECT_THAT(Stored("SELECT device FROM devices"), IsEmpty());
     EXPECT_EQ(statusWith("Accept: text/plain"), 200);
+
+    // A greeting that says it is 100 KiB long, in records of 16 KiB: the server hangs up long before its deadline.
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval timeout{.tv_sec = 5};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    const sockaddr_in to{.sin_family = AF_INET,
+                         .sin_port = htons(static_cast<std::uint16_t>(m_server->WebPort())),
+                         .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+    std::string greeting = {1, 1, static_cast<char>(0x90), 0};
+    for (int count = 0; count < 5; ++count) {
+        greeting.resize(16384);
+        const std::string record = std::string("\x16\x03\x01\x40\x00", 5) + greeting;
+        send(socket, record.data(), record.size(), MSG_NOSIGNAL);
+        greeting.clear();
+    }
+    char answer[64];
+    EXPECT_LE(recv(socket, answer, sizeof answer, 0), 0);
+    EXPECT_NE(errno, EAGAIN) << "still waiting for the rest";
+    close(socket);
 }
 
 TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHungUpInTime) {
     using namespace std::chrono_literals;
     Post(Request("Ann", "alps#900#0#0#score#postdata"));
-    const std::string host = Settings::Get("web.host").AsString();
-    const Tricklers tricklers(64, "127.0.0.2", std::stoi(host.substr(host.rfind(':') + 1)));
+    const Tricklers tricklers({.count = 64, .firstAddress = "127.0.0.2", .port = m_server->WebPort()});
 
     Settings::Set("web.timeoutSeconds", 2.0);
     const Clock::time_point start = Clock::now();
@@ -182,9 +365,94 @@ TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHung
         std::this_thread::sleep_for(50ms);
     EXPECT_TRUE(isHeldLong(Tricklers::Stage::Handshake));
     EXPECT_TRUE(isHeldLong(Tricklers::Stage::Request));
-    // Within the deadline of ten seconds, and a little time in the queue.
+    // Within the deadline of ten seconds, with room for a busy machine.
     EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Handshake), 20s);
     EXPECT_LT(tricklers.LongestHeld(Tricklers::Stage::Request), 20s);
+}
+
+TEST_F(WebServiceTest, AnHonestRequestIsAnsweredAtOnceWhileManyAddressesTrickleHandshakes) {
+    using namespace std::chrono_literals;
+    constexpr int kTricklers = 256;
+    // Room for all of them and a few more, with files to spare, on any machine: by its files alone, the service would
+    // hold 256 only where the process may open 4,096.
+    m_server.reset();
+    StartServer(1024, kTricklers + 8);
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    const Tricklers tricklers({.count = kTricklers,
+                               .firstAddress = "127.0.0.10",
+                               .addresses = 32,
+                               .port = m_server->WebPort(),
+                               .pause = 500ms,
+                               .isRequestStageToo = false});
+    const Clock::time_point giveUp = Clock::now() + 5s;
+    while (tricklers.Held() < kTricklers && Clock::now() < giveUp)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(tricklers.Held(), kTricklers) << "each address may hold that many";
+
+    // Through their first connections, their cut at the deadline of ten seconds, and their return.
+    Settings::Set("web.timeoutSeconds", 2.0);
+    Clock::duration slowest{};
+    std::vector<std::string> failures;
+    for (const Clock::time_point end = Clock::now() + 12s; Clock::now() < end;) {
+        const Clock::time_point start = Clock::now();
+        if (const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata")); !Contains(reply.text, "Ann"))
+            failures.push_back(reply.error);
+        slowest = std::max(slowest, Clock::now() - start);
+        std::this_thread::sleep_for(250ms);
+    }
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_LT(slowest, 1s);
+    EXPECT_GE(tricklers.LongestHeld(Tricklers::Stage::Handshake), 9s);
+}
+
+TEST_F(WebServiceTest, WhenTricklersFromManyAddressesTakeEveryPlaceAnAddressThatHoldsFewerTakesOne) {
+    using namespace std::chrono_literals;
+    // With so few files, the web service holds sixteen connections. Each address of the flood holds one at most, as
+    // the honest one does, and those that hold none come back twice a second, so that places change hands all the
+    // time. (A burst of newcomers larger than the whole service would cut every exchange short, honest or not.)
+    m_server.reset();
+    StartServer(256);
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    const Tricklers tricklers({.count = 24,
+                               .firstAddress = "127.0.0.10",
+                               .addresses = 24,
+                               .port = m_server->WebPort(),
+                               .pause = 500ms,
+                               .isRequestStageToo = false});
+    std::this_thread::sleep_for(2s);
+
+    Settings::Set("web.timeoutSeconds", 2.0);
+    // One after another, as the game asks, and each while the last exchange is still open: the service may not have
+    // seen the game close it yet.
+    std::optional<TlsClient> last;
+    for (int request = 0; request < 10; ++request) {
+        last.emplace(m_server->WebPort());
+        EXPECT_TRUE(last->Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", WebPaths::kVersion)));
+        EXPECT_THAT(last->ReadReply(), HasSubstr(" 200 OK\r\n"));
+        const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata"));
+        EXPECT_THAT(reply.text, HasSubstr("Ann")) << reply.error;
+    }
+}
+
+TEST_F(WebServiceTest, ConnectionsThatHaveTheirAnswerButStayOpenLeaveTheirAddressItsShare) {
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    // More than the 8 that one address may hold while they wait, from the game's own address, and still open.
+    std::vector<std::unique_ptr<TlsClient>> answered;
+    for (int client = 0; client < 12; ++client) {
+        TlsClient& last = *answered.emplace_back(std::make_unique<TlsClient>(m_server->WebPort()));
+        EXPECT_TRUE(last.Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", WebPaths::kVersion)));
+        EXPECT_THAT(last.ReadReply(), HasSubstr(" 200 OK\r\n")) << client;
+    }
+    const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata"));
+    EXPECT_THAT(reply.text, HasSubstr("Ann")) << reply.error;
+}
+
+TEST_F(WebServiceTest, AServerDoesNotStartWithMoreWebConnectionsThanItsFilesLeaveRoomFor) {
+    m_server.reset();
+    // The web service's connections take at most half of the files that the match relay leaves to the rest.
+    EXPECT_THROW(StartServer(1024, 600), std::runtime_error);
+    StartServer(1024, 200);
+    EXPECT_THAT(Post(Request("Ann", "alps#0#0#0#score#getdata")).text, HasSubstr("payload"));
 }
 
 TEST_F(WebServiceTest, ItAnswersTheEmailDeviceCountPushAndVersionPaths) {

@@ -179,15 +179,22 @@ Seeds MatchPortSeeds() {
 void FeedWebPort(std::string_view text) {
     static WebStore store(":memory:");
     Encription::Decipher(text, "abcdefghijklmnopqrstuvwx", "12345678");
-    if (const auto request = ParseLeaderboardRequest(text, kHashKey)) {
-        store.PostScores(*request);
-        store.ReadBoard(*request);
-    }
-    if (const auto request = ParseEmailRequest(text, kHashKey))
-        store.SaveEmail(*request);
-    if (const auto request = ParsePushRequest(text))
-        store.SavePushToken("app", "prod", *request);
-    ParseDeviceCountRequest(text);
+    const auto ifParsed = [](const auto& parse, const auto& use) {
+        try {
+            use(parse());
+        } catch (const BadRequest&) {
+        }
+    };
+    ifParsed([&] { return ParseLeaderboardRequest(text, kHashKey); },
+             [&](const LeaderboardRequest& request) {
+                 store.PostScores(request);
+                 store.ReadBoard(request);
+             });
+    ifParsed([&] { return ParseEmailRequest(text, kHashKey); },
+             [&](const EmailRequest& request) { store.SaveEmail(request); });
+    ifParsed([&] { return ParsePushRequest(text); },
+             [&](const PushRequest& request) { store.SavePushToken("app", "prod", request); });
+    ifParsed([&] { return ParseDeviceCountRequest(text); }, [](const std::string&) {});
 }
 
 Seeds WebPortSeeds() {

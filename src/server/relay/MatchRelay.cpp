@@ -26,7 +26,7 @@ using asio::ip::tcp;
 constexpr int kConnectionsPerAddress = 32;
 /// Files kept free of players' connections, so that the server can always at least answer a newcomer with a refusal,
 /// and the web service in the same process can go on: the process's own and the lanes' take about 25, the web service
-/// holds at most 32 connections at work and 16 waiting, and its requests open a file or two each for a moment.
+/// holds connections on at most half of these files, and its requests open a file or two each for a moment.
 constexpr rlim_t kMinReservedFiles = 128;
 
 constexpr std::string_view kServerFull = "The server is full. Try again in a minute.";
@@ -55,10 +55,14 @@ rlim_t OpenFileLimit() {
     return std::min<rlim_t>(files.rlim_cur, std::numeric_limits<int>::max());
 }
 
+rlim_t ReservedFiles(const RelayOptions& options) {
+    return std::max({kMinReservedFiles, OpenFileLimit() / 8, static_cast<rlim_t>(options.reservedFiles)});
+}
+
 /// How many players the open-file limit leaves room for.
-int MaxConnections() {
+int MaxConnections(const RelayOptions& options) {
     const rlim_t limit = OpenFileLimit();
-    const rlim_t reserve = std::max(kMinReservedFiles, limit / 8);
+    const rlim_t reserve = ReservedFiles(options);
     return limit > reserve ? static_cast<int>(limit - reserve) : 0;
 }
 
@@ -72,7 +76,7 @@ public:
     explicit Listener(const RelayOptions& options)
         : m_lanes(kLanes),
           m_acceptor(m_lanes.front().Context(), tcp::endpoint(asio::ip::make_address(options.address), options.port)),
-          m_port(m_acceptor.local_endpoint().port()), m_options(options), m_maxConnections(MaxConnections()),
+          m_port(m_acceptor.local_endpoint().port()), m_options(options), m_maxConnections(MaxConnections(options)),
           m_matchmaker(options.zone) {
         asio::post(m_acceptor.get_executor(), [this] { Accept(); });
     }
@@ -239,9 +243,9 @@ private:
 
 MatchRelay::MatchRelay(const RelayOptions& options) {
     AllowManySockets();
-    if (MaxConnections() == 0)
+    if (MaxConnections(options) == 0)
         throw std::runtime_error(fmt::format("cannot serve matches with {} open files: the server needs more than {}",
-                                             OpenFileLimit(), kMinReservedFiles));
+                                             OpenFileLimit(), ReservedFiles(options)));
     try {
         m_listener = std::make_unique<Listener>(options);
     } catch (const asio::system_error& error) {

@@ -2,126 +2,91 @@
 
 #include <sys/socket.h>
 
-#include <openssl/ssl.h>
+#include <utility>
 
 #include "server/PeerAddress.h"
 
-namespace {
+ConnectionGuard::Place::Place(Place&& other) noexcept
+    : m_guard(std::exchange(other.m_guard, nullptr)), m_number(other.m_number), m_address(std::move(other.m_address)) {}
 
-thread_local bool t_isTurningAway = false;
-
-/// Where the guard hangs on its context.
-int GuardIndex() {
-    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
-    return index;
+ConnectionGuard::Place::~Place() {
+    if (m_guard)
+        m_guard->Release(m_number, m_address);
 }
 
-/// Empty when the peer has gone already.
-std::string PeerAddress(int socket) {
-    sockaddr_storage peer{};
-    socklen_t length = sizeof peer;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0)
-        return {};
-    return AddressGroup(reinterpret_cast<const sockaddr&>(peer));
+void ConnectionGuard::Place::Answered() {
+    if (m_guard)
+        m_guard->Answer(m_number, m_address);
 }
 
-} // namespace
+ConnectionGuard::ConnectionGuard(Limits limits) : m_limits(limits), m_holding(limits.perAddress + 1) {}
 
-ConnectionGuard::TurnAway::TurnAway() {
-    t_isTurningAway = true;
-}
-
-ConnectionGuard::TurnAway::~TurnAway() {
-    t_isTurningAway = false;
-}
-
-ConnectionGuard::ConnectionGuard(Limits limits) : m_limits(limits), m_watcher(&ConnectionGuard::HangUpLate, this) {}
-
-ConnectionGuard::~ConnectionGuard() {
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_isStopping = true;
+std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& peer, int socket) {
+    std::string address = AddressGroup(peer);
+    if (address.empty())
+        return std::nullopt;
+    const std::scoped_lock lock(m_mutex);
+    const auto own = m_addresses.find(address);
+    const std::size_t held = own == m_addresses.end() ? 0 : own->second.size();
+    if (held >= m_limits.perAddress)
+        return std::nullopt;
+    if (m_total >= m_limits.total) {
+        std::size_t most = m_limits.perAddress;
+        while (most > 0 && m_holding[most].empty())
+            --most;
+        if (m_answered.empty() && held >= most)
+            return std::nullopt;
+        HangUpOne(most);
     }
-    m_changed.notify_all();
-    m_watcher.join();
+    const std::uint64_t number = m_nextNumber++;
+    Count(address, number, socket);
+    ++m_total;
+    return Place(*this, number, std::move(address));
 }
 
-/// Freeing a connection frees what is kept here, which releases it.
-int ConnectionGuard::AdmittedIndex() {
-    static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &OnFree);
-    return index;
+void ConnectionGuard::Answer(std::uint64_t number, const std::string& address) {
+    const std::scoped_lock lock(m_mutex);
+    // One that was hung up to make room has been taken out already.
+    if (const auto there = m_addresses.find(address); there != m_addresses.end() && there->second.contains(number)) {
+        m_answered.emplace(number, there->second.at(number));
+        Count(address, number, -1);
+    }
 }
 
-void ConnectionGuard::Watch(SSL_CTX* context) {
-    SSL_CTX_set_ex_data(context, GuardIndex(), this);
-    SSL_CTX_set_info_callback(context, &OnInfo);
+void ConnectionGuard::Release(std::uint64_t number, const std::string& address) {
+    const std::scoped_lock lock(m_mutex);
+    if (m_answered.erase(number) != 0) {
+        --m_total;
+    } else if (const auto there = m_addresses.find(address);
+               there != m_addresses.end() && there->second.contains(number)) {
+        Count(address, number, -1);
+        --m_total;
+    }
 }
 
-/// The handshake starts when a thread takes the connection up, before the client has sent anything.
-void ConnectionGuard::OnInfo(const SSL* connection, int where, int) {
-    auto* guard = static_cast<ConnectionGuard*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(connection), GuardIndex()));
-    // A renegotiation starts a handshake too, but not a new exchange.
-    if (!(where & SSL_CB_HANDSHAKE_START) || !guard || SSL_get_ex_data(connection, AdmittedIndex()))
-        return;
-    if (t_isTurningAway)
-        shutdown(SSL_get_fd(connection), SHUT_RDWR);
+void ConnectionGuard::HangUpOne(std::size_t most) {
+    if (!m_answered.empty()) {
+        // Its answer may still be on its way: it is let go once that is out.
+        shutdown(m_answered.begin()->second, SHUT_RD);
+        m_answered.erase(m_answered.begin());
+    } else {
+        const auto [number, address] = *m_holding[most].begin();
+        shutdown(m_addresses.at(address).at(number), SHUT_RDWR);
+        Count(address, number, -1);
+    }
+    --m_total;
+}
+
+void ConnectionGuard::Count(const std::string& address, std::uint64_t number, int socket) {
+    Sockets& sockets = m_addresses[address];
+    if (!sockets.empty())
+        m_holding[sockets.size()].erase({sockets.begin()->first, address});
+    if (socket >= 0)
+        sockets.emplace(number, socket);
     else
-        guard->Admit(const_cast<SSL*>(connection));
-}
-
-void ConnectionGuard::OnFree(void* connection, void* guard, CRYPTO_EX_DATA*, int, long, void*) {
-    if (guard)
-        static_cast<ConnectionGuard*>(guard)->Release(static_cast<SSL*>(connection));
-}
-
-void ConnectionGuard::Admit(SSL* connection) {
-    const int socket = SSL_get_fd(connection);
-    std::string address = PeerAddress(socket);
-    const std::scoped_lock lock(m_mutex);
-    std::size_t& count = m_perAddress[address];
-    // Without the mark, nothing would release the connection, and its socket could be shut down after reuse.
-    if (address.empty() || count >= m_limits.perAddress || !SSL_set_ex_data(connection, AdmittedIndex(), this)) {
-        if (count == 0)
-            m_perAddress.erase(address);
-        shutdown(socket, SHUT_RDWR);
-        return;
-    }
-    ++count;
-    m_admitted.emplace(connection, Admitted{.socket = socket,
-                                            .address = std::move(address),
-                                            .deadline = std::chrono::steady_clock::now() + m_limits.deadline});
-    m_changed.notify_all();
-}
-
-void ConnectionGuard::Release(SSL* connection) {
-    const std::scoped_lock lock(m_mutex);
-    const auto admitted = m_admitted.find(connection);
-    if (admitted == m_admitted.end())
-        return;
-    if (--m_perAddress[admitted->second.address] == 0)
-        m_perAddress.erase(admitted->second.address);
-    m_admitted.erase(admitted);
-}
-
-void ConnectionGuard::HangUpLate() {
-    std::unique_lock lock(m_mutex);
-    while (!m_isStopping) {
-        const auto now = std::chrono::steady_clock::now();
-        auto next = std::chrono::steady_clock::time_point::max();
-        for (auto& [connection, admitted] : m_admitted) {
-            if (admitted.isHungUp)
-                continue;
-            if (admitted.deadline <= now) {
-                // Its socket stays open until the connection is released, which takes this lock.
-                shutdown(admitted.socket, SHUT_RDWR);
-                admitted.isHungUp = true;
-            } else {
-                next = std::min(next, admitted.deadline);
-            }
-        }
-        if (next == std::chrono::steady_clock::time_point::max())
-            m_changed.wait(lock);
-        else
-            m_changed.wait_until(lock, next);
-    }
+        sockets.erase(number);
+    if (sockets.empty())
+        m_addresses.erase(address);
+    else
+        m_holding[sockets.size()].emplace(sockets.begin()->first, address);
 }

@@ -15,38 +15,46 @@ constexpr std::size_t kMaxFieldLength = 512;
 constexpr std::size_t kDigestLength = 32;
 
 template <std::size_t Count>
-std::optional<std::array<std::string, Count>> SplitFields(std::string_view text) {
+std::array<std::string, Count> SplitFields(std::string_view text) {
     if (static_cast<std::size_t>(std::ranges::count(text, '#')) != Count - 1) {
-        return std::nullopt;
+        throw BadRequest(fmt::format("The request does not have {} fields separated by \"#\".", Count));
     }
     std::array<std::string, Count> fields;
     for (std::string& field : fields) {
         field = text.substr(0, text.find('#'));
         text.remove_prefix(std::min(field.size() + 1, text.size()));
-    }
-    if (!std::ranges::all_of(fields, IsPlainField)) {
-        return std::nullopt;
+        if (!IsPlainField(field)) {
+            throw BadRequest(
+                fmt::format("A field is longer than {} letters, or not printable ASCII.", kMaxFieldLength));
+        }
     }
     return fields;
 }
 
-bool ParsePoints(const std::string& text, std::int64_t& points) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, points);
-    return result.ec == std::errc() && result.ptr == end && points >= 0;
+void Require(bool isMet, std::string_view refusal) {
+    if (!isMet) {
+        throw BadRequest(std::string(refusal));
+    }
 }
 
-std::optional<BoardKind> ParseBoard(std::string_view name) {
+std::int64_t ParsePoints(const std::string& text) {
+    std::int64_t points = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, points);
+    Require(result.ec == std::errc() && result.ptr == end && points >= 0,
+            "A score is not a whole number from 0 to 2^63 - 1.");
+    return points;
+}
+
+BoardKind ParseBoard(std::string_view name) {
     if (name == "score") {
         return BoardKind::Score;
     }
     if (name == "combo") {
         return BoardKind::Combo;
     }
-    if (name == "career") {
-        return BoardKind::Career;
-    }
-    return std::nullopt;
+    Require(name == "career", "The board is none of score, combo and career.");
+    return BoardKind::Career;
 }
 
 bool IsDigestOf(std::string_view check, std::string_view text) {
@@ -65,6 +73,9 @@ bool IsLeaderboardCheckValid(std::string_view check, std::string_view name, std:
     return IsDigestOf(check, fmt::format("{}{}{}", name, deviceId, hashKey));
 }
 
+constexpr std::string_view kNoDevice = "The device id is missing.";
+constexpr std::string_view kWrongCheck = "The check value does not match.";
+
 } // namespace
 
 bool IsPlainField(std::string_view text) {
@@ -72,64 +83,47 @@ bool IsPlainField(std::string_view text) {
     return text.size() <= kMaxFieldLength && std::ranges::all_of(text, isPrintable);
 }
 
-std::optional<LeaderboardRequest> ParseLeaderboardRequest(std::string_view text, std::string_view hashKey) {
-    const auto fields = SplitFields<13>(text);
-    if (!fields) {
-        return std::nullopt;
+LeaderboardRequest ParseLeaderboardRequest(std::string_view text, std::string_view hashKey) {
+    const auto [deviceId, model, name, track, score, combo, career, boardName, type, client, check, date, rider] =
+        SplitFields<13>(text);
+    Require(!deviceId.empty(), kNoDevice);
+    // A longer name would not fit on the board: the game shows it as nothing at all.
+    if (name.size() > LeaderboardRequest::kMaxNameLength) {
+        throw BadRequest(fmt::format("The player name is longer than {} letters.", LeaderboardRequest::kMaxNameLength));
     }
-    const auto& [deviceId, model, name, track, score, combo, career, boardName, type, client, check, date, rider] =
-        *fields;
-
-    const std::optional<BoardKind> board = ParseBoard(boardName);
-    const bool isKnownType = type == "postdata" || type == "getdata";
-    if (deviceId.empty() || track.empty() || !board || !isKnownType ||
-        !IsLeaderboardCheckValid(check, name, deviceId, hashKey)) {
-        return std::nullopt;
-    }
-
-    LeaderboardRequest request{.deviceId = deviceId,
-                               .playerName = name,
-                               .track = track,
-                               .board = *board,
-                               .isPost = type == "postdata",
-                               .date = date,
-                               .rider = rider};
-    if (!ParsePoints(score, request.score) || !ParsePoints(combo, request.combo) ||
-        !ParsePoints(career, request.career)) {
-        return std::nullopt;
-    }
-    return request;
+    Require(!track.empty(), "The track is missing.");
+    Require(type == "postdata" || type == "getdata", "The type is neither postdata nor getdata.");
+    Require(IsLeaderboardCheckValid(check, name, deviceId, hashKey), kWrongCheck);
+    return {.deviceId = deviceId,
+            .playerName = name,
+            .track = track,
+            .score = ParsePoints(score),
+            .combo = ParsePoints(combo),
+            .career = ParsePoints(career),
+            .board = ParseBoard(boardName),
+            .isPost = type == "postdata",
+            .date = date,
+            .rider = rider};
 }
 
-std::optional<EmailRequest> ParseEmailRequest(std::string_view text, std::string_view hashKey) {
-    const auto fields = SplitFields<5>(text);
-    if (!fields) {
-        return std::nullopt;
-    }
-    const auto& [deviceId, email, socialEmail, check, date] = *fields;
-    const bool hasAddress = !email.empty() || !socialEmail.empty();
-    if (deviceId.empty() || !hasAddress || !IsDigestOf(check, fmt::format("{}{}", deviceId, hashKey))) {
-        return std::nullopt;
-    }
-    return EmailRequest{deviceId, email, socialEmail, date};
+EmailRequest ParseEmailRequest(std::string_view text, std::string_view hashKey) {
+    const auto [deviceId, email, socialEmail, check, date] = SplitFields<5>(text);
+    Require(!deviceId.empty(), kNoDevice);
+    Require(!email.empty() || !socialEmail.empty(), "Both addresses are missing.");
+    Require(IsDigestOf(check, fmt::format("{}{}", deviceId, hashKey)), kWrongCheck);
+    return {deviceId, email, socialEmail, date};
 }
 
-std::optional<PushRequest> ParsePushRequest(std::string_view text) {
-    const auto fields = SplitFields<7>(text);
-    if (!fields) {
-        return std::nullopt;
-    }
-    const auto& [deviceId, senderId, token, model, date, operatingSystem, afterLastSeparator] = *fields;
-    if (deviceId.empty() || token.empty() || !afterLastSeparator.empty()) {
-        return std::nullopt;
-    }
-    return PushRequest{deviceId, senderId, token, model, date, operatingSystem};
+PushRequest ParsePushRequest(std::string_view text) {
+    const auto [deviceId, senderId, token, model, date, operatingSystem, afterLastSeparator] = SplitFields<7>(text);
+    Require(!deviceId.empty(), kNoDevice);
+    Require(!token.empty(), "The token is missing.");
+    Require(afterLastSeparator.empty(), "There is more after the last field.");
+    return {deviceId, senderId, token, model, date, operatingSystem};
 }
 
-std::optional<std::string> ParseDeviceCountRequest(std::string_view text) {
-    const auto fields = SplitFields<1>(text);
-    if (!fields || fields->front().empty()) {
-        return std::nullopt;
-    }
-    return fields->front();
+std::string ParseDeviceCountRequest(std::string_view text) {
+    auto [deviceId] = SplitFields<1>(text);
+    Require(!deviceId.empty(), kNoDevice);
+    return deviceId;
 }

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-// The "#"-joined texts that the game sends, after deciphering. Each parser gives nothing for a text
+// The "#"-joined texts that the game sends, after deciphering. Each parser throws BadRequest for a text
 // with the wrong number of fields, a field that makes no sense or a check value that does not match.
+
+/// Its message says what is wrong, for the reply.
+class BadRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 enum class BoardKind { Score, Combo, Career };
 
 struct LeaderboardRequest {
+    /// As many letters as the game lets a name have, and shows on a board.
+    static constexpr std::size_t kMaxNameLength = 12;
+
     std::string deviceId;
     std::string playerName;
     std::string track;
@@ -39,12 +48,12 @@ struct PushRequest {
     std::string operatingSystem;
 };
 
-std::optional<LeaderboardRequest> ParseLeaderboardRequest(std::string_view text, std::string_view hashKey);
-std::optional<EmailRequest> ParseEmailRequest(std::string_view text, std::string_view hashKey);
-std::optional<PushRequest> ParsePushRequest(std::string_view text);
+LeaderboardRequest ParseLeaderboardRequest(std::string_view text, std::string_view hashKey);
+EmailRequest ParseEmailRequest(std::string_view text, std::string_view hashKey);
+PushRequest ParsePushRequest(std::string_view text);
 
 /// A device-count request is the bare device id.
-std::optional<std::string> ParseDeviceCountRequest(std::string_view text);
+std::string ParseDeviceCountRequest(std::string_view text);
 
 /// True for printable ASCII of a length worth storing. Text deciphered with the wrong key fails this.
 bool IsPlainField(std::string_view text);

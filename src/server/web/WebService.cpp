@@ -1,118 +1,88 @@
 #include "server/web/WebService.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <sys/resource.h>
+
 #include <thread>
 #include <vector>
 
-#include <httplib.h>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 
 #include "common/Encription.h"
 #include "common/WebPaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "server/web/WebConnection.h"
 
 namespace {
 
-constexpr std::size_t kMaxRequestBytes = 8192;
-constexpr std::uint64_t kMaxConnectionBytes = 64 * 1024; ///< with the handshake and the headers
-constexpr int kPeerTimeoutSeconds = 5;                   ///< for each read and write
-constexpr std::size_t kWorkerThreads = 32;
-/// Connections accepted while every thread is busy. Each holds a file, which the match relay in the same process
-/// must not run short of.
-constexpr std::size_t kWaitingConnections = kWorkerThreads / 2;
-/// For the handshake, the request and the reply together: as long as the game waits for an answer.
-constexpr std::chrono::seconds kExchangeDeadline{10};
-/// A quarter of the workers, so that a few players behind one router are served side by side.
-constexpr std::size_t kConnectionsPerAddress = kWorkerThreads / 4;
-constexpr int kBadRequest = 400;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
+
+/// Handshakes and requests are quick work once their bytes are in, so a few threads serve any number of connections.
+constexpr int kThreads = 4;
+/// Each connection holds a file and about 90 KiB, up to twice that while a flood makes them come and go. The match
+/// relay in the same process leaves an eighth of the open files to the rest of it; unless told otherwise, the web
+/// service takes at most half of that, and never more than this. A flood fills it all the same, and then the places go
+/// to the addresses that hold few.
+constexpr std::size_t kMostConnections = 1024;
+/// Enough for a few players behind one router, who are served side by side, and few enough that it takes hundreds of
+/// addresses to fill the service.
+constexpr std::size_t kConnectionsPerAddress = 8;
+/// After a failed accept, most likely for want of files, trying again at once would only spin.
+constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(100);
 constexpr int kNotFound = 404;
 constexpr int kInternalError = 500;
 
-void Refuse(httplib::Response& response) {
-    response.status = kBadRequest;
-    response.set_content("Bad request", "text/plain");
+WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {
+    if (settings.maxConnections == 0) {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        settings.maxConnections = std::min<std::size_t>(kMostConnections, files.rlim_cur / 16);
+    }
+    return settings;
 }
 
-/// The library applies its size limit to a declared length only. A body that comes in chunks, compressed or with no
-/// length at all it would read into memory to its end.
-httplib::Server::HandlerResponse RefuseUnboundedBody(const httplib::Request& request, httplib::Response& response) {
-    const bool isEncoded = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
-    if (!isEncoded && (request.method == "GET" || request.has_header("Content-Length")))
-        return httplib::Server::HandlerResponse::Unhandled;
-    Refuse(response);
-    return httplib::Server::HandlerResponse::Handled;
+asio::ssl::context MakeTls(const WebServiceSettings& settings) {
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                    asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1 |
+                    asio::ssl::context::no_compression);
+    SSL_CTX_set_options(tls.native_handle(), SSL_OP_NO_RENEGOTIATION);
+    // A connection that waits holds no buffers of its own for the records to come.
+    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    ErrorCode error;
+    tls.use_certificate_chain_file(settings.certificateFile, error);
+    if (!error)
+        tls.use_private_key_file(settings.privateKeyFile, asio::ssl::context::pem, error);
+    if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
+        throw std::runtime_error(
+            fmt::format("Cannot use {} with {}.", settings.certificateFile, settings.privateKeyFile));
+    return tls;
 }
 
-/// Called for each TLS record. Headers are read whole before anything can judge them, so only this bounds them.
-void HangUpOnFlood(int /*isWrite*/, int /*version*/, int /*type*/, const void*, std::size_t, SSL* connection, void*) {
-    if (BIO_number_read(SSL_get_rbio(connection)) > kMaxConnectionBytes)
-        shutdown(SSL_get_fd(connection), SHUT_RDWR);
+/// Only SO_REUSEADDR: letting the port be shared would let a second server take it unnoticed.
+tcp::acceptor Listen(const asio::any_io_executor& executor, const std::string& address, int port) {
+    ErrorCode error;
+    const tcp::endpoint endpoint(asio::ip::make_address(address, error), static_cast<std::uint16_t>(port));
+    tcp::acceptor acceptor(executor);
+    if (!error)
+        acceptor.open(endpoint.protocol(), error);
+    if (!error)
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error)
+        acceptor.bind(endpoint, error);
+    // As many as the system lets wait: under a burst of connects, the kernel would drop an honest client's attempt,
+    // which it repeats only a second later.
+    if (!error)
+        acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}. Is another server running?", address, port));
+    return acceptor;
 }
-
-/// Runs each accepted connection on one of a few threads. The library's own pool keeps every connection that waits for
-/// a thread, however many, each with its socket open; this one keeps only so many, and turns the rest away at once on
-/// the thread that accepted them: the library then closes their sockets.
-class BoundedPool final : public httplib::TaskQueue {
-public:
-    BoundedPool(std::size_t threads, std::size_t maxWaiting) : m_maxWaiting(maxWaiting) {
-        for (std::size_t thread = 0; thread < threads; ++thread)
-            m_threads.emplace_back([this] { Work(); });
-    }
-
-    void enqueue(std::function<void()> task) override {
-        {
-            const std::scoped_lock lock(m_mutex);
-            if (!m_isStopping && m_waiting.size() < m_maxWaiting) {
-                m_waiting.push_back(std::move(task));
-                m_changed.notify_one();
-                return;
-            }
-        }
-        const ConnectionGuard::TurnAway turnAway;
-        task();
-    }
-
-    /// Lets the connections under way finish, and turns away those that wait.
-    void shutdown() override {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_isStopping = true;
-        }
-        m_changed.notify_all();
-        for (std::thread& thread : m_threads)
-            thread.join();
-        const ConnectionGuard::TurnAway turnAway;
-        for (std::function<void()>& task : m_waiting)
-            task();
-        m_waiting.clear();
-    }
-
-private:
-    void Work() {
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_isStopping || !m_waiting.empty(); });
-                if (m_isStopping)
-                    return;
-                task = std::move(m_waiting.front());
-                m_waiting.pop_front();
-            }
-            task();
-        }
-    }
-
-    std::size_t m_maxWaiting;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<std::function<void()>> m_waiting; ///< under the mutex
-    bool m_isStopping = false;                   ///< under the mutex
-    std::vector<std::thread> m_threads;
-};
 
 /// Numbers travel as texts: the game's reader accepts nothing else.
 Json ToJson(const BoardView& board) {
@@ -126,118 +96,150 @@ Json ToJson(const BoardView& board) {
     return Json::Map({{"rank", std::to_string(board.rank)}, {"payload", rows}});
 }
 
-/// The library's default would let a second server share the port unnoticed.
-void ReuseAddressOnly(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-}
-
 } // namespace
 
+/// Takes connections and serves them, on a few threads. What it holds of each connection is freed before the guard
+/// and the answer, which the connections use.
+class WebService::Listener {
+public:
+    Listener(const WebServiceSettings& settings, WebConnection::Answer answer)
+        : m_guard({.total = settings.maxConnections, .perAddress = kConnectionsPerAddress}),
+          m_answer(std::move(answer)), m_tls(MakeTls(settings)),
+          m_acceptor(Listen(asio::make_strand(m_context), settings.address, settings.port)),
+          m_retry(m_acceptor.get_executor()) {
+        Accept();
+        for (int thread = 0; thread < kThreads; ++thread)
+            m_threads.emplace_back([this] { Run(); });
+    }
+
+    /// Lets the work under way finish, and drops every connection.
+    ~Listener() {
+        m_context.stop();
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    int Port() const { return m_acceptor.local_endpoint().port(); }
+
+private:
+    void Run() {
+        for (;;) {
+            bool isStopped = false;
+            Log::Guard([&] {
+                m_context.run();
+                isStopped = true;
+            });
+            if (isStopped)
+                return;
+        }
+    }
+
+    void Accept() {
+        m_acceptor.async_accept(asio::make_strand(m_context), [this](ErrorCode error, tcp::socket socket) {
+            if (error) {
+                m_retry.expires_after(kAcceptRetryDelay);
+                m_retry.async_wait([this](ErrorCode) { Accept(); });
+                return;
+            }
+            Log::Guard([&] { Take(std::move(socket)); });
+            Accept();
+        });
+    }
+
+    /// A connection that finds no room is closed at once, before its handshake.
+    void Take(tcp::socket socket) {
+        ErrorCode gone;
+        const tcp::endpoint peer = socket.remote_endpoint(gone);
+        if (gone)
+            return;
+        if (std::optional<ConnectionGuard::Place> place = m_guard.Admit(*peer.data(), socket.native_handle()))
+            WebConnection::Start(std::move(socket), m_tls, std::move(*place), m_answer);
+    }
+
+    ConnectionGuard m_guard;
+    WebConnection::Answer m_answer;
+    asio::ssl::context m_tls;
+    asio::io_context m_context;
+    tcp::acceptor m_acceptor;
+    asio::steady_timer m_retry;
+    std::vector<std::thread> m_threads;
+};
+
 WebService::WebService(WebServiceSettings settings)
-    : m_settings(std::move(settings)), m_store(m_settings.databaseFile),
-      m_guard({.deadline = kExchangeDeadline, .perAddress = kConnectionsPerAddress}),
-      m_server(
-          std::make_unique<httplib::SSLServer>(m_settings.certificateFile.c_str(), m_settings.privateKeyFile.c_str())) {
-    if (!m_server->is_valid())
-        throw std::runtime_error(
-            fmt::format("Cannot use {} with {}.", m_settings.certificateFile, m_settings.privateKeyFile));
-    AddRoutes();
-    Bind();
-
-    m_listener = std::thread([this] { m_server->listen_after_bind(); });
-    // Asking a server to stop before it runs has no effect, and the destructor would wait for ever.
-    while (!m_server->is_running())
-        std::this_thread::yield();
+    : m_settings(WithConnectionLimit(std::move(settings))), m_store(m_settings.databaseFile),
+      m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
+    m_settings.port = m_listener->Port();
 }
 
-WebService::~WebService() {
-    m_server->stop();
-    m_listener.join();
-}
+WebService::~WebService() = default;
 
-void WebService::AddRoutes() {
-    m_server->Post(WebPaths::kLeaderboard, std::bind_front(&WebService::OnLeaderboard, this));
-    m_server->Post(WebPaths::kEmail, std::bind_front(&WebService::OnEmail, this));
-    m_server->Post(WebPaths::kDeviceCount, std::bind_front(&WebService::OnDeviceCount, this));
-    m_server->Post(WebPaths::kPush, std::bind_front(&WebService::OnPush, this));
-    m_server->Get(WebPaths::kVersion, std::bind_front(&WebService::OnVersion, this));
-    m_server->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-        Log::Guard([&] { std::rethrow_exception(error); });
-        response.status = kInternalError;
+WebReply WebService::Answer(const WebQuery& query) {
+    WebReply reply{.status = kInternalError};
+    Log::Guard([&] {
+        try {
+            reply = Route(query);
+        } catch (const BadRequest& refusal) {
+            reply = WebReply::Refusal(refusal.what());
+        }
     });
+    return reply;
 }
 
-void WebService::Bind() {
-    // Each connection holds a thread, so none is kept open or waited on for long, and no client holds many.
-    m_server->new_task_queue = [] { return new BoundedPool(kWorkerThreads, kWaitingConnections); };
-    m_server->set_keep_alive_max_count(1);
-    m_server->set_read_timeout(kPeerTimeoutSeconds);
-    m_server->set_write_timeout(kPeerTimeoutSeconds);
-    m_server->set_payload_max_length(kMaxRequestBytes);
-    m_server->set_pre_routing_handler(RefuseUnboundedBody);
-    SSL_CTX_set_msg_callback(m_server->ssl_context(), HangUpOnFlood);
-    m_guard.Watch(m_server->ssl_context());
-    m_server->set_tcp_nodelay(true);
-    m_server->set_socket_options([this](socket_t socket) {
-        ReuseAddressOnly(socket);
-        m_listening = socket;
-    });
-
-    const int wantedPort = m_settings.port;
-    if (wantedPort == 0)
-        m_settings.port = m_server->bind_to_any_port(m_settings.address);
-    else if (!m_server->bind_to_port(m_settings.address, wantedPort))
-        m_settings.port = -1;
-    if (m_settings.port <= 0)
-        throw std::runtime_error(
-            fmt::format("Cannot listen on {} port {}. Is another server running?", m_settings.address, wantedPort));
-    // The library queues only five connections that wait to be taken. A burst of connects overflows that, and the
-    // kernel then drops an honest client's attempt, which it only repeats a second later.
-    ::listen(m_listening, SOMAXCONN);
+WebReply WebService::Route(const WebQuery& query) {
+    struct Path {
+        const char* method;
+        const char* path;
+        WebReply (WebService::*answer)(const WebQuery&);
+    };
+    static constexpr Path kPaths[] = {
+        {"POST", WebPaths::kLeaderboard, &WebService::OnLeaderboard}, {"POST", WebPaths::kEmail, &WebService::OnEmail},
+        {"POST", WebPaths::kDeviceCount, &WebService::OnDeviceCount}, {"POST", WebPaths::kPush, &WebService::OnPush},
+        {"GET", WebPaths::kVersion, &WebService::OnVersion},
+    };
+    for (const Path& path : kPaths) {
+        if (query.method == path.method && query.path == path.path)
+            return (this->*path.answer)(query);
+    }
+    return {.status = kNotFound, .body = "Not found"};
 }
 
-void WebService::OnLeaderboard(const httplib::Request& request, httplib::Response& response) {
-    const auto parsed = ParseLeaderboardRequest(ReadData(request, m_settings.keys.requestIv), m_settings.keys.hashKey);
-    if (!parsed)
-        return Refuse(response);
-    if (parsed->isPost)
-        m_store.PostScores(*parsed);
-    response.set_content(ToJson(m_store.ReadBoard(*parsed)).Dump(), "application/json");
+WebReply WebService::OnLeaderboard(const WebQuery& query) {
+    const LeaderboardRequest request =
+        ParseLeaderboardRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey);
+    if (request.isPost)
+        m_store.PostScores(request);
+    return {.body = ToJson(m_store.ReadBoard(request)).Dump(), .contentType = "application/json"};
 }
 
-void WebService::OnEmail(const httplib::Request& request, httplib::Response& response) {
-    const auto parsed = ParseEmailRequest(ReadData(request, m_settings.keys.requestIv), m_settings.keys.hashKey);
-    if (!parsed)
-        return Refuse(response);
-    m_store.SaveEmail(*parsed);
-    response.set_content("OK", "text/plain");
+WebReply WebService::OnEmail(const WebQuery& query) {
+    m_store.SaveEmail(ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey));
+    return {.body = "OK"};
 }
 
-void WebService::OnDeviceCount(const httplib::Request& request, httplib::Response& response) {
-    const auto deviceId = ParseDeviceCountRequest(ReadData(request, m_settings.keys.requestIv));
-    if (!deviceId)
-        return Refuse(response);
-    response.set_content(std::to_string(m_store.CountDevice(*deviceId)), "text/plain");
+WebReply WebService::OnDeviceCount(const WebQuery& query) {
+    const std::string deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv));
+    return {.body = std::to_string(m_store.CountDevice(deviceId))};
 }
 
-void WebService::OnPush(const httplib::Request& request, httplib::Response& response) {
-    const auto parsed = ParsePushRequest(ReadData(request, m_settings.keys.pushIv));
-    const std::string appName = request.get_param_value("app_name");
-    const std::string mode = request.get_param_value("push_mode");
-    if (!parsed || !IsPlainField(appName) || (mode != "prod" && mode != "dev"))
-        return Refuse(response);
-    m_store.SavePushToken(appName, mode, *parsed);
-    response.set_content("OK", "text/plain");
+WebReply WebService::OnPush(const WebQuery& query) {
+    const PushRequest request = ParsePushRequest(ReadData(query, m_settings.keys.pushIv));
+    const std::string appName = query.Field("app_name");
+    const std::string mode = query.Field("push_mode");
+    if (!IsPlainField(appName) || (mode != "prod" && mode != "dev"))
+        return WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev.");
+    m_store.SavePushToken(appName, mode, request);
+    return {.body = "OK"};
 }
 
-void WebService::OnVersion(const httplib::Request&, httplib::Response& response) {
+WebReply WebService::OnVersion(const WebQuery&) {
     if (const std::optional<std::string> xml = Files::Read(m_settings.versionFile))
-        response.set_content(*xml, "application/xml");
-    else
-        response.status = kNotFound;
+        return {.body = *xml, .contentType = "application/xml"};
+    return {.status = kNotFound, .body = "Not found"};
 }
 
-std::string WebService::ReadData(const httplib::Request& request, std::string_view iv) const {
-    return Encription::Decipher(request.get_param_value("data"), m_settings.keys.requestKey, iv).value_or("");
+std::string WebService::ReadData(const WebQuery& query, std::string_view iv) const {
+    std::optional<std::string> data = Encription::Decipher(query.Field("data"), m_settings.keys.requestKey, iv);
+    if (!data)
+        throw BadRequest("The form field \"data\" is missing, or not enciphered with the game's key.");
+    return std::move(*data);
 }

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "server/web/ConnectionGuard.h"
 #include "server/web/WebStore.h"
 
 #include <memory>
-#include <thread>
 
-namespace httplib {
-class SSLServer;
-struct Request;
-struct Response;
-} // namespace httplib
+struct WebQuery;
+struct WebReply;
 
 /// The values that the game and the web service must share.
 struct WebKeys {
@@ -28,10 +23,14 @@ struct WebServiceSettings {
     std::string privateKeyFile;
     std::string databaseFile;
     std::string versionFile; ///< read for each request, so a release needs no restart
+    /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that
+    /// is fewer. Each connection holds a file.
+    std::size_t maxConnections = 0;
 };
 
-/// Answers the game's leaderboard, e-mail, device-count, push and version requests over HTTPS,
-/// on threads of its own, from construction to destruction.
+/// Answers the game's leaderboard, e-mail, device-count, push and version requests over HTTPS, on threads of its own,
+/// from construction to destruction. A connection that waits for its client holds memory, not a thread, and the service
+/// holds only so many connections, fewer of them from one address.
 class WebService {
 public:
     /// Throws std::runtime_error when the database, the certificate or the port cannot be used.
@@ -39,24 +38,25 @@ public:
     ~WebService();
 
     int Port() const { return m_settings.port; }
+    std::size_t MaxConnections() const { return m_settings.maxConnections; }
 
 private:
-    void AddRoutes();
-    void Bind();
+    class Listener;
 
-    void OnLeaderboard(const httplib::Request& request, httplib::Response& response);
-    void OnEmail(const httplib::Request& request, httplib::Response& response);
-    void OnDeviceCount(const httplib::Request& request, httplib::Response& response);
-    void OnPush(const httplib::Request& request, httplib::Response& response);
-    void OnVersion(const httplib::Request& request, httplib::Response& response);
+    /// What the store or a route throws becomes an answer too.
+    WebReply Answer(const WebQuery& query);
+    WebReply Route(const WebQuery& query);
 
-    /// The deciphered form field "data"; empty when it is missing or malformed, which no parser accepts.
-    std::string ReadData(const httplib::Request& request, std::string_view iv) const;
+    WebReply OnLeaderboard(const WebQuery& query);
+    WebReply OnEmail(const WebQuery& query);
+    WebReply OnDeviceCount(const WebQuery& query);
+    WebReply OnPush(const WebQuery& query);
+    WebReply OnVersion(const WebQuery& query);
+
+    /// The deciphered form field "data". Throws BadRequest when it is missing or malformed.
+    std::string ReadData(const WebQuery& query, std::string_view iv) const;
 
     WebServiceSettings m_settings;
     WebStore m_store;
-    ConnectionGuard m_guard; ///< outlives the server's connections
-    std::unique_ptr<httplib::SSLServer> m_server;
-    int m_listening = -1; ///< the socket that takes connections
-    std::thread m_listener;
+    std::unique_ptr<Listener> m_listener; ///< last, so that no request outlives the store
 };

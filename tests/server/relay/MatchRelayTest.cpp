@@ -545,8 +545,8 @@ protected:
         }
     }
 
-    /// Idle connections to the web service in the same process: first as many as its threads, and as each address may
-    /// have served, so that 600 more from one address wait for a thread.
+    /// Idle connections to the web service in the same process: more than it holds, from a few addresses, and 600 from
+    /// one address, which may hold only a few.
     void FloodTheWebService() {
         for (int address = 40; address < 44; ++address) {
             for (int number = 0; number < 8; ++number)

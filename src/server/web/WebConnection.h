@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "server/web/ConnectionGuard.h"
+#include "server/web/WebExchange.h"
+
+/// One request over one TLS connection, from the handshake to the hang-up, within one deadline for it all: when that
+/// passes, the connection is cut wherever it is. While it waits for its peer it holds memory, and no thread. It keeps
+/// itself alive until it is done.
+class WebConnection : public std::enable_shared_from_this<WebConnection> {
+public:
+    /// Called on one of the threads that run the socket's executor. What it throws is the caller's to catch.
+    using Answer = std::function<WebReply(const WebQuery&)>;
+
+    /// `tls` and `answer` must outlive the connection.
+    static void Start(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, ConnectionGuard::Place place,
+                      const Answer& answer);
+
+    WebConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, ConnectionGuard::Place place,
+                  const Answer& answer);
+
+private:
+    using ErrorCode = boost::beast::error_code;
+
+    void OnHandshake(ErrorCode error);
+    /// Reads until the header is whole, before the parser sees it, which takes a line folded onto the next as one.
+    void ReadHeader();
+    void OnHeaderBytes(std::size_t read);
+    void OnHeader(ErrorCode error);
+    void ReadBody();
+    void OnBody(ErrorCode error);
+    /// Refuses a request that is malformed or too long; for anything else, such as a late or vanished peer, it lets the
+    /// connection go.
+    void OnReadError(ErrorCode error);
+    void Reply(const WebReply& reply);
+
+    boost::asio::ssl::stream<boost::beast::tcp_stream> m_stream;
+    ConnectionGuard::Place m_place; ///< given back before the stream closes the socket that the guard may shut down
+    const Answer& m_answer;
+    boost::beast::flat_buffer m_buffer;
+    std::size_t m_scanned = 0; ///< of the header in the buffer, for where it ends or is folded
+    boost::beast::http::request_parser<boost::beast::http::string_body> m_parser;
+    boost::beast::http::response<boost::beast::http::empty_body> m_continue;
+    boost::beast::http::response<boost::beast::http::string_body> m_reply;
+};
