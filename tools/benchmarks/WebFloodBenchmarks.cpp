@@ -1,8 +1,8 @@
 // What the web service holds, and at what memory, while clients trickle their TLS handshakes a byte every half second
 // and connect again whenever they are cut off; and how long an honest leaderboard request takes meanwhile. With
 // requestsToo, every other client completes its handshake and trickles its request instead, which costs the server
-// more. From as many addresses as clients, each holding one, they outnumber the places, and every newcomer takes that of
-// the oldest connection.
+// more. From as many addresses as clients, each holding one, they outnumber the places, and every newcomer takes that
+// of the oldest connection.
 
 #include <unistd.h>
 
