@@ -21,11 +21,6 @@ std::shared_ptr<SnowboardPlayerProfile> LoadOrCreateCareer() {
         profile->hasShownUpdatePopup = true; // a new player has had no update
     }
     profile->isUsingOwnMusic = false;
-    // Only a career written by hand holds more or less, and adding to it could overflow.
-    if (const std::int64_t exp = profile->profileEXP; exp < 0 || exp > MAX_EXP) {
-        profile->profileEXP = std::clamp(exp, std::int64_t{0}, MAX_EXP);
-        Log::Warning("The career's EXP of {} is out of bounds; it is now {}", exp, profile->profileEXP);
-    }
     return profile;
 }
 

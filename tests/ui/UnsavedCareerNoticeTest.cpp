@@ -207,6 +207,53 @@ TEST_F(UnsavedCareerNoticeTest, ACareerOpenInAnotherGameIsToldAndNeverSavedOver)
     EXPECT_FALSE(Preferences::Has("changes"));
 }
 
+TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldOnceInThePlayersLanguageWithWhereWhatWasReadIsKept) {
+    Localization::SetLanguage("de");
+    const std::string career = Preferences::FilePath();
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(career, R"({"career": 1, "ZZZ": true})"));
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells("Ein Teil deiner Karriere war so nicht verwendbar: ZZZ."));
+    EXPECT_TRUE(Tells(career + ".backup"));
+    Tap("BG_LAYER");
+    EXPECT_TRUE(SaveAChange());
+    EXPECT_FALSE(PopUpController::IsShowing());
+
+    // What is set aside later in the run is told as well.
+    EXPECT_EQ(Preferences::GetString("career", "none"), "none");
+    Step();
+    EXPECT_TRUE(Tells("ZZZ, career"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+
+    ASSERT_TRUE(Files::WriteAtomically(career, R"({"career": 1, "cut o)"));
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells(career + " konnte nicht gelesen werden: sie ist beschädigt"));
+    EXPECT_TRUE(Tells(career + ".damaged"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, EachCauseIsToldInTurnWhenThereIsMoreThanOne) {
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"career": 1, "ZZZ": true})"));
+    Preferences::Load(true);
+    Step();
+    EXPECT_TRUE(Tells(Localization::Text("popup_career_open_text")));
+    Tap("BG_LAYER");
+    Step();
+    EXPECT_TRUE(Tells("could not be used as it was: ZZZ."));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
 TEST_F(UnsavedCareerNoticeTest, ACareerThatCannotBeReadIsToldAtStartAndNoRetryIsPromised) {
     const std::string career = Preferences::FilePath();
     std::filesystem::create_directories(Files::DataFolder());

@@ -52,8 +52,9 @@ public:
     static Json Map(std::initializer_list<Member> members = {});
     static Json List(std::initializer_list<Json> items = {});
 
-    /// Comments are allowed. Throws ContentError with the line and column.
-    static Json Parse(std::string_view text);
+    /// Comments are allowed. Throws ContentError with the line and column. Of a key that an object repeats, the later
+    /// value is kept; where `repeatedKeys` is given, it gets each key that the outermost object repeats.
+    static Json Parse(std::string_view text, std::vector<std::string>* repeatedKeys = nullptr);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;
 

@@ -59,6 +59,8 @@ std::string WithoutErrorNumber(std::string_view message) {
 /// it, which makes an object of many keys, such as the preferences, slow to read.
 class Builder {
 public:
+    explicit Builder(std::vector<std::string>* repeatedKeys) : m_repeatedKeys(repeatedKeys) {}
+
     bool null() { return Put(Json()); }
     bool boolean(bool value) { return Put(value); }
     bool number_integer(std::int64_t value) { return Put(value); }
@@ -84,8 +86,11 @@ public:
         if (const std::vector<std::size_t> repeats = Repeats(members); !repeats.empty()) {
             Json::Members merged;
             for (std::size_t index = 0; index < members.size(); ++index) {
-                if (repeats[index] != kNoPlace)
-                    merged.emplace_back(std::move(members[index].first), std::move(members[repeats[index]].second));
+                if (repeats[index] == kNoPlace)
+                    continue;
+                if (m_repeatedKeys && m_open.size() == 1 && repeats[index] != index)
+                    m_repeatedKeys->push_back(members[index].first);
+                merged.emplace_back(std::move(members[index].first), std::move(members[repeats[index]].second));
             }
             members = std::move(merged);
         }
@@ -130,6 +135,7 @@ private:
 
     Json m_root;
     std::vector<Json*> m_open;
+    std::vector<std::string>* m_repeatedKeys;
 };
 
 /// A double that came from a float is written as that float was: 0.1, not 0.10000000149011612.
@@ -172,8 +178,8 @@ Document ToDocument(const Json& json) {
 
 } // namespace
 
-Json Json::Parse(std::string_view text) {
-    Builder builder;
+Json Json::Parse(std::string_view text, std::vector<std::string>* repeatedKeys) {
+    Builder builder(repeatedKeys);
     Document::sax_parse(text, &builder, Document::input_format_t::json, true, true);
     return builder.Take();
 }

@@ -1,8 +1,12 @@
 #include "engine/core/Preferences.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -13,11 +17,14 @@
 
 namespace {
 
-/// A whole number beyond the range of an int can only have been written by hand. It is kept as a 64-bit one, so that
-/// saving leaves it unchanged, but no getter returns that: the caller's fallback applies.
-using Value = std::variant<int, float, std::string, std::int64_t>;
+using Value = std::variant<int, float, std::string>;
 
-std::map<std::string, Value, std::less<>> s_values;
+struct Entry {
+    Value value;
+    bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
+};
+
+std::map<std::string, Entry, std::less<>> s_values;
 bool s_changed = false;
 std::string s_keptBecause; ///< why the file in the place must not be replaced; empty when it may be
 std::string s_keptCause;   ///< the system's reason for it, told as a failed save; an unreadable file is told apart
@@ -27,32 +34,70 @@ int s_readFailureCode = 0;
 bool s_heldElsewhere = false;
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
+std::string s_read; ///< the file as it was read, for a copy beside it when anything of it is set aside
+std::vector<std::string> s_setAsideParts;
+std::string s_setAsideCopy;
 
-Value ValueOf(const std::string& path, const std::string& key, const Json& value) {
-    if (!value.IsInteger())
-        return value.IsNumber() ? Value(value.AsFloat()) : value.AsString();
-    const std::int64_t number = value.AsLong();
-    if (std::in_range<int>(number))
-        return static_cast<int>(number);
-    Log::Warning("{}: {} is {}, beyond the range of an int; it is kept as it is, and read as missing", path, key,
-                 number);
-    return number;
+/// The first of the names that nothing is kept under.
+std::string FreeName(const std::string& path, std::string_view suffix) {
+    std::string name = path + std::string(suffix);
+    for (int number = 2; Files::Exists(name); ++number)
+        name = fmt::format("{}{}{}", path, suffix, number);
+    return name;
 }
 
-void Parse(const std::string& path, std::string_view text) {
-    const Json document = Json::Parse(text);
+/// Once for each reading, before anything of it can be lost. Where no copy can be made, nothing is saved over the
+/// file, so that what was set aside stays in it.
+void KeepWhatWasRead() {
+    if (!s_setAsideCopy.empty() || !s_keptBecause.empty())
+        return;
+    const std::string copy = FreeName(Preferences::FilePath(), ".backup");
+    if (Files::WriteAtomically(copy, s_read)) {
+        s_setAsideCopy = copy;
+        return;
+    }
+    s_keptCode = errno;
+    s_keptCause = Files::CauseOf(s_keptCode);
+    s_keptBecause = fmt::format("what was read of {} could not be kept as {}", Preferences::FilePath(), copy);
+    Log::Error("{} could not be kept as {}, so nothing will be saved over it", Preferences::FilePath(), copy);
+}
+
+/// The kinds that a career holds: a whole number within an int, another number within a float, and a text.
+std::optional<Value> ValueOf(const Json& value) {
+    if (value.IsInteger()) {
+        const std::int64_t number = value.AsLong();
+        return std::in_range<int>(number) ? std::optional<Value>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (value.IsNumber()) {
+        const double number = value.AsDouble();
+        return std::abs(number) <= FLT_MAX ? std::optional<Value>(static_cast<float>(number)) : std::nullopt;
+    }
+    return value.IsString() ? std::optional<Value>(value.AsString()) : std::nullopt;
+}
+
+void Parse(std::string_view text) {
+    std::vector<std::string> repeatedKeys;
+    const Json document = Json::Parse(text, &repeatedKeys);
     if (!document.IsObject())
         throw ContentError("it is not a JSON object");
-    for (const auto& [key, value] : document.Entries())
-        s_values[key] = ValueOf(path, key, value);
+    for (const auto& [key, value] : document.Entries()) {
+        if (std::optional<Value> held = ValueOf(value))
+            s_values[key] = {std::move(*held), true};
+        else
+            Preferences::NoteSetAside(key, fmt::format("is {:.60}, which a career does not hold", value.Dump()));
+    }
+    for (const std::string& key : repeatedKeys)
+        Preferences::NoteSetAside(key, "is given more than once, and only the last is read");
+    // The next save leaves out what was set aside, so that it is told only once.
+    s_changed = !Preferences::SetAsideParts().empty();
 }
 
 void SetAside(const std::string& path, std::string_view cause) {
-    std::string aside = path + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number)
-        aside = fmt::format("{}.damaged{}", path, number);
+    const std::string aside = FreeName(path, ".damaged");
     const bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
-    if (!moved) {
+    if (moved) {
+        s_setAsideCopy = aside;
+    } else {
         s_keptBecause = fmt::format("the damaged {} is in the way", path);
         s_keptCode = errno;
         s_keptCause = Files::CauseOf(s_keptCode);
@@ -60,17 +105,33 @@ void SetAside(const std::string& path, std::string_view cause) {
     Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? aside : path);
 }
 
+std::string_view KindOf(const Value& value) {
+    return std::visit(
+        []<class T>(const T&) {
+            return std::is_same_v<T, int> ? "a whole number" : std::is_same_v<T, float> ? "a number" : "a text";
+        },
+        value);
+}
+
 template <class T>
 T Get(std::string_view key, T fallback) {
     const auto found = s_values.find(key);
-    const T* value = found == s_values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    if (found == s_values.end())
+        return fallback;
+    if (const T* value = std::get_if<T>(&found->second.value))
+        return *value;
+    if (found->second.isAsRead) {
+        Preferences::NoteSetAside(key, fmt::format("is {}, not {}", KindOf(found->second.value), KindOf(fallback)));
+        s_values.erase(found);
+        s_changed = true;
+    }
+    return fallback;
 }
 
 void Set(std::string_view key, Value value) {
     const auto [entry, added] = s_values.try_emplace(std::string(key));
-    s_changed |= added || entry->second != value;
-    entry->second = std::move(value);
+    s_changed |= added || entry->second.value != value;
+    entry->second = {std::move(value)};
 }
 
 } // namespace
@@ -85,6 +146,9 @@ void Preferences::Load(bool holdFolder) {
     s_readFailureCode = 0;
     s_saveFailure.clear();
     s_saveFailureCode = 0;
+    s_read.clear();
+    s_setAsideParts.clear();
+    s_setAsideCopy.clear();
     s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
     if (s_heldElsewhere)
         Log::Warning("{} is open in another game: nothing will be saved here", Files::DataFolder());
@@ -93,7 +157,7 @@ void Preferences::Load(bool holdFolder) {
     // A career that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and
     // nothing replaces it. Only a path that leads to nothing means that there is none yet.
     std::string failure;
-    const std::optional<std::string> text = Files::ReadRegular(path, failure);
+    std::optional<std::string> text = Files::ReadRegular(path, failure);
     if (!text && (errno == ENOENT || errno == ENOTDIR))
         return;
     if (!text) {
@@ -104,9 +168,11 @@ void Preferences::Load(bool holdFolder) {
         return;
     }
     try {
-        Parse(path, *text);
+        s_read = std::move(*text);
+        Parse(s_read);
     } catch (const ContentError& error) {
         s_values.clear();
+        s_read.clear();
         SetAside(path, error.what());
     }
 }
@@ -124,7 +190,7 @@ bool Preferences::Save() {
     }
     Json::Members document;
     for (const auto& [key, value] : s_values)
-        document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
+        document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value.value));
     s_changed = !Files::WriteAtomically(FilePath(), Json(std::move(document)).Dump(true));
     s_saveFailureCode = s_changed ? errno : 0;
     s_saveFailure = s_changed ? Files::CauseOf(s_saveFailureCode) : "";
@@ -153,6 +219,22 @@ const std::string& Preferences::SaveFailure() {
 
 int Preferences::SaveFailureCode() {
     return s_saveFailureCode;
+}
+
+const std::vector<std::string>& Preferences::SetAsideParts() {
+    return s_setAsideParts;
+}
+
+const std::string& Preferences::SetAsideCopy() {
+    return s_setAsideCopy;
+}
+
+void Preferences::NoteSetAside(std::string_view part, std::string_view why) {
+    KeepWhatWasRead();
+    Log::Warning("{}: {} {}; it is set aside, and what was read is kept in {}", FilePath(), part, why,
+                 s_setAsideCopy.empty() ? FilePath() : s_setAsideCopy);
+    if (std::ranges::find(s_setAsideParts, part) == s_setAsideParts.end())
+        s_setAsideParts.emplace_back(part);
 }
 
 bool Preferences::Has(std::string_view key) {

@@ -1,12 +1,12 @@
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <limits>
 #include <optional>
 
 #include "common/DateTime.h"
 #include "common/TQDebug.h"
-#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 #include "gamedata/SnowboardConst.h"
@@ -17,7 +17,6 @@ namespace {
 using SnowboardConst::KEY_LOCAL_SCORE_COUNTER;
 
 constexpr std::size_t kFakeRowCount = 15;
-constexpr int kFull = std::numeric_limits<int>::max();
 
 std::string TodayMonthFirst() {
     const DateTime now = DateTime::Now();
@@ -33,18 +32,24 @@ struct ScoreTable {
         return fmt::format("{}_{}{}", counterKey, index, field);
     }
 
-    /// How many entries have been written. A counter edited by hand may say more than an int can count, or be no
-    /// number at all: then every index may be taken, so that none is hidden, and none is written over.
-    int Count() const { return Preferences::Has(counterKey) ? Preferences::GetInt(counterKey, kFull) : 0; }
+    /// The index of the next entry: the counter's, or the one after the last entry where that is higher, so that no
+    /// entry is written over. A counter that a file edited by hand left missing, below nought or no whole number counts
+    /// as nought. Where no counter could follow the index, the first free one from nought is taken.
+    int NextIndex(const std::vector<int>& entries) const {
+        const std::int64_t counter = Preferences::GetInt(counterKey, 0);
+        const std::int64_t next =
+            std::max({std::int64_t{0}, counter, entries.empty() ? 0 : entries.back() + std::int64_t{1}});
+        if (next < std::numeric_limits<int>::max())
+            return static_cast<int>(next);
+        int free = 0;
+        for (auto entry = std::ranges::lower_bound(entries, 0); entry != entries.end() && *entry == free; ++entry)
+            ++free;
+        return free;
+    }
 
-    /// Gives the new entry's index; none when the table is full.
-    std::optional<int> Append(std::string_view name, std::int64_t score, std::string_view date,
-                              std::string_view charName) const {
-        const int index = Count();
-        if (index == kFull) {
-            Log::Warning("{} is full: the score of {} is not kept", counterKey, name);
-            return std::nullopt;
-        }
+    /// Gives the new entry's index.
+    int Append(std::string_view name, std::int64_t score, std::string_view date, std::string_view charName) const {
+        const int index = NextIndex(StoredEntries());
         Preferences::SetString(Key(index, "NAME"), name);
         SetLong(Key(index, "SCORE"), score);
         Preferences::SetString(Key(index, "DATE"), date);
@@ -54,19 +59,20 @@ struct ScoreTable {
         return index;
     }
 
-    /// The entries below the counter that hold any field, in order. A counter from outside may claim billions.
+    /// The entries that hold any field, in order, whatever the counter says.
     std::vector<int> StoredEntries() const {
-        const int count = Count();
         const std::string prefix = counterKey + "_";
         std::vector<int> entries;
         for (const std::string& key : Preferences::KeysStartingWith(prefix)) {
             const std::string_view rest = std::string_view(key).substr(prefix.size());
-            const std::string_view field = rest.substr(std::min(rest.find_first_not_of("0123456789"), rest.size()));
+            const std::size_t digits = rest.starts_with('-') ? 1 : 0;
+            const std::string_view field =
+                rest.substr(std::min(rest.find_first_not_of("0123456789", digits), rest.size()));
             const std::optional<int> index = ParseInt(rest.substr(0, rest.size() - field.size()));
             const bool isField =
                 field == "NAME" || field == "SCORE" || field == "DATE" || (hasRider && field == "CHARNAME");
             // Another track's id may begin with this one's, and "_01NAME" is not how entry 1 is written.
-            if (index && *index < count && isField && Key(*index, field) == key)
+            if (index && isField && Key(*index, field) == key)
                 entries.push_back(*index);
         }
         std::ranges::sort(entries);
@@ -103,8 +109,8 @@ ScoreTable CareerTable() {
 void SaveLocalScore(std::string_view name, std::string_view levelID, std::int64_t totalScore,
                     std::string_view charName) {
     const std::string date = DateTime::Now().ToShortDateString();
-    if (const std::optional<int> index = TrackTable(levelID).Append(name, totalScore, date, charName))
-        TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", *index, name, levelID, totalScore));
+    const int index = TrackTable(levelID).Append(name, totalScore, date, charName);
+    TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", index, name, levelID, totalScore));
 }
 
 void SaveLocalCombo(std::string_view name, std::int64_t totalScore, std::string_view charName) {

@@ -1,12 +1,16 @@
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 
+#include "common/TQXMLSerialization.h"
+#include "gamedata/SnowboardConst.h"
+
 namespace TQ_SnowboardGame {
 
 // These names and their order are the saved document.
 void SnowboardPlayerProfile::Describe(TypeBuilder<SnowboardPlayerProfile>& type) {
     using Self = SnowboardPlayerProfile;
     type.Name("TQ_SnowboardGame.SnowboardPlayerProfile").Base<TQPlayerProfile>();
-    type.Field("profileEXP", &Self::profileEXP);
+    // Only a career written by hand holds more or less, and adding to it could overflow.
+    type.Field("profileEXP", &Self::profileEXP, Support::TQXMLBounds{0, SnowboardConst::MAX_EXP});
     type.Field("profileLanguage", &Self::profileLanguage);
     type.Field("playerName", &Self::playerName);
     type.Field("playerEmail", &Self::playerEmail);

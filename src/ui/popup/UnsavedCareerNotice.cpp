@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
@@ -50,20 +51,42 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
     return Localization::Text(reading && !known->whenReading.empty() ? known->whenReading : known->key);
 }
 
-std::optional<Notice> WhatToTell() {
+/// Names a few of the parts, and marks that there are more.
+std::string FewOf(const std::vector<std::string>& parts) {
+    constexpr std::size_t kShown = 5;
+    std::vector<std::string> shown(parts.begin(), parts.begin() + std::min(parts.size(), kShown));
+    if (parts.size() > kShown)
+        shown.emplace_back("…");
+    return Join(shown, ", ");
+}
+
+/// Every cause there is now, in the order they are told.
+std::vector<Notice> WhatToTell() {
+    std::vector<Notice> notices;
     if (Preferences::IsHeldElsewhere())
-        return Notice{Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text")};
+        notices.push_back(
+            {Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text")});
     // Nothing will be saved over a career that was not read, so there is no failed save to try again.
     if (const std::string& cause = Preferences::ReadFailure(); !cause.empty())
-        return Notice{
-            Localization::Text("popup_career_unreadable_title"),
-            Substitute(Localization::Text("popup_career_unreadable_text"),
-                       {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)})};
-    if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
-        return Notice{Localization::Text("popup_save_failed_title"),
-                      Substitute(Localization::Text("popup_save_failed_text"),
-                                 {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)})};
-    return std::nullopt;
+        notices.push_back(
+            {Localization::Text("popup_career_unreadable_title"),
+             Substitute(Localization::Text("popup_career_unreadable_text"),
+                        {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)})});
+    else if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
+        notices.push_back(
+            {Localization::Text("popup_save_failed_title"),
+             Substitute(Localization::Text("popup_save_failed_text"),
+                        {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)})});
+    const std::string& copy = Preferences::SetAsideCopy();
+    const std::vector<std::string>& parts = Preferences::SetAsideParts();
+    if (!copy.empty() && parts.empty())
+        notices.push_back(
+            {Localization::Text("popup_career_damaged_title"),
+             Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy})});
+    else if (!copy.empty())
+        notices.push_back({Localization::Text("popup_career_set_aside_title"),
+                           Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), copy})});
+    return notices;
 }
 
 /// A run, a match or a replay: the game saves on the way in, and a notice there would cover the controls.
@@ -85,21 +108,33 @@ void UnsavedCareerNotice::OnCreate() {
 }
 
 void UnsavedCareerNotice::Tick() {
-    const std::optional<Notice> notice = WhatToTell();
-    if (!notice)
-        m_told.clear();
-    if (!notice || notice->body == m_told || !PopUpController::Exists() || PopUpController::IsShowing())
+    const std::vector<Notice> notices = WhatToTell();
+    // A cause that has gone is told again should it come back.
+    std::erase_if(m_told, [&](const std::string& told) {
+        return std::ranges::find(notices, told, &Notice::body) == notices.end();
+    });
+    const auto untold = std::ranges::find_if(notices, [this](const Notice& notice) { return !IsTold(notice.body); });
+    if (untold == notices.end() || !PopUpController::Exists() || PopUpController::IsShowing())
         return;
     // A screen that keeps pointers away, such as one that must be answered first, would leave this one unanswerable.
     if (Gui::SpriteInput().IsBlocked() || IsInSession())
         return;
-    m_shown = notice->body;
-    PopUpController::Require().ShowSmallInfoPopup(notice->body, notice->title, this, "OnDismissed");
+    m_shown = untold->body;
+    PopUpController::Require().ShowSmallInfoPopup(untold->body, untold->title, this, "OnDismissed");
     m_onScreen = true;
 }
 
+bool UnsavedCareerNotice::HasUntold() const {
+    return m_onScreen ||
+           std::ranges::any_of(WhatToTell(), [this](const Notice& notice) { return !IsTold(notice.body); });
+}
+
+bool UnsavedCareerNotice::IsTold(const std::string& body) const {
+    return std::ranges::find(m_told, body) != m_told.end();
+}
+
 void UnsavedCareerNotice::OnDismissed() {
-    m_told = m_shown;
+    m_told.push_back(m_shown);
     m_onScreen = false;
 }
 

@@ -76,6 +76,8 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
         Preferences::SetInt("fresh", 1);
         EXPECT_TRUE(Preferences::Save());
         EXPECT_EQ(Files::Read(PreferencesFile() + suffix), damage);
+        EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + suffix);
+        EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
     }
 }
@@ -209,19 +211,125 @@ TEST_F(Storage, ASaveThroughALinkReplacesWhatItLinksTo) {
     }
 }
 
-TEST_F(Storage, AWholeNumberBeyondTheRangeOfAnIntCostsOnlyItself) {
-    ASSERT_TRUE(
-        Files::WriteAtomically(PreferencesFile(), R"({"above": 3000000000, "below": -3000000000, "career": 1})"));
-    Preferences::Load();
-    EXPECT_EQ(Preferences::GetInt("career"), 1);
-    EXPECT_EQ(Preferences::GetInt("above", 7), 7);
-    EXPECT_EQ(Preferences::GetFloat("below", 7.0f), 7.0f);
-    EXPECT_TRUE(WasLogged("above is 3000000000"));
+TEST_F(Storage, EachKindOfValueIsReadByItsOwnGetterAndAnyOtherSetsItAsideAlone) {
+    struct Case {
+        const char* stored;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+        std::optional<std::string> asText;
+    };
+    const Case cases[] = {
+        {"-7", -7, {}, {}},
+        {"2147483647", 2147483647, {}, {}},
+        {"0.5", {}, 0.5f, {}},
+        {"2.0", {}, 2.0f, {}},
+        {"-1e38", {}, -1e38f, {}},
+        {"1e-60", {}, 0.0f, {}},
+        {"99999999999999999999", {}, 1e20f, {}},
+        {"\"7\"", {}, {}, "7"},
+        {"\"NaN\"", {}, {}, "NaN"},
+        // What the career does not hold: other kinds, and numbers beyond an int or a float.
+        {"true", {}, {}, {}},
+        {"false", {}, {}, {}},
+        {"null", {}, {}, {}},
+        {"[1, 2]", {}, {}, {}},
+        {"{\"a\": 1}", {}, {}, {}},
+        {"3000000000", {}, {}, {}},
+        {"-3000000000", {}, {}, {}},
+        {"1e39", {}, {}, {}},
+        {"-1e39", {}, {}, {}},
+    };
+    enum class Getter { Int, Float, Text };
+    for (const auto& [stored, asInt, asFloat, asText] : cases) {
+        for (const Getter getter : {Getter::Int, Getter::Float, Getter::Text}) {
+            const std::string career = fmt::format(R"({{"career": 1, "value": {}, "zzz": "z"}})", stored);
+            ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+            Preferences::Load();
+            bool isHeld = false;
+            switch (getter) {
+            case Getter::Int:
+                EXPECT_EQ(Preferences::GetInt("value", 11), asInt.value_or(11)) << stored;
+                isHeld = asInt.has_value();
+                break;
+            case Getter::Float:
+                EXPECT_EQ(Preferences::GetFloat("value", 11.0f), asFloat.value_or(11.0f)) << stored;
+                isHeld = asFloat.has_value();
+                break;
+            case Getter::Text:
+                EXPECT_EQ(Preferences::GetString("value", "11"), asText.value_or("11")) << stored;
+                isHeld = asText.has_value();
+            }
+            EXPECT_EQ(Preferences::GetInt("career"), 1) << stored;
+            EXPECT_EQ(Preferences::GetString("zzz"), "z") << stored;
+            EXPECT_EQ(Preferences::SetAsideParts(),
+                      isHeld ? std::vector<std::string>{} : std::vector<std::string>{"value"})
+                << stored << " read as getter " << static_cast<int>(getter);
+            EXPECT_EQ(Preferences::Has("value"), isHeld) << stored;
 
+            Preferences::SetInt("career", 2);
+            ASSERT_TRUE(Preferences::Save());
+            EXPECT_THAT(Files::Read(PreferencesFile()), testing::Optional(HasSubstr("\"career\": 2")));
+            EXPECT_EQ(Files::Read(PreferencesFile())->find("\"value\"") != std::string::npos, isHeld) << stored;
+            if (!isHeld) {
+                EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup");
+                EXPECT_EQ(Files::Read(PreferencesFile() + ".backup"), career);
+            }
+            EXPECT_TRUE(TakeErrors().empty());
+            fs::remove(PreferencesFile() + ".backup");
+        }
+    }
+}
+
+TEST_F(Storage, OfAKeyGivenTwiceTheLaterValueIsReadAndTheEarlierSetAside) {
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"a": 1, "b": true, "a": 2, "b": "later"})"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
+    EXPECT_EQ(Preferences::GetString("b"), "later");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("a", "b"));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), R"({"a": 1, "b": true, "a": 2, "b": "later"})");
+}
+
+TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplaced) {
+    for (const char* suffix : {".backup", ".backup2"}) {
+        const std::string career = fmt::format(R"({{"career": 1, "from": "{}", "odd": true}})", suffix);
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+        Preferences::Load();
+        EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + suffix);
+        Preferences::SetInt("career", 2);
+        ASSERT_TRUE(Preferences::Save());
+        EXPECT_EQ(Files::Read(PreferencesFile() + suffix), career);
+    }
+    // A reader of a value that uses only part of it sets the rest aside the same way.
+    Preferences::Load();
+    EXPECT_EQ(Preferences::SetAsideCopy(), "");
+    Preferences::NoteSetAside("from/part", "could not be used");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("from/part"));
+    EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup3");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".backup3"), Files::Read(PreferencesFile()));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Storage, WhatCannotBeKeptIsNotSetAsideByTheNextSave) {
+    const std::string career = fmt::format(R"({{"career": 1, "long": [{}1]}})", std::string(1 << 17, ' '));
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nearlyFull{1 << 16, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    Preferences::Load();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 2);
-    ASSERT_TRUE(Preferences::Save());
-    EXPECT_EQ(Files::Read(PreferencesFile()),
-              "{\n  \"above\": 3000000000,\n  \"below\": -3000000000,\n  \"career\": 2\n}");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailureCode(), EFBIG);
+    EXPECT_EQ(Files::Read(PreferencesFile()), career);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
+                                          HasSubstr("nothing was saved")));
+
+    Preferences::Load();
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
 }
 
 TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
