@@ -111,6 +111,14 @@ TEST_F(Career, ADamagedDocumentIsRefusedOrReadNeverACrash) {
             EXPECT_FALSE(good.starts_with(text) && text != good) << "read although cut off at " << text.size();
         } catch (const ContentError&) {
         }
+        // As the start-up reads it, taking what it can.
+        try {
+            SnowboardPlayerProfile profile;
+            TQXMLSerialization::ReadWhatItCan(RecordOf(profile), text);
+            profile.GetCombinedSpeed();
+            EXPECT_FALSE(good.starts_with(text) && text != good) << "read although cut off at " << text.size();
+        } catch (const ContentError&) {
+        }
     }
 }
 

@@ -79,7 +79,8 @@ Seeds XmlSeeds() {
 }
 
 void FeedProfile(std::string_view text) try {
-    auto profile = TQXMLSerialization::FromXML<SnowboardPlayerProfile>(text);
+    SnowboardPlayerProfile profile;
+    TQXMLSerialization::ReadWhatItCan(RecordOf(profile), text);
     profile.GetProgress();
     profile.GetCombinedSpeed();
     profile.GetCurrentLevelDefinition();

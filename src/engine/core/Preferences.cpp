@@ -34,7 +34,6 @@ int s_readFailureCode = 0;
 bool s_heldElsewhere = false;
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
-std::string s_read; ///< the file as it was read, for a copy beside it when anything of it is set aside
 std::vector<std::string> s_setAsideParts;
 std::string s_setAsideCopy;
 
@@ -46,20 +45,26 @@ std::string FreeName(const std::string& path, std::string_view suffix) {
     return name;
 }
 
-/// Once for each reading, before anything of it can be lost. Where no copy can be made, nothing is saved over the
-/// file, so that what was set aside stays in it.
+/// Once for each reading, before anything of it can be lost. The file still holds all of it then, since a save keeps
+/// what has not been set aside. Where no copy can be made, nothing is saved over the file, so that what was set aside
+/// stays in it.
 void KeepWhatWasRead() {
     if (!s_setAsideCopy.empty() || !s_keptBecause.empty())
         return;
-    const std::string copy = FreeName(Preferences::FilePath(), ".backup");
-    if (Files::WriteAtomically(copy, s_read)) {
+    const std::string path = Preferences::FilePath();
+    const std::string copy = FreeName(path, ".backup");
+    std::string failure;
+    const std::optional<std::string> text = Files::ReadRegular(path, failure);
+    if (!text && errno == ENOENT)
+        return; // nothing was read
+    if (text && Files::WriteAtomically(copy, *text)) {
         s_setAsideCopy = copy;
         return;
     }
     s_keptCode = errno;
     s_keptCause = Files::CauseOf(s_keptCode);
-    s_keptBecause = fmt::format("what was read of {} could not be kept as {}", Preferences::FilePath(), copy);
-    Log::Error("{} could not be kept as {}, so nothing will be saved over it", Preferences::FilePath(), copy);
+    s_keptBecause = fmt::format("what was read of {} could not be kept as {}", path, copy);
+    Log::Error("{} could not be kept as {}, so nothing will be saved over it", path, copy);
 }
 
 /// The kinds that a career holds: a whole number within an int, another number within a float, and a text.
@@ -146,7 +151,6 @@ void Preferences::Load(bool holdFolder) {
     s_readFailureCode = 0;
     s_saveFailure.clear();
     s_saveFailureCode = 0;
-    s_read.clear();
     s_setAsideParts.clear();
     s_setAsideCopy.clear();
     s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
@@ -157,7 +161,7 @@ void Preferences::Load(bool holdFolder) {
     // A career that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and
     // nothing replaces it. Only a path that leads to nothing means that there is none yet.
     std::string failure;
-    std::optional<std::string> text = Files::ReadRegular(path, failure);
+    const std::optional<std::string> text = Files::ReadRegular(path, failure);
     if (!text && (errno == ENOENT || errno == ENOTDIR))
         return;
     if (!text) {
@@ -168,11 +172,9 @@ void Preferences::Load(bool holdFolder) {
         return;
     }
     try {
-        s_read = std::move(*text);
-        Parse(s_read);
+        Parse(*text);
     } catch (const ContentError& error) {
         s_values.clear();
-        s_read.clear();
         SetAside(path, error.what());
     }
 }

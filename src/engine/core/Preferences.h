@@ -7,7 +7,7 @@
 /// Typed values kept in one file of the data folder: whole numbers within an int, other numbers within a float, and
 /// texts. A value of any other kind in the file, the earlier of two under one key, and a value read as another type
 /// than the file gives it, each cost only themselves: they are set aside. The getter gives the fallback, the next save
-/// leaves the value out, and the file as it was read is first copied beside it.
+/// leaves the value out, and a copy of the file, which still holds it, is made first.
 namespace Preferences {
 
 /// Reads the file, forgetting what was in memory. A damaged file is set aside whole, under another name. One that
@@ -35,8 +35,9 @@ int SaveFailureCode();
 /// What of the file has been set aside since Load: keys, and the parts that readers of values named. None when the
 /// whole file was set aside as damaged.
 const std::vector<std::string>& SetAsideParts();
-/// Where the file as it was read is kept once anything of it has been set aside: a copy beside it, or the damaged file
-/// under its new name. Empty until then, and where no copy could be made; nothing is then saved over the file.
+/// Once anything has been set aside since Load, where it is kept: a copy of the file made before the first of it was,
+/// or the damaged file under its new name. Empty until then, and where no copy could be made; nothing is then saved
+/// over the file.
 const std::string& SetAsideCopy();
 /// For the reader of a stored value that could use only part of it: `part` names what it left out, and `why` says
 /// why, for the log. That part is set aside as a value is.

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "common/DateTime.h"
 #include "common/TQDebug.h"
@@ -32,15 +33,27 @@ struct ScoreTable {
         return fmt::format("{}_{}{}", counterKey, index, field);
     }
 
-    /// The index of the next entry: the counter's, or the one after the last entry where that is higher, so that no
-    /// entry is written over. A counter that a file edited by hand left missing, below nought or no whole number counts
-    /// as nought. Where no counter could follow the index, the first free one from nought is taken.
-    int NextIndex(const std::vector<int>& entries) const {
-        const std::int64_t counter = Preferences::GetInt(counterKey, 0);
-        const std::int64_t next =
-            std::max({std::int64_t{0}, counter, entries.empty() ? 0 : entries.back() + std::int64_t{1}});
-        if (next < std::numeric_limits<int>::max())
-            return static_cast<int>(next);
+    bool HasEntry(int index) const {
+        return std::ranges::any_of(Fields(),
+                                   [&](std::string_view field) { return Preferences::Has(Key(index, field)); });
+    }
+
+    std::span<const std::string_view> Fields() const {
+        static constexpr std::string_view kFields[] = {"NAME", "SCORE", "DATE", "CHARNAME"};
+        return std::span(kFields).first(hasRider ? 4 : 3);
+    }
+
+    /// The index of the next entry: the counter's while nothing is kept there, else the one after the last entry, so
+    /// that no entry is written over. A counter that a file edited by hand left missing, below nought or no whole
+    /// number is not used. Where no counter could follow the index, the first free one from nought is taken.
+    int NextIndex() const {
+        constexpr int kMost = std::numeric_limits<int>::max();
+        if (const int counter = Preferences::GetInt(counterKey, -1);
+            counter >= 0 && counter < kMost && !HasEntry(counter))
+            return counter;
+        const std::vector<int> entries = StoredEntries();
+        if (entries.empty() || entries.back() < kMost - 1)
+            return entries.empty() ? 0 : std::max(0, entries.back() + 1);
         int free = 0;
         for (auto entry = std::ranges::lower_bound(entries, 0); entry != entries.end() && *entry == free; ++entry)
             ++free;
@@ -49,7 +62,7 @@ struct ScoreTable {
 
     /// Gives the new entry's index.
     int Append(std::string_view name, std::int64_t score, std::string_view date, std::string_view charName) const {
-        const int index = NextIndex(StoredEntries());
+        const int index = NextIndex();
         Preferences::SetString(Key(index, "NAME"), name);
         SetLong(Key(index, "SCORE"), score);
         Preferences::SetString(Key(index, "DATE"), date);
@@ -62,6 +75,7 @@ struct ScoreTable {
     /// The entries that hold any field, in order, whatever the counter says.
     std::vector<int> StoredEntries() const {
         const std::string prefix = counterKey + "_";
+        const std::span<const std::string_view> fields = Fields();
         std::vector<int> entries;
         for (const std::string& key : Preferences::KeysStartingWith(prefix)) {
             const std::string_view rest = std::string_view(key).substr(prefix.size());
@@ -69,10 +83,8 @@ struct ScoreTable {
             const std::string_view field =
                 rest.substr(std::min(rest.find_first_not_of("0123456789", digits), rest.size()));
             const std::optional<int> index = ParseInt(rest.substr(0, rest.size() - field.size()));
-            const bool isField =
-                field == "NAME" || field == "SCORE" || field == "DATE" || (hasRider && field == "CHARNAME");
             // Another track's id may begin with this one's, and "_01NAME" is not how entry 1 is written.
-            if (index && isField && Key(*index, field) == key)
+            if (index && std::ranges::find(fields, field) != fields.end() && Key(*index, field) == key)
                 entries.push_back(*index);
         }
         std::ranges::sort(entries);

@@ -306,6 +306,14 @@ TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplac
     EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("from/part"));
     EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup3");
     EXPECT_EQ(Files::Read(PreferencesFile() + ".backup3"), Files::Read(PreferencesFile()));
+
+    // What is read as another type after a save was saved as it was read, and so is in the copy.
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 1, "counter": "7"})"));
+    Preferences::Load();
+    Preferences::SetInt("career", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::GetInt("counter", -1), -1);
+    EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(R"("counter": "7")")));
     EXPECT_TRUE(TakeErrors().empty());
 }
 
