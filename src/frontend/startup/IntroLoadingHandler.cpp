@@ -34,7 +34,7 @@ void IntroLoadingHandler::OnBegin() {
     m_stateMachine.AddState(eUIState::validatePlugins, {.UpdateMethod = [this] { ValidatePlugins(); }});
     m_stateMachine.AddState(eUIState::GDPRLoading, {[this] { m_stateMachine.SetState(eUIState::loadGame); }});
     m_stateMachine.AddState(eUIState::GDPRShowing, {});
-    m_stateMachine.AddState(eUIState::loadGame, {.UpdateMethod = LoadGameOnceTold});
+    m_stateMachine.AddState(eUIState::loadGame, {LoadGameOnceTold, LoadGameOnceTold});
     m_stateMachine.SetState(eUIState::loadPlugins);
 }
 
