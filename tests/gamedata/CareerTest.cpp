@@ -149,7 +149,7 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
     PlayAWhile();
     Profile().Save();
     const std::string stored = Preferences::GetString("PROFILES");
-    const auto speedOfZoey = [] { return Profile().GetCharacterProgress("DB_CHARACTER_ZOEY").spinUpgradeStat; };
+    const auto spinOfZoey = [] { return Profile().GetCharacterProgress("DB_CHARACTER_ZOEY").spinUpgradeStat; };
     const auto alpsScore = [] { return Profile().GetLevelProgress("DB_FREESTYLE_ALPS_01").highScore; };
     struct Case {
         const char* element;
@@ -169,9 +169,9 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
         {"currentStance", "Sideways", "currentStance", [] { return Profile().currentStance == eStanceType::Regular; }},
         {"videoRecording", "", "videoRecording", [] { return Profile().videoRecording == ToggleValue::OFF; }},
         {"hasShownFireTVTip", "yes", "hasShownFireTVTip", [] { return !Profile().hasShownFireTVTip; }},
-        {"spinUpgradeStat", "nan", "characterProgresses/spinUpgradeStat", [&] { return speedOfZoey() == 0.0f; }},
-        {"spinUpgradeStat", "-inf", "characterProgresses/spinUpgradeStat", [&] { return speedOfZoey() == 0.0f; }},
-        {"spinUpgradeStat", "1e39", "characterProgresses/spinUpgradeStat", [&] { return speedOfZoey() == 0.0f; }},
+        {"spinUpgradeStat", "nan", "characterProgresses/spinUpgradeStat", [&] { return spinOfZoey() == 0.0f; }},
+        {"spinUpgradeStat", "-inf", "characterProgresses/spinUpgradeStat", [&] { return spinOfZoey() == 0.0f; }},
+        {"spinUpgradeStat", "1e39", "characterProgresses/spinUpgradeStat", [&] { return spinOfZoey() == 0.0f; }},
         {"highScore", "1e30", "levelProgresses/highScore", [&] { return alpsScore() == -1; }},
     };
     for (const auto& [element, text, part, isRead] : cases) {
