@@ -1,12 +1,15 @@
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "UITest.h"
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Text.h"
 #include "framework/session/TQGame.h"
 #include "framework/session/TQWorldInfo.h"
 #include "support/OtherGame.h"
@@ -252,6 +255,65 @@ TEST_F(UnsavedCareerNoticeTest, EachCauseIsToldInTurnWhenThereIsMoreThanOne) {
     Tap("BG_LAYER");
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsNamedShortlyAndTheRestIsCounted) {
+    // Keys as a file edited by hand may hold them: very long, with control characters, and more than are named.
+    const std::string longKey(3000, 'K');
+    Json career = Json::Map({{longKey, true}, {"line\nbreaks\n\n\n\n\n\n", true}});
+    for (const char* key : {"a1", "a2", "a3", "a4", "a5"})
+        career[key] = Json::List();
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career.Dump()));
+    Preferences::Load();
+    Step();
+    ASSERT_TRUE(Tells("could not be used as it was: "));
+    const std::vector<std::string> texts = Gui::ReadableTexts();
+    const auto body = std::ranges::find_if(texts, [](const std::string& text) { return ::Contains(text, "a1"); });
+    ASSERT_NE(body, texts.end());
+    EXPECT_LT(body->size(), 600u) << *body;
+    EXPECT_THAT(*body, HasSubstr("KKKK"));
+    EXPECT_THAT(*body, Not(HasSubstr("\n")));
+    EXPECT_THAT(*body, HasSubstr("a1, a2, a3 and 2 more. That part"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatWasReadIsNotToldAgainInAnotherLanguage) {
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"career": 1, "ZZZ": true})"));
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells("could not be used as it was: ZZZ."));
+    Tap("BG_LAYER");
+    Localization::SetLanguage("de");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldAtOnceWhenNoCopyOfTheCareerCanBeMade) {
+    const std::string career = fmt::format(R"({{"career": 1, "ZZZ": true, "long": "{}"}})", std::string(1 << 17, ' '));
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nearlyFull{1 << 16, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    Preferences::Load();
+    setrlimit(RLIMIT_FSIZE, &before);
+    Step();
+    // Nothing is saved over the career then, so it still holds what was set aside.
+    EXPECT_TRUE(Tells("ZZZ. That part was set aside"));
+    EXPECT_TRUE(Tells("is kept in " + Preferences::FilePath() + "."));
+    Tap("BG_LAYER");
+    EXPECT_FALSE(SaveAChange());
+    EXPECT_EQ(Files::Read(Preferences::FilePath()), career);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
+                                          HasSubstr("nothing was saved")));
+    std::filesystem::remove(Preferences::FilePath());
+    Preferences::Load();
 }
 
 TEST_F(UnsavedCareerNoticeTest, ACareerThatCannotBeReadIsToldAtStartAndNoRetryIsPromised) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fmt/core.h>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -23,6 +24,7 @@ namespace {
 struct Notice {
     std::string title;
     std::string body;
+    std::string cause; ///< the same in every language, so that what was read is not told again in another
 };
 
 /// In the player's language for the common causes; the system's own words, which are English, for the rest. A few
@@ -51,13 +53,27 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
     return Localization::Text(reading && !known->whenReading.empty() ? known->whenReading : known->key);
 }
 
-/// Names a few of the parts, and marks that there are more.
+/// A key as a file edited by hand may hold it, shortened, and with no control character that could break the lines.
+std::string Shown(const std::string& part) {
+    constexpr std::size_t kLongest = 64;
+    std::u32string letters = DecodeUtf8(part);
+    if (letters.size() > kLongest)
+        letters.replace(kLongest - 1, std::u32string::npos, U"…");
+    std::ranges::replace_if(
+        letters, [](char32_t letter) { return letter < U' ' || letter == U'\x7F'; }, U'\uFFFD');
+    return EncodeUtf8(letters);
+}
+
+/// Names a few of the parts, and counts the rest.
 std::string FewOf(const std::vector<std::string>& parts) {
     constexpr std::size_t kShown = 5;
-    std::vector<std::string> shown(parts.begin(), parts.begin() + std::min(parts.size(), kShown));
-    if (parts.size() > kShown)
-        shown.emplace_back("…");
-    return Join(shown, ", ");
+    std::vector<std::string> shown;
+    for (std::size_t index = 0; index < std::min(parts.size(), kShown); ++index)
+        shown.push_back(Shown(parts[index]));
+    if (parts.size() <= kShown)
+        return Join(shown, ", ");
+    return Substitute(Localization::Text("popup_career_set_aside_more"),
+                      {Join(shown, ", "), std::to_string(parts.size() - kShown)});
 }
 
 /// Every cause there is now, in the order they are told.
@@ -65,27 +81,33 @@ std::vector<Notice> WhatToTell() {
     std::vector<Notice> notices;
     if (Preferences::IsHeldElsewhere())
         notices.push_back(
-            {Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text")});
+            {Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text"), "open"});
     // Nothing will be saved over a career that was not read, so there is no failed save to try again.
     if (const std::string& cause = Preferences::ReadFailure(); !cause.empty())
         notices.push_back(
             {Localization::Text("popup_career_unreadable_title"),
              Substitute(Localization::Text("popup_career_unreadable_text"),
-                        {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)})});
+                        {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)}),
+             "unreadable " + cause});
     else if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
         notices.push_back(
             {Localization::Text("popup_save_failed_title"),
              Substitute(Localization::Text("popup_save_failed_text"),
-                        {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)})});
+                        {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)}),
+             "save " + cause});
     const std::string& copy = Preferences::SetAsideCopy();
     const std::vector<std::string>& parts = Preferences::SetAsideParts();
-    if (!copy.empty() && parts.empty())
-        notices.push_back(
-            {Localization::Text("popup_career_damaged_title"),
-             Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy})});
-    else if (!copy.empty())
+    if (!copy.empty() && parts.empty()) {
+        notices.push_back({Localization::Text("popup_career_damaged_title"),
+                           Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy}),
+                           "damaged " + copy});
+    } else if (!parts.empty()) {
+        // Where no copy could be made, nothing is saved over the career, which so still holds what was set aside.
+        const std::string& kept = copy.empty() ? Preferences::FilePath() : copy;
         notices.push_back({Localization::Text("popup_career_set_aside_title"),
-                           Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), copy})});
+                           Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), kept}),
+                           fmt::format("set aside {} {}", parts.size(), kept)});
+    }
     return notices;
 }
 
@@ -111,26 +133,26 @@ void UnsavedCareerNotice::Tick() {
     const std::vector<Notice> notices = WhatToTell();
     // A cause that has gone is told again should it come back.
     std::erase_if(m_told, [&](const std::string& told) {
-        return std::ranges::find(notices, told, &Notice::body) == notices.end();
+        return std::ranges::find(notices, told, &Notice::cause) == notices.end();
     });
-    const auto untold = std::ranges::find_if(notices, [this](const Notice& notice) { return !IsTold(notice.body); });
+    const auto untold = std::ranges::find_if(notices, [this](const Notice& notice) { return !IsTold(notice.cause); });
     if (untold == notices.end() || !PopUpController::Exists() || PopUpController::IsShowing())
         return;
     // A screen that keeps pointers away, such as one that must be answered first, would leave this one unanswerable.
     if (Gui::SpriteInput().IsBlocked() || IsInSession())
         return;
-    m_shown = untold->body;
+    m_shown = untold->cause;
     PopUpController::Require().ShowSmallInfoPopup(untold->body, untold->title, this, "OnDismissed");
     m_onScreen = true;
 }
 
 bool UnsavedCareerNotice::HasUntold() const {
     return m_onScreen ||
-           std::ranges::any_of(WhatToTell(), [this](const Notice& notice) { return !IsTold(notice.body); });
+           std::ranges::any_of(WhatToTell(), [this](const Notice& notice) { return !IsTold(notice.cause); });
 }
 
-bool UnsavedCareerNotice::IsTold(const std::string& body) const {
-    return std::ranges::find(m_told, body) != m_told.end();
+bool UnsavedCareerNotice::IsTold(const std::string& cause) const {
+    return std::ranges::find(m_told, cause) != m_told.end();
 }
 
 void UnsavedCareerNotice::OnDismissed() {

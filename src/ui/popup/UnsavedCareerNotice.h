@@ -23,10 +23,10 @@ public:
 
 private:
     void OnDismissed();
-    bool IsTold(const std::string& body) const;
+    bool IsTold(const std::string& cause) const;
 
-    std::string m_shown;             ///< what is on screen, or was last
-    std::vector<std::string> m_told; ///< what the player has read, of the causes there are
+    std::string m_shown;             ///< the cause on screen, or the last one
+    std::vector<std::string> m_told; ///< the causes that the player has read, of those there are
     bool m_onScreen = false;         ///< until it is answered or another popup takes its place
 };
 
