@@ -184,6 +184,35 @@ Json Json::Parse(std::string_view text, std::vector<std::string>* repeatedKeys) 
     return builder.Take();
 }
 
+std::string Json::WithRefusedNumbersAsNull(std::string_view text) {
+    std::string mended;
+    mended.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        if (text[at] == '"') {
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            ++end;
+        } else if (text.substr(at, 2) == "//") {
+            end = text.find('\n', at);
+        } else if (text.substr(at, 2) == "/*") {
+            end = text.find("*/", at + 2);
+            end = end == std::string_view::npos ? end : end + 2;
+        } else if (text[at] == '-' || (text[at] >= '0' && text[at] <= '9')) {
+            end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+            if (!Document::accept(text.substr(at, end - at))) {
+                mended += "null";
+                at = end;
+                continue;
+            }
+        }
+        end = std::min(end, text.size());
+        mended += text.substr(at, end - at);
+        at = end;
+    }
+    return mended;
+}
+
 std::string Json::Dump(bool indented) const {
     return ToDocument(*this).dump(indented ? 2 : -1, ' ', false, Document::error_handler_t::replace);
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <variant>
 
@@ -35,29 +36,34 @@ bool s_heldElsewhere = false;
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
 std::vector<std::string> s_setAsideParts;
+std::set<std::string, std::less<>> s_setAsideLookUp; ///< the same parts, to find them among many
 std::string s_setAsideCopy;
 
-/// The first of the names that nothing is kept under.
-std::string FreeName(const std::string& path, std::string_view suffix) {
+/// The first of the names that nothing is kept under, or that already keeps `text`.
+std::string FreeName(const std::string& path, std::string_view suffix, const std::string* text = nullptr) {
+    const auto isFree = [&](const std::string& name) {
+        std::string failure;
+        return !Files::Exists(name) || (text && Files::ReadRegular(name, failure) == *text);
+    };
     std::string name = path + std::string(suffix);
-    for (int number = 2; Files::Exists(name); ++number)
+    for (int number = 2; !isFree(name); ++number)
         name = fmt::format("{}{}{}", path, suffix, number);
     return name;
 }
 
 /// Once for each reading, before anything of it can be lost. The file still holds all of it then, since a save keeps
-/// what has not been set aside. Where no copy can be made, nothing is saved over the file, so that what was set aside
-/// stays in it.
+/// what has not been set aside. A copy of the same text, which a reading that was not saved made, serves again. Where
+/// no copy can be made, nothing is saved over the file, so that what was set aside stays in it.
 void KeepWhatWasRead() {
     if (!s_setAsideCopy.empty() || !s_keptBecause.empty())
         return;
     const std::string path = Preferences::FilePath();
-    const std::string copy = FreeName(path, ".backup");
     std::string failure;
     const std::optional<std::string> text = Files::ReadRegular(path, failure);
     if (!text && errno == ENOENT)
         return; // nothing was read
-    if (text && Files::WriteAtomically(copy, *text)) {
+    const std::string copy = FreeName(path, ".backup", text ? &*text : nullptr);
+    if (text && (Files::Exists(copy) || Files::WriteAtomically(copy, *text))) {
         s_setAsideCopy = copy;
         return;
     }
@@ -82,7 +88,18 @@ std::optional<Value> ValueOf(const Json& value) {
 
 void Parse(std::string_view text) {
     std::vector<std::string> repeatedKeys;
-    const Json document = Json::Parse(text, &repeatedKeys);
+    Json document;
+    try {
+        document = Json::Parse(text, &repeatedKeys);
+    } catch (const ContentError&) {
+        // One number that the parser refuses would cost the whole file: as null, it costs only its key.
+        const std::string mended = Json::WithRefusedNumbersAsNull(text);
+        if (mended == text)
+            throw;
+        repeatedKeys.clear();
+        document = Json::Parse(mended, &repeatedKeys);
+        Log::Warning("{} holds numbers that cannot be read, such as 1e400; they read as null", Preferences::FilePath());
+    }
     if (!document.IsObject())
         throw ContentError("it is not a JSON object");
     for (const auto& [key, value] : document.Entries()) {
@@ -152,6 +169,7 @@ void Preferences::Load(bool holdFolder) {
     s_saveFailure.clear();
     s_saveFailureCode = 0;
     s_setAsideParts.clear();
+    s_setAsideLookUp.clear();
     s_setAsideCopy.clear();
     s_heldElsewhere = holdFolder && !Files::HoldLock(Files::DataFolder() + "/preferences.lock");
     if (s_heldElsewhere)
@@ -235,7 +253,7 @@ void Preferences::NoteSetAside(std::string_view part, std::string_view why) {
     KeepWhatWasRead();
     Log::Warning("{}: {} {}; it is set aside, and what was read is kept in {}", FilePath(), part, why,
                  s_setAsideCopy.empty() ? FilePath() : s_setAsideCopy);
-    if (std::ranges::find(s_setAsideParts, part) == s_setAsideParts.end())
+    if (s_setAsideLookUp.emplace(part).second)
         s_setAsideParts.emplace_back(part);
 }
 

@@ -280,6 +280,54 @@ TEST_F(Storage, EachKindOfValueIsReadByItsOwnGetterAndAnyOtherSetsItAsideAlone) 
     }
 }
 
+TEST_F(Storage, ANumberBeyondADoubleCostsOnlyItsKey) {
+    // JSON sets no bound on numbers. Neither a text nor a comment that holds one is a number.
+    const std::string career =
+        "{\"career\": 1, \"big\": 1e400, \"low\": -2E+999, \"in\": [1, 1e400], \"tiny\": 1e-400,\n"
+        "\"text\": \"1e400 \\\" 1e400\", // 1e400 \"\n"
+        "/* 1e400 \" */ \"last\": 1e400}";
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_EQ(Preferences::GetFloat("tiny", 7.0f), 0.0f);
+    EXPECT_EQ(Preferences::GetString("text"), "1e400 \" 1e400");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("big", "low", "in", "last"));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
+    Preferences::SetInt("career", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(PreferencesFile()),
+              "{\n  \"career\": 2,\n  \"text\": \"1e400 \\\" 1e400\",\n  \"tiny\": 0.0\n}");
+
+    // What is damaged otherwise is still set aside whole.
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 1, "big": 1e400, "cut)"));
+    Preferences::Load();
+    EXPECT_FALSE(Preferences::Has("career"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(Storage, ACopyOfWhatWasReadIsMadeOnlyOnce) {
+    // As when a game ends before it saves, or a second game reads what the first one has already copied.
+    const std::string career = R"({"career": 1, "odd": true})";
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    Preferences::Load();
+    Preferences::Load();
+    {
+        OtherGame first(1);
+        ASSERT_TRUE(first.Holds());
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+        Preferences::Load(true);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup");
+    EXPECT_FALSE(fs::exists(PreferencesFile() + ".backup2"));
+
+    // Another reading is kept beside it.
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 2, "odd": true})"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup2");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".backup"), career);
+}
+
 TEST_F(Storage, OfAKeyGivenTwiceTheLaterValueIsReadAndTheEarlierSetAside) {
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"a": 1, "b": true, "a": 2, "b": "later"})"));
     Preferences::Load();
