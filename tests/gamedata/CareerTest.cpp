@@ -164,7 +164,16 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
         {"profileEXP", "-1e30", "profileEXP", [] { return Profile().profileEXP == 0; }},
         {"profileEXP", "12.5", "profileEXP", [] { return Profile().profileEXP == 12; }},
         {"profileEXP", "nan", "profileEXP", [] { return Profile().profileEXP == 0; }},
-        {"careerPoints", "1e30", "careerPoints", [] { return Profile().careerPoints == 0; }},
+        {"careerPoints", "1e30", "careerPoints",
+         [] { return Profile().careerPoints == SnowboardConst::MAX_CAREER_POINTS; }},
+        {"careerPoints", "-5", "careerPoints", [] { return Profile().careerPoints == 0; }},
+        // Counters that only grow, where adding one would overflow.
+        {"completedFreestyleSessions", "2147483647", "completedFreestyleSessions",
+         [] { return Profile().completedFreestyleSessions == SnowboardPlayerProfile::kMaxCountedSessions; }},
+        {"completedMultiplayerSessions", "-2147483648", "completedMultiplayerSessions",
+         [] { return Profile().completedMultiplayerSessions == 0; }},
+        {"quickplayEventsCompleted", "2147483647", "quickplayEventsCompleted",
+         [] { return Profile().quickplayEventsCompleted < std::numeric_limits<int>::max() / 2 + 1; }},
         {"characterOutfitQP", "3000000000", "characterOutfitQP", [] { return Profile().characterOutfitQP == 0; }},
         {"currentStance", "Sideways", "currentStance", [] { return Profile().currentStance == eStanceType::Regular; }},
         {"videoRecording", "", "videoRecording", [] { return Profile().videoRecording == ToggleValue::OFF; }},
@@ -199,6 +208,39 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
     EXPECT_EQ(Profile().playerName, "PLAYER");
     EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES"));
     EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(R"("PROFILES": 5)")));
+}
+
+TEST_F(Career, ALocalScoreThatIsNoWholeNumberIsSetAsideAndTold) {
+    using namespace SnowboardLocalLeaderboard;
+    const std::string counter = "SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK";
+    // As a file edited by hand may hold them, at an index that the game never writes too.
+    const std::pair<std::int64_t, const char*> entries[] = {{0, "12abc"},   {1, "99999999999999999999"}, {2, "1e3"},
+                                                            {3, " +0500 "}, {3'000'000'000, "900"},      {-7, "800"}};
+    for (const auto& [index, score] : entries) {
+        Preferences::SetString(fmt::format("{}_{}NAME", counter, index), score);
+        Preferences::SetString(fmt::format("{}_{}SCORE", counter, index), score);
+    }
+    ASSERT_TRUE(Preferences::Save());
+    Relaunch();
+
+    const auto row = [](const char* name, std::int64_t score) {
+        return testing::AllOf(testing::Field(&RecordTemplate::name, name),
+                              testing::Field(&RecordTemplate::score, score));
+    };
+    const auto rows = testing::ElementsAre(row("900", 900), row("800", 800), row(" +0500 ", 500), row("12abc", 0),
+                                           row("99999999999999999999", 0), row("1e3", 0));
+    EXPECT_THAT(GetLocalScore("TRACK"), rows);
+    EXPECT_THAT(Preferences::SetAsideParts(),
+                ElementsAre(counter + "_0SCORE", counter + "_1SCORE", counter + "_2SCORE"));
+    EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr("_2SCORE\": \"1e3\"")));
+
+    // Told once: the next save leaves them out.
+    ASSERT_TRUE(Preferences::Save());
+    Relaunch();
+    EXPECT_THAT(GetLocalScore("TRACK"), rows);
+    EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());
+    SaveLocalScore("NEW", "TRACK", 100, "rider_key");
+    EXPECT_EQ(Preferences::GetString(counter + "_4NAME"), "NEW");
 }
 
 TEST_F(Career, ResetKeepsOnlyWhatIsNotPartOfIt) {

@@ -29,7 +29,7 @@ struct ScoreTable {
     std::string counterKey;
     bool hasRider = true;
 
-    std::string Key(int index, std::string_view field) const {
+    std::string Key(std::int64_t index, std::string_view field) const {
         return fmt::format("{}_{}{}", counterKey, index, field);
     }
 
@@ -51,9 +51,9 @@ struct ScoreTable {
         if (const int counter = Preferences::GetInt(counterKey, -1);
             counter >= 0 && counter < kMost && !HasEntry(counter))
             return counter;
-        const std::vector<int> entries = StoredEntries();
+        const std::vector<std::int64_t> entries = StoredEntries();
         if (entries.empty() || entries.back() < kMost - 1)
-            return entries.empty() ? 0 : std::max(0, entries.back() + 1);
+            return entries.empty() ? 0 : static_cast<int>(std::max<std::int64_t>(0, entries.back() + 1));
         int free = 0;
         for (auto entry = std::ranges::lower_bound(entries, 0); entry != entries.end() && *entry == free; ++entry)
             ++free;
@@ -72,17 +72,18 @@ struct ScoreTable {
         return index;
     }
 
-    /// The entries that hold any field, in order, whatever the counter says.
-    std::vector<int> StoredEntries() const {
+    /// The entries that hold any field, in order, whatever the counter says, and at any index that a file edited by
+    /// hand may give them.
+    std::vector<std::int64_t> StoredEntries() const {
         const std::string prefix = counterKey + "_";
         const std::span<const std::string_view> fields = Fields();
-        std::vector<int> entries;
+        std::vector<std::int64_t> entries;
         for (const std::string& key : Preferences::KeysStartingWith(prefix)) {
             const std::string_view rest = std::string_view(key).substr(prefix.size());
             const std::size_t digits = rest.starts_with('-') ? 1 : 0;
             const std::string_view field =
                 rest.substr(std::min(rest.find_first_not_of("0123456789", digits), rest.size()));
-            const std::optional<int> index = ParseInt(rest.substr(0, rest.size() - field.size()));
+            const std::optional<std::int64_t> index = ParseLong(rest.substr(0, rest.size() - field.size()));
             // Another track's id may begin with this one's, and "_01NAME" is not how entry 1 is written.
             if (index && std::ranges::find(fields, field) != fields.end() && Key(*index, field) == key)
                 entries.push_back(*index);
@@ -94,7 +95,7 @@ struct ScoreTable {
 
     std::vector<RecordTemplate> Read() const {
         std::vector<RecordTemplate> records;
-        for (const int index : StoredEntries()) {
+        for (const std::int64_t index : StoredEntries()) {
             records.push_back(
                 {.name = Preferences::GetString(Key(index, "NAME"), "EMPTY"),
                  .score = GetLong(Key(index, "SCORE"), 0),
@@ -154,7 +155,17 @@ std::vector<RecordTemplate> GetFakeScore(std::string_view /*levelID*/) {
 }
 
 std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
-    return ParseLong(Preferences::GetString(key)).value_or(defaultValue);
+    if (!Preferences::Has(key))
+        return defaultValue;
+    const std::string text = Preferences::GetString(key);
+    if (const std::optional<std::int64_t> number = ParseLong(text))
+        return *number;
+    // A value of another kind has been set aside by the getter; a text that is no whole number is set aside here.
+    if (Preferences::Has(key)) {
+        Preferences::NoteSetAside(key, fmt::format("is \"{:.60}\", which is no whole number", text));
+        Preferences::Remove(key);
+    }
+    return defaultValue;
 }
 
 void SetLong(std::string_view key, std::int64_t value) {
