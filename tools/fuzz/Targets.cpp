@@ -109,6 +109,20 @@ Seeds SettingsSeeds() {
     return {Resources::ReadJson("Settings").Dump()};
 }
 
+/// A career file as a hand, another program or a disk may leave it, read as the preferences read it.
+void FeedCareer(std::string_view text) try {
+    try {
+        Json::Parse(text);
+    } catch (const ContentError&) {
+        Json::Parse(Json::Mended(text));
+    }
+} catch (const ContentError&) {
+}
+
+Seeds CareerSeeds() {
+    return {R"({"KEY_APP_RUN_COUNT": 3, "big": 1e400, "deep": [[[]]], "name": "Zo\u00eb", /* note */ "f": -0.5})"};
+}
+
 /// What either server may answer.
 void FeedReply(std::string_view text) {
     MatchMessage::Decode(AsBytes(text), MatchMessage::kFromServer);
@@ -198,6 +212,7 @@ constexpr FuzzTarget kTargets[] = {
     {"xml", FeedXml, XmlSeeds},
     {"profile", FeedProfile, ProfileSeeds},
     {"settings", FeedSettings, SettingsSeeds},
+    {"career", FeedCareer, CareerSeeds},
     {"replies", FeedReply, ReplySeeds},
     {"match-port", FeedMatchPort, MatchPortSeeds},
     {"web-port", FeedWebPort, WebPortSeeds},

@@ -184,27 +184,46 @@ Json Json::Parse(std::string_view text, std::vector<std::string>* repeatedKeys) 
     return builder.Take();
 }
 
-std::string Json::WithRefusedNumbersAsNull(std::string_view text) {
+std::string Json::Mended(std::string_view text) {
     std::string mended;
     mended.reserve(text.size());
+    std::size_t depth = 0;
+    std::size_t valueStart = 0; ///< where in `mended` the current value of the outermost object began
+    bool isTooDeep = false;
     for (std::size_t at = 0; at < text.size();) {
+        const char letter = text[at];
         std::size_t end = at + 1;
-        if (text[at] == '"') {
+        if (letter == '"') {
             while (end < text.size() && text[end] != '"')
                 end += text[end] == '\\' ? 2 : 1;
-            ++end;
-        } else if (text.substr(at, 2) == "//") {
+            end = std::min(end + 1, text.size());
+            for (const char32_t codePoint : DecodeUtf8(text.substr(at, end - at)))
+                mended += codePoint < U' ' ? fmt::format("\\u{:04x}", static_cast<unsigned>(codePoint))
+                                           : EncodeUtf8(std::u32string(1, codePoint));
+            at = end;
+            continue;
+        }
+        if (text.substr(at, 2) == "//") {
             end = text.find('\n', at);
         } else if (text.substr(at, 2) == "/*") {
             end = text.find("*/", at + 2);
             end = end == std::string_view::npos ? end : end + 2;
-        } else if (text[at] == '-' || (text[at] >= '0' && text[at] <= '9')) {
+        } else if (letter == '-' || (letter >= '0' && letter <= '9')) {
             end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
             if (!Document::accept(text.substr(at, end - at))) {
                 mended += "null";
                 at = end;
                 continue;
             }
+        } else if (letter == '[' || letter == '{') {
+            if (++depth == 2)
+                valueStart = mended.size();
+            isTooDeep |= depth > kMaxDepth;
+        } else if ((letter == ']' || letter == '}') && depth > 0 && --depth == 1 && std::exchange(isTooDeep, false)) {
+            mended.resize(valueStart);
+            mended += "null";
+            at = end;
+            continue;
         }
         end = std::min(end, text.size());
         mended += text.substr(at, end - at);

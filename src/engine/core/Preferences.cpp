@@ -15,6 +15,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace {
 
@@ -86,27 +87,35 @@ std::optional<Value> ValueOf(const Json& value) {
     return value.IsString() ? std::optional<Value>(value.AsString()) : std::nullopt;
 }
 
+constexpr std::string_view kReplacement = "\uFFFD";
+
 void Parse(std::string_view text) {
     std::vector<std::string> repeatedKeys;
     Json document;
+    bool isRepaired = false; ///< bytes that are no UTF-8 were read as the replacement character
     try {
         document = Json::Parse(text, &repeatedKeys);
-    } catch (const ContentError&) {
-        // One number that the parser refuses would cost the whole file: as null, it costs only its key.
-        const std::string mended = Json::WithRefusedNumbersAsNull(text);
+    } catch (const ContentError& error) {
+        // One value that the parser refuses would cost the whole file: mended, it costs only its key.
+        const std::string mended = Json::Mended(text);
         if (mended == text)
             throw;
         repeatedKeys.clear();
         document = Json::Parse(mended, &repeatedKeys);
-        Log::Warning("{} holds numbers that cannot be read, such as 1e400; they read as null", Preferences::FilePath());
+        isRepaired = EncodeUtf8(DecodeUtf8(text)) != text;
+        Log::Warning("{} was read mended ({})", Preferences::FilePath(), error.what());
     }
     if (!document.IsObject())
         throw ContentError("it is not a JSON object");
     for (const auto& [key, value] : document.Entries()) {
-        if (std::optional<Value> held = ValueOf(value))
-            s_values[key] = {std::move(*held), true};
-        else
+        std::optional<Value> held = ValueOf(value);
+        if (!held)
             Preferences::NoteSetAside(key, fmt::format("is {:.60}, which a career does not hold", value.Dump()));
+        else if (isRepaired &&
+                 (Contains(key, kReplacement) || (value.IsString() && Contains(value.AsString(), kReplacement))))
+            Preferences::NoteSetAside(key, "holds bytes that are no UTF-8 text; they read as U+FFFD");
+        if (held)
+            s_values[key] = {std::move(*held), true};
     }
     for (const std::string& key : repeatedKeys)
         Preferences::NoteSetAside(key, "is given more than once, and only the last is read");

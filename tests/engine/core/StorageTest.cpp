@@ -305,6 +305,29 @@ TEST_F(Storage, ANumberBeyondADoubleCostsOnlyItsKey) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
 }
 
+TEST_F(Storage, WhatAnEditorMayLeaveInATextOrTooDeepCostsOnlyItsKey) {
+    // Control characters as they are, bytes of another encoding, and values nested beyond what is read.
+    const std::string deep = std::string(101, '[') + std::string(101, ']');
+    const std::string deeper = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string career = fmt::format("{{\"career\": 1, \"raw\": \"a\tb\nc{}d\", \"name\": \"Zo\xEB\", "
+                                           "\"n\xEBme\": 2, \"deep\": {}, \"deeper\": {{\"x\": {}}}, \"last\": 3}}",
+                                           '\0', deep, deeper);
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_EQ(Preferences::GetString("raw"), std::string("a\tb\nc\0d", 7));
+    EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
+    EXPECT_EQ(Preferences::GetInt("n\uFFFDme"), 2);
+    EXPECT_EQ(Preferences::GetInt("last"), 3);
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("name", "n\uFFFDme", "deep", "deeper"));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Load();
+    EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());
+    EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(Storage, ACopyOfWhatWasReadIsMadeOnlyOnce) {
     // As when a game ends before it saves, or a second game reads what the first one has already copied.
     const std::string career = R"({"career": 1, "odd": true})";
