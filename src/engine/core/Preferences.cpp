@@ -21,6 +21,8 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+constexpr std::string_view kReplacement = "\uFFFD"; ///< what bytes that are no UTF-8 read as
+
 struct Entry {
     Value value;
     bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
@@ -86,8 +88,6 @@ std::optional<Value> ValueOf(const Json& value) {
     }
     return value.IsString() ? std::optional<Value>(value.AsString()) : std::nullopt;
 }
-
-constexpr std::string_view kReplacement = "\uFFFD";
 
 void Parse(std::string_view text) {
     std::vector<std::string> repeatedKeys;
