@@ -34,8 +34,15 @@ told_first() {
 mkdir "$scratch/pipe" "$scratch/odd"
 mkfifo "$scratch/pipe/preferences.json"
 told_first "could not be read: it is not a regular file" | "$driver" --data-dir "$scratch/pipe" -
-echo '{"KEY_APP_RUN_COUNT": 3, "ZZZ": true}' >"$scratch/odd/preferences.json"
-told_first "could not be used as it was: ZZZ." | "$driver" --data-dir "$scratch/odd" -
+echo '{"KEY_APP_RUN_COUNT": 3, "ZZZ": true, "big": 1e400}' >"$scratch/odd/preferences.json"
+told_first "could not be used as it was: ZZZ, big." | "$driver" --data-dir "$scratch/odd" -
 grep -q '"KEY_APP_RUN_COUNT": 4' "$scratch/odd/preferences.json"
-! grep -q ZZZ "$scratch/odd/preferences.json"
-grep -q '"ZZZ": true' "$scratch/odd/preferences.json.backup"
+! grep -qE 'ZZZ|big' "$scratch/odd/preferences.json"
+grep -q '"ZZZ": true, "big": 1e400' "$scratch/odd/preferences.json.backup"
+
+# On a TV box the pad alone answers it.
+mkdir "$scratch/tv"
+echo '{"device": {"googleTv": true}}' >"$scratch/tv.json"
+echo '{"ZZZ": true}' >"$scratch/tv/preferences.json"
+lines "until popup = POPUP_SMALL 5" "expect scene = IntroLoading" "pad A press" "until controls has BTN_AGE_CONFIRM 5" |
+    "$driver" --settings "$scratch/tv.json" --data-dir "$scratch/tv" -
