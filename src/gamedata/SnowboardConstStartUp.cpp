@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "common/DateTime.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
@@ -37,7 +39,9 @@ void ApplyLanguage(SnowboardPlayerProfile& profile) {
 }
 
 void CountRun() {
-    APP_RUN_COUNT = Preferences::GetInt(KEY_APP_RUN_COUNT) + 1;
+    // A count that a file left at the top stays there, where one more would overflow.
+    const int runs = Preferences::GetInt(KEY_APP_RUN_COUNT);
+    APP_RUN_COUNT = runs < std::numeric_limits<int>::max() ? runs + 1 : runs;
     Preferences::SetInt(KEY_APP_RUN_COUNT, APP_RUN_COUNT);
     if (APP_RUN_COUNT == 1)
         SetFirstRunDate(DateTime::Now());

@@ -60,6 +60,16 @@ TEST_F(Career, TheFirstRunStartsOneAndIsCountedOnce) {
         EXPECT_THAT(Document(), HasSubstr(element));
 }
 
+TEST_F(Career, RunsAreCountedOnFromWhereverAFileLeftTheCount) {
+    for (const auto& [stored, counted] :
+         {std::pair{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}, {41, 42}}) {
+        Preferences::SetInt(SnowboardConst::KEY_APP_RUN_COUNT, stored);
+        ASSERT_TRUE(Preferences::Save());
+        Relaunch();
+        EXPECT_EQ(SnowboardConst::APP_RUN_COUNT, counted) << stored;
+    }
+}
+
 TEST_F(Career, SurvivesSaveAndLoad) {
     PlayAWhile();
     const std::string before = Document();
