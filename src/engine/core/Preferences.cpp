@@ -65,12 +65,13 @@ void KeepWhatWasRead() {
     const std::optional<std::string> text = Files::ReadRegular(path, failure);
     if (!text && errno == ENOENT)
         return; // nothing was read
+    const int readCause = errno;
     const std::string copy = FreeName(path, ".backup", text ? &*text : nullptr);
     if (text && (Files::Exists(copy) || Files::WriteAtomically(copy, *text))) {
         s_setAsideCopy = copy;
         return;
     }
-    s_keptCode = errno;
+    s_keptCode = text ? errno : readCause;
     s_keptCause = Files::CauseOf(s_keptCode);
     s_keptBecause = fmt::format("what was read of {} could not be kept as {}", path, copy);
     Log::Error("{} could not be kept as {}, so nothing will be saved over it", path, copy);
