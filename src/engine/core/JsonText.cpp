@@ -188,7 +188,7 @@ std::string Json::Mended(std::string_view text) {
     std::string mended;
     mended.reserve(text.size());
     std::size_t depth = 0;
-    std::size_t valueStart = 0; ///< where in `mended` the current value of the outermost object began
+    std::size_t valueStart = 0; // where in `mended` the current value of the outermost object began
     bool isTooDeep = false;
     for (std::size_t at = 0; at < text.size();) {
         const char letter = text[at];
