@@ -376,18 +376,19 @@ TEST_F(Storage, EachKindOfValueIsReadByItsOwnGetterAndAnyOtherSetsItAsideAlone) 
     }
 }
 
-TEST_F(Storage, ANumberBeyondADoubleCostsOnlyItsKey) {
-    // JSON sets no bound on numbers. Neither a text nor a comment that holds one is a number.
+TEST_F(Storage, ANumberThatTheParserRefusesCostsOnlyItsKey) {
+    // JSON sets no bound on numbers, and an editor may leave one misspelt. Neither a text nor a comment that holds one
+    // is a number.
     const std::string career =
         "{\"career\": 1, \"big\": 1e400, \"low\": -2E+999, \"in\": [1, 1e400], \"tiny\": 1e-400,\n"
         "\"text\": \"1e400 \\\" 1e400\", // 1e400 \"\n"
-        "/* 1e400 \" */ \"last\": 1e400}";
+        "/* 1e400 \" */ \"lead\": 010, \"last\": 1e400}";
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     EXPECT_EQ(Preferences::GetFloat("tiny", 7.0f), 0.0f);
     EXPECT_EQ(Preferences::GetString("text"), "1e400 \" 1e400");
-    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("big", "low", "in", "last"));
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("big", "low", "in", "lead", "last"));
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
     Preferences::SetInt("career", 2);
     ASSERT_TRUE(Preferences::Save());
