@@ -1,5 +1,7 @@
 #include "common/TQXMLSerialization.h"
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include <pugixml.hpp>
@@ -93,10 +95,38 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
+[[noreturn]] void ThrowInvalid(std::string_view text) {
+    throw ContentError(fmt::format("\"{}\" is not a valid value", text));
+}
+
+template <class Number>
+std::optional<Number> Finite(std::optional<Number> number) {
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+/// Stores the whole number within the bounds that is nearest to the text's. Gives why when that is not the text's own.
+std::optional<std::string> ReadBounded(ValueRef value, std::string_view text, const TQXMLBounds& bounds) {
+    const std::optional<std::int64_t> whole = ParseLong(text);
+    const std::optional<double> number = Finite(ParseDouble(text));
+    if (!number)
+        ThrowInvalid(text);
+    const std::int64_t bounded = whole                     ? std::clamp(*whole, bounds.least, bounds.most)
+                                 : *number <= bounds.least ? bounds.least
+                                 : *number >= bounds.most  ? bounds.most
+                                                           : static_cast<std::int64_t>(std::nearbyint(*number));
+    if (value.type->kind == Kind::Int)
+        value.As<int>() = static_cast<int>(bounded);
+    else
+        value.As<std::int64_t>() = bounded;
+    if (whole == bounded)
+        return std::nullopt;
+    return fmt::format("\"{}\" reads as {}, the nearest between {} and {}", text, bounded, bounds.least, bounds.most);
+}
+
 void ReadScalar(ValueRef value, std::string_view text) {
     const auto store = [&]<class T>(std::optional<T> parsed) {
         if (!parsed)
-            throw ContentError(fmt::format("\"{}\" is not a valid value", text));
+            ThrowInvalid(text);
         value.As<T>() = *parsed;
     };
     if (IsGuid(*value.type))
@@ -105,38 +135,79 @@ void ReadScalar(ValueRef value, std::string_view text) {
     case Kind::Bool: return store(ParseBool(Trim(text)));
     case Kind::Int: return store(ParseInt(text));
     case Kind::Long: return store(ParseLong(text));
-    case Kind::Float: return store(ParseFloat(text));
-    case Kind::Double: return store(ParseDouble(text));
+    case Kind::Float: return store(Finite(ParseFloat(text)));
+    case Kind::Double: return store(Finite(ParseDouble(text)));
     case Kind::String: return store(std::optional<std::string>(text));
     case Kind::Enum: return store(value.type->EnumValue(Trim(text)));
     default: ThrowUnsupported();
     }
 }
 
-void ReadFields(pugi::xml_node element, RecordRef record);
+/// Where a reading is, and, when it reads what it can, what it has set aside so far.
+struct Reading {
+    std::vector<TQXMLSerialization::SetAside>* setAside = nullptr;
+    std::string place;
+};
 
-void ReadValue(pugi::xml_node element, ValueRef value) {
+void ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading);
+
+/// False when the value was left out.
+bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds, const Reading& reading) {
     if (value.type->kind == Kind::Optional) {
         value.Resize(1);
-        ReadValue(element, value.At(0));
+        if (!ReadValue(element, value.At(0), bounds, reading))
+            value.Resize(0);
     } else if (value.type->kind == Kind::Record) {
-        ReadFields(element, {&value.type->record(), value.data});
+        ReadFields(element, {&value.type->record(), value.data}, reading);
     } else if (value.type->kind == Kind::List) {
         const std::string entryName = EntryName(*value.type->element);
         for (const pugi::xml_node entry : element.children(entryName.c_str())) {
             value.Resize(value.Size() + 1);
-            ReadValue(entry, value.At(value.Size() - 1));
+            if (!ReadValue(entry, value.At(value.Size() - 1), nullptr, reading))
+                value.Resize(value.Size() - 1);
         }
     } else {
-        ReadScalar(value, element.text().get());
+        const std::string_view text = element.text().get();
+        try {
+            std::optional<std::string> moved;
+            if (bounds)
+                moved = ReadBounded(value, text, *bounds);
+            else
+                ReadScalar(value, text);
+            if (moved && reading.setAside)
+                reading.setAside->push_back({reading.place, std::move(*moved)});
+        } catch (const ContentError& error) {
+            if (!reading.setAside)
+                throw;
+            reading.setAside->push_back({reading.place, error.what()});
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading) {
+    for (const pugi::xml_node child : element.children()) {
+        const Field* field = record.type->FindField(child.name());
+        if (!field)
+            continue;
+        const Reading inner{reading.setAside, reading.place.empty() ? std::string(field->name)
+                                                                    : fmt::format("{}/{}", reading.place, field->name)};
+        AtPlace(field->name, [&] { ReadValue(child, field->Of(record.data), field->Marker<TQXMLBounds>(), inner); });
     }
 }
 
-void ReadFields(pugi::xml_node element, RecordRef record) {
-    for (const pugi::xml_node child : element.children()) {
-        if (const Field* field = record.type->FindField(child.name()))
-            AtPlace(field->name, [&] { ReadValue(child, field->Of(record.data)); });
-    }
+void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed)
+        throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
+
+    const pugi::xml_node root = document.document_element();
+    if (root.name() != record.type->ShortName())
+        throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
+    ReadFields(root, record, reading);
 }
 
 } // namespace
@@ -150,16 +221,13 @@ std::string TQXMLSerialization::ToXML(RecordRef record) {
 }
 
 void TQXMLSerialization::Read(RecordRef record, std::string_view xml) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
-    if (!parsed)
-        throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
+    ReadDocument(record, xml, {});
+}
 
-    const pugi::xml_node root = document.document_element();
-    if (root.name() != record.type->ShortName())
-        throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
-    ReadFields(root, record);
+std::vector<TQXMLSerialization::SetAside> TQXMLSerialization::ReadWhatItCan(RecordRef record, std::string_view xml) {
+    std::vector<SetAside> setAside;
+    ReadDocument(record, xml, {&setAside});
+    return setAside;
 }
 
 } // namespace TQ_GameplayFramework::Support

@@ -4,15 +4,32 @@
 
 namespace TQ_GameplayFramework::Support {
 
+/// A marker for a field of a whole number: reading brings a number beyond these to the nearer of them, and a fraction
+/// to the nearest whole number. Both lie within what the field holds.
+struct TQXMLBounds {
+    std::int64_t least;
+    std::int64_t most;
+};
+
 /// Described records as XML documents. Every operation throws ContentError on a failure.
 ///
 /// The root is named after the class and holds one element for each field, in order. Enumerations go by name, an empty
 /// optional is left out, and a list holds one element for each entry, named after the entry's class ("string" for a
-/// text). Reading takes the elements in any order, skips unknown ones and leaves the fields that are not mentioned.
+/// text). Reading takes the elements in any order, skips unknown ones and leaves the fields that are not mentioned. A
+/// number field holds finite numbers only.
 class TQXMLSerialization {
 public:
+    /// What ReadWhatItCan left out or changed: the field, such as "levelProgresses/highScore", and why.
+    struct SetAside {
+        std::string place;
+        std::string why;
+    };
+
     static std::string ToXML(RecordRef record);
     static void Read(RecordRef record, std::string_view xml);
+    /// As Read, except that a value which its field cannot hold is left out, and the field keeps what it had; an entry
+    /// of a list of such values is dropped. Throws only for a text that is no XML, or whose root is not the record's.
+    static std::vector<SetAside> ReadWhatItCan(RecordRef record, std::string_view xml);
 
     template <Described T>
     static T FromXML(std::string_view xml) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "common/DateTime.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
@@ -21,11 +23,6 @@ std::shared_ptr<SnowboardPlayerProfile> LoadOrCreateCareer() {
         profile->hasShownUpdatePopup = true; // a new player has had no update
     }
     profile->isUsingOwnMusic = false;
-    // Only a career written by hand holds more or less, and adding to it could overflow.
-    if (const std::int64_t exp = profile->profileEXP; exp < 0 || exp > MAX_EXP) {
-        profile->profileEXP = std::clamp(exp, std::int64_t{0}, MAX_EXP);
-        Log::Warning("The career's EXP of {} is out of bounds; it is now {}", exp, profile->profileEXP);
-    }
     return profile;
 }
 
@@ -42,7 +39,9 @@ void ApplyLanguage(SnowboardPlayerProfile& profile) {
 }
 
 void CountRun() {
-    APP_RUN_COUNT = Preferences::GetInt(KEY_APP_RUN_COUNT) + 1;
+    // A count that a file left at the top stays there, where one more would overflow.
+    const int runs = Preferences::GetInt(KEY_APP_RUN_COUNT);
+    APP_RUN_COUNT = runs < std::numeric_limits<int>::max() ? runs + 1 : runs;
     Preferences::SetInt(KEY_APP_RUN_COUNT, APP_RUN_COUNT);
     if (APP_RUN_COUNT == 1)
         SetFirstRunDate(DateTime::Now());

@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <functional>
 #include <set>
+#include <sys/stat.h>
 
 #include "../ui/UITest.h"
 #include "app/Types.h"
 #include "common/DateTime.h"
+#include "engine/core/Files.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/GuiSprite.h"
@@ -57,6 +62,36 @@ protected:
     void OpenTracks(eSnowboardGameMode mode = eSnowboardGameMode::Freestyle) {
         SnowboardConst::GAME_MODE = mode;
         Open("track_selection");
+    }
+
+    /// As a new player meets the game, on a career made by `makeCareer`: what the start-up tells of the career comes
+    /// first, then the age gate, then the name prompt.
+    void StartNewOn(const std::function<void()>& makeCareer, std::string_view told) {
+        Profile().isValidAge = false;
+        Profile().playerName = "PLAYER";
+        std::filesystem::create_directories(Files::DataFolder());
+        makeCareer();
+        Preferences::Load();
+        LoadScene("TQ_Intro");
+        ASSERT_TRUE(RunUntil([&] { return Tells(told); }, 3.0f));
+        RunFor(3.0f);
+        EXPECT_TRUE(Tells(told));
+        EXPECT_NE(Scenes::Current(), "main_menu");
+        Tap("BG_LAYER");
+
+        ASSERT_TRUE(RunUntil([] { return Scenes::Current() == "main_menu"; }, 3.0f));
+        RunFor(1.2f);
+        EXPECT_FALSE(PopUpController::IsShowing());
+        for (const auto& [field, text] : {std::pair{"DAY", "24"}, {"MONTH", "12"}, {"YEAR", "1990"}})
+            Scenes::Find(field)->GetComponent<GuiTextField>()->SetText(text);
+        Tap("BTN_AGE_CONFIRM");
+        RunFor(1.2f);
+        EXPECT_TRUE(Profile().isValidAge);
+        EXPECT_TRUE(Tells(Localization::Text("popup_create_profile_name")));
+    }
+
+    static bool Tells(std::string_view text) {
+        return PopUpController::IsShowing() && testing::Value(Texts(), Contains(HasSubstr(text)));
     }
 
     static std::string Destination() { return SnowboardMenuHelper::Instance()->KEY_CURRENT_SCENE; }
@@ -114,6 +149,19 @@ TEST_F(MainRoadTest, ARefusedAgeStaysRefusedAndNoKeyGetsPastIt) {
     EXPECT_THAT(Texts(), Contains(HasSubstr("not old enough")));
     EXPECT_EQ(Scenes::Current(), "main_menu");
     EXPECT_FALSE(PopUpController::IsShowing() || Input::IsTextEntry());
+}
+
+TEST_F(MainRoadTest, ACareerThatCannotBeReadIsToldBeforeTheAgeGateAndTheNamePrompt) {
+    const std::string career = Preferences::FilePath();
+    StartNewOn([&] { ASSERT_EQ(mkfifo(career.c_str(), 0600), 0); }, career + " could not be read");
+    std::filesystem::remove(career);
+    Preferences::Load();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be read")));
+}
+
+TEST_F(MainRoadTest, WhatWasSetAsideIsToldBeforeTheAgeGateAndTheNamePrompt) {
+    StartNewOn([] { ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"ZZZ": [true]})")); },
+               "could not be used as it was: ZZZ.");
 }
 
 TEST_F(MainRoadTest, KeysReachEveryButtonOfTheMainMenu) {

@@ -60,6 +60,16 @@ TEST_F(Career, TheFirstRunStartsOneAndIsCountedOnce) {
         EXPECT_THAT(Document(), HasSubstr(element));
 }
 
+TEST_F(Career, RunsAreCountedOnFromWhereverAFileLeftTheCount) {
+    for (const auto& [stored, counted] :
+         {std::pair{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}, {41, 42}}) {
+        Preferences::SetInt(SnowboardConst::KEY_APP_RUN_COUNT, stored);
+        ASSERT_TRUE(Preferences::Save());
+        Relaunch();
+        EXPECT_EQ(SnowboardConst::APP_RUN_COUNT, counted) << stored;
+    }
+}
+
 TEST_F(Career, SurvivesSaveAndLoad) {
     PlayAWhile();
     const std::string before = Document();
@@ -83,6 +93,7 @@ TEST_F(Career, AnUnreadableOneIsBackedUpBeforeItIsReplaced) {
         Preferences::SetString("PROFILES", stored);
         Relaunch();
         EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("XML deserialization error!")));
+        EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES"));
         Profile().Save();
     }
     Relaunch();
@@ -110,6 +121,14 @@ TEST_F(Career, ADamagedDocumentIsRefusedOrReadNeverACrash) {
             EXPECT_FALSE(good.starts_with(text) && text != good) << "read although cut off at " << text.size();
         } catch (const ContentError&) {
         }
+        // As the start-up reads it, taking what it can.
+        try {
+            SnowboardPlayerProfile profile;
+            TQXMLSerialization::ReadWhatItCan(RecordOf(profile), text);
+            profile.GetCombinedSpeed();
+            EXPECT_FALSE(good.starts_with(text) && text != good) << "read although cut off at " << text.size();
+        } catch (const ContentError&) {
+        }
     }
 }
 
@@ -134,6 +153,104 @@ TEST_F(Career, EXPStaysBetweenNothingAndTheMost) {
     Profile().profileEXP = std::numeric_limits<std::int64_t>::max() - 10;
     Profile().AddEXP(std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(Profile().profileEXP, SnowboardConst::MAX_EXP);
+}
+
+TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
+    PlayAWhile();
+    Profile().Save();
+    const std::string stored = Preferences::GetString("PROFILES");
+    const auto spinOfZoey = [] { return Profile().GetCharacterProgress("DB_CHARACTER_ZOEY").spinUpgradeStat; };
+    const auto alpsScore = [] { return Profile().GetLevelProgress("DB_FREESTYLE_ALPS_01").highScore; };
+    struct Case {
+        const char* element;
+        const char* text;
+        const char* part;
+        std::function<bool()> isRead;
+    };
+    const Case cases[] = {
+        {"profileEXP", "1e30", "profileEXP", [] { return Profile().profileEXP == SnowboardConst::MAX_EXP; }},
+        {"profileEXP", "99999999999999999999", "profileEXP",
+         [] { return Profile().profileEXP == SnowboardConst::MAX_EXP; }},
+        {"profileEXP", "-1e30", "profileEXP", [] { return Profile().profileEXP == 0; }},
+        {"profileEXP", "12.5", "profileEXP", [] { return Profile().profileEXP == 12; }},
+        {"profileEXP", "nan", "profileEXP", [] { return Profile().profileEXP == 0; }},
+        {"careerPoints", "1e30", "careerPoints",
+         [] { return Profile().careerPoints == SnowboardConst::MAX_CAREER_POINTS; }},
+        {"careerPoints", "-5", "careerPoints", [] { return Profile().careerPoints == 0; }},
+        // Counters that only grow, where adding one would overflow.
+        {"completedFreestyleSessions", "2147483647", "completedFreestyleSessions",
+         [] { return Profile().completedFreestyleSessions == SnowboardPlayerProfile::kMaxCountedSessions; }},
+        {"completedMultiplayerSessions", "-2147483648", "completedMultiplayerSessions",
+         [] { return Profile().completedMultiplayerSessions == 0; }},
+        {"quickplayEventsCompleted", "2147483647", "quickplayEventsCompleted",
+         [] { return Profile().quickplayEventsCompleted < std::numeric_limits<int>::max() / 2 + 1; }},
+        {"characterOutfitQP", "3000000000", "characterOutfitQP", [] { return Profile().characterOutfitQP == 0; }},
+        {"currentStance", "Sideways", "currentStance", [] { return Profile().currentStance == eStanceType::Regular; }},
+        {"videoRecording", "", "videoRecording", [] { return Profile().videoRecording == ToggleValue::OFF; }},
+        {"hasShownFireTVTip", "yes", "hasShownFireTVTip", [] { return !Profile().hasShownFireTVTip; }},
+        {"spinUpgradeStat", "nan", "characterProgresses/spinUpgradeStat", [&] { return spinOfZoey() == 0.0f; }},
+        {"spinUpgradeStat", "-inf", "characterProgresses/spinUpgradeStat", [&] { return spinOfZoey() == 0.0f; }},
+        {"spinUpgradeStat", "1e39", "characterProgresses/spinUpgradeStat", [&] { return spinOfZoey() == 0.0f; }},
+        {"highScore", "1e30", "levelProgresses/highScore", [&] { return alpsScore() == -1; }},
+    };
+    for (const auto& [element, text, part, isRead] : cases) {
+        const std::string open = fmt::format("<{}>", element);
+        // A field of the riders' records is Zoey's.
+        const std::size_t record =
+            std::string_view(part).starts_with("characterProgresses/") ? stored.find("_ZOEY<") : 0;
+        const std::size_t start = stored.find(open, record) + open.size();
+        std::string document = stored;
+        document.replace(start, stored.find('<', start) - start, text);
+        Preferences::SetString("PROFILES", document);
+        Relaunch();
+
+        EXPECT_TRUE(isRead()) << element << " " << text;
+        EXPECT_EQ(Profile().playerName, "Zoë & <co>") << element << " " << text;
+        EXPECT_TRUE(Profile().GetLevelProgress("DB_FREESTYLE_ALPS_01").IsItemUnlocked(2));
+        EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre(fmt::format("PROFILES/{}", part)));
+        EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(open + text)));
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << element << " " << text;
+    }
+
+    // Text is what the career is kept as; a number in its place is no career.
+    Preferences::SetInt("PROFILES", 5);
+    Relaunch();
+    EXPECT_EQ(Profile().playerName, "PLAYER");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES"));
+    EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(R"("PROFILES": 5)")));
+}
+
+TEST_F(Career, ALocalScoreThatIsNoWholeNumberIsSetAsideAndTold) {
+    using namespace SnowboardLocalLeaderboard;
+    const std::string counter = "SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK";
+    // As a file edited by hand may hold them, at an index that the game never writes too.
+    const std::pair<std::int64_t, const char*> entries[] = {{0, "12abc"},   {1, "99999999999999999999"}, {2, "1e3"},
+                                                            {3, " +0500 "}, {3'000'000'000, "900"},      {-7, "800"}};
+    for (const auto& [index, score] : entries) {
+        Preferences::SetString(fmt::format("{}_{}NAME", counter, index), score);
+        Preferences::SetString(fmt::format("{}_{}SCORE", counter, index), score);
+    }
+    ASSERT_TRUE(Preferences::Save());
+    Relaunch();
+
+    const auto row = [](const char* name, std::int64_t score) {
+        return testing::AllOf(testing::Field(&RecordTemplate::name, name),
+                              testing::Field(&RecordTemplate::score, score));
+    };
+    const auto rows = testing::ElementsAre(row("900", 900), row("800", 800), row(" +0500 ", 500), row("12abc", 0),
+                                           row("99999999999999999999", 0), row("1e3", 0));
+    EXPECT_THAT(GetLocalScore("TRACK"), rows);
+    EXPECT_THAT(Preferences::SetAsideParts(),
+                ElementsAre(counter + "_0SCORE", counter + "_1SCORE", counter + "_2SCORE"));
+    EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr("_2SCORE\": \"1e3\"")));
+
+    // Told once: the next save leaves them out.
+    ASSERT_TRUE(Preferences::Save());
+    Relaunch();
+    EXPECT_THAT(GetLocalScore("TRACK"), rows);
+    EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());
+    SaveLocalScore("NEW", "TRACK", 100, "rider_key");
+    EXPECT_EQ(Preferences::GetString(counter + "_4NAME"), "NEW");
 }
 
 TEST_F(Career, ResetKeepsOnlyWhatIsNotPartOfIt) {
@@ -220,36 +337,80 @@ TEST_F(Career, ALocalBoardHoldsTheEntriesThatExistWhateverItsCounterSays) {
     EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(named("BOB"), named("CAL"), named("ANN")));
 }
 
-TEST_F(Career, ALocalBoardWhoseCounterCannotCountOnLosesNoEntryAndNoCareer) {
+TEST_F(Career, ALocalBoardWritesAfterTheEntriesThatExistWhateverItsCounterSays) {
     using namespace SnowboardLocalLeaderboard;
-    // Counters edited by hand: at the top of the range, beyond it, and no number.
-    const std::pair<const char*, const char*> counters[] = {
-        {"TOP", "2147483647"}, {"BEYOND", "3000000000"}, {"WORDS", "\"many\""}};
-    for (const auto& [track, counter] : counters) {
-        SaveLocalScore("ANN", track, 500, "rider_key");
-        SaveLocalScore("BOB", track, 900, "rider_key");
+    // Counters as a file edited by hand may hold them (none: the counter is missing), with the index that the next
+    // score takes. Two entries exist.
+    const std::pair<const char*, int> counters[] = {
+        {nullptr, 2},      {"-5", 2},         {"0", 2},           {"1", 2},     {"2", 2},   {"7", 7},
+        {"2147483647", 2}, {"3000000000", 2}, {"-3000000000", 2}, {"\"7\"", 2}, {"2.5", 2}, {"7.0", 2},
+        {"1e30", 2},       {"true", 2},       {"null", 2},        {"[7]", 2},
+    };
+    const auto track = [](int row) { return fmt::format("T{}", row); };
+    const auto counterKey = [&](int row) { return "SCORE_KEY_LOCAL_SCORE_COUNTER_" + track(row); };
+    for (int row = 0; row < std::ssize(counters); ++row) {
+        SaveLocalScore("ANN", track(row), 500, "rider_key");
+        SaveLocalScore("BOB", track(row), 900, "rider_key");
     }
     Relaunch();
-    Profile().playerName = "ZED";
-    Profile().Save();
-    std::string career = *Files::Read(Preferences::FilePath());
-    for (const auto& [track, counter] : counters) {
-        const std::string key = fmt::format("\"SCORE_KEY_LOCAL_SCORE_COUNTER_{}\": ", track);
-        career.replace(career.find(key + "2"), key.size() + 1, key + counter);
+    ASSERT_TRUE(Preferences::Save());
+    Json career = Json::Parse(*Files::Read(Preferences::FilePath()));
+    for (int row = 0; row < std::ssize(counters); ++row) {
+        if (const char* counter = counters[row].first)
+            career[counterKey(row)] = Json::Parse(counter);
+        else
+            career.Erase(counterKey(row));
     }
-    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career.Dump(true)));
     Relaunch();
 
-    for (const auto& [track, counter] : counters)
-        SaveLocalScore("CAL", track, 700, "rider_key");
+    for (int row = 0; row < std::ssize(counters); ++row)
+        SaveLocalScore("CAL", track(row), 700, "rider_key");
     Relaunch();
     const auto named = [](const char* name) { return testing::Field(&RecordTemplate::name, name); };
-    for (const auto& [track, counter] : counters)
-        EXPECT_THAT(GetLocalScore(track), ElementsAre(named("BOB"), named("ANN"))) << counter;
-    EXPECT_EQ(Profile().playerName, "ZED");
-    Profile().playerName = "AMY";
-    Profile().Save();
-    EXPECT_THAT(Files::Read(Preferences::FilePath()), testing::Optional(HasSubstr("_BEYOND\": 3000000000,")));
+    for (int row = 0; row < std::ssize(counters); ++row) {
+        const auto& [counter, next] = counters[row];
+        const char* shown = counter ? counter : "none";
+        EXPECT_THAT(GetLocalScore(track(row)), ElementsAre(named("BOB"), named("CAL"), named("ANN"))) << shown;
+        EXPECT_EQ(Preferences::GetString(fmt::format("{}_{}NAME", counterKey(row), next)), "CAL") << shown;
+        EXPECT_EQ(Preferences::GetInt(counterKey(row)), next + 1) << shown;
+    }
+}
+
+TEST_F(Career, ALocalBoardShowsEntriesBelowNoughtAndThenWritesFromNought) {
+    using namespace SnowboardLocalLeaderboard;
+    // As a counter that had gone below nought left them.
+    const std::string counter = "SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK";
+    for (const auto& [index, name] : {std::pair{-5, "ANN"}, {-4, "BOB"}}) {
+        Preferences::SetString(fmt::format("{}_{}NAME", counter, index), name);
+        Preferences::SetString(fmt::format("{}_{}SCORE", counter, index), "500");
+    }
+    Preferences::SetString(counter + "_-05NAME", "NOT AN ENTRY");
+    Preferences::SetInt(counter, -3);
+    SaveLocalScore("CAL", "TRACK", 700, "rider_key");
+    SaveLocalScore("DAN", "TRACK", 800, "rider_key");
+    Relaunch();
+
+    const auto named = [](const char* name) { return testing::Field(&RecordTemplate::name, name); };
+    EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(named("DAN"), named("CAL"), named("ANN"), named("BOB")));
+    EXPECT_EQ(Preferences::GetString(counter + "_0NAME"), "CAL");
+    EXPECT_EQ(Preferences::GetInt(counter), 2);
+}
+
+TEST_F(Career, ALocalBoardWithNoRoomAboveItsEntriesTakesTheFirstFreeIndex) {
+    using namespace SnowboardLocalLeaderboard;
+    const std::string counter = "SCORE_KEY_LOCAL_SCORE_COUNTER_TRACK";
+    SaveLocalScore("ANN", "TRACK", 500, "rider_key");
+    Preferences::SetInt(counter, 2'147'483'646);
+    SaveLocalScore("BOB", "TRACK", 600, "rider_key");
+    SaveLocalScore("CAL", "TRACK", 700, "rider_key");
+    SaveLocalScore("DAN", "TRACK", 800, "rider_key");
+
+    const auto named = [](const char* name) { return testing::Field(&RecordTemplate::name, name); };
+    EXPECT_THAT(GetLocalScore("TRACK"), ElementsAre(named("DAN"), named("CAL"), named("BOB"), named("ANN")));
+    EXPECT_EQ(Preferences::GetString(counter + "_2147483646NAME"), "BOB");
+    EXPECT_EQ(Preferences::GetString(counter + "_1NAME"), "CAL");
+    EXPECT_EQ(Preferences::GetString(counter + "_2NAME"), "DAN");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 # When nothing is saved, the player is told so in a menu, never over a run; and a game whose data folder another one
-# holds saves nothing over that one's career.
+# holds saves nothing over that one's career. What the start-up has to tell comes before a new player's age gate.
 set -euo pipefail
 source "$(dirname "$0")/support.bash"
 driver=$1/zemikon-drive
@@ -7,19 +7,42 @@ driver=$1/zemikon-drive
 lines() { printf '%s\n' "$@"; }
 menus='profile {"hasCheckedAge": true, "isValidAge": true, "playerName": "SNOWFOX", "hasShownCreatePopfile": true}'
 
-# A data folder that is a file fails every save, the first of them on the way into the run.
+# A data folder that is a file fails every save, the first of them at start: that is told before the menu, and once.
 echo "in the way" >"$scratch/file"
-lines "$menus" "until scene main_menu 5" "wait 1" "expect popup = null" "tap MODES/1" "until phase riding 30" "wait 2" \
-    "expect popup = null" "expect controls has PAUSE_BUTTON" "tap PAUSE_BUTTON" "tap 1_BTN_MAIN_MENU" "tap BTN_YES" \
-    "tap BTN_HOME" "until scene main_menu 20" "until popup = POPUP_SMALL 5" \
-    'expect texts has "part of that path is a file, not a folder"' |
+lines "$menus" "until popup = POPUP_SMALL 5" 'expect texts has "part of that path is a file, not a folder"' \
+    "expect scene = IntroLoading" "tap BTN_CLOSE" "until scene main_menu 5" "wait 1" "expect popup = null" \
+    "tap MODES/1" "until phase riding 30" "wait 2" "expect popup = null" "expect controls has PAUSE_BUTTON" \
+    "tap PAUSE_BUTTON" "tap 1_BTN_MAIN_MENU" "tap BTN_YES" "tap BTN_HOME" "until scene main_menu 20" "wait 2" \
+    "expect popup = null" |
     "$driver" --data-dir "$scratch/file" -
 
 # A career of its own, then a game on it while another holds the folder.
 career=$scratch/career
 lines "$menus" "until scene main_menu 5" | "$driver" --data-dir "$career" -
 cp "$career/preferences.json" "$scratch/before.json"
-lines "until scene main_menu 5" "until popup = POPUP_SMALL 5" 'expect texts has "another window of this game"' \
-    "tap BTN_CLOSE" 'profile {"playerName": "OTHER"}' "tap MODES/2" "until scene character_mod 5" "expect errors = 0" |
+lines "until popup = POPUP_SMALL 5" 'expect texts has "another window of this game"' "expect scene = IntroLoading" \
+    "tap BTN_CLOSE" "until scene main_menu 5" "wait 1" 'profile {"playerName": "OTHER"}' "tap MODES/2" \
+    "until scene character_mod 5" "expect errors = 0" |
     flock "$career" "$driver" --data-dir "$career" -
 cmp "$career/preferences.json" "$scratch/before.json"
+
+# A career that cannot be read, and one with a value that a career does not hold, whose rest is kept.
+told_first() {
+    lines "until popup = POPUP_SMALL 5" "expect texts has \"$1\"" "expect scene = IntroLoading" "wait 2" \
+        "expect scene = IntroLoading" "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5"
+}
+mkdir "$scratch/pipe" "$scratch/odd"
+mkfifo "$scratch/pipe/preferences.json"
+told_first "could not be read: it is not a regular file" | "$driver" --data-dir "$scratch/pipe" -
+echo '{"KEY_APP_RUN_COUNT": 3, "ZZZ": true, "big": 1e400}' >"$scratch/odd/preferences.json"
+told_first "could not be used as it was: ZZZ, big." | "$driver" --data-dir "$scratch/odd" -
+grep -q '"KEY_APP_RUN_COUNT": 4' "$scratch/odd/preferences.json"
+! grep -qE 'ZZZ|big' "$scratch/odd/preferences.json"
+grep -q '"ZZZ": true, "big": 1e400' "$scratch/odd/preferences.json.backup"
+
+# On a TV box the pad alone answers it.
+mkdir "$scratch/tv"
+echo '{"device": {"googleTv": true}}' >"$scratch/tv.json"
+echo '{"ZZZ": true}' >"$scratch/tv/preferences.json"
+lines "until popup = POPUP_SMALL 5" "expect scene = IntroLoading" "pad A press" "until controls has BTN_AGE_CONFIRM 5" |
+    "$driver" --settings "$scratch/tv.json" --data-dir "$scratch/tv" -

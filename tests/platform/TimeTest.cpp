@@ -41,6 +41,18 @@ TEST_F(TimeTest, TheDailyRewardCountsAStreakOfConsecutiveDays) {
     EXPECT_FALSE(calendar.HasInitialDate() || calendar.HasPreviousConsumeDate());
 }
 
+TEST_F(TimeTest, AStreakThatAFileLeftAtTheTopStaysThere) {
+    TQDailyReward& calendar = *Hub().DailyReward();
+    int streak = -1;
+    calendar.ConsumeReward(streak);
+    TQTime::SetDebugTimeDeltaHours(24.0f);
+    ASSERT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+    Preferences::SetInt("CONSECUTIVE_CONSUME_COUNT", std::numeric_limits<int>::max());
+    TQTime::SetDebugTimeDeltaHours(48.0f);
+    ASSERT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+    EXPECT_EQ(streak, std::numeric_limits<int>::max());
+}
+
 TEST_F(TimeTest, ABrokenClockGivesAndStoresNothing) {
     HostFaults::Set(HostFault::ClockBroken);
     int streak = 0;

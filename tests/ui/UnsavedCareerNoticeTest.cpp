@@ -1,8 +1,10 @@
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
+#include "engine/core/Text.h"
 #include "framework/session/TQGame.h"
 #include "framework/session/TQWorldInfo.h"
 #include "support/OtherGame.h"
@@ -231,6 +234,112 @@ TEST_F(UnsavedCareerNoticeTest, ACareerOpenInAnotherGameIsToldAndNeverSavedOver)
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     EXPECT_FALSE(Preferences::Has("changes"));
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldOnceInThePlayersLanguageWithWhereWhatWasReadIsKept) {
+    Localization::SetLanguage("de");
+    const std::string career = Preferences::FilePath();
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(career, R"({"career": 1, "ZZZ": true})"));
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells("Ein Teil deiner Karriere war so nicht verwendbar: ZZZ."));
+    EXPECT_TRUE(Tells(career + ".backup"));
+    Tap("BG_LAYER");
+    EXPECT_TRUE(SaveAChange());
+    EXPECT_FALSE(PopUpController::IsShowing());
+
+    // What is set aside later in the run is told as well.
+    EXPECT_EQ(Preferences::GetString("career", "none"), "none");
+    Step();
+    EXPECT_TRUE(Tells("ZZZ, career"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+
+    ASSERT_TRUE(Files::WriteAtomically(career, R"({"career": 1, "cut o)"));
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells(career + " konnte nicht gelesen werden: sie ist beschädigt"));
+    EXPECT_TRUE(Tells(career + ".damaged"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, EachCauseIsToldInTurnWhenThereIsMoreThanOne) {
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"career": 1, "ZZZ": true})"));
+    Preferences::Load(true);
+    Step();
+    EXPECT_TRUE(Tells(Localization::Text("popup_career_open_text")));
+    Tap("BG_LAYER");
+    Step();
+    EXPECT_TRUE(Tells("could not be used as it was: ZZZ."));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsNamedShortlyAndTheRestIsCounted) {
+    // Keys as a file edited by hand may hold them: very long, with control characters, and more than are named.
+    const std::string longKey(3000, 'K');
+    Json career = Json::Map({{longKey, true}, {"line\nbreaks\n\n\n\n\n\n", true}});
+    for (const char* key : {"a1", "a2", "a3", "a4", "a5"})
+        career[key] = Json::List();
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career.Dump()));
+    Preferences::Load();
+    Step();
+    ASSERT_TRUE(Tells("could not be used as it was: "));
+    const std::vector<std::string> texts = Gui::ReadableTexts();
+    const auto body = std::ranges::find_if(texts, [](const std::string& text) { return ::Contains(text, "a1"); });
+    ASSERT_NE(body, texts.end());
+    EXPECT_LT(body->size(), 600u) << *body;
+    EXPECT_THAT(*body, HasSubstr("KKKK"));
+    EXPECT_THAT(*body, Not(HasSubstr("\n")));
+    EXPECT_THAT(*body, HasSubstr("a1, a2, a3 and 2 more. That part"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatWasReadIsNotToldAgainInAnotherLanguage) {
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"career": 1, "ZZZ": true})"));
+    Preferences::Load();
+    Step();
+    EXPECT_TRUE(Tells("could not be used as it was: ZZZ."));
+    Tap("BG_LAYER");
+    Localization::SetLanguage("de");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldAtOnceWhenNoCopyOfTheCareerCanBeMade) {
+    const std::string career = fmt::format(R"({{"career": 1, "ZZZ": true, "long": "{}"}})", std::string(1 << 17, ' '));
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nearlyFull{1 << 16, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    Preferences::Load();
+    setrlimit(RLIMIT_FSIZE, &before);
+    Step();
+    // Nothing is saved over the career then, so it still holds what was set aside.
+    EXPECT_TRUE(Tells("ZZZ. That part was set aside"));
+    EXPECT_TRUE(Tells("is kept in " + Preferences::FilePath() + "."));
+    Tap("BG_LAYER");
+    EXPECT_FALSE(SaveAChange());
+    EXPECT_EQ(Files::Read(Preferences::FilePath()), career);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
+                                          HasSubstr("nothing was saved")));
+    std::filesystem::remove(Preferences::FilePath());
+    Preferences::Load();
 }
 
 TEST_F(UnsavedCareerNoticeTest, ACareerThatCannotBeReadIsToldAtStartAndNoRetryIsPromised) {

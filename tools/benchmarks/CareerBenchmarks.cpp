@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Types.h"
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
@@ -60,6 +61,21 @@ void StartingACareer(benchmark::State& state) {
     }
 }
 BENCHMARK(StartingACareer)->Arg(0)->Arg(40'000)->Arg(80'000)->Arg(160'000)->Unit(benchmark::kMillisecond);
+
+/// A career edited by hand, or written by something else, of which every value is of a kind that a career does not
+/// hold: each is set aside and told.
+void StartingACareerOfValuesSetAside(benchmark::State& state) {
+    const LongCareer career(0);
+    Log::SetConsoleLevel(LogLevel::Error);
+    std::string text = "{";
+    for (std::int64_t key = 0; key < state.range(0); ++key)
+        text += fmt::format("\"KEY_{}\": true, ", key);
+    if (!Files::WriteAtomically(Preferences::FilePath(), text + "\"KEY\": true}"))
+        state.SkipWithError("the career was not written");
+    for (auto _ : state)
+        Preferences::Load();
+}
+BENCHMARK(StartingACareerOfValuesSetAside)->Arg(40'000)->Arg(160'000)->Unit(benchmark::kMillisecond);
 
 /// Writing the whole file, as after every run.
 void SavingACareer(benchmark::State& state) {

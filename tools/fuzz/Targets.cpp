@@ -79,7 +79,8 @@ Seeds XmlSeeds() {
 }
 
 void FeedProfile(std::string_view text) try {
-    auto profile = TQXMLSerialization::FromXML<SnowboardPlayerProfile>(text);
+    SnowboardPlayerProfile profile;
+    TQXMLSerialization::ReadWhatItCan(RecordOf(profile), text);
     profile.GetProgress();
     profile.GetCombinedSpeed();
     profile.GetCurrentLevelDefinition();
@@ -106,6 +107,20 @@ void FeedSettings(std::string_view text) try {
 
 Seeds SettingsSeeds() {
     return {Resources::ReadJson("Settings").Dump()};
+}
+
+/// A career file as a hand, another program or a disk may leave it, read as the preferences read it.
+void FeedCareer(std::string_view text) try {
+    try {
+        Json::Parse(text);
+    } catch (const ContentError&) {
+        Json::Parse(Json::Mended(text));
+    }
+} catch (const ContentError&) {
+}
+
+Seeds CareerSeeds() {
+    return {R"({"KEY_APP_RUN_COUNT": 3, "big": 1e400, "deep": [[[]]], "name": "Zo\u00eb", /* note */ "f": -0.5})"};
 }
 
 /// What either server may answer.
@@ -210,6 +225,7 @@ constexpr FuzzTarget kTargets[] = {
     {"xml", FeedXml, XmlSeeds},
     {"profile", FeedProfile, ProfileSeeds},
     {"settings", FeedSettings, SettingsSeeds},
+    {"career", FeedCareer, CareerSeeds},
     {"replies", FeedReply, ReplySeeds},
     {"match-port", FeedMatchPort, MatchPortSeeds},
     {"web-port", FeedWebPort, WebPortSeeds},

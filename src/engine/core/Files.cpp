@@ -190,7 +190,7 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::string> Files::Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
-                                       std::string& failure) {
+                                       std::string& failure, bool followLink) {
     const auto refuse = [&failure](int cause) {
         failure = CauseOf(cause);
         errno = cause;
@@ -199,7 +199,7 @@ std::optional<std::string> Files::Read(const Folder& folder, const std::string& 
     // Opened once and looked at as opened: the path could be made to lead elsewhere in between. Opening a pipe so
     // neither waits for a writer nor lets one go on.
     const auto [at, relative] = Start(folder, name);
-    const Descriptor file(at, relative, O_RDONLY | O_NONBLOCK);
+    const Descriptor file(at, relative, O_RDONLY | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
         return refuse(errno);
@@ -237,7 +237,8 @@ bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::
     Place named{OpenFolder(at, fs::path(relative).parent_path()), fs::path(relative).filename(), Shown(folder, name)};
     if (!named.folder.IsOpen())
         return fail(named.shown);
-    const std::optional<Place> resolved = ThroughLinks(std::move(named));
+    const std::optional<Place> resolved =
+        ifThere == IfThere::KeepName ? std::optional(std::move(named)) : ThroughLinks(std::move(named));
     if (!resolved)
         return fail(Shown(folder, name));
     const Place& place = *resolved;

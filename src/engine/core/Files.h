@@ -24,8 +24,9 @@ inline constexpr std::size_t kMostBytes = 64 << 20;
 /// waiting, a device could never end, and a file far beyond the size of its kind would only fill the memory. When there
 /// are no bytes, `failure` says why, and errno keeps the cause: the system's, kNotRegularFile, or EFBIG for one that is
 /// too large.
+/// A name that is a symbolic link fails with ELOOP where `followLink` is false.
 std::optional<std::string> Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
-                                std::string& failure);
+                                std::string& failure, bool followLink = true);
 std::optional<std::string> Read(const std::string& path, std::size_t mostBytes, std::string& failure);
 std::optional<std::string> Read(const std::string& path, std::size_t mostBytes = kMostBytes);
 /// The cause that no system call gives: the path leads to something other than a regular file.
@@ -38,13 +39,17 @@ enum class IfThere {
     Replace,
     /// Keep it, and fail with EEXIST: for a file that was not there when the writer looked, and may have come since.
     Keep,
+    /// Keep whatever has the name, a link included wherever it leads, and fail with EEXIST: the file is made under the
+    /// name itself, never where a link that was put there leads.
+    KeepName,
 };
 /// Replaces the file all at once, making its folders if need be: after any failure or crash it holds either the old or
 /// the new bytes. A symbolic link stays, and what it leads to is replaced; links in a loop fail with ELOOP. What is
 /// there and is no regular file, such as a pipe or a device, is never replaced: that fails with kNotRegularFile. The
 /// bytes go to a draft beside it under a name of its own, made for the write, so nothing that is found there is ever
-/// opened, and writers of the same file never share a draft. A draft that a crash leaves behind is named as
-/// RemoveDrafts knows. The new file is readable by its owner only. A failure is logged, and errno keeps its cause.
+/// opened, and writers of the same file never share a draft. KeepName follows no link. A draft that a crash leaves
+/// behind is named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged, and errno
+/// keeps its cause.
 [[nodiscard]] bool WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                    IfThere ifThere = IfThere::Replace);
 [[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere = IfThere::Replace);

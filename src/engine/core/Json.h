@@ -52,8 +52,14 @@ public:
     static Json Map(std::initializer_list<Member> members = {});
     static Json List(std::initializer_list<Json> items = {});
 
-    /// Comments are allowed. Throws ContentError with the line and column.
-    static Json Parse(std::string_view text);
+    /// Comments are allowed. Throws ContentError with the line and column. Of a key that an object repeats, the later
+    /// value is kept; where `repeatedKeys` is given, it gets each key that the outermost object repeats.
+    static Json Parse(std::string_view text, std::vector<std::string>* repeatedKeys = nullptr);
+    /// The text with what Parse refuses of a value, which an editor may leave, mended so that Parse takes the rest: a
+    /// number that it refuses (1e400, which JSON allows but a double cannot hold, or a misspelt one such as 010) and
+    /// an array or an object nested too deeply in the outermost one become null; a control character in a text is
+    /// escaped, and bytes that are no UTF-8 become U+FFFD.
+    static std::string Mended(std::string_view text);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;
 

@@ -59,6 +59,8 @@ std::string WithoutErrorNumber(std::string_view message) {
 /// it, which makes an object of many keys, such as the preferences, slow to read.
 class Builder {
 public:
+    explicit Builder(std::vector<std::string>* repeatedKeys) : m_repeatedKeys(repeatedKeys) {}
+
     bool null() { return Put(Json()); }
     bool boolean(bool value) { return Put(value); }
     bool number_integer(std::int64_t value) { return Put(value); }
@@ -84,8 +86,11 @@ public:
         if (const std::vector<std::size_t> repeats = Repeats(members); !repeats.empty()) {
             Json::Members merged;
             for (std::size_t index = 0; index < members.size(); ++index) {
-                if (repeats[index] != kNoPlace)
-                    merged.emplace_back(std::move(members[index].first), std::move(members[repeats[index]].second));
+                if (repeats[index] == kNoPlace)
+                    continue;
+                if (m_repeatedKeys && m_open.size() == 1 && repeats[index] != index)
+                    m_repeatedKeys->push_back(members[index].first);
+                merged.emplace_back(std::move(members[index].first), std::move(members[repeats[index]].second));
             }
             members = std::move(merged);
         }
@@ -130,6 +135,7 @@ private:
 
     Json m_root;
     std::vector<Json*> m_open;
+    std::vector<std::string>* m_repeatedKeys;
 };
 
 /// A double that came from a float is written as that float was: 0.1, not 0.10000000149011612.
@@ -172,10 +178,58 @@ Document ToDocument(const Json& json) {
 
 } // namespace
 
-Json Json::Parse(std::string_view text) {
-    Builder builder;
+Json Json::Parse(std::string_view text, std::vector<std::string>* repeatedKeys) {
+    Builder builder(repeatedKeys);
     Document::sax_parse(text, &builder, Document::input_format_t::json, true, true);
     return builder.Take();
+}
+
+std::string Json::Mended(std::string_view text) {
+    std::string mended;
+    mended.reserve(text.size());
+    std::size_t depth = 0;
+    std::size_t valueStart = 0; // where in `mended` the current value of the outermost object began
+    bool isTooDeep = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const char letter = text[at];
+        std::size_t end = at + 1;
+        if (letter == '"') {
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+            for (const char32_t codePoint : DecodeUtf8(text.substr(at, end - at)))
+                mended += codePoint < U' ' ? fmt::format("\\u{:04x}", static_cast<unsigned>(codePoint))
+                                           : EncodeUtf8(std::u32string(1, codePoint));
+            at = end;
+            continue;
+        }
+        if (text.substr(at, 2) == "//") {
+            end = text.find('\n', at);
+        } else if (text.substr(at, 2) == "/*") {
+            end = text.find("*/", at + 2);
+            end = end == std::string_view::npos ? end : end + 2;
+        } else if (letter == '-' || (letter >= '0' && letter <= '9')) {
+            end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+            if (!Document::accept(text.substr(at, end - at))) {
+                mended += "null";
+                at = end;
+                continue;
+            }
+        } else if (letter == '[' || letter == '{') {
+            if (++depth == 2)
+                valueStart = mended.size();
+            isTooDeep |= depth > kMaxDepth;
+        } else if ((letter == ']' || letter == '}') && depth > 0 && --depth == 1 && std::exchange(isTooDeep, false)) {
+            mended.resize(valueStart);
+            mended += "null";
+            at = end;
+            continue;
+        }
+        end = std::min(end, text.size());
+        mended += text.substr(at, end - at);
+        at = end;
+    }
+    return mended;
 }
 
 std::string Json::Dump(bool indented) const {

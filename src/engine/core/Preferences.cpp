@@ -1,9 +1,14 @@
 #include "engine/core/Preferences.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -11,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace {
 
@@ -18,11 +24,16 @@ const std::string kFileName = "preferences.json";
 /// Far more than the longest career: 160,000 keys take about 14 MiB.
 constexpr std::size_t kMostCareerBytes = 256 << 20;
 
-/// A whole number beyond the range of an int can only have been written by hand. It is kept as a 64-bit one, so that
-/// saving leaves it unchanged, but no getter returns that: the caller's fallback applies.
-using Value = std::variant<int, float, std::string, std::int64_t>;
+using Value = std::variant<int, float, std::string>;
 
-std::map<std::string, Value, std::less<>> s_values;
+constexpr std::string_view kReplacement = "\uFFFD"; ///< what bytes that are no UTF-8 read as
+
+struct Entry {
+    Value value;
+    bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
+};
+
+std::map<std::string, Entry, std::less<>> s_values;
 bool s_changed = false;
 std::string s_keptBecause; ///< why the file in the place must not be replaced; empty when it may be
 std::string s_keptCause;   ///< the system's reason for it, told as a failed save; an unreadable file is told apart
@@ -35,47 +46,9 @@ bool s_replaces = false;    ///< whether a save may replace the career that is t
 int s_turn = 0;             ///< of the folder that it was read from or saved into (see Files::Folder)
 std::string s_saveFailure;
 int s_saveFailureCode = 0;
-
-Value ValueOf(const std::string& path, const std::string& key, const Json& value) {
-    if (!value.IsInteger())
-        return value.IsNumber() ? Value(value.AsFloat()) : value.AsString();
-    const std::int64_t number = value.AsLong();
-    if (std::in_range<int>(number))
-        return static_cast<int>(number);
-    Log::Warning("{}: {} is {}, beyond the range of an int; it is kept as it is, and read as missing", path, key,
-                 number);
-    return number;
-}
-
-void Parse(const std::string& path, std::string_view text) {
-    const Json document = Json::Parse(text);
-    if (!document.IsObject())
-        throw ContentError("it is not a JSON object");
-    for (const auto& [key, value] : document.Entries())
-        s_values[key] = ValueOf(path, key, value);
-}
-
-/// Gives the file in the folder the first name of a damaged copy that is free.
-void SetAside(const Files::Folder& folder, const std::string& path, std::string_view cause) {
-    std::string aside = kFileName + ".damaged";
-    bool moved = false;
-    for (int number = 2; !(moved = Files::Rename(folder, kFileName, aside, Files::IfThere::Keep)) && errno == EEXIST;
-         ++number)
-        aside = fmt::format("{}.damaged{}", kFileName, number);
-    if (!moved) {
-        s_keptBecause = fmt::format("the damaged {} is in the way", path);
-        s_keptCode = errno;
-        s_keptCause = Files::CauseOf(s_keptCode);
-    }
-    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? Files::DataFolder() + '/' + aside : path);
-}
-
-template <class T>
-T Get(std::string_view key, T fallback) {
-    const auto found = s_values.find(key);
-    const T* value = found == s_values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
-}
+std::vector<std::string> s_setAsideParts;
+std::set<std::string, std::less<>> s_setAsideLookUp; ///< the same parts, to find them among many
+std::string s_setAsideCopy;
 
 /// The data folder by its path, for a process that holds none.
 Files::Folder ByPath() {
@@ -97,10 +70,148 @@ std::optional<Files::Folder> FolderToWrite() {
     return std::nullopt;
 }
 
+/// The first name for a copy of `text` in the folder that nothing has, or that already keeps it as a regular file,
+/// and whether it does. A link found under such a name takes it, wherever the link leads.
+std::pair<std::string, bool> CopyName(const Files::Folder& folder, const std::string& text) {
+    const std::string first = kFileName + ".backup";
+    std::string name = first;
+    for (int number = 2;; name = fmt::format("{}{}", first, number++)) {
+        std::string failure;
+        const std::optional<std::string> there = Files::Read(folder, name, kMostCareerBytes, failure, false);
+        if (there == text || (!there && errno == ENOENT))
+            return {name, there.has_value()};
+    }
+}
+
+/// Once for each reading, before anything of it can be lost. The file still holds all of it then, since a save keeps
+/// what has not been set aside. A copy of the same text, which a reading that was not saved made, serves again. Where
+/// no copy can be made, nothing is saved over the file, so that what was set aside stays in it. Only the folder that
+/// the career was read from or saved into gets the copy, and a game that another one shuts out makes none, though it
+/// finds one that is there.
+void KeepWhatWasRead() {
+    if (!s_setAsideCopy.empty() || !s_keptBecause.empty())
+        return;
+    const std::string path = Preferences::FilePath();
+    const std::optional<Files::Folder> folder = s_heldElsewhere ? ByPath() : FolderToWrite();
+    // A folder taken since holds no career of this reading, and is saved into only where it has none.
+    if (folder && folder->turn != s_turn)
+        return;
+    std::string copy = kFileName + ".backup";
+    if (folder) {
+        std::string failure;
+        const std::optional<std::string> text = Files::Read(*folder, kFileName, kMostCareerBytes, failure);
+        if (!text && errno == ENOENT)
+            return; // nothing was read
+        if (text) {
+            bool isThere = false;
+            std::tie(copy, isThere) = CopyName(*folder, *text);
+            if (isThere ||
+                (!s_heldElsewhere && Files::WriteAtomically(*folder, copy, *text, Files::IfThere::KeepName))) {
+                s_setAsideCopy = Files::DataFolder() + '/' + copy;
+                return;
+            }
+        }
+    }
+    if (s_heldElsewhere)
+        return; // it saves nothing
+    copy = Files::DataFolder() + '/' + copy;
+    s_keptCode = errno;
+    s_keptCause = Files::CauseOf(s_keptCode);
+    s_keptBecause = fmt::format("what was read of {} could not be kept as {}", path, copy);
+    Log::Error("{} could not be kept as {}, so nothing will be saved over it", path, copy);
+}
+
+/// The kinds that a career holds: a whole number within an int, another number within a float, and a text.
+std::optional<Value> ValueOf(const Json& value) {
+    if (value.IsInteger()) {
+        const std::int64_t number = value.AsLong();
+        return std::in_range<int>(number) ? std::optional<Value>(static_cast<int>(number)) : std::nullopt;
+    }
+    if (value.IsNumber()) {
+        const double number = value.AsDouble();
+        return std::abs(number) <= FLT_MAX ? std::optional<Value>(static_cast<float>(number)) : std::nullopt;
+    }
+    return value.IsString() ? std::optional<Value>(value.AsString()) : std::nullopt;
+}
+
+void Parse(std::string_view text) {
+    std::vector<std::string> repeatedKeys;
+    Json document;
+    bool isRepaired = false; ///< bytes that are no UTF-8 were read as the replacement character
+    try {
+        document = Json::Parse(text, &repeatedKeys);
+    } catch (const ContentError& error) {
+        // One value that the parser refuses would cost the whole file: mended, it costs only its key.
+        const std::string mended = Json::Mended(text);
+        if (mended == text)
+            throw;
+        repeatedKeys.clear();
+        document = Json::Parse(mended, &repeatedKeys);
+        isRepaired = EncodeUtf8(DecodeUtf8(text)) != text;
+        Log::Warning("{} was read mended ({})", Preferences::FilePath(), error.what());
+    }
+    if (!document.IsObject())
+        throw ContentError("it is not a JSON object");
+    for (const auto& [key, value] : document.Entries()) {
+        std::optional<Value> held = ValueOf(value);
+        if (!held)
+            Preferences::NoteSetAside(key, fmt::format("is {:.60}, which a career does not hold", value.Dump()));
+        else if (isRepaired &&
+                 (Contains(key, kReplacement) || (value.IsString() && Contains(value.AsString(), kReplacement))))
+            Preferences::NoteSetAside(key, "holds bytes that are no UTF-8 text; they read as U+FFFD");
+        if (held)
+            s_values[key] = {std::move(*held), true};
+    }
+    for (const std::string& key : repeatedKeys)
+        Preferences::NoteSetAside(key, "is given more than once, and only the last is read");
+    // The next save leaves out what was set aside, so that it is told only once.
+    s_changed = !Preferences::SetAsideParts().empty();
+}
+
+/// Gives the file in the folder the first name of a damaged copy that is free.
+void SetAside(const Files::Folder& folder, const std::string& path, std::string_view cause) {
+    std::string aside = kFileName + ".damaged";
+    bool moved = false;
+    for (int number = 2; !(moved = Files::Rename(folder, kFileName, aside, Files::IfThere::Keep)) && errno == EEXIST;
+         ++number)
+        aside = fmt::format("{}.damaged{}", kFileName, number);
+    if (moved) {
+        s_setAsideCopy = Files::DataFolder() + '/' + aside;
+    } else {
+        s_keptBecause = fmt::format("the damaged {} is in the way", path);
+        s_keptCode = errno;
+        s_keptCause = Files::CauseOf(s_keptCode);
+    }
+    Log::Error("{} is damaged ({}); it is kept as {}", path, cause, moved ? s_setAsideCopy : path);
+}
+
+std::string_view KindOf(const Value& value) {
+    return std::visit(
+        []<class T>(const T&) {
+            return std::is_same_v<T, int> ? "a whole number" : std::is_same_v<T, float> ? "a number" : "a text";
+        },
+        value);
+}
+
+template <class T>
+T Get(std::string_view key, T fallback) {
+    const auto found = s_values.find(key);
+    if (found == s_values.end())
+        return fallback;
+    if (const T* value = std::get_if<T>(&found->second.value))
+        return *value;
+    if (found->second.isAsRead) {
+        Preferences::NoteSetAside(key, fmt::format("is {}, not {}", KindOf(found->second.value), KindOf(fallback)));
+        s_values.erase(found);
+        s_changed = true;
+    }
+    return fallback;
+}
+
 void Set(std::string_view key, Value value) {
     const auto [entry, added] = s_values.try_emplace(std::string(key));
-    s_changed |= added || entry->second != value;
-    entry->second = std::move(value);
+    s_changed |= added || entry->second.value != value;
+    entry->second = {std::move(value)};
 }
 
 } // namespace
@@ -115,6 +226,9 @@ void Preferences::Load(bool holdFolder) {
     s_readFailureCode = 0;
     s_saveFailure.clear();
     s_saveFailureCode = 0;
+    s_setAsideParts.clear();
+    s_setAsideLookUp.clear();
+    s_setAsideCopy.clear();
     s_holdsFolder = holdFolder;
     s_replaces = false;
     // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
@@ -141,7 +255,7 @@ void Preferences::Load(bool holdFolder) {
         return;
     }
     try {
-        Parse(path, *text);
+        Parse(*text);
         s_replaces = true;
     } catch (const ContentError& error) {
         s_values.clear();
@@ -175,7 +289,7 @@ bool Preferences::Save() {
     s_replaces &= folder->turn == s_turn;
     Json::Members document;
     for (const auto& [key, value] : s_values)
-        document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value));
+        document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, value.value));
     const Files::IfThere ifThere = s_replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
     s_changed = !Files::WriteAtomically(*folder, kFileName, Json(std::move(document)).Dump(true), ifThere);
     if (!s_changed) {
@@ -217,6 +331,22 @@ const std::string& Preferences::SaveFailure() {
 
 int Preferences::SaveFailureCode() {
     return s_saveFailureCode;
+}
+
+const std::vector<std::string>& Preferences::SetAsideParts() {
+    return s_setAsideParts;
+}
+
+const std::string& Preferences::SetAsideCopy() {
+    return s_setAsideCopy;
+}
+
+void Preferences::NoteSetAside(std::string_view part, std::string_view why) {
+    KeepWhatWasRead();
+    Log::Warning("{}: {} {}; it is set aside, and what was read is kept in {}", FilePath(), part, why,
+                 s_setAsideCopy.empty() ? FilePath() : s_setAsideCopy);
+    if (s_setAsideLookUp.emplace(part).second)
+        s_setAsideParts.emplace_back(part);
 }
 
 bool Preferences::Has(std::string_view key) {

@@ -7,16 +7,19 @@
 
 #include "engine/core/Files.h"
 
-/// Typed values kept in one file of the data folder. A value read as another type gives the fallback.
+/// Typed values kept in one file of the data folder: whole numbers within an int, other numbers within a float, and
+/// texts. A value of any other kind in the file, the earlier of two under one key, and a value read as another type
+/// than the file gives it, each cost only themselves: they are set aside. The getter gives the fallback, the next save
+/// leaves the value out, and a copy of the file, which still holds it, is made first in the same folder.
 namespace Preferences {
 
-/// Reads the file, forgetting what was in memory. A damaged file is set aside under another name, unless another game
-/// holds the folder, which sets it aside if it finds it damaged. One that cannot be read, or is no regular file, is
-/// left where it is, and Save then refuses to replace it; only where nothing is there does it start empty. A whole
-/// number beyond the range of an int costs only itself: it reads as missing, and is saved back as it was. A game holds
-/// the data folder first, for as long as it runs: a second game on the same folder then never saves, so that it cannot
-/// write an older career over what the first one saves. A folder that cannot be held then, such as one that is a file,
-/// is tried again at each save. What is read and written in the folder held goes there wherever its path leads.
+/// Reads the file, forgetting what was in memory. A damaged file is set aside whole, under another name, unless another
+/// game holds the folder, which sets it aside if it finds it damaged; such a game writes no copy of what it reads. One
+/// that cannot be read, or is no regular file, is left where it is, and Save then refuses to replace it; only where
+/// nothing is there does it start empty. A game holds the data folder first, for as long as it runs: a second game on
+/// the same folder then never saves, so that it cannot write an older career over what the first one saves. A folder
+/// that cannot be held then, such as one that is a file, is tried again at each save. What is read and written in the
+/// folder held goes there wherever its path leads.
 void Load(bool holdFolder = false);
 /// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
 /// again. A game saves only into the data folder that it holds, so a save fails with EWOULDBLOCK where another process
@@ -41,6 +44,17 @@ bool IsHeldElsewhere();
 const std::string& SaveFailure();
 /// The errno of that cause (Files::kNotRegularFile where the career is no regular file); 0 once a Save has succeeded.
 int SaveFailureCode();
+
+/// What of the file has been set aside since Load: keys, and the parts that readers of values named. None when the
+/// whole file was set aside as damaged.
+const std::vector<std::string>& SetAsideParts();
+/// Once anything has been set aside since Load, where it is kept: a copy of the file made before the first of it was,
+/// or the damaged file under its new name. Empty until then, and where no copy could be made; nothing is then saved
+/// over the file.
+const std::string& SetAsideCopy();
+/// For the reader of a stored value that could use only part of it: `part` names what it left out, and `why` says
+/// why, for the log. That part is set aside as a value is.
+void NoteSetAside(std::string_view part, std::string_view why);
 
 bool Has(std::string_view key);
 /// The keys that begin so, in order.

@@ -46,11 +46,13 @@ bool ReadStoredProfile(RecordRef profile, std::string_view name) {
     if (document == kNothingStored)
         return false;
     try {
-        Support::TQXMLSerialization::Read(profile, document);
+        for (const auto& [place, why] : Support::TQXMLSerialization::ReadWhatItCan(profile, document))
+            Preferences::NoteSetAside(fmt::format("{}/{}", name, place), why);
         return true;
     } catch (const ContentError& error) {
         Log::Error("XML deserialization error! [{}]\nsavedString=[{}]", error.what(), document);
         BackUp(name, document);
+        Preferences::NoteSetAside(name, "is no profile document");
         return false;
     }
 }

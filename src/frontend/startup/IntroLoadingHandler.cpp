@@ -8,6 +8,7 @@
 #include "platform/games/TQGameNetwork.h"
 #include "ui/Services.h"
 #include "ui/Utils.h"
+#include "ui/popup/UnsavedCareerNotice.h"
 
 namespace TQ_SnowboardGame::UI {
 
@@ -33,7 +34,7 @@ void IntroLoadingHandler::OnBegin() {
     m_stateMachine.AddState(eUIState::validatePlugins, {.UpdateMethod = [this] { ValidatePlugins(); }});
     m_stateMachine.AddState(eUIState::GDPRLoading, {[this] { m_stateMachine.SetState(eUIState::loadGame); }});
     m_stateMachine.AddState(eUIState::GDPRShowing, {});
-    m_stateMachine.AddState(eUIState::loadGame, {[] { Scenes::Load(SnowboardConst::MAIN_MENU); }});
+    m_stateMachine.AddState(eUIState::loadGame, {LoadGameOnceTold, LoadGameOnceTold});
     m_stateMachine.SetState(eUIState::loadPlugins);
 }
 
@@ -73,6 +74,13 @@ void IntroLoadingHandler::ValidatePlugins() {
     else
         return;
     m_stateMachine.SetState(eUIState::GDPRLoading);
+}
+
+void IntroLoadingHandler::LoadGameOnceTold() {
+    // The main menu may open with the age gate and the name prompt, which a notice must not follow.
+    const UnsavedCareerNotice* notice = Scenes::FindComponent<UnsavedCareerNotice>();
+    if (!notice || !notice->HasUntold())
+        Scenes::Load(SnowboardConst::MAIN_MENU);
 }
 
 void IntroLoadingHandler::CheckGameNetworkLoaded() {

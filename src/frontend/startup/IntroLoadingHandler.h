@@ -5,7 +5,8 @@
 
 namespace TQ_SnowboardGame::UI {
 
-/// Shows the title while the platform's services start and the sign-in settles, then loads the main menu.
+/// Shows the title while the platform's services start and the sign-in settles, then loads the main menu once the
+/// player has read what there is to tell of the career.
 class IntroLoadingHandler : public UIController {
 public:
     /// No consent is asked for at start-up: GDPRLoading leads straight on, and GDPRShowing is never entered.
@@ -34,6 +35,7 @@ private:
     void WaitForServices();
     void ValidatePlugins();
     void CheckGameNetworkLoaded();
+    static void LoadGameOnceTold();
     void OnGameNetworkFailedEvent() { m_isGameNetworkLoaded = true; }
 
     TQPlugin::TQPattern::TQStateMachine<eUIState> m_stateMachine;

@@ -49,7 +49,6 @@ void TQIntroController::OnBegin() {
 void TQIntroController::Init() {
     DEVICE::ProfileDevice();
     SnowboardConst::InitGlobal();
-    Scenes::Create("Popups").AddComponent<PopUpController>();
     Screen::neverSleep = true;
 }
 
@@ -58,6 +57,8 @@ Routine TQIntroController::SetResolutionAndGoOn() {
         LowerResolution();
     co_await Wait::NextFrame();
     Log::Info("Screen Size: {}x{}", Screen::Width(), Screen::Height());
+    // Only now, so that no popup opens on this scene, which is left at once.
+    Scenes::Create("Popups").AddComponent<PopUpController>();
     Scenes::Load(SnowboardConst::INTRO_LOADING);
 }
 

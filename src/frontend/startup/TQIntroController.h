@@ -5,7 +5,7 @@
 
 namespace TQ_SnowboardGame::UI {
 
-/// The first scene: the one-time start-up and the popup screen, then on to "IntroLoading". It has no template.
+/// The first scene: the one-time start-up, then the popup screen and on to "IntroLoading". It has no template.
 class TQIntroController : public UIController {
 public:
     enum class eState { loadPermissions, init, videos };

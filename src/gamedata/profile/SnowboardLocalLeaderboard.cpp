@@ -1,12 +1,13 @@
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "common/DateTime.h"
 #include "common/TQDebug.h"
-#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
 #include "gamedata/SnowboardConst.h"
@@ -17,7 +18,6 @@ namespace {
 using SnowboardConst::KEY_LOCAL_SCORE_COUNTER;
 
 constexpr std::size_t kFakeRowCount = 15;
-constexpr int kFull = std::numeric_limits<int>::max();
 
 std::string TodayMonthFirst() {
     const DateTime now = DateTime::Now();
@@ -29,22 +29,40 @@ struct ScoreTable {
     std::string counterKey;
     bool hasRider = true;
 
-    std::string Key(int index, std::string_view field) const {
+    std::string Key(std::int64_t index, std::string_view field) const {
         return fmt::format("{}_{}{}", counterKey, index, field);
     }
 
-    /// How many entries have been written. A counter edited by hand may say more than an int can count, or be no
-    /// number at all: then every index may be taken, so that none is hidden, and none is written over.
-    int Count() const { return Preferences::Has(counterKey) ? Preferences::GetInt(counterKey, kFull) : 0; }
+    bool HasEntry(int index) const {
+        return std::ranges::any_of(Fields(),
+                                   [&](std::string_view field) { return Preferences::Has(Key(index, field)); });
+    }
 
-    /// Gives the new entry's index; none when the table is full.
-    std::optional<int> Append(std::string_view name, std::int64_t score, std::string_view date,
-                              std::string_view charName) const {
-        const int index = Count();
-        if (index == kFull) {
-            Log::Warning("{} is full: the score of {} is not kept", counterKey, name);
-            return std::nullopt;
-        }
+    std::span<const std::string_view> Fields() const {
+        static constexpr std::string_view kFields[] = {"NAME", "SCORE", "DATE", "CHARNAME"};
+        return std::span(kFields).first(hasRider ? 4 : 3);
+    }
+
+    /// The index of the next entry: the counter's while nothing is kept there, else the one after the last entry, so
+    /// that no entry is written over. A counter that a file edited by hand left missing, below nought or no whole
+    /// number is not used. Where no counter could follow the index, the first free one from nought is taken.
+    int NextIndex() const {
+        constexpr int kMost = std::numeric_limits<int>::max();
+        if (const int counter = Preferences::GetInt(counterKey, -1);
+            counter >= 0 && counter < kMost && !HasEntry(counter))
+            return counter;
+        const std::vector<std::int64_t> entries = StoredEntries();
+        if (entries.empty() || entries.back() < kMost - 1)
+            return entries.empty() ? 0 : static_cast<int>(std::max<std::int64_t>(0, entries.back() + 1));
+        int free = 0;
+        for (auto entry = std::ranges::lower_bound(entries, 0); entry != entries.end() && *entry == free; ++entry)
+            ++free;
+        return free;
+    }
+
+    /// Gives the new entry's index.
+    int Append(std::string_view name, std::int64_t score, std::string_view date, std::string_view charName) const {
+        const int index = NextIndex();
         Preferences::SetString(Key(index, "NAME"), name);
         SetLong(Key(index, "SCORE"), score);
         Preferences::SetString(Key(index, "DATE"), date);
@@ -54,19 +72,20 @@ struct ScoreTable {
         return index;
     }
 
-    /// The entries below the counter that hold any field, in order. A counter from outside may claim billions.
-    std::vector<int> StoredEntries() const {
-        const int count = Count();
+    /// The entries that hold any field, in order, whatever the counter says, and at any index that a file edited by
+    /// hand may give them.
+    std::vector<std::int64_t> StoredEntries() const {
         const std::string prefix = counterKey + "_";
-        std::vector<int> entries;
+        const std::span<const std::string_view> fields = Fields();
+        std::vector<std::int64_t> entries;
         for (const std::string& key : Preferences::KeysStartingWith(prefix)) {
             const std::string_view rest = std::string_view(key).substr(prefix.size());
-            const std::string_view field = rest.substr(std::min(rest.find_first_not_of("0123456789"), rest.size()));
-            const std::optional<int> index = ParseInt(rest.substr(0, rest.size() - field.size()));
-            const bool isField =
-                field == "NAME" || field == "SCORE" || field == "DATE" || (hasRider && field == "CHARNAME");
+            const std::size_t digits = rest.starts_with('-') ? 1 : 0;
+            const std::string_view field =
+                rest.substr(std::min(rest.find_first_not_of("0123456789", digits), rest.size()));
+            const std::optional<std::int64_t> index = ParseLong(rest.substr(0, rest.size() - field.size()));
             // Another track's id may begin with this one's, and "_01NAME" is not how entry 1 is written.
-            if (index && *index < count && isField && Key(*index, field) == key)
+            if (index && std::ranges::find(fields, field) != fields.end() && Key(*index, field) == key)
                 entries.push_back(*index);
         }
         std::ranges::sort(entries);
@@ -76,7 +95,7 @@ struct ScoreTable {
 
     std::vector<RecordTemplate> Read() const {
         std::vector<RecordTemplate> records;
-        for (const int index : StoredEntries()) {
+        for (const std::int64_t index : StoredEntries()) {
             records.push_back(
                 {.name = Preferences::GetString(Key(index, "NAME"), "EMPTY"),
                  .score = GetLong(Key(index, "SCORE"), 0),
@@ -103,8 +122,8 @@ ScoreTable CareerTable() {
 void SaveLocalScore(std::string_view name, std::string_view levelID, std::int64_t totalScore,
                     std::string_view charName) {
     const std::string date = DateTime::Now().ToShortDateString();
-    if (const std::optional<int> index = TrackTable(levelID).Append(name, totalScore, date, charName))
-        TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", *index, name, levelID, totalScore));
+    const int index = TrackTable(levelID).Append(name, totalScore, date, charName);
+    TQDebug::Log(fmt::format("Index: {} name: {} level: {} score: {}", index, name, levelID, totalScore));
 }
 
 void SaveLocalCombo(std::string_view name, std::int64_t totalScore, std::string_view charName) {
@@ -136,7 +155,17 @@ std::vector<RecordTemplate> GetFakeScore(std::string_view /*levelID*/) {
 }
 
 std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
-    return ParseLong(Preferences::GetString(key)).value_or(defaultValue);
+    if (!Preferences::Has(key))
+        return defaultValue;
+    const std::string text = Preferences::GetString(key);
+    if (const std::optional<std::int64_t> number = ParseLong(text))
+        return *number;
+    // A value of another kind has been set aside by the getter; a text that is no whole number is set aside here.
+    if (Preferences::Has(key)) {
+        Preferences::NoteSetAside(key, fmt::format("is \"{:.60}\", which is no whole number", text));
+        Preferences::Remove(key);
+    }
+    return defaultValue;
 }
 
 void SetLong(std::string_view key, std::int64_t value) {

@@ -1,16 +1,23 @@
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 
+#include <limits>
+
+#include "common/TQXMLSerialization.h"
+#include "gamedata/SnowboardConst.h"
+
 namespace TQ_SnowboardGame {
 
 // These names and their order are the saved document.
 void SnowboardPlayerProfile::Describe(TypeBuilder<SnowboardPlayerProfile>& type) {
     using Self = SnowboardPlayerProfile;
     type.Name("TQ_SnowboardGame.SnowboardPlayerProfile").Base<TQPlayerProfile>();
-    type.Field("profileEXP", &Self::profileEXP);
+    // Only a career written by hand holds more or less than these bounds, and adding to it could overflow.
+    const Support::TQXMLBounds sessions{0, kMaxCountedSessions};
+    type.Field("profileEXP", &Self::profileEXP, Support::TQXMLBounds{0, SnowboardConst::MAX_EXP});
     type.Field("profileLanguage", &Self::profileLanguage);
     type.Field("playerName", &Self::playerName);
     type.Field("playerEmail", &Self::playerEmail);
-    type.Field("careerPoints", &Self::careerPoints);
+    type.Field("careerPoints", &Self::careerPoints, Support::TQXMLBounds{0, SnowboardConst::MAX_CAREER_POINTS});
     type.Field("hasDoneContentUpdate", &Self::hasDoneContentUpdate);
     type.Field("hasDoneTutorialTask1", &Self::hasDoneTutorialTask1);
     type.Field("hasDoneTutorialTask2", &Self::hasDoneTutorialTask2);
@@ -66,13 +73,14 @@ void SnowboardPlayerProfile::Describe(TypeBuilder<SnowboardPlayerProfile>& type)
     type.Field("unlockedAchievements", &Self::unlockedAchievements);
     type.Field("quickplayProgress", &Self::quickplayProgress);
     type.Field("quickplayCompleted", &Self::quickplayCompleted);
-    type.Field("quickplayEventsCompleted", &Self::quickplayEventsCompleted);
+    type.Field("quickplayEventsCompleted", &Self::quickplayEventsCompleted,
+               Support::TQXMLBounds{0, std::numeric_limits<int>::max() / 2});
     type.Field("quickplayEventsCompletedReviewShown", &Self::quickplayEventsCompletedReviewShown);
     type.Field("hasTwitterPosted", &Self::hasTwitterPosted);
-    type.Field("completedFreestyleSessions", &Self::completedFreestyleSessions);
-    type.Field("completedBigairSessions", &Self::completedBigairSessions);
-    type.Field("completedHalfpipeSessions", &Self::completedHalfpipeSessions);
-    type.Field("completedMultiplayerSessions", &Self::completedMultiplayerSessions);
+    type.Field("completedFreestyleSessions", &Self::completedFreestyleSessions, sessions);
+    type.Field("completedBigairSessions", &Self::completedBigairSessions, sessions);
+    type.Field("completedHalfpipeSessions", &Self::completedHalfpipeSessions, sessions);
+    type.Field("completedMultiplayerSessions", &Self::completedMultiplayerSessions, sessions);
 
     // The document holds these flags a second time. On reading, the later element wins.
     type.Field("HasDoneContentUpdate", &Self::hasDoneContentUpdate);

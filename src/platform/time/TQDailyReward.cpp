@@ -1,5 +1,7 @@
 #include "platform/time/TQDailyReward.h"
 
+#include <limits>
+
 #include "engine/core/Preferences.h"
 #include "platform/TQPlugins.h"
 
@@ -54,7 +56,11 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
 }
 
 int TQDailyReward::GetConsecutiveConsumeDays() const {
-    return GetTimeSpanSinceLastConsume().count() == 1 ? Preferences::GetInt(kStreakKey) + 1 : 0;
+    if (GetTimeSpanSinceLastConsume().count() != 1)
+        return 0;
+    // A streak that a file left at the top stays there, where one more would overflow.
+    const int streak = Preferences::GetInt(kStreakKey);
+    return streak < std::numeric_limits<int>::max() ? streak + 1 : streak;
 }
 
 std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {

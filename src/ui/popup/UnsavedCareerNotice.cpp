@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fmt/core.h>
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
@@ -22,6 +24,7 @@ namespace {
 struct Notice {
     std::string title;
     std::string body;
+    std::string cause; ///< the same in every language, so that what was read is not told again in another
 };
 
 /// In the player's language for the common causes; the system's own words, which are English, for the rest. A few
@@ -51,24 +54,67 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
     return Localization::Text(reading && !known->whenReading.empty() ? known->whenReading : known->key);
 }
 
-std::optional<Notice> WhatToTell() {
+/// A key as a file edited by hand may hold it, shortened, and with no control character that could break the lines.
+std::string Shown(const std::string& part) {
+    constexpr std::size_t kLongest = 64;
+    std::u32string letters = DecodeUtf8(part);
+    if (letters.size() > kLongest)
+        letters.replace(kLongest - 1, std::u32string::npos, U"…");
+    std::ranges::replace_if(
+        letters, [](char32_t letter) { return letter < U' ' || letter == U'\x7F'; }, U'\uFFFD');
+    return EncodeUtf8(letters);
+}
+
+/// Names a few of the parts, and counts the rest.
+std::string FewOf(const std::vector<std::string>& parts) {
+    constexpr std::size_t kShown = 5;
+    std::vector<std::string> shown;
+    for (std::size_t index = 0; index < std::min(parts.size(), kShown); ++index)
+        shown.push_back(Shown(parts[index]));
+    if (parts.size() <= kShown)
+        return Join(shown, ", ");
+    return Substitute(Localization::Text("popup_career_set_aside_more"),
+                      {Join(shown, ", "), std::to_string(parts.size() - kShown)});
+}
+
+/// Every cause there is now, in the order they are told.
+std::vector<Notice> WhatToTell() {
+    std::vector<Notice> notices;
     if (Preferences::IsHeldElsewhere())
-        return Notice{Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text")};
+        notices.push_back(
+            {Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text"), "open"});
     // Nothing will be saved over a career that was not read, so there is no failed save to try again.
     if (const std::string& cause = Preferences::ReadFailure(); !cause.empty())
-        return Notice{
-            Localization::Text("popup_career_unreadable_title"),
-            Substitute(Localization::Text("popup_career_unreadable_text"),
-                       {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)})};
+        notices.push_back(
+            {Localization::Text("popup_career_unreadable_title"),
+             Substitute(Localization::Text("popup_career_unreadable_text"),
+                        {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)}),
+             "unreadable " + cause});
     // Saves go on failing while that career is there, and it may be one that the player wants: they can only restart.
-    if (Preferences::SaveFailureCode() == EEXIST)
-        return Notice{Localization::Text("popup_career_appeared_title"),
-                      Substitute(Localization::Text("popup_career_appeared_text"), {Files::DataFolder()})};
-    if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
-        return Notice{Localization::Text("popup_save_failed_title"),
-                      Substitute(Localization::Text("popup_save_failed_text"),
-                                 {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)})};
-    return std::nullopt;
+    else if (Preferences::SaveFailureCode() == EEXIST)
+        notices.push_back({Localization::Text("popup_career_appeared_title"),
+                           Substitute(Localization::Text("popup_career_appeared_text"), {Files::DataFolder()}),
+                           "appeared"});
+    else if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
+        notices.push_back(
+            {Localization::Text("popup_save_failed_title"),
+             Substitute(Localization::Text("popup_save_failed_text"),
+                        {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)}),
+             "save " + cause});
+    const std::string& copy = Preferences::SetAsideCopy();
+    const std::vector<std::string>& parts = Preferences::SetAsideParts();
+    if (!copy.empty() && parts.empty()) {
+        notices.push_back({Localization::Text("popup_career_damaged_title"),
+                           Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy}),
+                           "damaged " + copy});
+    } else if (!parts.empty()) {
+        // Where no copy could be made, nothing is saved over the career, which so still holds what was set aside.
+        const std::string& kept = copy.empty() ? Preferences::FilePath() : copy;
+        notices.push_back({Localization::Text("popup_career_set_aside_title"),
+                           Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), kept}),
+                           fmt::format("set aside {} {}", parts.size(), kept)});
+    }
+    return notices;
 }
 
 /// A run, a match or a replay: the game saves on the way in, and a notice there would cover the controls.
@@ -90,21 +136,33 @@ void UnsavedCareerNotice::OnCreate() {
 }
 
 void UnsavedCareerNotice::Tick() {
-    const std::optional<Notice> notice = WhatToTell();
-    if (!notice)
-        m_told.clear();
-    if (!notice || notice->body == m_told || !PopUpController::Exists() || PopUpController::IsShowing())
+    const std::vector<Notice> notices = WhatToTell();
+    // A cause that has gone is told again should it come back.
+    std::erase_if(m_told, [&](const std::string& told) {
+        return std::ranges::find(notices, told, &Notice::cause) == notices.end();
+    });
+    const auto untold = std::ranges::find_if(notices, [this](const Notice& notice) { return !IsTold(notice.cause); });
+    if (untold == notices.end() || !PopUpController::Exists() || PopUpController::IsShowing())
         return;
     // A screen that keeps pointers away, such as one that must be answered first, would leave this one unanswerable.
     if (Gui::SpriteInput().IsBlocked() || IsInSession())
         return;
-    m_shown = notice->body;
-    PopUpController::Require().ShowSmallInfoPopup(notice->body, notice->title, this, "OnDismissed");
+    m_shown = untold->cause;
+    PopUpController::Require().ShowSmallInfoPopup(untold->body, untold->title, this, "OnDismissed");
     m_onScreen = true;
 }
 
+bool UnsavedCareerNotice::HasUntold() const {
+    return m_onScreen ||
+           std::ranges::any_of(WhatToTell(), [this](const Notice& notice) { return !IsTold(notice.cause); });
+}
+
+bool UnsavedCareerNotice::IsTold(const std::string& cause) const {
+    return std::ranges::find(m_told, cause) != m_told.end();
+}
+
 void UnsavedCareerNotice::OnDismissed() {
-    m_told = m_shown;
+    m_told.push_back(m_shown);
     m_onScreen = false;
 }
 

@@ -4,12 +4,12 @@
 
 namespace TQ_SnowboardGame::UI {
 
-/// Tells the player when what they do is not being saved: the career is open in another game, could not be read, has
-/// appeared since the start where there was none, or a save failed. Each cause is told once, until saving works again;
-/// a failed save is tried again at the next one all the same. It waits until the popup screen is free and can be
-/// answered, so that no other popup's answer is lost, and until no run, match or replay is under way, and tells again
-/// when the notice was put aside unread: by another popup, or by a scene load, whose screen may have to be answered
-/// first. It lasts for the whole run.
+/// Tells the player when what they do is not being saved, or not all of the career was: the career is open in another
+/// game, could not be read, or has appeared since the start where there was none, or a save failed; or something of it
+/// was set aside. Each cause is told in turn, and once, until it has gone; a failed save is tried again at the next one
+/// all the same. It waits until the popup screen is free and can be answered, so that no other popup's answer is lost,
+/// and until no run, match or replay is under way, and tells again when the notice was put aside unread: by another
+/// popup, or by a scene load, whose screen may have to be answered first. It lasts for the whole run.
 class UnsavedCareerNotice : public Component {
 public:
     static void Describe(TypeBuilder<UnsavedCareerNotice>& type);
@@ -18,12 +18,16 @@ public:
     void Tick() override;
     void OnLevelLoaded() override;
 
+    /// True while a cause is on screen or still to be told.
+    bool HasUntold() const;
+
 private:
     void OnDismissed();
+    bool IsTold(const std::string& cause) const;
 
-    std::string m_shown;     ///< what is on screen, or was last
-    std::string m_told;      ///< what the player has read
-    bool m_onScreen = false; ///< until it is answered or another popup takes its place
+    std::string m_shown;             ///< the cause on screen, or the last one
+    std::vector<std::string> m_told; ///< the causes that the player has read, of those there are
+    bool m_onScreen = false;         ///< until it is answered or another popup takes its place
 };
 
 } // namespace TQ_SnowboardGame::UI

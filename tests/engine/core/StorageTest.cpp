@@ -166,6 +166,8 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
         Preferences::SetInt("fresh", 1);
         EXPECT_TRUE(Preferences::Save());
         EXPECT_EQ(Files::Read(PreferencesFile() + suffix), damage);
+        EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + suffix);
+        EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
     }
 }
@@ -305,19 +307,236 @@ TEST_F(Storage, ASaveThroughALinkReplacesWhatItLinksTo) {
     }
 }
 
-TEST_F(Storage, AWholeNumberBeyondTheRangeOfAnIntCostsOnlyItself) {
-    ASSERT_TRUE(
-        Files::WriteAtomically(PreferencesFile(), R"({"above": 3000000000, "below": -3000000000, "career": 1})"));
+TEST_F(Storage, EachKindOfValueIsReadByItsOwnGetterAndAnyOtherSetsItAsideAlone) {
+    struct Case {
+        const char* stored;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+        std::optional<std::string> asText;
+    };
+    const Case cases[] = {
+        {"-7", -7, {}, {}},
+        {"2147483647", 2147483647, {}, {}},
+        {"0.5", {}, 0.5f, {}},
+        {"2.0", {}, 2.0f, {}},
+        {"-1e38", {}, -1e38f, {}},
+        {"1e-60", {}, 0.0f, {}},
+        {"99999999999999999999", {}, 1e20f, {}},
+        {"\"7\"", {}, {}, "7"},
+        {"\"NaN\"", {}, {}, "NaN"},
+        // What the career does not hold: other kinds, and numbers beyond an int or a float.
+        {"true", {}, {}, {}},
+        {"false", {}, {}, {}},
+        {"null", {}, {}, {}},
+        {"[1, 2]", {}, {}, {}},
+        {"{\"a\": 1}", {}, {}, {}},
+        {"3000000000", {}, {}, {}},
+        {"-3000000000", {}, {}, {}},
+        {"1e39", {}, {}, {}},
+        {"-1e39", {}, {}, {}},
+    };
+    enum class Getter { Int, Float, Text };
+    for (const auto& [stored, asInt, asFloat, asText] : cases) {
+        for (const Getter getter : {Getter::Int, Getter::Float, Getter::Text}) {
+            const std::string career = fmt::format(R"({{"career": 1, "value": {}, "zzz": "z"}})", stored);
+            ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+            Preferences::Load();
+            bool isHeld = false;
+            switch (getter) {
+            case Getter::Int:
+                EXPECT_EQ(Preferences::GetInt("value", 11), asInt.value_or(11)) << stored;
+                isHeld = asInt.has_value();
+                break;
+            case Getter::Float:
+                EXPECT_EQ(Preferences::GetFloat("value", 11.0f), asFloat.value_or(11.0f)) << stored;
+                isHeld = asFloat.has_value();
+                break;
+            case Getter::Text:
+                EXPECT_EQ(Preferences::GetString("value", "11"), asText.value_or("11")) << stored;
+                isHeld = asText.has_value();
+            }
+            EXPECT_EQ(Preferences::GetInt("career"), 1) << stored;
+            EXPECT_EQ(Preferences::GetString("zzz"), "z") << stored;
+            EXPECT_EQ(Preferences::SetAsideParts(),
+                      isHeld ? std::vector<std::string>{} : std::vector<std::string>{"value"})
+                << stored << " read as getter " << static_cast<int>(getter);
+            EXPECT_EQ(Preferences::Has("value"), isHeld) << stored;
+
+            Preferences::SetInt("career", 2);
+            ASSERT_TRUE(Preferences::Save());
+            EXPECT_THAT(Files::Read(PreferencesFile()), testing::Optional(HasSubstr("\"career\": 2")));
+            EXPECT_EQ(Files::Read(PreferencesFile())->find("\"value\"") != std::string::npos, isHeld) << stored;
+            if (!isHeld) {
+                EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup");
+                EXPECT_EQ(Files::Read(PreferencesFile() + ".backup"), career);
+            }
+            EXPECT_TRUE(TakeErrors().empty());
+            fs::remove(PreferencesFile() + ".backup");
+        }
+    }
+}
+
+TEST_F(Storage, ANumberThatTheParserRefusesCostsOnlyItsKey) {
+    // JSON sets no bound on numbers, and an editor may leave one misspelt. Neither a text nor a comment that holds one
+    // is a number.
+    const std::string career =
+        "{\"career\": 1, \"big\": 1e400, \"low\": -2E+999, \"in\": [1, 1e400], \"tiny\": 1e-400,\n"
+        "\"text\": \"1e400 \\\" 1e400\", // 1e400 \"\n"
+        "/* 1e400 \" */ \"lead\": 010, \"last\": 1e400}";
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
-    EXPECT_EQ(Preferences::GetInt("above", 7), 7);
-    EXPECT_EQ(Preferences::GetFloat("below", 7.0f), 7.0f);
-    EXPECT_TRUE(WasLogged("above is 3000000000"));
-
+    EXPECT_EQ(Preferences::GetFloat("tiny", 7.0f), 0.0f);
+    EXPECT_EQ(Preferences::GetString("text"), "1e400 \" 1e400");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("big", "low", "in", "lead", "last"));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
     Preferences::SetInt("career", 2);
     ASSERT_TRUE(Preferences::Save());
     EXPECT_EQ(Files::Read(PreferencesFile()),
-              "{\n  \"above\": 3000000000,\n  \"below\": -3000000000,\n  \"career\": 2\n}");
+              "{\n  \"career\": 2,\n  \"text\": \"1e400 \\\" 1e400\",\n  \"tiny\": 0.0\n}");
+
+    // What is damaged otherwise is still set aside whole.
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 1, "big": 1e400, "cut)"));
+    Preferences::Load();
+    EXPECT_FALSE(Preferences::Has("career"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(Storage, WhatAnEditorMayLeaveInATextOrTooDeepCostsOnlyItsKey) {
+    // Control characters as they are, bytes of another encoding, and values nested beyond what is read.
+    const std::string deep = std::string(101, '[') + std::string(101, ']');
+    const std::string deeper = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::string career = fmt::format("{{\"career\": 1, \"raw\": \"a\tb\nc{}d\", \"name\": \"Zo\xEB\", "
+                                           "\"n\xEBme\": 2, \"deep\": {}, \"deeper\": {{\"x\": {}}}, \"last\": 3}}",
+                                           '\0', deep, deeper);
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_EQ(Preferences::GetString("raw"), std::string("a\tb\nc\0d", 7));
+    EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
+    EXPECT_EQ(Preferences::GetInt("n\uFFFDme"), 2);
+    EXPECT_EQ(Preferences::GetInt("last"), 3);
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("name", "n\uFFFDme", "deep", "deeper"));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Load();
+    EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());
+    EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Storage, ACopyOfWhatWasReadIsMadeOnlyOnce) {
+    // As when a game ends before it saves, or a second game reads what the first one has already copied.
+    const std::string career = R"({"career": 1, "odd": true})";
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    Preferences::Load();
+    Preferences::Load();
+    {
+        OtherGame first(1);
+        ASSERT_TRUE(first.Holds());
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+        Preferences::Load(true);
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup");
+    EXPECT_FALSE(fs::exists(PreferencesFile() + ".backup2"));
+
+    // Another reading is kept beside it.
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 2, "odd": true})"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup2");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".backup"), career);
+}
+
+TEST_F(Storage, ACopyOfWhatWasReadGoesThroughNoLinkFoundUnderItsName) {
+    const std::string career = R"({"career": 1, "odd": true})";
+    const std::string elsewhere = TempFolder() + "/elsewhere";
+    // One leads nowhere, where a write through it would make a file; one leads to the career, which reads the same.
+    for (const std::string& leadsTo : {elsewhere, PreferencesFile()}) {
+        fs::remove_all(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+        fs::create_symlink(leadsTo, PreferencesFile() + ".backup");
+        for (const bool holdFolder : {false, true}) {
+            Preferences::Load(holdFolder);
+            EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup2") << leadsTo;
+            EXPECT_EQ(Files::Read(PreferencesFile() + ".backup2"), career);
+        }
+        EXPECT_FALSE(fs::exists(elsewhere));
+        EXPECT_TRUE(fs::is_symlink(PreferencesFile() + ".backup"));
+    }
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Storage, AGameShutOutOfTheFolderWritesNoCopy) {
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 1, "odd": true})"));
+    Preferences::Load(true);
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("odd"));
+    EXPECT_EQ(Preferences::SetAsideCopy(), "");
+    EXPECT_FALSE(fs::exists(PreferencesFile() + ".backup"));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Files::Read(PreferencesFile()), R"({"career": 1, "odd": true})");
+}
+
+TEST_F(Storage, OfAKeyGivenTwiceTheLaterValueIsReadAndTheEarlierSetAside) {
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"a": 1, "b": true, "a": 2, "b": "later"})"));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("a"), 2);
+    EXPECT_EQ(Preferences::GetString("b"), "later");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("a", "b"));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), R"({"a": 1, "b": true, "a": 2, "b": "later"})");
+}
+
+TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplaced) {
+    for (const char* suffix : {".backup", ".backup2"}) {
+        const std::string career = fmt::format(R"({{"career": 1, "from": "{}", "odd": true}})", suffix);
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+        Preferences::Load();
+        EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + suffix);
+        Preferences::SetInt("career", 2);
+        ASSERT_TRUE(Preferences::Save());
+        EXPECT_EQ(Files::Read(PreferencesFile() + suffix), career);
+    }
+    // A reader of a value that uses only part of it sets the rest aside the same way.
+    Preferences::Load();
+    EXPECT_EQ(Preferences::SetAsideCopy(), "");
+    Preferences::NoteSetAside("from/part", "could not be used");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("from/part"));
+    EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup3");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".backup3"), Files::Read(PreferencesFile()));
+
+    // What is read as another type after a save was saved as it was read, and so is in the copy.
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 1, "counter": "7"})"));
+    Preferences::Load();
+    Preferences::SetInt("career", 2);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::GetInt("counter", -1), -1);
+    EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(R"("counter": "7")")));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Storage, WhatCannotBeKeptIsNotSetAsideByTheNextSave) {
+    const std::string career = fmt::format(R"({{"career": 1, "long": [{}1]}})", std::string(1 << 17, ' '));
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit nearlyFull{1 << 16, before.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    Preferences::Load();
+    setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    Preferences::SetInt("career", 2);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailureCode(), EFBIG);
+    EXPECT_EQ(Files::Read(PreferencesFile()), career);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
+                                          HasSubstr("nothing was saved")));
+
+    Preferences::Load();
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
 }
 
 TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
