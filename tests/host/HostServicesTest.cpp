@@ -26,14 +26,25 @@ protected:
     }
 };
 
-TEST_F(HostServicesTest, TheClockNeverRunsBackwardsEvenAcrossARestart) {
-    Time::SetUtc(2e9);
+// It stands while the device's clock is set back by up to a day, also across a restart; further back, the time that
+// it stood at is taken as one that a wrong clock told.
+TEST_F(HostServicesTest, TheClockRunsBackwardsOnlyWhenItWasFarAhead) {
+    constexpr double kLatest = 2e9;
+    constexpr double kDay = 24 * 60 * 60;
+    Time::SetUtc(kLatest);
     const DateTime latest = TrustedClock::Now();
     Restart();
-    Time::SetUtc(1e9);
-    EXPECT_EQ(TrustedClock::Now(), latest);
-    Time::SetUtc(2e9 + 60);
+    for (const double back : {1.0, kDay / 2, kDay}) {
+        Time::SetUtc(kLatest - back);
+        EXPECT_EQ(TrustedClock::Now(), latest) << back << " s back";
+    }
+    Time::SetUtc(kLatest + 60);
     EXPECT_EQ(TrustedClock::Now(), latest + std::chrono::minutes(1));
+
+    for (const double believed : {kLatest - kDay - 60, kLatest - kDay - 30, kLatest - 1e9}) {
+        Time::SetUtc(believed);
+        EXPECT_EQ(TrustedClock::Now(), DateTime::FromUtc(believed));
+    }
 }
 
 TEST_F(HostServicesTest, OnlyAddressesAreOpenedAndMailFieldsCannotAddOthers) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PlatformTest.h"
 #include "engine/core/Preferences.h"
 #include "host/HostFaults.h"
@@ -8,14 +10,23 @@ using namespace TQPlugin;
 
 namespace {
 
+constexpr double kMidJuneNoon = 1907755200.0;
+constexpr double kHour = 3600.0;
+constexpr double kDay = 24 * kHour;
+
 class TimeTest : public PlatformTest {
 protected:
     TimeTest() {
-        constexpr double kMidJuneNoon = 1907755200.0;
         Time::SetUtc(kMidJuneNoon);
         Boot();
     }
 };
+
+TQDailyReward::eConsumeResult ConsumeAt(double utc) {
+    Time::SetUtc(utc);
+    int streak = 0;
+    return TQPlugins::Instance()->DailyReward()->ConsumeReward(streak);
+}
 
 TEST_F(TimeTest, TheDailyRewardCountsAStreakOfConsecutiveDays) {
     using enum TQDailyReward::eConsumeResult;
@@ -51,6 +62,71 @@ TEST_F(TimeTest, AStreakThatAFileLeftAtTheTopStaysThere) {
     TQTime::SetDebugTimeDeltaHours(48.0f);
     ASSERT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
     EXPECT_EQ(streak, std::numeric_limits<int>::max());
+}
+
+/// A clock that was far ahead for a while, however it came to be, the day after a reward was collected.
+struct WrongClock {
+    const char* name;
+    std::function<void()> happen;
+    int daysToWait; ///< once the clock is right again: 1 when the wrong clock paid a reward meanwhile
+};
+
+void PrintTo(const WrongClock& clock, std::ostream* out) {
+    *out << clock.name;
+}
+
+class WrongClockTest : public TimeTest, public testing::WithParamInterface<WrongClock> {};
+
+// Once the clock is right again, the next reward comes when it would have, or a day later if the wrong clock paid one.
+TEST_P(WrongClockTest, CostsTheRewardADayAtMost) {
+    using enum TQDailyReward::eConsumeResult;
+    ConsumeAt(kMidJuneNoon - 2 * kDay);
+    ASSERT_EQ(ConsumeAt(kMidJuneNoon - kDay), Consumed);
+    GetParam().happen();
+    Restart();
+    Boot();
+
+    const double comesBack = kMidJuneNoon + GetParam().daysToWait * kDay;
+    for (const double early : {0.0, 6 * kHour, 11 * kHour}) {
+        if (kMidJuneNoon + early < comesBack) {
+            EXPECT_NE(ConsumeAt(kMidJuneNoon + early), Consumed) << early / kHour << " h after the clock was right";
+        }
+    }
+    EXPECT_EQ(ConsumeAt(comesBack), Consumed);
+    EXPECT_EQ(ConsumeAt(comesBack + kHour), NotConsumed);
+}
+
+constexpr double kIn2100 = 4102488000.0;
+
+INSTANTIATE_TEST_SUITE_P(Time, WrongClockTest,
+                         testing::Values(WrongClock{"AStartIn2100", [] { ConsumeAt(kIn2100); }, 1},
+                                         WrongClock{"AStartIn2038", [] { ConsumeAt(2147400000.0); }, 1},
+                                         WrongClock{"TheFirstStartIn2100",
+                                                    [] {
+                                                        TQPlugins::Instance()->DailyReward()->Reset();
+                                                        ConsumeAt(kIn2100);
+                                                        ConsumeAt(kIn2100 + kDay);
+                                                    },
+                                                    1},
+                                         WrongClock{"AStoredTrustedTimeOfTheYear10000",
+                                                    [] { Preferences::SetString("Host.LatestUtc", "253402387200"); },
+                                                    0}),
+                         [](const testing::TestParamInfo<WrongClock>& info) { return std::string(info.param.name); });
+
+// However far and however often it goes back, and then right again, nothing more is paid until the next day.
+TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
+    using enum TQDailyReward::eConsumeResult;
+    constexpr double kCollected = kMidJuneNoon + kDay;
+    ConsumeAt(kMidJuneNoon);
+    ASSERT_EQ(ConsumeAt(kCollected), Consumed);
+    for (const double back : {kHour, 23 * kHour, kDay, 3 * kDay, 400 * kDay, 2 * kDay, 30 * kDay}) {
+        EXPECT_NE(ConsumeAt(kCollected - back), Consumed) << back / kHour << " h back";
+        EXPECT_NE(ConsumeAt(kCollected + kHour), Consumed) << back / kHour << " h back, then right";
+    }
+    int streak = -1;
+    Time::SetUtc(kCollected + kDay);
+    EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), Consumed);
+    EXPECT_EQ(streak, 1);
 }
 
 TEST_F(TimeTest, ABrokenClockGivesAndStoresNothing) {

@@ -1,6 +1,6 @@
 #include "host/device/TrustedClock.h"
 
-#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Preferences.h"
@@ -18,9 +18,11 @@ DateTime TrustedClock::Now() {
     if (HostFaults::Happens(HostFault::ClockBroken))
         throw std::runtime_error("the trusted clock does not answer");
 
-    const std::int64_t latest = ParseLong(Preferences::GetString(kLatestUtcKey)).value_or(0);
-    const std::int64_t now = std::max(latest, static_cast<std::int64_t>(Time::Utc()));
-    if (now > latest)
-        Preferences::SetString(kLatestUtcKey, std::to_string(now));
-    return DateTime::FromUtc(static_cast<double>(now));
+    const auto device = static_cast<std::int64_t>(Time::Utc());
+    const std::optional<std::int64_t> latest = ParseLong(Preferences::GetString(kLatestUtcKey));
+    if (latest && *latest > device && *latest - kLongestSetBackSeconds <= device)
+        return DateTime::FromUtc(static_cast<double>(*latest));
+    if (latest != device)
+        Preferences::SetString(kLatestUtcKey, std::to_string(device));
+    return DateTime::FromUtc(static_cast<double>(device));
 }

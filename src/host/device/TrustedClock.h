@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/DateTime.h"
 
-/// A clock that never runs backwards: it remembers the latest time that it has told, also across restarts, and stands
-/// there for as long as the device's clock is behind it.
+/// A clock that the player cannot set back by a little: it remembers the latest time that it has told, also across
+/// restarts, and stands there while the device's clock is behind it by up to a day. A device clock further behind is
+/// believed, and the latest time taken as one that a wrong clock told: so a clock that was once far ahead, or a stored
+/// time far in the future, costs a day at most.
 namespace TrustedClock {
+
+/// How far the device's clock may go back before it is believed.
+inline constexpr std::int64_t kLongestSetBackSeconds = 24 * 60 * 60;
 
 /// Throws std::runtime_error when the clock cannot be read.
 DateTime Now();

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view kInitialDateKey = "INITIAL_DATE";
 constexpr std::string_view kLastConsumeDateKey = "LAST_CONSUME_DATE";
+/// The day on which the last collection was found far in the future. It counts in that one's place until the next.
+constexpr std::string_view kFoundAheadDateKey = "LAST_CONSUME_FOUND_AHEAD_DATE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 
 const TQTime* Clock() {
@@ -18,6 +20,13 @@ const TQTime* Clock() {
 
 DateTime Today() {
     return Clock() ? Clock()->GetCurrentDate() : TQTime::INVALID_TIME;
+}
+
+/// A stored day later than this after today was given by a clock that was wrong, since today's is right.
+constexpr std::chrono::days kMostDaysAheadBelieved{1};
+
+bool IsFarAhead(DateTime stored, DateTime today) {
+    return stored != TQTime::INVALID_TIME && today != TQTime::INVALID_TIME && stored - today > kMostDaysAheadBelieved;
 }
 
 } // namespace
@@ -34,7 +43,8 @@ bool TQDailyReward::IsPastInitialDate() const {
     return IsImplemented() && HasInitialDate() && Today() > GetInitialDate();
 }
 
-bool TQDailyReward::IsRewardAvailable() const {
+bool TQDailyReward::IsRewardAvailable() {
+    SetAsideDatesFarAhead();
     return IsPastInitialDate() && (!HasPreviousConsumeDate() || GetTimeSpanSinceLastConsume().count() >= 1);
 }
 
@@ -42,16 +52,15 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
     oConsumedConsecutiveDays = 0;
     if (IsImplemented())
         SaveInitialDate();
-    if (!IsPastInitialDate())
-        return eConsumeResult::NotConsumed;
-    if (GetTimeSpanSinceLastConsume().count() < 0)
-        return eConsumeResult::BackFromTheFuture;
-    if (!IsRewardAvailable())
-        return eConsumeResult::NotConsumed;
+    if (!IsRewardAvailable()) {
+        const bool isBack = IsPastInitialDate() && GetLastConsumeDate() > Today();
+        return isBack ? eConsumeResult::BackFromTheFuture : eConsumeResult::NotConsumed;
+    }
 
     oConsumedConsecutiveDays = GetConsecutiveConsumeDays();
     Preferences::SetInt(kStreakKey, oConsumedConsecutiveDays);
     SaveConsumeDate();
+    DeleteDateTime(kFoundAheadDateKey);
     return eConsumeResult::Consumed;
 }
 
@@ -66,7 +75,28 @@ int TQDailyReward::GetConsecutiveConsumeDays() const {
 std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {
     if (!HasPreviousConsumeDate() || !IsValidCurrentDate())
         return {};
-    return std::chrono::duration_cast<std::chrono::days>(Today() - GetLastConsumeDate());
+    return std::chrono::duration_cast<std::chrono::days>(Today() - CountedLastConsumeDate());
+}
+
+DateTime TQDailyReward::CountedLastConsumeDate() const {
+    const DateTime today = Today();
+    const DateTime last = GetLastConsumeDate();
+    if (!IsFarAhead(last, today))
+        return last;
+    const DateTime foundAhead = LoadDateTime(kFoundAheadDateKey);
+    return foundAhead != TQTime::INVALID_TIME && !IsFarAhead(foundAhead, today) ? foundAhead : today;
+}
+
+void TQDailyReward::SetAsideDatesFarAhead() {
+    const DateTime today = Today();
+    if (IsFarAhead(GetInitialDate(), today))
+        SaveDateTime(kInitialDateKey, today);
+    // Once the clock is near the last collection again, that one counts, however far back the clock went meanwhile.
+    const DateTime foundAhead = LoadDateTime(kFoundAheadDateKey);
+    if (!IsFarAhead(GetLastConsumeDate(), today))
+        DeleteDateTime(kFoundAheadDateKey);
+    else if (const DateTime counted = CountedLastConsumeDate(); counted != foundAhead)
+        SaveDateTime(kFoundAheadDateKey, counted);
 }
 
 bool TQDailyReward::IsValidCurrentDate() const {
@@ -94,6 +124,7 @@ void TQDailyReward::SaveConsumeDate() {
 void TQDailyReward::Reset() {
     DeleteDateTime(kInitialDateKey);
     DeleteDateTime(kLastConsumeDateKey);
+    DeleteDateTime(kFoundAheadDateKey);
     ClearConsecutiveConsumeCount();
 }
 

@@ -5,6 +5,10 @@
 namespace TQPlugin {
 
 /// The calendar of the daily reward, kept in the preferences. It knows nothing of the reward itself.
+///
+/// A stored day more than a day after today was given by a clock that was wrong, since today's is right: a first day
+/// is moved to today, and a last collection counts as made today, so that the next reward comes tomorrow. That
+/// collection is still kept, so a clock that is set back far and then forward again pays nothing more that day.
 class TQDailyReward : public TQPluginBase {
 public:
     enum class eConsumeResult { NotConsumed, Consumed, BackFromTheFuture };
@@ -24,13 +28,14 @@ public:
     bool IsImplemented() const override;
     std::vector<const Type*> GetDependencies() const override { return {&TypeOf<TQTime>()}; }
 
-    bool IsRewardAvailable() const;
+    /// May set aside the stored days that lie far ahead of today.
+    bool IsRewardAvailable();
     /// The first call only starts the calendar; there is something to collect from the next day on.
     /// `oConsumedConsecutiveDays` is the streak: 0 for a first collection or one after a gap.
     eConsumeResult ConsumeReward(int& oConsumedConsecutiveDays);
     /// The streak that collecting today would reach.
     int GetConsecutiveConsumeDays() const;
-    /// Negative when the last collection lies in the future; zero when there was none, or today is unknown.
+    /// Negative when the last collection lies in the near future; zero when there was none, or today is unknown.
     std::chrono::days GetTimeSpanSinceLastConsume() const;
 
     bool IsValidCurrentDate() const;
@@ -46,6 +51,9 @@ public:
 
 private:
     bool IsPastInitialDate() const;
+    /// The last collection, or the day in whose place it counts.
+    DateTime CountedLastConsumeDate() const;
+    void SetAsideDatesFarAhead();
 };
 
 } // namespace TQPlugin
