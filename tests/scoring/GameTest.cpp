@@ -244,6 +244,7 @@ public:
     using GameTest::Game;
     using GameTest::RunFor;
     using GameTest::State;
+    using GameTest::World;
 
     Handle<SnowboardPlayerState> player;
     Handle<SnowboardPawn> rider;
@@ -294,6 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
                               [](DepartureTest& test) {
                                   test.Game().GameTimeOver();
                                   EXPECT_TRUE(test.State().GameOver);
+                              }},
+                    Departure{"AMatchWatchesForSilenceWithoutTheState", false,
+                              [](DepartureTest& test) {
+                                  test.World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Server));
+                                  // As on a guest, whose flags the host sets: nothing else forgets the state first.
+                                  test.State().MatchInProgress = false;
+                                  test.State().GameStartUnlock = true;
+                                  test.RunFor(0.2f);
                               }},
                     Departure{"AMatchEndsWithoutTheState", false,
                               [](DepartureTest& test) {

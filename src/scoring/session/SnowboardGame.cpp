@@ -125,13 +125,15 @@ bool SnowboardGame::IsOpponentGone(const TQGameState& state) const {
 
 float SnowboardGame::LastNewsOfOpponents() const {
     // In the run every rider's state comes four times a second, even unchanged (see TQPlayerState), so heartbeats are
-    // not news: a peer that has stopped playing could send them alone for ever. Nor is anything else, when the peer
-    // never said who its rider is.
+    // not news: a peer that has stopped playing could send them alone for ever. Every record about the rider is, its
+    // movement as much as its state. Nothing is, when the peer never said who its rider is.
+    GameState()->ForgetDepartedPlayers();
     float news = Time::Now();
     bool hasOpponent = false;
     for (const TQPlayerState* player : GameState()->PlayerStates) {
         if (player->PlayerInfo->IsRemote()) {
-            news = std::min(news, player->LastReceivedTime());
+            const TQPawn* pawn = player->Controller ? player->Controller->Pawn() : nullptr;
+            news = std::min(news, std::max(player->LastReceivedTime(), pawn ? pawn->LastReceivedTime() : 0.0f));
             hasOpponent = true;
         }
     }

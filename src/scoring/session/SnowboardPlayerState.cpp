@@ -43,6 +43,14 @@ SnowboardPlayerProfile* SnowboardPlayerState::Profile() const {
     return PlayerInfo ? dynamic_cast<SnowboardPlayerProfile*>(PlayerInfo->SavedProfile()) : nullptr;
 }
 
+void SnowboardPlayerState::OnCreate() {
+    TQPlayerState::OnCreate();
+    // What no run can score is not believed, by any reader of it: a run starts at 0 and its tricks stop at the top.
+    OnReplicationDataUpdated.Subscribe(this, [this](float, const Table&) {
+        Score = Clamp(Score, std::int64_t{0}, SnowboardConst::MAX_SESSION_POINTS);
+    });
+}
+
 void SnowboardPlayerState::OnBegin() {
     SetNetAuthority(AuthorityOf(PlayerInfo.get()));
 

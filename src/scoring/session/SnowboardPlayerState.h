@@ -16,7 +16,7 @@ namespace TQ_SnowboardGame {
 class SnowboardScoringTrick;
 
 /// One rider's score and tricks in one game. Only a local, live rider scores from tricks; the score of any other
-/// arrives by replication.
+/// arrives by replication, and is taken as the nearest score that a run can make.
 class SnowboardPlayerState : public TQPlayerState {
 public:
     using TrickList = std::vector<std::shared_ptr<const SnowboardScoringTrick>>;
@@ -26,6 +26,7 @@ public:
     /// Null when there is no controller, or it has no such state.
     static SnowboardPlayerState* Of(const TQController* controller);
 
+    void OnCreate() override;
     void OnBegin() override;
     void OnDrawDebug() override;
     std::shared_ptr<TQPlayerResults> CreatePlayerResults() const override;

@@ -2,11 +2,14 @@
 #include "app/Types.h"
 #include "customisation/lobby/MatchServer.h"
 #include "customisation/lobby/MultiPlayerUIHandler.h"
+#include "engine/core/Localization.h"
 #include "engine/net/match/MatchClient.h"
+#include "framework/players/TQController.h"
 #include "framework/players/TQPlayerState.h"
 #include "framework/session/TQGameState.h"
 #include "framework/table/TQHashSerialization.h"
 #include "framework/table/TQNetworkSerialization.h"
+#include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/SnowboardPlayerInfo.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
@@ -346,6 +349,7 @@ enum class HostInTheRun {
     FallsSilent,
     OnlyItsGame,
     OnlyItsRider,
+    OnlyItsRidersMovement,
     NoEnd,
     ItsRiderUnderAnotherId,
     ExitsWithoutAnEnd, ///< says that the game is exiting, and goes on riding
@@ -399,6 +403,11 @@ protected:
         if (saysAll || host == OnlyItsGame)
             SayGame({{"TimeRemaining", SnowboardGame::Active()->TimeLimit() * 60.0f - inRun},
                      {"GameExiting", host == ExitsWithoutAnEnd}});
+        if (host == OnlyItsRidersMovement) {
+            TQPawn& rider = *OpponentState().Controller->Pawn();
+            SayRecord(rider.GetUpdateCommand(), {{"replicatedPosition", rider.GetTransform().Position()}});
+            m_riderSaidAt = Time::Now();
+        }
         if (saysAll || host == OnlyItsRider) {
             SayRecord(RiderLabel(host == ItsRiderUnderAnotherId ? "MALLORY-2" : "MALLORY-1"),
                       {{"Score", RoundToInt(inRun) * 100}});
@@ -416,7 +425,7 @@ protected:
     float GivenUpAt() const {
         using enum HostInTheRun;
         const HostInTheRun host = Host();
-        if (host == OnlyItsRider || host == NoEnd || host == ExitsWithoutAnEnd)
+        if (host == OnlyItsRider || host == OnlyItsRidersMovement || host == NoEnd || host == ExitsWithoutAnEnd)
             return m_runBegan + SnowboardGame::Active()->TimeLimit() * 60.0f + SnowboardGame::kSecondsPastTimeLimit;
         return m_riderSaidAt + kSilenceLimit;
     }
@@ -463,22 +472,21 @@ TEST_P(HostInTheRunTest, IsLeftAsALostConnection) {
 }
 
 std::string NameOfHost(const testing::TestParamInfo<RunCase>& info) {
-    constexpr const char* kNames[] = {
-        "FallsSilent",       "OnlyItsGame",  "OnlyItsRider", "NoEnd", "ItsRiderUnderAnotherId",
-        "ExitsWithoutAnEnd", "WithoutARider"};
+    constexpr const char* kNames[] = {"FallsSilent",           "OnlyItsGame",  "OnlyItsRider",
+                                      "OnlyItsRidersMovement", "NoEnd",        "ItsRiderUnderAnotherId",
+                                      "ExitsWithoutAnEnd",     "WithoutARider"};
     return fmt::format("{}On{}", kNames[static_cast<int>(info.param.host)], info.param.track);
 }
 
 // Each mode that a match can use has a time limit of its own.
-INSTANTIATE_TEST_SUITE_P(Hosts, HostInTheRunTest,
-                         testing::Values(RunCase{HostInTheRun::FallsSilent}, RunCase{HostInTheRun::OnlyItsGame},
-                                         RunCase{HostInTheRun::OnlyItsRider}, RunCase{HostInTheRun::NoEnd},
-                                         RunCase{HostInTheRun::NoEnd, "Level1"},
-                                         RunCase{HostInTheRun::NoEnd, "BigAir1"},
-                                         RunCase{HostInTheRun::ItsRiderUnderAnotherId},
-                                         RunCase{HostInTheRun::ExitsWithoutAnEnd},
-                                         RunCase{HostInTheRun::WithoutARider}),
-                         NameOfHost);
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, HostInTheRunTest,
+    testing::Values(RunCase{HostInTheRun::FallsSilent}, RunCase{HostInTheRun::OnlyItsGame},
+                    RunCase{HostInTheRun::OnlyItsRider}, RunCase{HostInTheRun::OnlyItsRidersMovement},
+                    RunCase{HostInTheRun::NoEnd}, RunCase{HostInTheRun::NoEnd, "Level1"},
+                    RunCase{HostInTheRun::NoEnd, "BigAir1"}, RunCase{HostInTheRun::ItsRiderUnderAnotherId},
+                    RunCase{HostInTheRun::ExitsWithoutAnEnd}, RunCase{HostInTheRun::WithoutARider}),
+    NameOfHost);
 
 /// A host that falls silent in the run, for what the player does meanwhile.
 class SilentHostTest : public HostInTheRunTest {
@@ -540,6 +548,37 @@ TEST_P(SilentHostTest, AfterTheEndTheGameGoesOnToItsResultsWhateverTheHostSays) 
     }
     EXPECT_EQ(Scenes::Current(), "session_results");
     EXPECT_FALSE(SnowboardPlayerResults::Local(World().previousGameResults.get())->hasDisconnectedFromMultiplayerGame);
+}
+
+// What no run can score is not believed: it is shown in the run and on the results, and compared, as the nearest score
+// that a run can make.
+TEST_P(SilentHostTest, AnOpponentsScoreIsTakenAsOneThatARunCanMake) {
+    constexpr std::int64_t kTop = SnowboardConst::MAX_SESSION_POINTS;
+    constexpr std::int64_t kLowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kHighest = std::numeric_limits<std::int64_t>::max();
+    // Each is taken as something else than the one before, so that the test can tell when it has come.
+    const std::pair<std::int64_t, std::int64_t> claims[] = {
+        {12'345, 12'345}, {kHighest, kTop}, {kLowest, 0}, {kTop + 1, kTop}, {-1'000'000, 0}};
+    for (const auto& [said, taken] : claims) {
+        const std::int64_t before = OpponentState().Score;
+        SayRecord(RiderLabel("MALLORY-1"), {{"Score", said}});
+        Await([&] { return OpponentState().Score != before; });
+        RunFor(0.1f);
+        EXPECT_EQ(OpponentState().Score, taken) << said;
+        EXPECT_THAT(Texts(), Contains(Localization::Grouped(taken))) << said;
+    }
+
+    OwnState().Score = 0;
+    SayGame({{"GameOver", true}});
+    for (int beat = 0; beat < 30 && Scenes::Current() != "session_results"; ++beat) {
+        const int heard = m_heartbeatsHeard;
+        Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
+        Await([&] { return m_heartbeatsHeard > heard; });
+        RunFor(2.0f);
+    }
+    ASSERT_EQ(Scenes::Current(), "session_results");
+    RunFor(1.0f);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"0 PTS", "A DRAW"}));
 }
 
 /// What the opponent says of its rider once the level is loading.
