@@ -1,5 +1,6 @@
 #include "host/device/TrustedClock.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr std::string_view kLatestUtcKey = "Host.LatestUtc";
+/// How far the device's clock may go back before it is believed.
+constexpr std::int64_t kLongestSetBackSeconds = 24 * 60 * 60;
 
 } // namespace
 

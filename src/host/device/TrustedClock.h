@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "common/DateTime.h"
 
 /// A clock that the player cannot set back by a little: it remembers the latest time that it has told, also across
@@ -9,9 +7,6 @@
 /// believed, and the latest time taken as one that a wrong clock told: so a clock that was once far ahead, or a stored
 /// time far in the future, costs a day at most.
 namespace TrustedClock {
-
-/// How far the device's clock may go back before it is believed.
-inline constexpr std::int64_t kLongestSetBackSeconds = 24 * 60 * 60;
 
 /// Throws std::runtime_error when the clock cannot be read.
 DateTime Now();
