@@ -35,7 +35,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int hour, int minute, int second) {
-    const bool inRange = IsWithin(year, 1, 9999) && IsWithin(month, 1, 12) && IsWithin(day, 1, 31) &&
+    const bool inRange = IsWithin(year, 1, kLastYear) && IsWithin(month, 1, 12) && IsWithin(day, 1, 31) &&
                          IsWithin(hour, 0, 23) && IsWithin(minute, 0, 59) && IsWithin(second, 0, 59);
     const chrono::year_month_day date = chrono::year(year) / month / day;
     if (!inRange || !date.ok())

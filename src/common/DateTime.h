@@ -11,9 +11,10 @@
 class DateTime {
 public:
     using Span = std::chrono::seconds;
+    static constexpr int kLastYear = 9999;
 
     constexpr DateTime() = default;
-    /// Throws std::out_of_range unless the parts name a moment of the years 1 to 9999.
+    /// Throws std::out_of_range unless the parts name a moment of the years 1 to kLastYear.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     /// The same, but gives nothing instead.
     static std::optional<DateTime> FromParts(int year, int month, int day, int hour = 0, int minute = 0,

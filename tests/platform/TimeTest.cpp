@@ -1,9 +1,11 @@
+#include <ctime>
 #include <functional>
 
 #include "PlatformTest.h"
 #include "engine/core/Preferences.h"
 #include "host/HostFaults.h"
 #include "platform/time/TQDailyReward.h"
+#include "support/Environment.h"
 
 using namespace testing;
 using namespace TQPlugin;
@@ -93,7 +95,7 @@ TEST_P(WrongClockTest, CostsTheRewardADayAtMost) {
         }
     }
     EXPECT_EQ(ConsumeAt(comesBack), Consumed);
-    EXPECT_EQ(ConsumeAt(comesBack + kHour), NotConsumed);
+    EXPECT_NE(ConsumeAt(comesBack + kHour), Consumed);
 }
 
 constexpr double kIn2100 = 4102488000.0;
@@ -127,6 +129,58 @@ TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
     Time::SetUtc(kCollected + kDay);
     EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), Consumed);
     EXPECT_EQ(streak, 1);
+}
+
+// A clock at a year that the calendar cannot store, before or after, pays nothing, and stores nothing.
+TEST_F(TimeTest, AClockPastTheCalendarsYearsPaysNothing) {
+    using enum TQDailyReward::eConsumeResult;
+    ConsumeAt(kMidJuneNoon);
+    constexpr double kYear10000 = 253402300800.0;
+    for (const double beyond : {kYear10000, kYear10000 + kDay, kYear10000 + 2 * kDay, -1e10})
+        EXPECT_NE(ConsumeAt(beyond), Consumed) << beyond;
+    EXPECT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
+}
+
+// Each reward is paid once, whichever way the clock goes meanwhile: a clock that is set back far is believed, and may
+// pay while it walks forward, but never for a day already paid once the clock is right again.
+TEST_F(TimeTest, WalkingASetBackClockForwardPaysNoDayTwice) {
+    using enum TQDailyReward::eConsumeResult;
+    constexpr double kCollected = kMidJuneNoon + kDay;
+    ConsumeAt(kMidJuneNoon);
+    ASSERT_EQ(ConsumeAt(kCollected), Consumed);
+    for (const double back : {10 * kDay, 3 * kDay}) {
+        for (double day = kCollected - back; day < kCollected - 2 * kDay; day += kDay)
+            ConsumeAt(day);
+        for (const double near : {kCollected - kDay, kCollected, kCollected + kHour})
+            EXPECT_NE(ConsumeAt(near), Consumed) << (near - kCollected) / kHour << " h after, from " << back / kDay;
+    }
+    EXPECT_EQ(ConsumeAt(kCollected + kDay), Consumed);
+}
+
+// Moving between the zones furthest apart changes the day by two at most, and is no wrong clock.
+TEST_F(TimeTest, ChangingTheTimeZonePaysNoDayTwice) {
+    using enum TQDailyReward::eConsumeResult;
+    struct ZoneReread {
+        ~ZoneReread() { tzset(); }
+    } reread; // once the environment below is put back
+    ChangedEnvironment environment;
+    const auto zone = [&](const char* name) {
+        environment.Set("TZ", name);
+        tzset();
+    };
+    zone("EAST-14");
+    constexpr double kPastMidnightInTheEast = kMidJuneNoon + 2 * kDay - 1.5 * kHour; // 00:30 there
+    ConsumeAt(kPastMidnightInTheEast - kDay);
+    ASSERT_EQ(ConsumeAt(kPastMidnightInTheEast), Consumed);
+    for (const double later : {0.0, 2 * kHour, 12 * kHour, 23 * kHour}) {
+        for (const char* name : {"WEST+12", "EAST-14", "WEST+12"}) {
+            zone(name);
+            EXPECT_NE(ConsumeAt(kPastMidnightInTheEast + later), Consumed)
+                << name << ", " << later / kHour << " h later";
+        }
+    }
+    zone("EAST-14");
+    EXPECT_EQ(ConsumeAt(kPastMidnightInTheEast + kDay), Consumed);
 }
 
 TEST_F(TimeTest, ABrokenClockGivesAndStoresNothing) {

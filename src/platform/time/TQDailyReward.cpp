@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kInitialDateKey = "INITIAL_DATE";
 constexpr std::string_view kLastConsumeDateKey = "LAST_CONSUME_DATE";
-/// The day on which the last collection was found far in the future. It counts in that one's place until the next.
+/// While the last collection lies far in the future: the day on which that was found, or the latest collection since.
+/// It counts in that one's place.
 constexpr std::string_view kFoundAheadDateKey = "LAST_CONSUME_FOUND_AHEAD_DATE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 
@@ -59,8 +60,11 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
 
     oConsumedConsecutiveDays = GetConsecutiveConsumeDays();
     Preferences::SetInt(kStreakKey, oConsumedConsecutiveDays);
-    SaveConsumeDate();
-    DeleteDateTime(kFoundAheadDateKey);
+    // One made while the last lies far ahead stands in its place, and leaves it: that day is not paid again.
+    if (IsFarAhead(GetLastConsumeDate(), Today()))
+        SaveDateTime(kFoundAheadDateKey, Today());
+    else
+        SaveConsumeDate();
     return eConsumeResult::Consumed;
 }
 

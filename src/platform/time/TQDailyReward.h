@@ -8,7 +8,8 @@ namespace TQPlugin {
 ///
 /// A stored day more than a day after today was given by a clock that was wrong, since today's is right: a first day
 /// is moved to today, and a last collection counts as made today, so that the next reward comes tomorrow. That
-/// collection is still kept, so a clock that is set back far and then forward again pays nothing more that day.
+/// collection is still kept, and what is collected meanwhile counts in its place without replacing it: once the clock
+/// is near it again, the day it names is not paid twice.
 class TQDailyReward : public TQPluginBase {
 public:
     enum class eConsumeResult { NotConsumed, Consumed, BackFromTheFuture };

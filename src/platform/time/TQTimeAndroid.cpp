@@ -20,8 +20,9 @@ void TQTimeAndroid::OnCreate() {
 }
 
 DateTime TQTimeAndroid::GetCurrentDateWithTime() const {
+    // A date past the last year could not be stored, and would pay as if nothing had been collected.
     const DateTime now = SafeNow();
-    return now.Year() < kFirstPlausibleYear ? INVALID_TIME : now;
+    return now.Year() < kFirstPlausibleYear || now.Year() > DateTime::kLastYear ? INVALID_TIME : now;
 }
 
 DateTime TQTimeAndroid::SafeNow() {
