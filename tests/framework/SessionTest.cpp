@@ -332,8 +332,8 @@ public:
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("game state is missing")));
     }
 
-    static TQPlayerState& Guest() { return *State().PlayerStates.back(); }
-    static void DestroyFirstPlayerState() { State().PlayerStates.front()->GetObject().DestroyNow(); }
+    static TQPlayerState& Guest() { return *State().Players().back(); }
+    static void DestroyFirstPlayerState() { State().Players().front()->GetObject().DestroyNow(); }
 };
 
 // Each logs what is missing, or goes past it, and changes nothing else: no scene load, no pending game, no stray pawn.
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr},
         MissingPart{"SettingUpAPlayerPastADestroyedState", &MissingPartTest::StartWalking,
                     [](MissingPartTest& test) {
-                        test.Game().GameState()->PlayerStates.front()->GetObject().DestroyNow();
+                        test.Game().GameState()->Players().front()->GetObject().DestroyNow();
                         test.Game().SetupPlayer(std::make_shared<TQPlayerInfo>("Guest", false, true, false, nullptr));
                         EXPECT_EQ(test.Game().Controllers().size(), 2u);
                     },
@@ -422,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](MissingPartTest& test) {
                         TQGame& game = test.Game();
                         TQGameState& state = test.State();
-                        state.PlayerStates.front()->isLoadedIntoGame = true;
-                        state.PlayerStates.front()->isReadyToPlay = true;
+                        state.Players().front()->isLoadedIntoGame = true;
+                        state.Players().front()->isReadyToPlay = true;
                         test.World().setActiveGame(nullptr);
                         test.RunFor(0.5f);
                         EXPECT_FALSE(state.AllPlayersReady);

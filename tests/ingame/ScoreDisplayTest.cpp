@@ -1,5 +1,6 @@
 #include "HUDFixture.h"
 #include "engine/core/Localization.h"
+#include "gamedata/SnowboardConst.h"
 #include "ingame/score/PointsRoller.h"
 #include "ingame/score/SnowboardScoringMessageManager.h"
 #include "ingame/score/TrickNames.h"
@@ -99,6 +100,13 @@ TEST_F(ScoreDisplayTest, OnlyTheFirstFourSnowflakesPay) {
         RunFor(4.0f);
         EXPECT_EQ(Total(), Localization::Grouped(score));
     }
+}
+
+// A run's score stops at the top, whatever adds to it: the opponent takes nothing above it.
+TEST_F(ScoreDisplayTest, ASnowflakeAtTheTopLeavesTheScoreThere) {
+    Player().Score = SnowboardConst::MAX_SESSION_POINTS - 1;
+    SnowboardPickupSnowflake::OnSnowflakePickedUp.Raise();
+    EXPECT_EQ(Player().Score, SnowboardConst::MAX_SESSION_POINTS);
 }
 
 TEST_F(ScoreDisplayTest, AFlipBorrowsTheLabelFromTheGrab) {

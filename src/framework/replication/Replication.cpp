@@ -55,6 +55,7 @@ void Replication::ApplyReplicationData(const Table& table, float travelTime) {
     if (!IsSimulatedProxy())
         return;
     m_replayChannel.Apply(table);
+    TakeInPeerValues();
     m_lastReceivedTime = Time::Now();
     OnReplicationDataUpdated.Raise(travelTime, table);
 }

@@ -40,6 +40,10 @@ protected:
         : m_self(self), m_loggedSends(loggedSends) {}
     ~Replication() = default;
 
+    /// On a proxy, once a record is written into the fields and before anyone hears of it: the one place to take what
+    /// the peer said as a value that it can have.
+    virtual void TakeInPeerValues() {}
+
     template <class Behaviour>
     static void DescribeRates(TypeBuilder<Behaviour>& type) {
         type.Field("netUpdateRate", &Replication::m_netUpdateRate);

@@ -33,10 +33,8 @@ void TQGame::SetupPlayers() {
 }
 
 void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
-    const auto isThisPlayer = [&](const Handle<TQPlayerState>& state) {
-        return state && state->PlayerInfo == playerInfo;
-    };
-    if (std::ranges::any_of(m_gameState->PlayerStates, isThisPlayer))
+    const auto isThisPlayer = [&](const TQPlayerState* state) { return state->PlayerInfo == playerInfo; };
+    if (std::ranges::any_of(m_gameState->Players(), isThisPlayer))
         return;
 
     playerInfo->SetIsReplay(m_isReplay);
@@ -54,7 +52,7 @@ void TQGame::SetupPlayer(const std::shared_ptr<TQPlayerInfo>& playerInfo) {
     TQPlayerState& state = Instantiate(*m_playerStatePrefab);
     state.PlayerInfo = playerInfo;
     state.Controller = &controller;
-    m_gameState->PlayerStates.emplace_back(&state);
+    m_gameState->AddPlayer(state);
 
     if (playerInfo->IsLocalHuman())
         SetupLocalHuman(controller, *playerInfo);

@@ -14,10 +14,8 @@ TQGameResults::TQGameResults(const TQGameState* gameState) {
     if (!game)
         return;
 
-    for (const Handle<TQPlayerState>& player : gameState->PlayerStates) {
-        if (player)
-            playerStateList.push_back(player->CreatePlayerResults());
-    }
+    for (const TQPlayerState* player : gameState->Players())
+        playerStateList.push_back(player->CreatePlayerResults());
     isMultiplayerGame = world->HasNetworkConnected();
     isPrivateMatch = isMultiplayerGame && world->MultiplayerInterface()->IsPrivate();
     gameMode = game->GameMode();

@@ -39,19 +39,24 @@ void TQGameState::OnDeactivate() {
 
 void TQGameState::Tick() {
     TickTimers();
-    ForgetDepartedPlayers();
     if (!IsOwner())
         return;
 
-    if (DecideToSkipIntro(PlayerStates))
+    const std::vector<TQPlayerState*> players = Players();
+    if (DecideToSkipIntro(players))
         ScheduleIntroSkip();
     TQGame* game = WorldInfo()->ActiveGame();
-    if (game && DecideToCountDown(PlayerStates))
+    if (game && DecideToCountDown(players))
         game->BeginStartCountdownGameTimer(StartCountdownTimer);
 }
 
-void TQGameState::ForgetDepartedPlayers() {
-    std::erase_if(PlayerStates, [](const Handle<TQPlayerState>& player) { return !player; });
+std::vector<TQPlayerState*> TQGameState::Players() const {
+    std::vector<TQPlayerState*> players;
+    for (const Handle<TQPlayerState>& player : m_players) {
+        if (player)
+            players.push_back(player.Get());
+    }
+    return players;
 }
 
 void TQGameState::ScheduleIntroSkip() {
@@ -59,8 +64,7 @@ void TQGameState::ScheduleIntroSkip() {
 }
 
 void TQGameState::SkipCinematicAllPlayers() {
-    ForgetDepartedPlayers();
-    for (const Handle<TQPlayerState>& player : PlayerStates) {
+    for (TQPlayerState* player : Players()) {
         if (TQHUD* hud = HudOf(*player)) {
             hud->SkipCinematic();
             player->DisableFieldsAlwaysSend();
@@ -69,8 +73,7 @@ void TQGameState::SkipCinematicAllPlayers() {
 }
 
 void TQGameState::UnlockAllInput() {
-    ForgetDepartedPlayers();
-    for (const Handle<TQPlayerState>& player : PlayerStates) {
+    for (const TQPlayerState* player : Players()) {
         if (player->Controller)
             player->Controller->UnlockInput();
     }
@@ -82,7 +85,6 @@ void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updated
     if (!game || !WorldInfo()->IsConnectedClient())
         return;
 
-    ForgetDepartedPlayers();
     if (news.countdownBegan)
         game->BeginStartCountdownGameTimer(StartCountdownTimer);
     if (news.startUnlocked)
@@ -96,7 +98,7 @@ void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updated
 }
 
 void TQGameState::StopUnfinishedLocalPlayers() {
-    for (const Handle<TQPlayerState>& player : PlayerStates) {
+    for (TQPlayerState* player : Players()) {
         if (player->hasFinished || player->hasCompletedTrack || player->PlayerInfo->IsRemote())
             continue;
         if (TQHUD* hud = HudOf(*player))

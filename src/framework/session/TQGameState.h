@@ -22,14 +22,15 @@ public:
     virtual void OnPawnReplicationUpdate(float travelTime, const Table& updatedVars);
     void SkipCinematicAllPlayers();
     void UnlockAllInput();
-    /// Drops the player states that are gone. What walks the list begins with it.
-    void ForgetDepartedPlayers();
-
-    std::vector<Handle<TQPlayerState>> PlayerStates;
+    /// The player states that are still there, in the order in which they joined: one that has gone is never seen.
+    std::vector<TQPlayerState*> Players() const;
+    void AddPlayer(TQPlayerState& player) { m_players.emplace_back(&player); }
 
 private:
     void ScheduleIntroSkip();
     void StopUnfinishedLocalPlayers();
+
+    std::vector<Handle<TQPlayerState>> m_players;
 };
 
 } // namespace TQ_GameplayFramework

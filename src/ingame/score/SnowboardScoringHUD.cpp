@@ -13,6 +13,7 @@
 #include "riding/controllers/SnowboardPlayerController.h"
 #include "scoring/pickups/SnowboardPickupSnowflake.h"
 #include "scoring/session/SnowboardGame.h"
+#include "scoring/session/SnowboardPlayerState.h"
 #include "scoring/tricks/ScoringTable.h"
 #include "scoring/tricks/SnowboardScoringComponent.h"
 
@@ -160,8 +161,8 @@ void SnowboardScoringHUD::UpdateForcedMessage(const TQGameState& state) {
 }
 
 void SnowboardScoringHUD::UpdateOpponent(const TQGameState& state) {
-    for (const TQPlayerState* player : state.PlayerStates) {
-        if (player && player->PlayerInfo->IsRemote()) {
+    for (const TQPlayerState* player : state.Players()) {
+        if (player->PlayerInfo->IsRemote()) {
             m_opponentNameText->SetText(player->PlayerInfo->GetName());
             m_opponentScoreText->SetText(Localization::Grouped(player->Score));
         }
@@ -229,10 +230,11 @@ void SnowboardScoringHUD::OnTrickReset() {
 }
 
 void SnowboardScoringHUD::OnSnowflakePickedUp() {
-    if (!m_playerController)
+    SnowboardPlayerState* player = SnowboardPlayerState::Of(m_playerController.Get());
+    if (!player)
         return;
     const std::int64_t worth = SnowflakeWorth(++snowflakePickupCount);
-    m_playerController->PlayerState()->Score += worth;
+    player->AddPoints(worth);
     RollIn(worth);
     Announce("ingame_msg_snowflake", eMessageType::pickup, worth);
 }

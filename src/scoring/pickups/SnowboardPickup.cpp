@@ -89,7 +89,8 @@ void SnowboardPickup::OnVolumeEnter(Collider& other) {
     if (m_isPickedUp || !game || !pawn)
         return;
     SnowboardPlayerState* player = SnowboardPlayerState::Of(pawn->Controller());
-    if (!player || player != game->GameState()->PlayerStates.front().Get())
+    const std::vector<TQPlayerState*> players = game->GameState()->Players();
+    if (!player || players.empty() || player != players.front())
         return;
 
     Hide();

@@ -127,10 +127,9 @@ float SnowboardGame::LastNewsOfOpponents() const {
     // In the run every rider's state comes four times a second, even unchanged (see TQPlayerState), so heartbeats are
     // not news: a peer that has stopped playing could send them alone for ever. Every record about the rider is, its
     // movement as much as its state. Nothing is, when the peer never said who its rider is.
-    GameState()->ForgetDepartedPlayers();
     float news = Time::Now();
     bool hasOpponent = false;
-    for (const TQPlayerState* player : GameState()->PlayerStates) {
+    for (const TQPlayerState* player : GameState()->Players()) {
         if (player->PlayerInfo->IsRemote()) {
             const TQPawn* pawn = player->Controller ? player->Controller->Pawn() : nullptr;
             news = std::min(news, std::max(player->LastReceivedTime(), pawn ? pawn->LastReceivedTime() : 0.0f));
@@ -173,14 +172,12 @@ void SnowboardGame::PawnReachedFinish(const TQPawn& pawn) {
 }
 
 bool SnowboardGame::CheckForGameWin() {
-    GameState()->ForgetDepartedPlayers();
-    return std::ranges::all_of(GameState()->PlayerStates, [](const auto& player) { return player->hasFinished; });
+    return std::ranges::all_of(GameState()->Players(), [](const auto* player) { return player->hasFinished; });
 }
 
 std::vector<TQPlayerState*> SnowboardGame::UnfinishedLocalPlayers() const {
-    GameState()->ForgetDepartedPlayers();
     std::vector<TQPlayerState*> players;
-    for (TQPlayerState* player : GameState()->PlayerStates) {
+    for (TQPlayerState* player : GameState()->Players()) {
         if (player->PlayerInfo->IsLocal() && !player->hasFinished && !player->hasCompletedTrack)
             players.push_back(player);
     }
@@ -236,8 +233,7 @@ void SnowboardGame::SingleplayerWinAnimationCheck() const {
 }
 
 void SnowboardGame::MultiplayerWinAnimationCheck() const {
-    GameState()->ForgetDepartedPlayers();
-    const auto& players = GameState()->PlayerStates;
+    const std::vector<TQPlayerState*> players = GameState()->Players();
     std::vector<MatchStanding> standings;
     for (const TQPlayerState* player : players)
         standings.push_back({player->Score, player->hasCompletedTrack});

@@ -43,12 +43,9 @@ SnowboardPlayerProfile* SnowboardPlayerState::Profile() const {
     return PlayerInfo ? dynamic_cast<SnowboardPlayerProfile*>(PlayerInfo->SavedProfile()) : nullptr;
 }
 
-void SnowboardPlayerState::OnCreate() {
-    TQPlayerState::OnCreate();
-    // What no run can score is not believed, by any reader of it: a run starts at 0 and its tricks stop at the top.
-    OnReplicationDataUpdated.Subscribe(this, [this](float, const Table&) {
-        Score = Clamp(Score, std::int64_t{0}, SnowboardConst::MAX_SESSION_POINTS);
-    });
+void SnowboardPlayerState::TakeInPeerValues() {
+    // What no run can score is not believed: a run starts at 0 and its tricks stop at the top.
+    Score = Clamp(Score, std::int64_t{0}, SnowboardConst::MAX_SESSION_POINTS);
 }
 
 void SnowboardPlayerState::OnBegin() {
@@ -79,8 +76,12 @@ void SnowboardPlayerState::OnPawnUnposess(TQPawn& pawn) {
     }
 }
 
+void SnowboardPlayerState::AddPoints(std::int64_t points) {
+    Score = std::min(Score + points, SnowboardConst::MAX_SESSION_POINTS);
+}
+
 void SnowboardPlayerState::OnTrickPreConsumed(const SnowboardScoringTrick& trick) {
-    Score = std::min(Score + trick.GetPoints(), SnowboardConst::MAX_SESSION_POINTS);
+    AddPoints(trick.GetPoints());
     m_arConsumedTricks.push_back(trick.shared_from_this());
 }
 

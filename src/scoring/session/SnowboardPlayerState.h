@@ -26,13 +26,14 @@ public:
     /// Null when there is no controller, or it has no such state.
     static SnowboardPlayerState* Of(const TQController* controller);
 
-    void OnCreate() override;
     void OnBegin() override;
     void OnDrawDebug() override;
     std::shared_ptr<TQPlayerResults> CreatePlayerResults() const override;
 
     /// Null for a remote rider.
     SnowboardPlayerProfile* Profile() const;
+    /// For a local rider: the score stops at the top that a run can make.
+    void AddPoints(std::int64_t points);
 
     /// The share of its points that a trick loses for starting near where recent ones landed.
     float GetDistancePenalty(Vector3 trickStartPosition) const;
@@ -48,6 +49,7 @@ public:
     std::vector<std::string> unlockedAchievements;
 
 private:
+    void TakeInPeerValues() override;
     void OnPawnPosess(TQPawn& pawn);
     void OnPawnUnposess(TQPawn& pawn);
     void OnTrickPreConsumed(const SnowboardScoringTrick& trick);

@@ -223,9 +223,9 @@ protected:
     }
 
     static TQPlayerState& OpponentState() {
-        return **std::ranges::find_if(GameState().PlayerStates, [](const Handle<TQPlayerState>& player) {
-            return player->PlayerInfo->IsRemote();
-        });
+        const std::vector<TQPlayerState*> players = GameState().Players();
+        return **std::ranges::find_if(players,
+                                      [](const TQPlayerState* player) { return player->PlayerInfo->IsRemote(); });
     }
 
     MatchClient m_peer;
@@ -431,9 +431,9 @@ protected:
     }
 
     static TQPlayerState& OwnState() {
-        return **std::ranges::find_if(GameState().PlayerStates, [](const Handle<TQPlayerState>& player) {
-            return !player->PlayerInfo->IsRemote();
-        });
+        const std::vector<TQPlayerState*> players = GameState().Players();
+        return **std::ranges::find_if(players,
+                                      [](const TQPlayerState* player) { return !player->PlayerInfo->IsRemote(); });
     }
 
     /// The score, and the bonus for the track if the rider got to its end meanwhile.
