@@ -146,6 +146,57 @@ TEST_F(ScreenTest, TheHighlightSkipsHiddenItemsSurvivesAPopupAndYieldsToATouch) 
     EXPECT_EQ(m_screen->Item("C")->GetComponent<GuiButton>()->State(), GuiControlState::Normal);
 }
 
+TEST_F(ScreenTest, WhatIsHeldWhenAPopupOpensDoesNothingToItUntilLetGo) {
+    WakePad();
+    const struct {
+        Key key;
+        PadButton button;
+    } held[] = {{Key::Space, PadButton::Count},
+                {Key::Escape, PadButton::Count},
+                {Key::None, PadButton::A},
+                {Key::None, PadButton::B}};
+    const auto hold = [this](const auto& input, bool down) {
+        if (input.key != Key::None)
+            InputFeed::SetKey(input.key, down);
+        else
+            InputFeed::SetButton(input.button, down);
+        Step(2);
+    };
+    for (const auto& input : held) {
+        hold(input, true);
+        m_screen->Ask();
+        hold(input, false);
+        EXPECT_TRUE(PopUpController::IsShowing()) << static_cast<int>(input.key);
+        hold(input, true);
+        hold(input, false);
+        EXPECT_FALSE(PopUpController::IsShowing()) << static_cast<int>(input.key);
+    }
+    EXPECT_THAT(TakeCalls(), ElementsAre("second", "second", "second", "second"));
+
+    // Steering that wavers across the navigation threshold without coming back to rest, and a jump held meanwhile.
+    InputFeed::SetAxis(PadAxis::LeftX, 0.8f);
+    InputFeed::SetButton(PadButton::A, true);
+    Step(2);
+    m_screen->Ask();
+    for (const float x : {0.4f, 0.8f, 0.4f, 0.9f}) {
+        InputFeed::SetAxis(PadAxis::LeftX, x);
+        Step(2);
+    }
+    InputFeed::SetButton(PadButton::A, false);
+    Step(2);
+    EXPECT_TRUE(PopUpController::IsShowing());
+    // A press that begins now answers, though the stick is still held.
+    Press({Key::Return});
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+    m_screen->Ask();
+    InputFeed::SetAxis(PadAxis::LeftX, 0.0f);
+    Step(2);
+    InputFeed::SetAxis(PadAxis::LeftX, 0.8f);
+    Step(2);
+    Press({Key::Return});
+    EXPECT_THAT(TakeCalls(), ElementsAre("first"));
+}
+
 TEST_F(ScreenTest, AnAutomaticContextTakesTheNearestItemThatLiesThatWay) {
     m_screen->m_autoNavMap[""].Navigations = {m_screen->Item("BTN_BACK"), m_screen->Item("BTN_CONTINUE"),
                                               m_screen->Item("A"), m_screen->Item("C")};

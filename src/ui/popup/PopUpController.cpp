@@ -93,10 +93,15 @@ void PopUpController::OnEnableImpl() {
     TQInput_Old* input = TQInput_Old::Instance();
     if (!input)
         return;
-    input->BindNavigateEvent(this, &PopUpController::MoveHighlight);
+    input->BindNavigateEvent(this, &PopUpController::OnChangeNavigation);
     input->BindOkEvent(this, &PopUpController::OnItemSelect);
     input->BindCancelEvent(this, &PopUpController::OnControllerBack);
     input->BindDeviceBackEvent(this, &PopUpController::OnControllerBack);
+}
+
+void PopUpController::Tick() {
+    UpdateKeyboard();
+    m_heldAtOpen.Update();
 }
 
 void PopUpController::Initialize() {
@@ -184,6 +189,7 @@ void PopUpController::Prepare(Text panel, PopupType kind, Callbacks callbacks) {
     prefabGO->GetTransform().SetLocalScale({std::max(minWidthRatio, SnowboardConst::DELTA_RATIO), 1.0f, 1.0f});
     prefabGO->SetActive(true);
     isActive = true;
+    m_heldAtOpen.Start();
 }
 
 void PopUpController::Open(eActiveButton buttons, float highlightDelay) {
@@ -254,15 +260,25 @@ void PopUpController::OnGamePadOpen() {
         UIController::OnGamePadOpen();
 }
 
+// A confirm or back from what was held when the popup opened is taken and does nothing, so that no screen below
+// acts on it either.
+
+void PopUpController::OnChangeNavigation(eInputNavigation direction, eInputEvent& evt) {
+    if (!m_heldAtOpen.IsHeld(direction))
+        MoveHighlight(direction, evt);
+}
+
 void PopUpController::OnItemSelect(eInputEvent& evt) {
     if (!isActive)
         return;
-    ConfirmHighlight(evt);
+    if (!m_heldAtOpen.IsHeldRelease())
+        ConfirmHighlight(evt);
     evt.isDirty = true;
 }
 
 void PopUpController::OnControllerBack(eInputEvent& evt) {
-    if (!isActive || std::exchange(evt.isDirty, true) || !CanTakePadInput() || m_hideClose)
+    if (!isActive || std::exchange(evt.isDirty, true) || m_heldAtOpen.IsHeldRelease() || !CanTakePadInput() ||
+        m_hideClose)
         return;
     switch (m_currentButton) {
     case eActiveButton::SmallConfirm: OnSmallCancel(); break;

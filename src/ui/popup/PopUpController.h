@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/TextEntry.h"
+#include "ui/navigation/HeldInputFilter.h"
 #include "ui/screens/UIController.h"
 
 class GuiButton;
@@ -35,7 +36,7 @@ public:
 
     void OnCreate() override;
     void OnBegin() override {}
-    void Tick() override { UpdateKeyboard(); }
+    void Tick() override;
 
     bool IsPopupActive() const { return isActive; }
     /// The name of the panel that is shown; empty when none is.
@@ -120,6 +121,7 @@ private:
     void OnCancel();
     void Answer(Name method, const std::any& argument = {});
 
+    void OnChangeNavigation(eInputNavigation direction, eInputEvent& evt);
     void OnItemSelect(eInputEvent& evt);
     void OnControllerBack(eInputEvent& evt);
 
@@ -141,6 +143,7 @@ private:
     Handle<SceneObject> m_panel;
     Callbacks m_callbacks;
     TaskId m_delayedHighlight;
+    HeldInputFilter m_heldAtOpen;
 
     TextEntry keyboard;
     std::string* m_typedInto = nullptr; ///< one of the texts below, while the keyboard is open
