@@ -93,7 +93,7 @@ void PopUpController::OnEnableImpl() {
     TQInput_Old* input = TQInput_Old::Instance();
     if (!input)
         return;
-    input->BindNavigateEvent(this, &PopUpController::OnChangeNavigation);
+    input->BindNavigateEvent(this, &PopUpController::MoveHighlight);
     input->BindOkEvent(this, &PopUpController::OnItemSelect);
     input->BindCancelEvent(this, &PopUpController::OnControllerBack);
     input->BindDeviceBackEvent(this, &PopUpController::OnControllerBack);
@@ -262,17 +262,10 @@ void PopUpController::OnGamePadOpen() {
 
 // A confirm or back from what was held when the popup opened is taken and does nothing, so that no screen below
 // acts on it either.
-
-void PopUpController::OnChangeNavigation(eInputNavigation direction, eInputEvent& evt) {
-    if (!m_heldAtOpen.IsHeld(direction))
-        MoveHighlight(direction, evt);
-}
-
 void PopUpController::OnItemSelect(eInputEvent& evt) {
     if (!isActive)
         return;
-    if (!m_heldAtOpen.IsHeldRelease())
-        ConfirmHighlight(evt);
+    ConfirmHighlight(evt);
     evt.isDirty = true;
 }
 

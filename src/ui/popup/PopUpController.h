@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/gui/TextEntry.h"
-#include "ui/navigation/HeldInputFilter.h"
 #include "ui/screens/UIController.h"
 
 class GuiButton;
@@ -121,7 +120,6 @@ private:
     void OnCancel();
     void Answer(Name method, const std::any& argument = {});
 
-    void OnChangeNavigation(eInputNavigation direction, eInputEvent& evt);
     void OnItemSelect(eInputEvent& evt);
     void OnControllerBack(eInputEvent& evt);
 
@@ -143,7 +141,6 @@ private:
     Handle<SceneObject> m_panel;
     Callbacks m_callbacks;
     TaskId m_delayedHighlight;
-    HeldInputFilter m_heldAtOpen;
 
     TextEntry keyboard;
     std::string* m_typedInto = nullptr; ///< one of the texts below, while the keyboard is open
