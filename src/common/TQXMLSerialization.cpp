@@ -15,6 +15,8 @@ namespace {
 
 using Kind = ValueType::Kind;
 
+constexpr char32_t kBeyondUnicode = 0x110000;
+
 /// Line ends and texts of only white space must come back as they were written. References are left to Unescaped.
 constexpr unsigned kParseOptions =
     (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~(pugi::parse_eol | pugi::parse_escapes);
@@ -105,7 +107,8 @@ std::optional<bool> ParseBool(std::string_view text) {
     return std::nullopt;
 }
 
-/// The character that a reference such as "#38" or "#x26" (the text between '&' and ';') stands for.
+/// The character that a reference such as "#38" or "#x26" (the text between '&' and ';') stands for; one beyond
+/// Unicode for digits beyond 32 bits.
 std::optional<char32_t> NumberedCharacter(std::string_view reference) {
     if (!reference.starts_with('#'))
         return std::nullopt;
@@ -113,21 +116,19 @@ std::optional<char32_t> NumberedCharacter(std::string_view reference) {
     const std::string_view digits = reference.substr(isHex ? 2 : 1);
     std::uint32_t code = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, isHex ? 16 : 10);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    if (digits.empty() || end != digits.data() + digits.size())
         return std::nullopt;
-    return static_cast<char32_t>(code);
+    if (error == std::errc::result_out_of_range)
+        return kBeyondUnicode;
+    return error == std::errc() ? std::optional(static_cast<char32_t>(code)) : std::nullopt;
 }
 
-/// The text of an element with its references turned into characters. pugixml would turn "&#0;" into a NUL that ends
-/// the text, so "SNOW&#0;FOX" would read as "SNOW"; here a reference to a character that no text can hold is refused.
+/// Character data with its references turned into characters. pugixml would turn "&#0;" into a NUL that ends the
+/// text, so "SNOW&#0;FOX" would read as "SNOW"; here a reference to a character that no text can hold is refused.
 /// What is no reference keeps its '&', as pugixml does.
-std::string Unescaped(pugi::xml_node element) {
+std::string Unescaped(std::string_view raw) {
     static constexpr std::pair<std::string_view, char> kNamed[] = {
         {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
-    const pugi::xml_text data = element.text();
-    const std::string_view raw = data.get();
-    if (data.data().type() == pugi::node_cdata)
-        return std::string(raw);
     std::string text;
     std::size_t from = 0;
     for (std::size_t amp = raw.find('&'); amp != std::string_view::npos; amp = raw.find('&', from)) {
@@ -138,7 +139,7 @@ std::string Unescaped(pugi::xml_node element) {
         if (named != std::end(kNamed)) {
             text += named->second;
         } else if (const std::optional<char32_t> code = NumberedCharacter(reference)) {
-            if (*code == 0 || *code > 0x10FFFF || (*code >= 0xD800 && *code <= 0xDFFF))
+            if (*code == 0 || *code >= kBeyondUnicode || (*code >= 0xD800 && *code <= 0xDFFF))
                 throw ContentError(fmt::format("\"&{};\" stands for no character that a text can hold", reference));
             text += EncodeUtf8(std::u32string(1, *code));
         } else {
@@ -149,6 +150,18 @@ std::string Unescaped(pugi::xml_node element) {
         from = end + 1;
     }
     text += raw.substr(from);
+    return text;
+}
+
+/// The whole text of an element, which may come in parts, some of them CDATA sections that are taken as they stand.
+std::string TextOf(pugi::xml_node element) {
+    std::string text;
+    for (const pugi::xml_node part : element.children()) {
+        if (part.type() == pugi::node_cdata)
+            text += part.value();
+        else if (part.type() == pugi::node_pcdata)
+            text += Unescaped(part.value());
+    }
     return text;
 }
 
@@ -225,7 +238,7 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
         }
     } else {
         try {
-            const std::string text = Unescaped(element);
+            const std::string text = TextOf(element);
             std::optional<std::string> moved;
             if (bounds)
                 moved = ReadBounded(value, text, *bounds);

@@ -91,7 +91,11 @@ TEST_F(Records, AReferenceToACharacterThatNoTextHoldsCostsOnlyItsValue) {
                  {"&#1114112;", nullptr},
                  {"A&#66;&#x43;&lt;&amp;&quot;&apos;&gt;", "ABC<&\"'>"},
                  {"R&D; & &nbsp &#; &#x;", "R&D; & &nbsp &#; &#x;"},
-                 {"<![CDATA[SNOW&#0;FOX]]>", "SNOW&#0;FOX"}};
+                 {"&#99999999999;", nullptr},
+                 {"&#x110000;", nullptr},
+                 {"<![CDATA[SNOW&#0;FOX]]>", "SNOW&#0;FOX"},
+                 {"SNOW<![CDATA[&#0;]]>F&#79;X", "SNOW&#0;FOX"},
+                 {"<![CDATA[SNOW]]>&#0;", nullptr}};
     for (const auto& [stored, read] : cases) {
         XmlKit kit;
         const std::string xml = fmt::format("<Kit><owner>{}</owner><points>3</points></Kit>", stored);
