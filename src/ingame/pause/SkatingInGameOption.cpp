@@ -348,7 +348,7 @@ void SkatingInGameOption::OnControllerBack(eInputEvent& evt) {
     if (evt.isDirty || !IsShown() || !CanBeActiveNav())
         return;
     evt.isDirty = true;
-    if (m_heldAtOpen.IsHeldRelease())
+    if (m_heldAtOpen.IsFromHeld())
         return;
     if (currentState == eIngameOptionState::AdjustControl)
         OnControlsClose();

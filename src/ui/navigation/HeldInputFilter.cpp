@@ -16,6 +16,14 @@ bool IsAway(PadAxis axis) {
     return std::abs(Input::GetAxis(axis)) > kStickRest;
 }
 
+bool IsUsed(ButtonState state) {
+    return state.pressed || state.released;
+}
+
+/// The arrow and the letter that move each way, in the order of eInputNavigation.
+constexpr std::array<std::array<Key, 2>, 4> kKeysOfWay = {
+    {{Key::Up, Key::W}, {Key::Down, Key::S}, {Key::Left, Key::A}, {Key::Right, Key::D}}};
+
 } // namespace
 
 void HeldInputFilter::Start() {
@@ -46,14 +54,43 @@ void HeldInputFilter::Update() {
     m_isStickHeldUpOrDown = m_isStickHeldUpOrDown && IsAway(PadAxis::LeftY);
 }
 
-bool HeldInputFilter::IsHeldRelease() const {
-    return std::ranges::any_of(m_keys, [](Key key) { return Input::GetKey(key).released; }) ||
-           std::ranges::any_of(m_buttons, [](PadButton button) { return Input::GetButton(button).released; });
+bool HeldInputFilter::IsTracked(Key key) const {
+    return std::ranges::find(m_keys, key) != m_keys.end();
+}
+
+bool HeldInputFilter::IsTracked(PadButton button) const {
+    return std::ranges::find(m_buttons, button) != m_buttons.end();
+}
+
+bool HeldInputFilter::IsAnyFreshUsed() const {
+    for (int code = 1; code < kKeyCodes; ++code) {
+        const Key key = static_cast<Key>(code);
+        if (IsUsed(Input::GetKey(key)) && !IsTracked(key))
+            return true;
+    }
+    for (int index = 0; index < static_cast<int>(PadButton::Count); ++index) {
+        const PadButton button = static_cast<PadButton>(index);
+        if (IsUsed(Input::GetButton(button)) && !IsTracked(button))
+            return true;
+    }
+    return false;
+}
+
+bool HeldInputFilter::IsFromHeld() const {
+    // Held as well as released: a remote's select raises a confirm in every frame that it is down.
+    const auto isDownOrLetGo = [](ButtonState state) { return state.held || state.released; };
+    const bool isHeldInUse =
+        std::ranges::any_of(m_keys, [&](Key key) { return isDownOrLetGo(Input::GetKey(key)); }) ||
+        std::ranges::any_of(m_buttons, [&](PadButton button) { return isDownOrLetGo(Input::GetButton(button)); });
+    return isHeldInUse && !IsAnyFreshUsed();
 }
 
 bool HeldInputFilter::IsHeld(LegacyInput::eInputNavigation direction) const {
     using enum LegacyInput::eInputNavigation;
-    return direction == Left || direction == Right ? m_isStickHeldSideways : m_isStickHeldUpOrDown;
+    if (direction == Left || direction == Right ? m_isStickHeldSideways : m_isStickHeldUpOrDown)
+        return true;
+    return std::ranges::any_of(kKeysOfWay.at(static_cast<int>(direction)),
+                               [this](Key key) { return IsTracked(key) && Input::GetKey(key).released; });
 }
 
 } // namespace TQ_SnowboardGame::UI

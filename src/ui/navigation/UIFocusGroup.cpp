@@ -129,12 +129,12 @@ void UIFocusGroup::OnNavigate(eInputNavigation direction, eInputEvent& evt) {
 }
 
 void UIFocusGroup::OnConfirm(eInputEvent& evt) {
-    if (Consume(evt, m_heldAtStart.IsHeldRelease()) && CanFocus(m_focused))
+    if (Consume(evt, m_heldAtStart.IsFromHeld()) && CanFocus(m_focused))
         m_focused->Click();
 }
 
 void UIFocusGroup::OnBack(eInputEvent& evt) {
-    if ((m_back || TextEntry::OwnsInput()) && Consume(evt, m_heldAtStart.IsHeldRelease()) && m_back->IsActive())
+    if ((m_back || TextEntry::OwnsInput()) && Consume(evt, m_heldAtStart.IsFromHeld()) && m_back->IsActive())
         m_back->Click();
 }
 

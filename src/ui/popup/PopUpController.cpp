@@ -270,8 +270,7 @@ void PopUpController::OnItemSelect(eInputEvent& evt) {
 }
 
 void PopUpController::OnControllerBack(eInputEvent& evt) {
-    if (!isActive || std::exchange(evt.isDirty, true) || m_heldAtOpen.IsHeldRelease() || !CanTakePadInput() ||
-        m_hideClose)
+    if (!isActive || std::exchange(evt.isDirty, true) || m_heldAtOpen.IsFromHeld() || !CanTakePadInput() || m_hideClose)
         return;
     switch (m_currentButton) {
     case eActiveButton::SmallConfirm: OnSmallCancel(); break;

@@ -184,7 +184,7 @@ void UIController::ConfirmHighlight(eInputEvent& evt) {
     if (evt.isDirty || !CanTakePadInput() || !CanUseCaurrentNav())
         return;
     evt.isDirty = true;
-    if (m_heldAtOpen.IsHeldRelease())
+    if (m_heldAtOpen.IsFromHeld())
         return;
     const GuiControl* control = currentNav->owner->GetComponent<GuiControl>();
     if (!control || control->IsControlEnabled())
