@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/MainLoop.h"
+#include "app/StopNotice.h"
 
 int main(int argc, char** argv) {
     GameOptions options{.engine = {.seed = std::random_device()(), .repeatable = false}};
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
         RunMainLoop(game);
         return 0;
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        StopNotice::ForTheDesktop().Tell(error.what());
         return 1;
     }
 }

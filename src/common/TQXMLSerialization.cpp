@@ -1,6 +1,7 @@
 #include "common/TQXMLSerialization.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -14,8 +15,11 @@ namespace {
 
 using Kind = ValueType::Kind;
 
-/// Line ends and texts of only white space must come back as they were written.
-constexpr unsigned kParseOptions = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+constexpr char32_t kBeyondUnicode = 0x110000;
+
+/// Line ends and texts of only white space must come back as they were written. References are left to Unescaped.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~(pugi::parse_eol | pugi::parse_escapes);
 
 [[noreturn]] void ThrowUnsupported() {
     throw ContentError("a value of this kind has no XML form");
@@ -61,6 +65,14 @@ std::string ScalarText(ValueRef value) {
     }
 }
 
+/// pugixml would write a text only up to its first NUL, and silently drop the rest.
+std::string WritableText(ValueRef value) {
+    std::string text = ScalarText(value);
+    if (text.find('\0') != std::string::npos)
+        throw ContentError("a text that holds the character 0 has no XML form");
+    return text;
+}
+
 void WriteFields(pugi::xml_node element, RecordRef record);
 
 void WriteValue(pugi::xml_node parent, const std::string& name, ValueRef value) {
@@ -77,7 +89,7 @@ void WriteValue(pugi::xml_node parent, const std::string& name, ValueRef value) 
         const std::string entryName = EntryName(*value.type->element);
         for (std::size_t index = 0; index < value.Size(); ++index)
             WriteValue(element, entryName, value.At(index));
-    } else if (const std::string text = ScalarText(value); !text.empty()) {
+    } else if (const std::string text = WritableText(value); !text.empty()) {
         element.text().set(text.c_str());
     }
 }
@@ -93,6 +105,64 @@ std::optional<bool> ParseBool(std::string_view text) {
     if (text == "false" || text == "0")
         return false;
     return std::nullopt;
+}
+
+/// The character that a reference such as "#38" or "#x26" (the text between '&' and ';') stands for; one beyond
+/// Unicode for digits beyond 32 bits.
+std::optional<char32_t> NumberedCharacter(std::string_view reference) {
+    if (!reference.starts_with('#'))
+        return std::nullopt;
+    const bool isHex = reference.starts_with("#x");
+    const std::string_view digits = reference.substr(isHex ? 2 : 1);
+    std::uint32_t code = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, isHex ? 16 : 10);
+    if (digits.empty() || end != digits.data() + digits.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range)
+        return kBeyondUnicode;
+    return error == std::errc() ? std::optional(static_cast<char32_t>(code)) : std::nullopt;
+}
+
+/// Character data with its references turned into characters. pugixml would turn "&#0;" into a NUL that ends the
+/// text, so "SNOW&#0;FOX" would read as "SNOW"; here a reference to a character that no text can hold is refused.
+/// What is no reference keeps its '&', as pugixml does.
+std::string Unescaped(std::string_view raw) {
+    static constexpr std::pair<std::string_view, char> kNamed[] = {
+        {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+    std::string text;
+    std::size_t from = 0;
+    for (std::size_t amp = raw.find('&'); amp != std::string_view::npos; amp = raw.find('&', from)) {
+        text += raw.substr(from, amp - from);
+        const std::size_t end = raw.find(';', amp);
+        const std::string_view reference = raw.substr(amp + 1, end == std::string_view::npos ? 0 : end - amp - 1);
+        const auto named = std::ranges::find(kNamed, reference, &std::pair<std::string_view, char>::first);
+        if (named != std::end(kNamed)) {
+            text += named->second;
+        } else if (const std::optional<char32_t> code = NumberedCharacter(reference)) {
+            if (*code == 0 || *code >= kBeyondUnicode || (*code >= 0xD800 && *code <= 0xDFFF))
+                throw ContentError(fmt::format("\"&{};\" stands for no character that a text can hold", reference));
+            text += EncodeUtf8(std::u32string(1, *code));
+        } else {
+            text += '&';
+            from = amp + 1;
+            continue;
+        }
+        from = end + 1;
+    }
+    text += raw.substr(from);
+    return text;
+}
+
+/// The whole text of an element, which may come in parts, some of them CDATA sections that are taken as they stand.
+std::string TextOf(pugi::xml_node element) {
+    std::string text;
+    for (const pugi::xml_node part : element.children()) {
+        if (part.type() == pugi::node_cdata)
+            text += part.value();
+        else if (part.type() == pugi::node_pcdata)
+            text += Unescaped(part.value());
+    }
+    return text;
 }
 
 [[noreturn]] void ThrowInvalid(std::string_view text) {
@@ -167,8 +237,8 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
                 value.Resize(value.Size() - 1);
         }
     } else {
-        const std::string_view text = element.text().get();
         try {
+            const std::string text = TextOf(element);
             std::optional<std::string> moved;
             if (bounds)
                 moved = ReadBounded(value, text, *bounds);

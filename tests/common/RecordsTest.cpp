@@ -1,5 +1,6 @@
 #include "common/TQSerializable.h"
 #include "common/TQSerializableJson.h"
+#include "common/TQXMLSerialization.h"
 #include "common/formats/TQSerializableQuaternion.h"
 #include "support/EngineTest.h"
 
@@ -8,6 +9,7 @@ namespace {
 using namespace TQPlugin;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using TQ_GameplayFramework::Support::TQXMLSerialization;
 
 using Records = EngineTest;
 
@@ -77,6 +79,37 @@ TEST_F(Records, FailuresAreLoggedAndGiveNothing) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_FALSE(TQSerializableJson::FromJson<JsonKit>(R"({"points": "many"})"));
     EXPECT_THAT(TakeErrors(), testing::SizeIs(6));
+}
+
+TEST_F(Records, AReferenceToACharacterThatNoTextHoldsCostsOnlyItsValue) {
+    const struct {
+        const char* stored;
+        const char* read; ///< null when the value is set aside
+    } cases[] = {{"SNOW&#0;FOX", nullptr},
+                 {"&#x0000;", nullptr},
+                 {"&#xD800;", nullptr},
+                 {"&#1114112;", nullptr},
+                 {"A&#66;&#x43;&lt;&amp;&quot;&apos;&gt;", "ABC<&\"'>"},
+                 {"R&D; & &nbsp &#; &#x;", "R&D; & &nbsp &#; &#x;"},
+                 {"&#99999999999;", nullptr},
+                 {"&#x110000;", nullptr},
+                 {"<![CDATA[SNOW&#0;FOX]]>", "SNOW&#0;FOX"},
+                 {"SNOW<![CDATA[&#0;]]>F&#79;X", "SNOW&#0;FOX"},
+                 {"<![CDATA[SNOW]]>&#0;", nullptr}};
+    for (const auto& [stored, read] : cases) {
+        XmlKit kit;
+        const std::string xml = fmt::format("<Kit><owner>{}</owner><points>3</points></Kit>", stored);
+        const auto setAside = TQXMLSerialization::ReadWhatItCan(kit.Record(), xml);
+        EXPECT_EQ(kit.owner, read ? read : "nobody") << stored;
+        EXPECT_EQ(kit.points, 3) << stored;
+        EXPECT_EQ(setAside.size(), read ? 0u : 1u) << stored;
+    }
+
+    // Nor is a text that holds one written cut.
+    XmlKit kit;
+    kit.owner = std::string("SNOW\0FOX", 8);
+    EXPECT_EQ(kit.ToXML(), "");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("character 0")));
 }
 
 TEST_F(Records, DumpGoesOneErrorDeep) {

@@ -145,6 +145,33 @@ TEST_F(HUDTest, PausingAMatchAsksWhetherToLeave) {
     EXPECT_TRUE(Reaches("quit"));
 }
 
+TEST_F(HUDTest, WhatIsHeldWhenThePauseMenuOpensDoesNothingToItUntilLetGo) {
+    StandAtStart();
+    Press(Key::K); // the pad is in use
+    // Steering down with the jump held, and the stick wavering once the menu is open.
+    InputFeed::SetAxis(PadAxis::LeftY, -0.8f);
+    InputFeed::SetButton(PadButton::A, true);
+    Step(2);
+    Hud().pause_game();
+    ASSERT_TRUE(State().GamePaused);
+    for (const float y : {-0.4f, -0.9f}) {
+        InputFeed::SetAxis(PadAxis::LeftY, y);
+        Step(6);
+    }
+    InputFeed::SetButton(PadButton::A, false);
+    Step(3);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    EXPECT_TRUE(State().GamePaused);
+
+    // Presses that begin now work the menu: down to the restart, which asks first.
+    InputFeed::SetAxis(PadAxis::LeftY, 0.0f);
+    Step(3);
+    InputFeed::SetAxis(PadAxis::LeftY, -0.8f);
+    Step(3);
+    Press(Key::Space);
+    EXPECT_THAT(Gui::ReadableTexts(), Contains("Start again from the top?"));
+}
+
 TEST_F(HUDTest, ALostConnectionLeadsToMarkedResults) {
     StartMatch();
     World().MultiplayerInterface()->CallDisconnectedEvent();

@@ -79,4 +79,18 @@ TEST_F(QuickplayPanelsTest, EveryRunHasPanelsOfItsOwnAndAnObjectivePaysOnce) {
     EXPECT_EQ(Profile().profileEXP, expBefore + worth);
 }
 
+TEST_F(QuickplayPanelsTest, AJumpHeldAsTheRunEndsDoesNotAnswerItsResults) {
+    StandAtStart("DB_QUICKPLAY_CANADA_01");
+    Press(Key::K); // the pad is in use
+    InputFeed::SetButton(PadButton::A, true);
+    Step(2);
+    GiveUp();
+    Step(90);
+    InputFeed::SetButton(PadButton::A, false);
+    Step(3);
+    EXPECT_FALSE(Scenes::IsLoading());
+    Press(Key::Space);
+    EXPECT_TRUE(Scenes::IsLoading());
+}
+
 } // namespace

@@ -7,6 +7,12 @@ pair_up 0.15
 tell guest "real-time on" "tap BTN_CONTINUE" "until scene dummy_scene 19" "real-time off"
 tell host "real-time on" "tap BTN_YES" "until scene dummy_scene 19" "real-time off"
 drop_in
+# Pause asks whether to leave while the run goes on. The stick held to steer, wavering, and the jump held meanwhile
+# answer nothing; a press that begins after the question does.
+tell guest "autopilot off" "pad stick 0.8 0" "pad A down" "wait 0.2" "pad Start press" "wait 0.1" \
+    "expect popup = POPUP_LARGE" "pad stick 0.4 0" "wait 0.1" "pad stick 0.9 0" "wait 0.1" "pad A up" "wait 0.2" \
+    "expect popup = POPUP_LARGE" "pad B press" "expect popup = null" "pad stick 0 0" \
+    "autopilot on"
 
 for game in host guest; do
     tell $game "until texts ${name_of[${other[$game]}]} 1"

@@ -3,15 +3,19 @@
 #include <ctime>
 
 #include "UITest.h"
+#include "engine/core/Settings.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiText.h"
 #include "engine/gui/GuiTextField.h"
 #include "framework/overscan/TQCameraToCameraTransform.h"
 #include "gamedata/menus/SnowboardMenuHelper.h"
+#include "riding/input/TQControllerAmazon.h"
+#include "riding/input/TQInput_Old.h"
 #include "support/Environment.h"
 #include "ui/PreferencesExt.h"
 #include "ui/Utils.h"
 #include "ui/controls/UIDatePicker.h"
+#include "ui/navigation/HeldInputFilter.h"
 #include "ui/screens/ProfileStrip.h"
 
 using namespace TQ_SnowboardGame;
@@ -144,6 +148,193 @@ TEST_F(ScreenTest, TheHighlightSkipsHiddenItemsSurvivesAPopupAndYieldsToATouch) 
     EXPECT_EQ(m_screen->Item("C")->GetComponent<GuiButton>()->State(), GuiControlState::Over);
     TapAt({5.0f, 400.0f});
     EXPECT_EQ(m_screen->Item("C")->GetComponent<GuiButton>()->State(), GuiControlState::Normal);
+}
+
+TEST_F(ScreenTest, WhatIsHeldWhenAPopupOpensDoesNothingToItUntilLetGo) {
+    WakePad();
+    const struct {
+        Key key;
+        PadButton button;
+    } held[] = {{Key::Space, PadButton::Count},
+                {Key::Escape, PadButton::Count},
+                {Key::None, PadButton::A},
+                {Key::None, PadButton::B}};
+    const auto hold = [this](const auto& input, bool down) {
+        if (input.key != Key::None)
+            InputFeed::SetKey(input.key, down);
+        else
+            InputFeed::SetButton(input.button, down);
+        Step(2);
+    };
+    for (const auto& input : held) {
+        hold(input, true);
+        m_screen->Ask();
+        hold(input, false);
+        EXPECT_TRUE(PopUpController::IsShowing()) << static_cast<int>(input.key);
+        hold(input, true);
+        hold(input, false);
+        EXPECT_FALSE(PopUpController::IsShowing()) << static_cast<int>(input.key);
+    }
+    EXPECT_THAT(TakeCalls(), ElementsAre("second", "second", "second", "second"));
+
+    // Steering that wavers across the navigation threshold without coming back to rest, and a jump held meanwhile.
+    InputFeed::SetAxis(PadAxis::LeftX, 0.8f);
+    InputFeed::SetButton(PadButton::A, true);
+    Step(2);
+    m_screen->Ask();
+    for (const float x : {0.4f, 0.8f, 0.4f, 0.9f}) {
+        InputFeed::SetAxis(PadAxis::LeftX, x);
+        Step(2);
+    }
+    InputFeed::SetButton(PadButton::A, false);
+    Step(2);
+    EXPECT_TRUE(PopUpController::IsShowing());
+    // A press that begins now answers, though the stick is still held.
+    Press({Key::Return});
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+    m_screen->Ask();
+    InputFeed::SetAxis(PadAxis::LeftX, 0.0f);
+    Step(2);
+    InputFeed::SetAxis(PadAxis::LeftX, 0.8f);
+    Step(2);
+    Press({Key::Return});
+    EXPECT_THAT(TakeCalls(), ElementsAre("first"));
+}
+
+/// The popup's buttons as they are shown, for reaching them with a finger.
+Vector2 WhereIs(std::string_view name) {
+    const std::vector<GuiPressable> controls = Gui::Pressables();
+    const auto control = std::ranges::find(controls, name, &GuiPressable::name);
+    return control == controls.end() ? Vector2{} : control->screenPosition;
+}
+
+TEST_F(ScreenTest, AHeldKeyLetGoWithAFreshOneStillLetsTheFreshOneAnswer) {
+    WakePad();
+    for (const bool isKeyboard : {false, true}) {
+        InputFeed::SetButton(PadButton::X, true); // a grab held through the opening
+        Step(2);
+        m_screen->Ask();
+        Step(2);
+        // The fresh confirm goes down after the opening, and up in the same frame as the grab.
+        if (isKeyboard)
+            InputFeed::SetKey(Key::Return, true);
+        else
+            InputFeed::SetButton(PadButton::A, true);
+        Step(2);
+        InputFeed::SetButton(PadButton::X, false);
+        if (isKeyboard)
+            InputFeed::SetKey(Key::Return, false);
+        else
+            InputFeed::SetButton(PadButton::A, false);
+        Step(2);
+        EXPECT_FALSE(PopUpController::IsShowing()) << (isKeyboard ? "Return" : "pad A");
+        EXPECT_THAT(TakeCalls(), ElementsAre("second")) << (isKeyboard ? "Return" : "pad A");
+        Step(20);
+    }
+}
+
+TEST_F(ScreenTest, AFingerHeldWhenAPopupOpensPressesNothingOnItWhenLifted) {
+    m_screen->Ask();
+    const Vector2 yes = WhereIs("BTN_YES");
+    ASSERT_NE(yes, Vector2{});
+    TapAt(WhereIs("BTN_NO"));
+    ASSERT_THAT(TakeCalls(), ElementsAre("second"));
+
+    // A finger resting where the popup's YES will be, and one on a trick button, which slides onto it.
+    for (const Vector2& from : {yes, yes + Vector2{0.0f, 200.0f}}) {
+        InputFeed::Finger(0, from);
+        Step(2);
+        m_screen->Ask();
+        Step(2);
+        InputFeed::Finger(0, yes + Vector2{1.0f, 0.0f});
+        Step(2);
+        InputFeed::LiftFinger(0);
+        Step(2);
+        EXPECT_TRUE(PopUpController::IsShowing()) << from.y;
+        EXPECT_THAT(TakeCalls(), IsEmpty()) << from.y;
+        TapAt(yes);
+        EXPECT_THAT(TakeCalls(), ElementsAre("first")) << from.y;
+    }
+}
+
+/// The game on a television, or on a phone with a slide-out keypad, whose devices raise menu events their own way.
+class DeviceScreenTest : public ScreenTest {
+protected:
+    void Become(std::string_view manufacturer, std::string_view model) {
+        Settings::Set("device.manufacturer", std::string(manufacturer));
+        Settings::Set("device.model", std::string(model));
+        InputFeed::SetAxis(PadAxis::LeftX, 0.0f); // a pad is plugged in
+        Step();
+        LegacyInput::TQInput_Old::Instance()->GetObject().DestroyNow();
+        LegacyInput::TQInput_Old::CreateInstance();
+        // What listened to the old manager listens to the new one.
+        for (SceneObject* listener : {&Popup().GetObject(), &m_screen->GetObject()}) {
+            listener->SetActive(false);
+            listener->SetActive(true);
+        }
+        Step(2);
+        WakePad();
+    }
+
+    static bool Has(LegacyInput::eControllerType type) {
+        return LegacyInput::TQInput_Old::Instance()->GetController(type);
+    }
+};
+
+TEST_F(DeviceScreenTest, ARemotesSelectHeldWhenAPopupOpensDoesNotAnswerIt) {
+    Become("Amazon", "AFTB");
+    ASSERT_TRUE(dynamic_cast<LegacyInput::TQControllerAmazon*>(
+        LegacyInput::TQInput_Old::Instance()->GetController(LegacyInput::eControllerType::Joystick)));
+    // The remote's select reads as a press in every frame that it is held.
+    InputFeed::SetButton(PadButton::LeftStick, true);
+    Step(2);
+    m_screen->Ask();
+    Step(10);
+    EXPECT_TRUE(PopUpController::IsShowing());
+    InputFeed::SetButton(PadButton::LeftStick, false);
+    Step(2);
+    EXPECT_TRUE(PopUpController::IsShowing());
+    EXPECT_THAT(TakeCalls(), IsEmpty());
+
+    InputFeed::SetButton(PadButton::LeftStick, true);
+    Step(2);
+    InputFeed::SetButton(PadButton::LeftStick, false);
+    Step(2);
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+}
+
+TEST_F(DeviceScreenTest, AKeypadArrowHeldWhenAPopupOpensDoesNotMoveItsHighlightWhenLetGo) {
+    Become("", "Sony Ericsson R800i");
+    ASSERT_TRUE(Has(LegacyInput::eControllerType::Xperia));
+    InputFeed::SetKey(Key::Right, true);
+    Step(2);
+    m_screen->Ask();
+    Step(2);
+    InputFeed::SetKey(Key::Right, false);
+    Step(2);
+    Press({Key::Space});
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+
+    // An arrow that goes down once the popup is open moves it when let go, as that keypad always does.
+    m_screen->Ask();
+    Step(2);
+    Press({Key::Right, Key::Space});
+    EXPECT_THAT(TakeCalls(), ElementsAre("first"));
+}
+
+TEST_F(ScreenTest, AnArrowHeldSinceTheOpeningStaysHeldInTheFrameOfItsReleaseWhateverRunsFirst) {
+    HeldInputFilter filter;
+    InputFeed::SetKey(Key::Right, true);
+    Step(2);
+    filter.Start();
+    InputFeed::SetKey(Key::Right, false);
+    Step();
+    filter.Update(); // before the keypad's release is heard; the stick is at rest by now
+    EXPECT_TRUE(filter.IsHeld(LegacyInput::eInputNavigation::Right));
+    EXPECT_FALSE(filter.IsHeld(LegacyInput::eInputNavigation::Left));
+    Step();
+    filter.Update();
+    EXPECT_FALSE(filter.IsHeld(LegacyInput::eInputNavigation::Right));
 }
 
 TEST_F(ScreenTest, AnAutomaticContextTakesTheNearestItemThatLiesThatWay) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "drive/GameState.h"
+#include "drive/Stopping.h"
 #include "engine/render/Graphics.h"
 
 namespace {
@@ -62,6 +63,7 @@ void Driver::Execute(std::string_view text) {
 }
 
 void Driver::Frame(const std::string& pictureFile) {
+    Stopping::Check();
     if (m_autopilot)
         m_autopilot->Update();
     const bool draw = m_options.render || !pictureFile.empty();

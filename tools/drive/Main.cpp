@@ -1,10 +1,10 @@
 #include <filesystem>
-#include <fstream>
-#include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "drive/Driver.h"
+#include "drive/ScriptReader.h"
+#include "drive/Stopping.h"
 
 namespace {
 
@@ -26,15 +26,18 @@ private:
     std::string m_path;
 };
 
-int Play(Driver& driver, std::istream& script, const std::string& name) {
-    std::string text;
-    for (int number = 1; std::getline(script, text); ++number) {
+int Play(Driver& driver, ScriptReader& script, const std::string& name) {
+    for (int number = 1; const std::optional<std::string> text = script.NextLine(); ++number) {
         try {
-            driver.Execute(text);
+            driver.Execute(*text);
         } catch (const std::exception& error) {
-            fmt::print(stderr, "{}:{}: {}\n  {}\n  {}\n", name, number, text, error.what(), driver.State().Dump());
+            fmt::print(stderr, "{}:{}: {}\n  {}\n  {}\n", name, number, *text, error.what(), driver.State().Dump());
             return 1;
         }
+    }
+    if (Stopping::Signal() != 0) {
+        fmt::print(stderr, "{}: {}\n", name, Stopping::Reason());
+        return 1;
     }
     return 0;
 }
@@ -68,17 +71,16 @@ int main(int argc, char** argv) {
     game.engine.seed = options.seed;
     std::tie(game.window.width, game.window.height) = size;
     Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
+    Stopping::Listen();
     try {
-        std::ifstream file(script);
-        if (script != "-" && !file)
-            throw std::runtime_error("cannot read " + script);
-        const ScratchFolder scratch;
+        ScriptReader lines(script);
+        std::optional<ScratchFolder> scratch;
         if (game.engine.dataFolder.empty())
-            game.engine.dataFolder = scratch.Path();
+            game.engine.dataFolder = scratch.emplace().Path();
 
         Game running(game);
         Driver driver(running, options);
-        return Play(driver, script == "-" ? std::cin : file, script);
+        return Play(driver, lines, script);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return 1;

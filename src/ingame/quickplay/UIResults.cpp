@@ -18,7 +18,8 @@ namespace TQ_SnowboardGame::UI {
 namespace {
 
 constexpr int kEventsBeforeReview = 5;
-/// A run can end at any moment, and its last jump or grab must not be taken for an answer.
+/// A run can end at any moment, and a jump or grab begun just after it was still meant for the run. What is held
+/// then the focus group ignores by itself.
 constexpr float kPadDelaySeconds = 0.8f;
 
 } // namespace

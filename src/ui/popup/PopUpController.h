@@ -35,7 +35,7 @@ public:
 
     void OnCreate() override;
     void OnBegin() override {}
-    void Tick() override { UpdateKeyboard(); }
+    void Tick() override;
 
     bool IsPopupActive() const { return isActive; }
     /// The name of the panel that is shown; empty when none is.

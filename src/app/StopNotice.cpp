@@ -1,0 +1,23 @@
+#include "app/StopNotice.h"
+
+#include <unistd.h>
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+StopNotice StopNotice::ForTheDesktop() {
+    return {.hasTerminal = [] { return isatty(STDERR_FILENO) == 1; },
+            .showInWindow =
+                [](const std::string& text) {
+                    // Works before SDL is started, and waits until the player closes it.
+                    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zemikon", text.c_str(), nullptr) != 0)
+                        Log::Warning("the window that tells why could not be shown: {}", SDL_GetError());
+                }};
+}
+
+void StopNotice::Tell(std::string_view error) const {
+    Log::Error("{}", error);
+    if (!hasTerminal())
+        showInWindow(fmt::format("Zemikon has stopped: {}", error));
+}
