@@ -203,6 +203,14 @@ TEST_F(WebServiceTest, ABoardShowsFifteenRowsButRanksEveryone) {
     EXPECT_THAT(Board("P1", "alps"), AllOf(StartsWith("17: P17 17, "), EndsWith(", P3 3")));
 }
 
+TEST_F(WebServiceTest, PostsFromOneAddressBeyondWhatGamesSendAreRefusedWithTheReasonAndNotStored) {
+    for (int post = 1; post <= 20; ++post)
+        ASSERT_EQ(Post(Request(fmt::format("P{}", post), "alps#5#0#0#score#postdata")).status, 200) << post;
+    const HttpResponse refused = Post(Request("Late", "alps#9#0#0#score#postdata"));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(Board("Late", "alps"), StartsWith("0: P1 5, "));
+}
+
 TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
     const std::string good = Request("Ann", "alps#1#1#1#score#postdata");
     const std::string bad[] = {

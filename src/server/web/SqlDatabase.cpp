@@ -66,13 +66,19 @@ void SqlDatabase::Run(const char* sql, Parameters parameters, const std::functio
     Check(status);
 }
 
+std::int64_t SqlDatabase::LastInsertId() const {
+    return sqlite3_last_insert_rowid(m_connection);
+}
+
 void SqlDatabase::InTransaction(const std::function<void()>& work) {
-    RunScript("BEGIN IMMEDIATE");
+    const bool isInner = sqlite3_get_autocommit(m_connection) == 0;
+    RunScript(isInner ? "SAVEPOINT inner" : "BEGIN IMMEDIATE");
     try {
         work();
-        RunScript("COMMIT");
+        RunScript(isInner ? "RELEASE inner" : "COMMIT");
     } catch (...) {
-        sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_connection, isInner ? "ROLLBACK TO inner; RELEASE inner" : "ROLLBACK", nullptr, nullptr,
+                     nullptr);
         throw;
     }
 }

@@ -39,7 +39,11 @@ public:
 
     void Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& onRow = {});
 
-    /// Keeps all of what `work` writes or, when it throws, none of it.
+    /// Of the row that the connection inserted last.
+    std::int64_t LastInsertId() const;
+
+    /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is part of that one: what it
+    /// keeps is kept once the outer one is.
     void InTransaction(const std::function<void()>& work);
 
 private:

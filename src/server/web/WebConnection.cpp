@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/string.hpp>
@@ -12,6 +13,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Text.h"
+#include "server/PeerAddress.h"
 
 namespace {
 
@@ -119,10 +121,10 @@ void WebConnection::Start(asio::ip::tcp::socket socket, asio::ssl::context& tls,
 
 WebConnection::WebConnection(asio::ip::tcp::socket socket, asio::ssl::context& tls, ConnectionGuard::Place place,
                              const Answer& answer)
-    : m_stream(beast::tcp_stream(std::move(socket)), tls), m_place(std::move(place)), m_answer(answer),
-      m_buffer(kMaxHeaderBytes + kMaxBodyBytes) {
+    : m_stream(beast::tcp_stream(std::move(socket)), tls), m_deadline(std::chrono::steady_clock::now() + kDeadline),
+      m_place(std::move(place)), m_answer(answer), m_buffer(kMaxHeaderBytes + kMaxBodyBytes) {
     beast::tcp_stream& tcp = m_stream.next_layer();
-    tcp.expires_after(kDeadline);
+    tcp.expires_at(m_deadline);
     ErrorCode gone;
     tcp.socket().set_option(asio::ip::tcp::no_delay(true), gone);
     SSL_set_msg_callback(m_stream.native_handle(), &HangUpOnFlood);
@@ -197,8 +199,19 @@ void WebConnection::ReadBody() {
 void WebConnection::OnBody(ErrorCode error) {
     if (error)
         return OnReadError(error);
-    const std::optional<WebQuery> query = ToQuery(m_parser.get());
-    Reply(query ? m_answer(*query) : WebReply::Refusal("A form field is given twice, with different values."));
+    std::optional<WebQuery> query = ToQuery(m_parser.get());
+    if (!query)
+        return Reply(WebReply::Refusal("A form field is given twice, with different values."));
+    ErrorCode gone;
+    const asio::ip::tcp::endpoint peer = m_stream.next_layer().socket().remote_endpoint(gone);
+    if (gone)
+        return;
+    query->peerAddress = AddressGroup(*peer.data());
+    query->peerNetwork = NetworkGroup(*peer.data());
+    query->deadline = m_deadline;
+    m_answer(*query, [self = shared_from_this()](const WebReply& reply) {
+        asio::post(self->m_stream.get_executor(), [self, reply] { self->Reply(reply); });
+    });
 }
 
 void WebConnection::OnReadError(ErrorCode error) {

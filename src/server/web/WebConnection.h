@@ -21,8 +21,12 @@
 /// itself alive until it is done.
 class WebConnection : public std::enable_shared_from_this<WebConnection> {
 public:
-    /// Called on one of the threads that run the socket's executor. What it throws is the caller's to catch.
-    using Answer = std::function<WebReply(const WebQuery&)>;
+    /// Called once, on any thread.
+    using Respond = std::function<void(const WebReply&)>;
+    /// Called on one of the threads that run the socket's executor, and must not wait: it hands the reply to `respond`,
+    /// at once or later. A connection whose `respond` is dropped uncalled is let go. What it throws is the caller's to
+    /// catch.
+    using Answer = std::function<void(const WebQuery&, Respond respond)>;
 
     /// `tls` and `answer` must outlive the connection.
     static void Start(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, ConnectionGuard::Place place,
@@ -47,6 +51,7 @@ private:
     void Reply(const WebReply& reply);
 
     boost::asio::ssl::stream<boost::beast::tcp_stream> m_stream;
+    std::chrono::steady_clock::time_point m_deadline;
     ConnectionGuard::Place m_place; ///< given back before the stream closes the socket that the guard may shut down
     const Answer& m_answer;
     boost::beast::flat_buffer m_buffer;

@@ -35,7 +35,15 @@ constexpr std::size_t kConnectionsPerAddress = 8;
 /// After a failed accept, most likely for want of files, trying again at once would only spin.
 constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(100);
 constexpr int kNotFound = 404;
+constexpr int kTooMany = 429;
 constexpr int kInternalError = 500;
+/// Enough to keep the store busy between two batches, and few enough that the last of them is answered in well under a
+/// second; each holds a connection, which is counted against its address.
+constexpr std::size_t kMostWaitingForStore = 256;
+/// A game posts once a finished run, and a run with its results takes over half a minute: this lets a few players
+/// behind one router post every run, and a network of many of them.
+constexpr PostAllowance::Rate kPostsPerAddress{.burst = 20, .every = std::chrono::seconds(6)};
+constexpr PostAllowance::Rate kPostsPerNetwork{.burst = 120, .every = std::chrono::seconds(1)};
 
 WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {
     if (settings.maxConnections == 0) {
@@ -113,10 +121,14 @@ public:
     }
 
     /// Lets the work under way finish, and drops every connection.
-    ~Listener() {
+    ~Listener() { Stop(); }
+
+    /// Lets the work under way finish, and runs nothing more.
+    void Stop() {
         m_context.stop();
         for (std::thread& thread : m_threads)
-            thread.join();
+            if (thread.joinable())
+                thread.join();
     }
 
     int Port() const { return m_acceptor.local_endpoint().port(); }
@@ -166,30 +178,37 @@ private:
 };
 
 WebService::WebService(WebServiceSettings settings)
-    : m_settings(WithConnectionLimit(std::move(settings))), m_store(m_settings.databaseFile),
+    : m_settings(WithConnectionLimit(std::move(settings))),
+      m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore)),
+      m_posts(kPostsPerAddress, kPostsPerNetwork),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
 }
 
-WebService::~WebService() = default;
-
-WebReply WebService::Answer(const WebQuery& query) {
-    WebReply reply{.status = kInternalError};
-    Log::Guard([&] {
-        try {
-            reply = Route(query);
-        } catch (const BadRequest& refusal) {
-            reply = WebReply::Refusal(refusal.what());
-        }
-    });
-    return reply;
+WebService::~WebService() {
+    m_listener->Stop();
+    m_store.reset();
 }
 
-WebReply WebService::Route(const WebQuery& query) {
+void WebService::Answer(const WebQuery& query, const Respond& respond) {
+    bool isAnswered = false;
+    Log::Guard([&] {
+        try {
+            Route(query, respond);
+        } catch (const BadRequest& refusal) {
+            respond(WebReply::Refusal(refusal.what()));
+        }
+        isAnswered = true;
+    });
+    if (!isAnswered)
+        respond({.status = kInternalError});
+}
+
+void WebService::Route(const WebQuery& query, const Respond& respond) {
     struct Path {
         const char* method;
         const char* path;
-        WebReply (WebService::*answer)(const WebQuery&);
+        void (WebService::*answer)(const WebQuery&, const Respond&);
     };
     static constexpr Path kPaths[] = {
         {"POST", WebPaths::kLeaderboard, &WebService::OnLeaderboard}, {"POST", WebPaths::kEmail, &WebService::OnEmail},
@@ -198,43 +217,70 @@ WebReply WebService::Route(const WebQuery& query) {
     };
     for (const Path& path : kPaths) {
         if (query.method == path.method && query.path == path.path)
-            return (this->*path.answer)(query);
+            return (this->*path.answer)(query, respond);
     }
-    return {.status = kNotFound, .body = "Not found"};
+    respond({.status = kNotFound, .body = "Not found"});
 }
 
-WebReply WebService::OnLeaderboard(const WebQuery& query) {
-    const LeaderboardRequest request =
+void WebService::InStore(const WebQuery& query, StoreQueue::Work work, const Respond& respond) {
+    if (!m_store->Submit(query.deadline, std::move(work), respond))
+        respond(StoreQueue::Busy());
+}
+
+void WebService::OnLeaderboard(const WebQuery& query, const Respond& respond) {
+    LeaderboardRequest request =
         ParseLeaderboardRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey);
-    if (request.isPost)
-        m_store.PostScores(request);
-    return {.body = ToJson(m_store.ReadBoard(request)).Dump(), .contentType = "application/json"};
+    if (request.isPost && !m_posts.Take(query.peerAddress, query.peerNetwork, std::chrono::steady_clock::now()))
+        return respond({.status = kTooMany, .body = "Too many scores came from your network. Try again in a minute."});
+    InStore(
+        query,
+        [request = std::move(request)](WebStore& store) -> WebReply {
+            if (request.isPost)
+                store.PostScores(request);
+            return {.body = ToJson(store.ReadBoard(request)).Dump(), .contentType = "application/json"};
+        },
+        respond);
 }
 
-WebReply WebService::OnEmail(const WebQuery& query) {
-    m_store.SaveEmail(ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey));
-    return {.body = "OK"};
+void WebService::OnEmail(const WebQuery& query, const Respond& respond) {
+    InStore(
+        query,
+        [request = ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey)](
+            WebStore& store) -> WebReply {
+            store.SaveEmail(request);
+            return {.body = "OK"};
+        },
+        respond);
 }
 
-WebReply WebService::OnDeviceCount(const WebQuery& query) {
-    const std::string deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv));
-    return {.body = std::to_string(m_store.CountDevice(deviceId))};
+void WebService::OnDeviceCount(const WebQuery& query, const Respond& respond) {
+    InStore(
+        query,
+        [deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv))](WebStore& store) -> WebReply {
+            return {.body = std::to_string(store.CountDevice(deviceId))};
+        },
+        respond);
 }
 
-WebReply WebService::OnPush(const WebQuery& query) {
+void WebService::OnPush(const WebQuery& query, const Respond& respond) {
     const PushRequest request = ParsePushRequest(ReadData(query, m_settings.keys.pushIv));
     const std::string appName = query.Field("app_name");
     const std::string mode = query.Field("push_mode");
     if (!IsPlainField(appName) || (mode != "prod" && mode != "dev"))
-        return WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev.");
-    m_store.SavePushToken(appName, mode, request);
-    return {.body = "OK"};
+        return respond(WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev."));
+    InStore(
+        query,
+        [=](WebStore& store) -> WebReply {
+            store.SavePushToken(appName, mode, request);
+            return {.body = "OK"};
+        },
+        respond);
 }
 
-WebReply WebService::OnVersion(const WebQuery&) {
+void WebService::OnVersion(const WebQuery&, const Respond& respond) {
     if (const std::optional<std::string> xml = Files::Read(m_settings.versionFile))
-        return {.body = *xml, .contentType = "application/xml"};
-    return {.status = kNotFound, .body = "Not found"};
+        return respond({.body = *xml, .contentType = "application/xml"});
+    respond({.status = kNotFound, .body = "Not found"});
 }
 
 std::string WebService::ReadData(const WebQuery& query, std::string_view iv) const {

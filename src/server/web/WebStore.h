@@ -1,9 +1,10 @@
 #pragma once
 
+#include "server/web/BoardRanks.h"
 #include "server/web/SqlDatabase.h"
 #include "server/web/WebRequests.h"
 
-#include <mutex>
+#include <functional>
 #include <vector>
 
 struct BoardRow {
@@ -18,19 +19,23 @@ struct BoardView {
     std::vector<BoardRow> rows;
 };
 
-/// Everything that the web service remembers. A call that returns has reached the disk.
-/// Safe to use from several threads.
+/// Everything that the web service remembers. What is written outside a batch has reached the disk when the call
+/// returns; what is written in one, when the batch returns. Not for use from two threads at once.
 class WebStore {
 public:
     static constexpr std::int64_t kBoardRows = 15; ///< as many as the leaderboard screen shows
 
+    /// Reads the order of every board, which takes about a second for each million rows.
     explicit WebStore(const std::string& path);
+
+    /// Keeps all of what `work` writes, in one commit, or, when it throws, none of it.
+    void InBatch(const std::function<void()>& work);
 
     /// Files the three figures of a post on the track's, the combo and the career board,
     /// wherever they beat the device's best.
     void PostScores(const LeaderboardRequest& post);
 
-    /// Best first; of equal scores, the one reached first.
+    /// Best first; of equal scores, the one reached first. Costs as much at the bottom of the board as at the top.
     BoardView ReadBoard(const LeaderboardRequest& request);
 
     void SaveEmail(const EmailRequest& request);
@@ -41,7 +46,8 @@ public:
 
 private:
     void KeepBest(std::string_view board, std::int64_t score, const LeaderboardRequest& post);
+    void ReadRanks();
 
-    std::mutex m_mutex;
     SqlDatabase m_database;
+    BoardRanks m_ranks; ///< as the table stands, also within a batch
 };
