@@ -3,6 +3,7 @@
 // at the bottom and 512 from 512 addresses post new devices, as fast as they are answered.
 
 #include <arpa/inet.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -30,6 +31,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::int64_t kRows = 3'000'000;
 constexpr int kBottomReaders = 128;
 constexpr int kPosters = 512;
+constexpr int kFloodNiceness = 19;
 
 /// Made once and kept beside the programs, since building it takes a while. The players at the bottom, "LOW0" to
 /// "LOW127" and "HONEST", share the lowest score; the rest have scores from 2 up.
@@ -100,6 +102,9 @@ public:
             char address[INET_ADDRSTRLEN];
             inet_ntop(AF_INET, &from, address, sizeof address);
             m_threads.emplace_back([=, this, address = std::string(address)] {
+                // The honest client and the server would be on machines of their own: here they must not wait for
+                // the flood's share of this one.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kFloodNiceness);
                 for (int turn = 0; !m_isStopped; ++turn) {
                     long status = 0;
                     WebClient::AskLeaderboard(settings, port, text(client, turn), address, &status);
