@@ -1,7 +1,11 @@
 #include "server/web/WebStore.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -91,6 +95,58 @@ TEST_F(WebStoreTest, WhatABatchThatFailsWroteIsNeitherStoredNorRanked) {
     EXPECT_EQ(store.ReadBoard(Career(3)).rank, 0);
     EXPECT_EQ(store.ReadBoard(Career(4)).rank, 3);
     EXPECT_EQ(WebStore(File()).ReadBoard(Career(4)).rank, 3);
+}
+
+/// Rows from D1 up, with scores falling from `rows`, written directly.
+void FillBoard(const std::string& file, std::int64_t rows) {
+    WebStore{file};
+    SqlDatabase database(file);
+    database.Run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)
+                    INSERT INTO scores (board, device, score, name, date, rider)
+                    SELECT 'career', 'D' || i, ?1 + 1 - i, 'P' || i, '1/2/2026', '' FROM n)",
+                 {rows});
+}
+
+TEST_F(WebStoreTest, ReadingTheOrderStopsWhenToldAndIsWholeWhenReadAgain) {
+    constexpr std::int64_t kRows = 200'000;
+    FillBoard(File(), kRows);
+    WebStore store(File());
+    int looks = 0;
+    EXPECT_FALSE(store.ReadOrder([&] { return ++looks == 2; }));
+    EXPECT_EQ(looks, 2);
+    EXPECT_TRUE(store.ReadOrder([&] { return false; }));
+    EXPECT_EQ(store.ReadBoard(Career(kRows)).rank, kRows);
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
+}
+
+TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
+    {
+        WebStore store(File());
+        store.PostScores(Career(1, 10));
+        store.PostScores(Career(2, 20));
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        WebStore store(File());
+        store.InBatch([&] {
+            store.PostScores(Career(1, 30));
+            store.PostScores(Career(3, 40));
+            raise(SIGKILL);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    WebStore store(File());
+    EXPECT_EQ(store.ReadBoard(Career(2)).rank, 1);
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 2);
+    EXPECT_EQ(store.ReadBoard(Career(3)).rank, 0);
+    store.PostScores(Career(3, 15));
+    EXPECT_EQ(store.ReadBoard(Career(3)).rank, 2);
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 3);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -106,10 +107,10 @@ public:
                 // the flood's share of this one.
                 setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kFloodNiceness);
                 for (int turn = 0; !m_isStopped; ++turn) {
-                    long status = 0;
-                    WebClient::AskLeaderboard(settings, port, text(client, turn), address, &status);
+                    WebClient::Outcome outcome;
+                    WebClient::AskLeaderboard(settings, port, text(client, turn), address, &outcome);
                     const std::scoped_lock lock(m_mutex);
-                    ++m_statuses[status];
+                    ++m_statuses[outcome.status];
                 }
             });
         }
@@ -132,21 +133,50 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-struct Timings {
-    Clock::duration total{};
-    Clock::duration slowest{};
-    int failed = 0;
-
-    void Add(const std::optional<Clock::duration>& took) {
-        failed += !took;
-        total += took.value_or(10s);
-        slowest = std::max(slowest, took.value_or(10s));
-    }
-};
-
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
+
+/// Of the honest requests of one kind: in all, and by stage, where the time went: waiting for the server to take the
+/// connection, for the handshake, for the reply once the request was sent, and for the rest of the reply.
+class Timings {
+public:
+    void Add(const std::optional<Clock::duration>& took, const WebClient::Outcome& outcome) {
+        m_failed += !took;
+        const Clock::duration total = took.value_or(10s);
+        const Stages stages = {outcome.connected, outcome.handshaken - outcome.connected,
+                               outcome.answering - outcome.handshaken, total - outcome.answering};
+        for (std::size_t stage = 0; stage < stages.size(); ++stage)
+            m_stages[stage] += stages[stage];
+        m_total += total;
+        if (total >= m_slowest) {
+            m_slowest = total;
+            m_slowestStages = stages;
+        }
+        ++m_count;
+    }
+
+    void Report(benchmark::State& state, const std::string& kind) const {
+        static constexpr const char* kStages[] = {"Accept", "Handshake", "Answer", "Rest"};
+        state.counters[kind + "Ms"] = Milliseconds(m_total) / m_count;
+        state.counters[kind + "SlowestMs"] = Milliseconds(m_slowest);
+        state.counters[kind + "Failed"] = m_failed;
+        for (std::size_t stage = 0; stage < m_stages.size(); ++stage) {
+            state.counters[kind + kStages[stage] + "Ms"] = Milliseconds(m_stages[stage]) / m_count;
+            state.counters[kind + "Slowest" + kStages[stage] + "Ms"] = Milliseconds(m_slowestStages[stage]);
+        }
+    }
+
+private:
+    using Stages = std::array<Clock::duration, 4>;
+
+    Clock::duration m_total{};
+    Clock::duration m_slowest{};
+    Stages m_stages{};
+    Stages m_slowestStages{};
+    int m_failed = 0;
+    int m_count = 0;
+};
 
 /// Each iteration is an honest read at the bottom of the board and an honest post of a new device, one after the other,
 /// each post from an address of its own, as a game posts once a run.
@@ -177,23 +207,21 @@ void WebBoardFlood(benchmark::State& state) {
         int honest = 0;
         for (auto _ : state) {
             ++honest;
-            const std::optional<Clock::duration> read = WebClient::AskLeaderboard(settings, port, honestRead);
+            WebClient::Outcome readOutcome;
+            WebClient::Outcome postOutcome;
+            const std::optional<Clock::duration> read =
+                WebClient::AskLeaderboard(settings, port, honestRead, "127.0.0.1", &readOutcome);
             const std::optional<Clock::duration> post = WebClient::AskLeaderboard(
                 settings, port,
                 WebClient::LeaderboardText(settings.keys, fmt::format("HONEST{}", honest), "score", "500#5#5"),
-                fmt::format("127.0.0.{}", 10 + honest));
-            reads.Add(read);
-            posts.Add(post);
+                fmt::format("127.0.0.{}", 10 + honest), &postOutcome);
+            reads.Add(read, readOutcome);
+            posts.Add(post, postOutcome);
             state.SetIterationTime(std::chrono::duration<double>(read.value_or(10s) + post.value_or(10s)).count());
             std::this_thread::sleep_for(200ms);
         }
-        const double count = static_cast<double>(state.iterations());
-        state.counters["readMs"] = Milliseconds(reads.total) / count;
-        state.counters["readSlowestMs"] = Milliseconds(reads.slowest);
-        state.counters["readFailed"] = reads.failed;
-        state.counters["postMs"] = Milliseconds(posts.total) / count;
-        state.counters["postSlowestMs"] = Milliseconds(posts.slowest);
-        state.counters["postFailed"] = posts.failed;
+        reads.Report(state, "read");
+        posts.Report(state, "post");
         for (const auto& [status, times] : readers.Statuses())
             state.counters[fmt::format("flood reads {}", status)] = times;
         for (const auto& [status, times] : posters.Statuses())

@@ -31,7 +31,7 @@ std::string LeaderboardText(const WebKeys& keys, const std::string& name, const 
 }
 
 std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings, int port, const std::string& text,
-                                              const std::string& fromAddress, long* status) {
+                                              const std::string& fromAddress, Outcome* outcome) {
     const std::string form =
         "data=" + Http::Escape(Encription::SimpleTripleDes(text, settings.keys.requestKey, settings.keys.requestIv));
     const std::string url = fmt::format("https://127.0.0.1:{}{}", port, WebPaths::kLeaderboard);
@@ -51,8 +51,17 @@ std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings
     long answered = 0;
     const bool isDone = curl_easy_perform(client.get()) == CURLE_OK &&
                         curl_easy_getinfo(client.get(), CURLINFO_RESPONSE_CODE, &answered) == CURLE_OK;
-    if (status)
-        *status = answered;
+    if (outcome) {
+        const auto stage = [&](CURLINFO info) {
+            curl_off_t microseconds = 0;
+            curl_easy_getinfo(client.get(), info, &microseconds);
+            return std::chrono::microseconds(microseconds);
+        };
+        *outcome = {.status = answered,
+                    .connected = stage(CURLINFO_CONNECT_TIME_T),
+                    .handshaken = stage(CURLINFO_APPCONNECT_TIME_T),
+                    .answering = stage(CURLINFO_STARTTRANSFER_TIME_T)};
+    }
     if (!isDone || answered != 200 || !Contains(reply, "payload"))
         return std::nullopt;
     return Clock::now() - start;

@@ -16,9 +16,17 @@ using Clock = std::chrono::steady_clock;
 std::string LeaderboardText(const WebKeys& keys, const std::string& name, const std::string& board,
                             const std::string& figures = "0#0#0");
 
+/// What became of a request, each time from its start.
+struct Outcome {
+    long status = 0;              ///< 0 when no reply came
+    Clock::duration connected{};  ///< when the server had taken the connection
+    Clock::duration handshaken{}; ///< when the TLS handshake was done
+    Clock::duration answering{};  ///< when the first byte of the reply came
+};
+
 /// Sends `text` from that loopback address and gives how long the answer took, or nothing when it failed or held no
-/// board. `status` gets the reply's status, 0 when none came.
+/// board.
 std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings, int port, const std::string& text,
-                                              const std::string& fromAddress = "127.0.0.1", long* status = nullptr);
+                                              const std::string& fromAddress = "127.0.0.1", Outcome* outcome = nullptr);
 
 } // namespace WebClient

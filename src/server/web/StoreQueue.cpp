@@ -38,6 +38,14 @@ bool StoreQueue::Submit(Clock::time_point deadline, Work work, Respond respond) 
 }
 
 void StoreQueue::Run() {
+    // Until the order is read, what comes waits, and a stop need not wait for it.
+    try {
+        if (!m_store.ReadOrder([this] { return m_isStopping.load(); }))
+            return;
+    } catch (const std::exception& error) {
+        // Each read of a board tries again, and fails with the reason.
+        Log::Error("The leaderboard store could not read the order of its boards: {}", error.what());
+    }
     for (;;) {
         std::deque<Job> batch;
         {

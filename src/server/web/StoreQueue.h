@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -24,9 +25,10 @@ public:
     /// not long kept from its answer.
     static constexpr std::size_t kMostInBatch = 64;
 
-    /// Throws std::runtime_error when the store cannot be opened. `capacity` is how many may wait.
+    /// Throws std::runtime_error when the store cannot be opened. `capacity` is how many may wait. The boards' order is
+    /// read on the queue's thread, and what comes meanwhile waits for it.
     StoreQueue(const std::string& path, std::size_t capacity);
-    /// Finishes the batch under way and drops what waits, unanswered.
+    /// Finishes the batch under way, or soon stops reading the order, and drops what waits, unanswered.
     ~StoreQueue();
     StoreQueue(const StoreQueue&) = delete;
     StoreQueue& operator=(const StoreQueue&) = delete;
@@ -53,7 +55,7 @@ private:
     std::size_t m_capacity;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<Job> m_waiting; ///< under the mutex, as is the flag
-    bool m_isStopping = false;
-    std::thread m_thread; ///< last, so that it starts once the rest is ready
+    std::deque<Job> m_waiting;              ///< under the mutex
+    std::atomic<bool> m_isStopping = false; ///< set under the mutex, read by the order's reading without it
+    std::thread m_thread;                   ///< last, so that it starts once the rest is ready
 };

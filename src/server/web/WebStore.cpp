@@ -36,26 +36,64 @@ std::string BoardName(BoardKind kind, const std::string& track) {
 
 WebStore::WebStore(const std::string& path) : m_database(path) {
     m_database.RunScript(kSchema);
-    ReadRanks();
 }
 
-void WebStore::ReadRanks() {
+bool WebStore::ReadOrder(const std::function<bool()>& isToStop) {
+    struct Stopped {};
+    // Often enough to stop within a small part of a second, and seldom enough to cost nothing.
+    constexpr std::int64_t kRowsBetweenLooks = 1 << 16;
+    std::int64_t rows = 0;
     m_ranks.Clear();
-    m_database.Run("SELECT board, score, id FROM scores", {},
-                   [&](const SqlDatabase::Row& row) { m_ranks.Add(row.Text(0), row.Integer(1), row.Integer(2)); });
+    try {
+        m_database.Run("SELECT board, score, id FROM scores", {}, [&](const SqlDatabase::Row& row) {
+            if (isToStop && ++rows % kRowsBetweenLooks == 0 && isToStop())
+                throw Stopped();
+            m_ranks.Add(row.Text(0), row.Integer(1), row.Integer(2));
+        });
+    } catch (const Stopped&) {
+        m_ranks.Clear();
+        return false;
+    }
+    m_isOrdered = true;
+    return true;
 }
 
 void WebStore::InBatch(const std::function<void()>& work) {
+    const std::size_t kept = m_changes.size();
+    ++m_batchDepth;
     try {
         m_database.InTransaction(work);
+        --m_batchDepth;
     } catch (...) {
-        // The order may hold rows that the table has not kept.
-        ReadRanks();
+        --m_batchDepth;
+        // The order holds rows that the table has not kept, and lacks rows that it has.
+        for (std::size_t change = m_changes.size(); change > kept; --change) {
+            const Change& undone = m_changes[change - 1];
+            if (undone.isAdded)
+                m_ranks.Remove(undone.board, undone.score, undone.id);
+            else
+                m_ranks.Add(undone.board, undone.score, undone.id);
+        }
+        m_changes.resize(kept);
         throw;
     }
+    if (m_batchDepth == 0)
+        m_changes.clear();
+}
+
+void WebStore::Add(std::string_view board, std::int64_t score, std::int64_t id) {
+    m_ranks.Add(board, score, id);
+    m_changes.push_back({std::string(board), score, id, true});
+}
+
+void WebStore::Remove(std::string_view board, std::int64_t score, std::int64_t id) {
+    m_ranks.Remove(board, score, id);
+    m_changes.push_back({std::string(board), score, id, false});
 }
 
 void WebStore::PostScores(const LeaderboardRequest& post) {
+    if (!m_isOrdered)
+        ReadOrder();
     InBatch([&] {
         KeepBest(BoardName(BoardKind::Score, post.track), post.score, post);
         KeepBest(BoardName(BoardKind::Combo, post.track), post.combo, post);
@@ -71,14 +109,16 @@ void WebStore::KeepBest(std::string_view board, std::int64_t score, const Leader
         return;
     if (best) {
         m_database.Run("DELETE FROM scores WHERE id = ?", {best->second});
-        m_ranks.Remove(board, best->first, best->second);
+        Remove(board, best->first, best->second);
     }
     m_database.Run("INSERT INTO scores (board, device, score, name, date, rider) VALUES (?, ?, ?, ?, ?, ?)",
                    {board, post.deviceId, score, post.playerName, post.date, post.rider});
-    m_ranks.Add(board, score, m_database.LastInsertId());
+    Add(board, score, m_database.LastInsertId());
 }
 
 BoardView WebStore::ReadBoard(const LeaderboardRequest& request) {
+    if (!m_isOrdered)
+        ReadOrder();
     const std::string board = BoardName(request.board, request.track);
     BoardView view;
 

@@ -25,8 +25,12 @@ class WebStore {
 public:
     static constexpr std::int64_t kBoardRows = 15; ///< as many as the leaderboard screen shows
 
-    /// Reads the order of every board, which takes about a second for each million rows.
+    /// Opens the database; the boards' order is read at their first use, or by ReadOrder.
     explicit WebStore(const std::string& path);
+
+    /// Reads the order of every board, which takes about a second for each million rows, unless `isToStop` becomes
+    /// true first: then it returns false, and the order is still to be read.
+    bool ReadOrder(const std::function<bool()>& isToStop = {});
 
     /// Keeps all of what `work` writes, in one commit, or, when it throws, none of it.
     void InBatch(const std::function<void()>& work);
@@ -45,9 +49,21 @@ public:
     std::int64_t CountDevice(std::string_view deviceId);
 
 private:
+    /// A row that a batch added to the order or removed from it, to be undone when the batch is.
+    struct Change {
+        std::string board;
+        std::int64_t score;
+        std::int64_t id;
+        bool isAdded;
+    };
+
+    void Add(std::string_view board, std::int64_t score, std::int64_t id);
+    void Remove(std::string_view board, std::int64_t score, std::int64_t id);
     void KeepBest(std::string_view board, std::int64_t score, const LeaderboardRequest& post);
-    void ReadRanks();
 
     SqlDatabase m_database;
-    BoardRanks m_ranks; ///< as the table stands, also within a batch
+    BoardRanks m_ranks; ///< as the table stands, also within a batch, once m_isOrdered
+    bool m_isOrdered = false;
+    std::vector<Change> m_changes; ///< of the batches under way
+    int m_batchDepth = 0;          ///< how many batches are under way, one inside the other
 };
