@@ -72,7 +72,8 @@ std::optional<Clock::duration> AskForBoard(const WebServiceSettings& settings, i
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> client(curl_easy_init(), curl_easy_cleanup);
     std::string reply;
     curl_easy_setopt(client.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(client.get(), CURLOPT_CAINFO, settings.certificateFile.c_str());
+    curl_blob certificate{const_cast<char*>(settings.certificate.data()), settings.certificate.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(client.get(), CURLOPT_CAINFO_BLOB, &certificate);
     curl_easy_setopt(client.get(), CURLOPT_NOPROXY, "*");
     curl_easy_setopt(client.get(), CURLOPT_TIMEOUT, 10L);
     curl_easy_setopt(client.get(), CURLOPT_POSTFIELDS, form.c_str());

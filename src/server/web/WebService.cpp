@@ -11,7 +11,6 @@
 
 #include "common/Encription.h"
 #include "common/WebPaths.h"
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "server/web/WebConnection.h"
@@ -55,12 +54,11 @@ asio::ssl::context MakeTls(const WebServiceSettings& settings) {
     // A connection that waits holds no buffers of its own for the records to come.
     SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     ErrorCode error;
-    tls.use_certificate_chain_file(settings.certificateFile, error);
+    tls.use_certificate_chain(asio::buffer(settings.certificate), error);
     if (!error)
-        tls.use_private_key_file(settings.privateKeyFile, asio::ssl::context::pem, error);
+        tls.use_private_key(asio::buffer(settings.privateKey), asio::ssl::context::pem, error);
     if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
-        throw std::runtime_error(
-            fmt::format("Cannot use {} with {}.", settings.certificateFile, settings.privateKeyFile));
+        throw std::runtime_error("The certificate and the private key of the web service make no pair.");
     return tls;
 }
 
@@ -79,8 +77,10 @@ tcp::acceptor Listen(const asio::any_io_executor& executor, const std::string& a
     // which it repeats only a second later.
     if (!error)
         acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error)
+    if (error == asio::error::address_in_use)
         throw std::runtime_error(fmt::format("Cannot listen on {} port {}. Is another server running?", address, port));
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}: {}.", address, port, error.message()));
     return acceptor;
 }
 
@@ -232,7 +232,7 @@ WebReply WebService::OnPush(const WebQuery& query) {
 }
 
 WebReply WebService::OnVersion(const WebQuery&) {
-    if (const std::optional<std::string> xml = Files::Read(m_settings.versionFile))
+    if (const std::optional<std::string> xml = m_settings.readVersions())
         return {.body = *xml, .contentType = "application/xml"};
     return {.status = kNotFound, .body = "Not found"};
 }

@@ -2,7 +2,9 @@
 
 #include "server/web/WebStore.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 struct WebQuery;
 struct WebReply;
@@ -19,10 +21,11 @@ struct WebServiceSettings {
     std::string address; ///< to listen on
     int port = 0;        ///< 0 picks a free one
     WebKeys keys;
-    std::string certificateFile;
-    std::string privateKeyFile;
+    std::string certificate; ///< PEM
+    std::string privateKey;  ///< PEM
     std::string databaseFile;
-    std::string versionFile; ///< read for each request, so a release needs no restart
+    /// Called for each request, so a release needs no restart; empty when there is no list. Must not wait for long.
+    std::function<std::optional<std::string>()> readVersions;
     /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that
     /// is fewer. Each connection holds a file.
     std::size_t maxConnections = 0;
