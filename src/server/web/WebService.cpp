@@ -141,19 +141,9 @@ private:
                 m_retry.async_wait([this](ErrorCode) { Accept(); });
                 return;
             }
-            Log::Guard([&] { Take(std::move(socket)); });
+            Log::Guard([&] { WebConnection::Start(std::move(socket), m_tls, m_guard, m_answer); });
             Accept();
         });
-    }
-
-    /// A connection that finds no room is closed at once, before its handshake.
-    void Take(tcp::socket socket) {
-        ErrorCode gone;
-        const tcp::endpoint peer = socket.remote_endpoint(gone);
-        if (gone)
-            return;
-        if (std::optional<ConnectionGuard::Place> place = m_guard.Admit(*peer.data(), socket.native_handle()))
-            WebConnection::Start(std::move(socket), m_tls, std::move(*place), m_answer);
     }
 
     ConnectionGuard m_guard;
