@@ -446,7 +446,6 @@ TEST_F(WebServiceTest, NoHonestConnectionIsHungUpWhileOthersAreCutAtTheirDeadlin
     constexpr int kPlaces = 256;
     m_server.reset();
     StartServer(1024, kPlaces);
-    const Clock::time_point start = Clock::now();
     const Tricklers tricklers({.count = kPlaces,
                                .firstAddress = "127.0.0.10",
                                .addresses = kPlaces / 8,
@@ -454,8 +453,8 @@ TEST_F(WebServiceTest, NoHonestConnectionIsHungUpWhileOthersAreCutAtTheirDeadlin
                                .pause = 500ms,
                                .isRequestStageToo = false});
     EXPECT_TRUE(AwaitReal([&] { return tricklers.Held() == kPlaces; }));
-    // From just before the first of them is cut until after the last.
-    std::this_thread::sleep_until(start + 9800ms);
+    // From when the first of them is cut until after the last.
+    EXPECT_TRUE(AwaitReal([&] { return tricklers.Held() < kPlaces; }));
     std::atomic<int> exchanges = 0;
     std::atomic<int> failures = 0;
     std::vector<std::thread> honest;
