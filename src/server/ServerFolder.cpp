@@ -115,10 +115,14 @@ ServerFolder::ServerFolder(std::string folder, std::string publicHost, const Sto
     PrepareCertificate();
     if (!Files::Exists(PathOf(kVersionFile)))
         Write(kVersionFile, kFirstVersionFile);
-    // The database is opened by the store, which would take a device for an empty database and write into it.
-    if (struct stat facts{}; stat(PathOf(kDatabaseFile).c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
-        throw std::runtime_error(
-            fmt::format("{} cannot be read: {}.", PathOf(kDatabaseFile), Files::CauseOf(Files::kNotRegularFile)));
+    // The store opens the database and the files kept beside it, where it would take a device for an empty database
+    // and write into it, and wait for a writer on a pipe.
+    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string path = PathOf(kDatabaseFile) + std::string(suffix);
+        if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
+            throw std::runtime_error(
+                fmt::format("{} cannot be read: {}.", path, Files::CauseOf(Files::kNotRegularFile)));
+    }
 }
 
 WebServiceSettings ServerFolder::WebSettings(std::string address, int port) const {

@@ -83,10 +83,11 @@ TEST_F(ServerFolderTest, AFileOfAnotherKindOrSizeIsToldForWhatItIsAndLeftThere) 
          [](const std::string& path) { ASSERT_TRUE(Files::WriteAtomically(path, std::string(1 << 20, 'A'))); },
          "File too large"},
     };
-    for (const char* file : {"keys.json", "certificate.pem", "private-key.pem", "web.sqlite"}) {
+    for (const char* file : {"keys.json", "certificate.pem", "private-key.pem", "web.sqlite", "web.sqlite-journal",
+                             "web.sqlite-wal", "web.sqlite-shm"}) {
         for (const auto& [kind, make, cause] : kinds) {
             // A database has no size that is too large.
-            if (std::string_view(file) == "web.sqlite" && cause != notRegular)
+            if (std::string_view(file).starts_with("web.sqlite") && cause != notRegular)
                 continue;
             fs::remove_all(folder);
             const ServerFolder made(folder, "127.0.0.1");
