@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +55,7 @@ void Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     stopSignals.ThrowIfCome();
     WebServiceSettings webSettings = folder.WebSettings(options.address, options.webPort);
     webSettings.maxConnections = options.webConnections;
+    webSettings.isStopping = [&stopSignals] { return stopSignals.WaitFor(std::chrono::milliseconds(0)); };
     const WebService web(std::move(webSettings));
     stopSignals.ThrowIfCome();
     // The web service holds connections on at most half of the files that the relay leaves to the rest.
@@ -97,13 +100,17 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
+    std::optional<StopSignals> stopSignals;
     try {
-        const StopSignals stopSignals;
-        Serve(options, stopSignals);
+        stopSignals.emplace();
+        Serve(options, *stopSignals);
         return 0;
     } catch (const StopSignals::Stopped&) {
         return 0;
     } catch (const std::exception& error) {
+        // What failed because a stop cut a wait short is no fault.
+        if (stopSignals && stopSignals->WaitFor(std::chrono::milliseconds(0)))
+            return 0;
         Log::Error("{}", error.what());
         return 1;
     }

@@ -10,6 +10,7 @@
 
 #include "ServerProcess.h"
 #include "engine/core/Files.h"
+#include "server/web/SqlDatabase.h"
 #include "support/EngineTest.h"
 
 using namespace testing;
@@ -33,13 +34,14 @@ std::pair<std::string, int> RunServer(const std::string& arguments) {
     return {printed, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
-/// Whether the server has the folder open; before it runs the server's program, the process has the test's files.
-bool HasOpen(pid_t process, const std::string& folder) {
+/// Whether the server has the file or folder open; before it runs the server's program, the process has the test's
+/// files.
+bool HasOpen(pid_t process, const std::string& path) {
     std::error_code gone;
     if (fs::read_symlink(fmt::format("/proc/{}/exe", process), gone).filename() != "zemikon-server")
         return false;
     for (const auto& file : fs::directory_iterator(fmt::format("/proc/{}/fd", process), gone))
-        if (fs::read_symlink(file, gone) == fs::canonical(folder))
+        if (fs::read_symlink(file, gone) == fs::canonical(path))
             return true;
     return false;
 }
@@ -94,6 +96,20 @@ TEST_F(ServerCommandTest, AStopSignalEndsItWithinASecondAtAnyStageAndLeavesItsFo
         EXPECT_EQ(stop(running, "running"), 0);
         EXPECT_THAT(Strangers(folder), IsEmpty());
     }
+}
+
+TEST_F(ServerCommandTest, AStopEndsItWithinASecondWhileItWaitsForTheDatabaseThatAnotherProcessHolds) {
+    const std::string folder = TempFolder() + "/server";
+    ServerProcess(folder).Stop(SIGTERM);
+    SqlDatabase holder(folder + "/web.sqlite");
+    holder.RunScript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; INSERT INTO devices VALUES ('holder');");
+
+    ServerProcess waiting(folder, ServerProcess::Starting{});
+    ASSERT_TRUE(AwaitReal([&] { return HasOpen(waiting.Id(), folder + "/web.sqlite"); }));
+    const Clock::time_point start = Clock::now();
+    EXPECT_EQ(waiting.Stop(SIGTERM), 0);
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_THAT(Strangers(folder), IsEmpty());
 }
 
 TEST_F(ServerCommandTest, AnAddressThatCannotBeListenedOnIsToldForWhatItIs) {

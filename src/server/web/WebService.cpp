@@ -156,7 +156,7 @@ private:
 };
 
 WebService::WebService(WebServiceSettings settings)
-    : m_settings(WithConnectionLimit(std::move(settings))), m_store(m_settings.databaseFile),
+    : m_settings(WithConnectionLimit(std::move(settings))), m_store(m_settings.databaseFile, m_settings.isStopping),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
 }

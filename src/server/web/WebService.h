@@ -24,6 +24,8 @@ struct WebServiceSettings {
     std::string certificate; ///< PEM
     std::string privateKey;  ///< PEM
     std::string databaseFile;
+    /// Once true, the store waits no longer for a database that another process holds. Called on any thread.
+    std::function<bool()> isStopping;
     /// Called for each request, so a release needs no restart; empty when there is no list. Must not wait for long.
     std::function<std::optional<std::string>()> readVersions;
     /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that

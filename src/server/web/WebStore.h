@@ -24,7 +24,8 @@ class WebStore {
 public:
     static constexpr std::int64_t kBoardRows = 15; ///< as many as the leaderboard screen shows
 
-    explicit WebStore(const std::string& path);
+    /// While another process holds the database, a call waits for it no longer once `isGivenUp` is true.
+    explicit WebStore(const std::string& path, std::function<bool()> isGivenUp = {});
 
     /// Files the three figures of a post on the track's, the combo and the career board,
     /// wherever they beat the device's best.
