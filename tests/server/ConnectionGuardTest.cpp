@@ -36,7 +36,9 @@ protected:
         int ends[2];
         socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
         m_sockets[name] = {ends[0], ends[1]};
-        std::optional<ConnectionGuard::Place> place = m_guard->Admit(reinterpret_cast<const sockaddr&>(peer), ends[0]);
+        std::optional<ConnectionGuard::Place> place =
+            m_guard->Admit(reinterpret_cast<const sockaddr&>(peer),
+                           [socket = ends[0]](bool isAnswered) { shutdown(socket, isAnswered ? SHUT_RD : SHUT_RDWR); });
         if (place)
             m_places.emplace(name, std::move(*place));
         return place.has_value();

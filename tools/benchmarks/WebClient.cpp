@@ -40,7 +40,8 @@ std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings
     std::string reply;
     curl_easy_setopt(client.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(client.get(), CURLOPT_INTERFACE, fromAddress.c_str());
-    curl_easy_setopt(client.get(), CURLOPT_CAINFO, settings.certificateFile.c_str());
+    curl_blob certificate{const_cast<char*>(settings.certificate.data()), settings.certificate.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(client.get(), CURLOPT_CAINFO_BLOB, &certificate);
     curl_easy_setopt(client.get(), CURLOPT_NOPROXY, "*");
     curl_easy_setopt(client.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(client.get(), CURLOPT_TIMEOUT, 10L);

@@ -29,7 +29,9 @@ public:
         sqlite3_stmt* m_statement;
     };
 
-    explicit SqlDatabase(const std::string& path);
+    /// While another process holds the database, a statement waits for it two seconds at most, and no longer once
+    /// `isGivenUp` is true, if it is given. It is called on the thread that runs the statement.
+    explicit SqlDatabase(const std::string& path, std::function<bool()> isGivenUp = {});
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
@@ -50,4 +52,5 @@ private:
     void Check(int status) const;
 
     sqlite3* m_connection = nullptr;
+    std::function<bool()> m_isGivenUp;
 };

@@ -1,5 +1,7 @@
 #include "server/web/StoreQueue.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -9,8 +11,8 @@ constexpr int kInternalError = 500;
 
 } // namespace
 
-StoreQueue::StoreQueue(const std::string& path, std::size_t capacity)
-    : m_store(path), m_capacity(capacity), m_thread([this] { Run(); }) {}
+StoreQueue::StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp)
+    : m_store(path, std::move(isGivenUp)), m_capacity(capacity), m_thread([this] { Run(); }) {}
 
 StoreQueue::~StoreQueue() {
     {

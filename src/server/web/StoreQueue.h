@@ -26,8 +26,9 @@ public:
     static constexpr std::size_t kMostInBatch = 64;
 
     /// Throws std::runtime_error when the store cannot be opened. `capacity` is how many may wait. The boards' order is
-    /// read on the queue's thread, and what comes meanwhile waits for it.
-    StoreQueue(const std::string& path, std::size_t capacity);
+    /// read on the queue's thread, and what comes meanwhile waits for it. While another process holds the database, the
+    /// store waits for it no longer once `isGivenUp` is true.
+    StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp = {});
     /// Finishes the batch under way, or soon stops reading the order, and drops what waits, unanswered.
     ~StoreQueue();
     StoreQueue(const StoreQueue&) = delete;

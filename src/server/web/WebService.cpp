@@ -11,7 +11,6 @@
 
 #include "common/Encription.h"
 #include "common/WebPaths.h"
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "server/web/WebConnection.h"
@@ -63,12 +62,11 @@ asio::ssl::context MakeTls(const WebServiceSettings& settings) {
     // A connection that waits holds no buffers of its own for the records to come.
     SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     ErrorCode error;
-    tls.use_certificate_chain_file(settings.certificateFile, error);
+    tls.use_certificate_chain(asio::buffer(settings.certificate), error);
     if (!error)
-        tls.use_private_key_file(settings.privateKeyFile, asio::ssl::context::pem, error);
+        tls.use_private_key(asio::buffer(settings.privateKey), asio::ssl::context::pem, error);
     if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
-        throw std::runtime_error(
-            fmt::format("Cannot use {} with {}.", settings.certificateFile, settings.privateKeyFile));
+        throw std::runtime_error("The certificate and the private key of the web service make no pair.");
     return tls;
 }
 
@@ -87,8 +85,10 @@ tcp::acceptor Listen(const asio::any_io_executor& executor, const std::string& a
     // which it repeats only a second later.
     if (!error)
         acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error)
+    if (error == asio::error::address_in_use)
         throw std::runtime_error(fmt::format("Cannot listen on {} port {}. Is another server running?", address, port));
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}: {}.", address, port, error.message()));
     return acceptor;
 }
 
@@ -153,19 +153,9 @@ private:
                 m_retry.async_wait([this](ErrorCode) { Accept(); });
                 return;
             }
-            Log::Guard([&] { Take(std::move(socket)); });
+            Log::Guard([&] { WebConnection::Start(std::move(socket), m_tls, m_guard, m_answer); });
             Accept();
         });
-    }
-
-    /// A connection that finds no room is closed at once, before its handshake.
-    void Take(tcp::socket socket) {
-        ErrorCode gone;
-        const tcp::endpoint peer = socket.remote_endpoint(gone);
-        if (gone)
-            return;
-        if (std::optional<ConnectionGuard::Place> place = m_guard.Admit(*peer.data(), socket.native_handle()))
-            WebConnection::Start(std::move(socket), m_tls, std::move(*place), m_answer);
     }
 
     ConnectionGuard m_guard;
@@ -179,7 +169,7 @@ private:
 
 WebService::WebService(WebServiceSettings settings)
     : m_settings(WithConnectionLimit(std::move(settings))),
-      m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore)),
+      m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping)),
       m_posts(kPostsPerAddress, kPostsPerNetwork),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
@@ -278,7 +268,7 @@ void WebService::OnPush(const WebQuery& query, const Respond& respond) {
 }
 
 void WebService::OnVersion(const WebQuery&, const Respond& respond) {
-    if (const std::optional<std::string> xml = Files::Read(m_settings.versionFile))
+    if (const std::optional<std::string> xml = m_settings.readVersions())
         return respond({.body = *xml, .contentType = "application/xml"});
     respond({.status = kNotFound, .body = "Not found"});
 }

@@ -3,7 +3,9 @@
 #include "server/web/PostAllowance.h"
 #include "server/web/StoreQueue.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 /// The values that the game and the web service must share.
 struct WebKeys {
@@ -17,10 +19,13 @@ struct WebServiceSettings {
     std::string address; ///< to listen on
     int port = 0;        ///< 0 picks a free one
     WebKeys keys;
-    std::string certificateFile;
-    std::string privateKeyFile;
+    std::string certificate; ///< PEM
+    std::string privateKey;  ///< PEM
     std::string databaseFile;
-    std::string versionFile; ///< read for each request, so a release needs no restart
+    /// Once true, the store waits no longer for a database that another process holds. Called on any thread.
+    std::function<bool()> isStopping;
+    /// Called for each request, so a release needs no restart; empty when there is no list. Must not wait for long.
+    std::function<std::optional<std::string>()> readVersions;
     /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that
     /// is fewer. Each connection holds a file.
     std::size_t maxConnections = 0;

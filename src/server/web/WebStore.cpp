@@ -34,7 +34,7 @@ std::string BoardName(BoardKind kind, const std::string& track) {
 
 } // namespace
 
-WebStore::WebStore(const std::string& path) : m_database(path) {
+WebStore::WebStore(const std::string& path, std::function<bool()> isGivenUp) : m_database(path, std::move(isGivenUp)) {
     m_database.RunScript(kSchema);
 }
 

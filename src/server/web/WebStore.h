@@ -25,8 +25,8 @@ class WebStore {
 public:
     static constexpr std::int64_t kBoardRows = 15; ///< as many as the leaderboard screen shows
 
-    /// Opens the database; the boards' order is read at their first use, or by ReadOrder.
-    explicit WebStore(const std::string& path);
+    /// While another process holds the database, a call waits for it no longer once `isGivenUp` is true.
+    explicit WebStore(const std::string& path, std::function<bool()> isGivenUp = {});
 
     /// Reads the order of every board, which takes about a second for each million rows, unless `isToStop` becomes
     /// true first: then it returns false, and the order is still to be read.
