@@ -62,6 +62,7 @@ int Matchmaker::Enter(Line line, std::string network, std::string address) {
     User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(network), std::move(address)})
                      .first->second;
     m_unmatched.Add(user.id, user.network, user.address);
+    m_shares.Add(user.id, user.network, user.address);
     return user.id;
 }
 
@@ -192,6 +193,7 @@ void Matchmaker::Leave(int userId) {
         Abandon(*user.opponent, user);
     m_loggedIn -= user.stage != Stage::Connected;
     m_unmatched.Remove(userId);
+    m_shares.Remove(userId);
     m_users.erase(userId);
 }
 
@@ -212,8 +214,8 @@ void Matchmaker::EndSeekTime(int userId) {
     CutOff(found->second);
 }
 
-bool Matchmaker::MakeRoom(std::string_view reason) {
-    const std::optional<int> next = m_unmatched.Next();
+bool Matchmaker::MakeRoom(std::string_view reason, const std::string& network, const std::string& address) {
+    const std::optional<int> next = ToDisplace(network, address);
     if (!next)
         return false;
     User& user = m_users.at(*next);
@@ -222,9 +224,24 @@ bool Matchmaker::MakeRoom(std::string_view reason) {
     return true;
 }
 
+std::optional<int> Matchmaker::ToDisplace(const std::string& network, const std::string& address) const {
+    if (const std::optional<std::string> overShare = m_shares.OverShare(network))
+        return m_unmatched.NextIn(*overShare).value_or(m_shares.LongestIn(*overShare));
+    const std::optional<int> idle = m_unmatched.Next();
+    if (!idle)
+        return std::nullopt;
+    // Never from a smaller group than the newcomer's own, or a flood would displace the few of others; and in its own
+    // network only from a larger one, or a guest could displace the host that it has come for.
+    const User& user = m_users.at(*idle);
+    const bool isFair = user.network == network ? m_shares.HeldAt(user.address) > m_shares.HeldAt(address)
+                                                : m_shares.HeldBy(user.network) >= m_shares.HeldBy(network);
+    return isFair ? idle : std::nullopt;
+}
+
 void Matchmaker::CutOff(User& user) {
     user.isCutOff = true;
     m_unmatched.Remove(user.id);
+    m_shares.Remove(user.id);
     user.line.close();
 }
 
