@@ -12,6 +12,7 @@ namespace {
 using Kind = MatchMessage::Kind;
 
 constexpr int kAnyMode = 3;
+constexpr std::string_view kNameHosted = "A private match is hosted under that name already";
 
 /// Each command that is passed on, and the name under which the opponent gets it.
 constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
@@ -133,11 +134,19 @@ bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
     if (user.stage > Stage::Searching)
         return true; // a second press of the button
 
-    m_waiting.remove(&user);
     // Players type their friend's name by hand.
     const std::string hostName = ToUpper(Trim(params.Get<std::string>("host_id")));
-    user.wish = {params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
+    const Wish wish{params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
+    // Otherwise a stranger who hosts under a friend's name would get the friend's guest.
+    if (asHost && wish.isPrivate && m_privateHosts.contains(wish.hostName)) {
+        user.line.send({Kind::JoinFailed, NetParams().Put("errorMessage", std::string(kNameHosted))});
+        return true;
+    }
+    m_waiting.remove(&user);
+    user.wish = wish;
     user.isHost = asHost;
+    if (asHost && wish.isPrivate)
+        m_privateHosts.emplace(wish.hostName, user.id);
     user.stage = asHost ? Stage::Hosting : Stage::Searching;
     if (asHost)
         EnterRoom(user, user);
@@ -194,6 +203,7 @@ void Matchmaker::Leave(int userId) {
     m_loggedIn -= user.stage != Stage::Connected;
     m_unmatched.Remove(userId);
     m_shares.Remove(userId);
+    ForgetHost(user);
     m_users.erase(userId);
 }
 
@@ -240,6 +250,7 @@ std::optional<int> Matchmaker::ToDisplace(const std::string& network, const std:
 
 void Matchmaker::CutOff(User& user) {
     user.isCutOff = true;
+    ForgetHost(user);
     m_unmatched.Remove(user.id);
     m_shares.Remove(user.id);
     user.line.close();
@@ -258,6 +269,12 @@ void Matchmaker::Abandon(User& left, const User& leaver) {
     } else if (!left.isHost && !left.levelChosen) {
         CutOff(left);
     }
+}
+
+void Matchmaker::ForgetHost(const User& user) {
+    if (const auto hosted = m_privateHosts.find(user.wish.hostName);
+        hosted != m_privateHosts.end() && hosted->second == user.id)
+        m_privateHosts.erase(hosted);
 }
 
 int Matchmaker::UsersInRoomOf(const User& user) const {

@@ -83,10 +83,13 @@ private:
     void Abandon(User& left, const User& leaver);
     int UsersInRoomOf(const User& user) const;
     void CutOff(User& user);
+    void ForgetHost(const User& user);
     std::optional<int> ToDisplace(const std::string& network, const std::string& address) const;
 
     std::string m_zone;
     std::unordered_map<int, User> m_users;
+    /// Each name under which a private match is hosted, with its host, from hosting until the host leaves.
+    std::unordered_map<std::string, int> m_privateHosts;
     std::list<User*> m_waiting; ///< hosts without a guest and guests without a host, the longest waiting first
     UnmatchedUsers m_unmatched; ///< but not those cut off already
     PlaceShares m_shares;       ///< all users but those cut off already

@@ -36,6 +36,7 @@ struct Rider : MatchClient {
         connection.Subscribe(nullptr, [this](bool made, const std::string&) { lost = !made; });
         connectionLost.Subscribe(nullptr, [this] { lost = true; });
         loginFailed.Subscribe(nullptr, [this](const std::string& cause) { refusal = cause; });
+        joinFailed.Subscribe(nullptr, [this](const std::string& cause) { joinRefusals.push_back(cause); });
         response.Subscribe(nullptr, [this](const std::string& command, const NetParams& params) {
             heard.push_back(fmt::format("{} from {}", command, params.Get<std::int32_t>("id")));
         });
@@ -45,6 +46,7 @@ struct Rider : MatchClient {
     std::string Said(std::string_view command) const { return fmt::format("{} from {}", command, MySelf()->id); }
 
     std::vector<std::string> heard;
+    std::vector<std::string> joinRefusals;
     bool lost = false;
     std::string refusal;
 };
@@ -316,6 +318,28 @@ TEST_F(MatchRelayTest, GuestsMeetOnlyTheHostsTheyAskFor) {
         Quit(guest);
         Quit(host);
     }
+}
+
+TEST_F(MatchRelayTest, APrivateNameIsHostedByOneGameAtATime) {
+    const auto isRefused = [](const Rider& rider) {
+        return std::ranges::any_of(rider.joinRefusals,
+                                   [](const std::string& cause) { return cause.find("hosted") != std::string::npos; });
+    };
+    Rider& anna = Seek("host_game", {true, 0, "Anna"});
+    EXPECT_FALSE(isRefused(anna));
+    Rider& stranger = Seek("host_game", {true, 0, " anna "});
+    EXPECT_TRUE(isRefused(stranger));
+    EXPECT_FALSE(isRefused(Seek("host_game", {false, 0, "Anna"}))) << "a public match is found by its mode";
+
+    Rider& friendOfAnna = Seek("join_game", {true, 0, "ANNA"});
+    EXPECT_TRUE(friendOfAnna.InGame());
+    EXPECT_THAT(friendOfAnna.LastJoinedRoom()->name, testing::HasSubstr(anna.MySelf()->name));
+    Rider& late = Seek("host_game", {true, 0, "Anna"});
+    EXPECT_TRUE(isRefused(late)) << "while her match goes on";
+
+    Quit(friendOfAnna);
+    Quit(anna);
+    EXPECT_FALSE(isRefused(Seek("host_game", {true, 0, "Anna"})));
 }
 
 TEST_F(MatchRelayTest, AGuestWaitsForAHostAndMessagesStayInTheirRoom) {
