@@ -107,6 +107,37 @@ TEST_F(LobbyTest, KeysAloneHostAPrivateMatchAndGiveUp) {
     EXPECT_EQ(SnowboardMenuHelper::Instance()->KEY_CURRENT_SCENE, "character_mod");
 }
 
+TEST_F(LobbyTest, AHostIsToldWhenItsNameIsHostedAlready) {
+    Open();
+    MatchClient other;
+    other.Connect("127.0.0.1", m_relay.Port());
+    other.loggedIn.Subscribe(nullptr, [&other] { other.JoinRoom("The Lobby"); });
+    other.roomJoined.Subscribe(nullptr, [&](const MatchRoom& room) {
+        if (!room.isGame)
+            other.Request("host_game", NetParams()
+                                           .Put("private", true)
+                                           .Put("game_mode", 0)
+                                           .Put("host_id", World().GetMainPlayer()->GetName()));
+    });
+    other.connection.Subscribe(nullptr, [&other](bool, const std::string&) { other.Login(MatchServer::kZone); });
+    ASSERT_TRUE(AwaitReal([&] {
+        other.Pump();
+        return other.LastJoinedRoom() && other.LastJoinedRoom()->isGame;
+    }));
+
+    WakePad();
+    Press({Key::Left, Key::Up, Key::Up, Key::Right, Key::Down, Key::Right, Key::Return, Key::Down, Key::Return});
+    Press({Key::Down, Key::Return});
+    ASSERT_TRUE(World().MultiplayerInterface()->IsPrivate());
+    EXPECT_TRUE(AwaitReal([&] {
+        Step();
+        return std::ranges::count_if(Texts(), [](const std::string& text) {
+                   return text.find("already hosted under your player name") != std::string::npos;
+               }) > 0;
+    }));
+    EXPECT_LT(Time::Now(), 21.0f) << "told at once, not when the wait is over";
+}
+
 TEST_F(LobbyTest, ThePlayerCountStaysAsItWasWithoutANetworkInterface) {
     Open();
     Tap("BTN_CONTINUE");
