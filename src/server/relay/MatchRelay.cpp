@@ -64,8 +64,7 @@ rlim_t ReservedFiles(const RelayOptions& options) {
 int MaxConnections(const RelayOptions& options) {
     const rlim_t limit = OpenFileLimit();
     const rlim_t reserve = ReservedFiles(options);
-    const int places = limit > reserve ? static_cast<int>(limit - reserve) : 0;
-    return options.places > 0 ? std::min(places, options.places) : places;
+    return limit > reserve ? static_cast<int>(limit - reserve) : 0;
 }
 
 } // namespace

@@ -20,8 +20,6 @@ struct RelayOptions {
     /// Without a whole message, or in a match without passing the game on: pings and heartbeats keep no match.
     /// Generous, since a game that is loading a level says nothing to its opponent meanwhile.
     std::chrono::milliseconds silenceLimit = std::chrono::seconds(120);
-    /// Places for players' connections, when fewer than the open files leave room for; 0 for as many as they do.
-    int places = 0;
     /// Files kept from players' connections for the rest of the process, when that is more than the relay keeps anyway.
     std::size_t reservedFiles = 0;
 };
