@@ -1,6 +1,7 @@
 #include "server/web/WebService.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "common/WebPaths.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "server/web/NetworkTurns.h"
 #include "server/web/WebConnection.h"
 
 namespace {
@@ -21,8 +23,6 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
-/// Handshakes and requests are quick work once their bytes are in, so a few threads serve any number of connections.
-constexpr int kThreads = 4;
 /// Each connection holds a file and about 90 KiB, up to twice that while a flood makes them come and go. The match
 /// relay in the same process leaves an eighth of the open files to the rest of it; unless told otherwise, the web
 /// service takes at most half of that, and never more than this. A flood fills it all the same, and then the places go
@@ -44,12 +44,14 @@ constexpr std::size_t kMostWaitingForStore = 256;
 constexpr PostAllowance::Rate kPostsPerAddress{.burst = 20, .every = std::chrono::seconds(6)};
 constexpr PostAllowance::Rate kPostsPerNetwork{.burst = 120, .every = std::chrono::seconds(1)};
 
-WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {
+WebServiceSettings WithLimits(WebServiceSettings settings) {
     if (settings.maxConnections == 0) {
         rlimit files{};
         getrlimit(RLIMIT_NOFILE, &files);
         settings.maxConnections = std::min<std::size_t>(kMostConnections, files.rlim_cur / 16);
     }
+    if (settings.threads == 0)
+        settings.threads = std::max(1U, std::thread::hardware_concurrency());
     return settings;
 }
 
@@ -106,8 +108,8 @@ Json ToJson(const BoardView& board) {
 
 } // namespace
 
-/// Takes connections and serves them, on a few threads. What it holds of each connection is freed before the guard
-/// and the answer, which the connections use.
+/// Takes connections and serves them, each on the turns of its network. What it holds of each connection is freed
+/// before the guard and the answer, which the connections use.
 class WebService::Listener {
 public:
     Listener(const WebServiceSettings& settings, WebConnection::Answer answer)
@@ -116,7 +118,7 @@ public:
           m_acceptor(Listen(asio::make_strand(m_context), settings.address, settings.port)),
           m_retry(m_acceptor.get_executor()) {
         Accept();
-        for (int thread = 0; thread < kThreads; ++thread)
+        for (std::size_t thread = 0; thread < settings.threads; ++thread)
             m_threads.emplace_back([this] { Run(); });
     }
 
@@ -147,28 +149,50 @@ private:
     }
 
     void Accept() {
-        m_acceptor.async_accept(asio::make_strand(m_context), [this](ErrorCode error, tcp::socket socket) {
+        m_acceptor.async_accept([this](ErrorCode error, tcp::socket accepted) {
             if (error) {
                 m_retry.expires_after(kAcceptRetryDelay);
                 m_retry.async_wait([this](ErrorCode) { Accept(); });
                 return;
             }
-            Log::Guard([&] { WebConnection::Start(std::move(socket), m_tls, m_guard, m_answer); });
+            Log::Guard([&] {
+                if (std::optional<tcp::socket> socket = OnTurnsOfItsNetwork(std::move(accepted)))
+                    WebConnection::Start(std::move(*socket), m_tls, m_guard, m_answer);
+            });
             Accept();
         });
+    }
+
+    /// Empty when the peer has gone already.
+    std::optional<tcp::socket> OnTurnsOfItsNetwork(tcp::socket accepted) {
+        ErrorCode gone;
+        const tcp::endpoint peer = accepted.remote_endpoint(gone);
+        if (gone)
+            return std::nullopt;
+        const tcp::socket::native_handle_type descriptor = accepted.release(gone);
+        if (gone)
+            return std::nullopt;
+        tcp::socket socket(m_turns.For(*peer.data()));
+        socket.assign(peer.protocol(), descriptor, gone);
+        if (gone) {
+            close(descriptor);
+            return std::nullopt;
+        }
+        return socket;
     }
 
     ConnectionGuard m_guard;
     WebConnection::Answer m_answer;
     asio::ssl::context m_tls;
     asio::io_context m_context;
+    NetworkTurns m_turns{m_context}; ///< after the context, since what waits for a turn may hold it
     tcp::acceptor m_acceptor;
     asio::steady_timer m_retry;
     std::vector<std::thread> m_threads;
 };
 
 WebService::WebService(WebServiceSettings settings)
-    : m_settings(WithConnectionLimit(std::move(settings))),
+    : m_settings(WithLimits(std::move(settings))),
       m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping)),
       m_posts(kPostsPerAddress, kPostsPerNetwork),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
