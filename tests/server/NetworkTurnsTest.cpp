@@ -97,6 +97,27 @@ TEST_F(NetworkTurnsTest, ANetworksHandlersRunOneAtATimeOnManyThreadsAndAStepThat
     EXPECT_EQ(overlaps, 0);
 }
 
+TEST_F(NetworkTurnsTest, ANetworkWithManyHandlersWaitingIsBehindUntilItHasCaughtUpAndNoOtherIs) {
+    // Connections from one /24 whose handshakes came faster than its one thread at a time can do them.
+    int steps = 0;
+    while (!For(m_turns, "10.1.2.3").IsBehind() && steps < 100'000) {
+        Steps(For(m_turns, fmt::format("10.1.2.{}", steps % 250 + 1)), "flood", 1);
+        ++steps;
+    }
+    ASSERT_LT(steps, 100'000) << "a network is never behind, however many handlers wait";
+    EXPECT_GE(steps, 16) << "a few connections at once must not put a network behind";
+    EXPECT_TRUE(For(m_turns, "10.1.2.200").IsBehind());
+    Steps(For(m_turns, "10.9.9.1"), "honest", 3);
+    EXPECT_FALSE(For(m_turns, "10.9.9.1").IsBehind());
+
+    // A step off the front of the queue puts it back in time.
+    m_context.run_one();
+    m_context.run_one();
+    EXPECT_FALSE(For(m_turns, "10.1.2.3").IsBehind());
+    m_context.run();
+    EXPECT_EQ(std::ranges::count(m_ran, "flood"), steps);
+}
+
 TEST(NetworkTurns, WhatWaitsForATurnIsFreedWithTheTurnsEvenWhenItHoldsItsExecutor) {
     std::weak_ptr<int> held;
     {

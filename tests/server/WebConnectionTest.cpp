@@ -34,7 +34,7 @@ protected:
         return m_acceptor.accept(asio::make_strand(m_context));
     }
 
-    void Serve(tcp::socket socket) { WebConnection::Start(std::move(socket), m_tls, m_guard, m_answer); }
+    void Serve(tcp::socket socket) { WebConnection::Start(std::move(socket), m_tls, m_guard, m_answer, true); }
 
     const WebConnection::Answer m_answer = [](const WebQuery&, const WebConnection::Respond& respond) {
         respond(WebReply{});

@@ -1,6 +1,7 @@
 // The career board that a million players would leave, 3 million rows: what a read costs at its top, middle and
 // bottom, and how long an honest read at the bottom and an honest post take while 128 clients from 16 addresses read
-// at the bottom and 512 from 512 addresses post new devices, as fast as they are answered.
+// at the bottom and 512 from 512 addresses post new devices, as fast as they are answered; those addresses packed into
+// three /24 networks, or each in a /24 of its own.
 
 #include <arpa/inet.h>
 #include <sys/resource.h>
@@ -88,18 +89,18 @@ void BoardRead(benchmark::State& state) {
 }
 BENCHMARK(BoardRead)->ArgName("half")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-/// Clients that each ask again as soon as they are answered, from loopback addresses taken in turn, from construction
-/// until destruction. Counts their replies by status.
+/// Clients that each ask again as soon as they are answered, from loopback addresses taken in turn, `step` apart, from
+/// construction until destruction. Counts their replies by status.
 class Flood {
 public:
     using Text = std::function<std::string(int client, int turn)>;
 
     Flood(const WebServiceSettings& settings, int port, int count, const std::string& firstAddress, int addresses,
-          const Text& text) {
+          std::uint32_t step, const Text& text) {
         in_addr first{};
         inet_pton(AF_INET, firstAddress.c_str(), &first);
         for (int client = 0; client < count; ++client) {
-            const in_addr from{htonl(ntohl(first.s_addr) + static_cast<std::uint32_t>(client % addresses))};
+            const in_addr from{htonl(ntohl(first.s_addr) + step * static_cast<std::uint32_t>(client % addresses))};
             char address[INET_ADDRSTRLEN];
             inet_ntop(AF_INET, &from, address, sizeof address);
             m_threads.emplace_back([=, this, address = std::string(address)] {
@@ -179,7 +180,8 @@ private:
 };
 
 /// Each iteration is an honest read at the bottom of the board and an honest post of a new device, one after the other,
-/// each post from an address of its own, as a game posts once a run.
+/// each post from an address of its own, as a game posts once a run. The flood's addresses share three /24 networks, or
+/// with `networks` 1 each has a /24 of its own, 528 in all.
 void WebBoardFlood(benchmark::State& state) {
     AllowManySockets();
     const fs::path folder = fs::temp_directory_path() / fmt::format("zemikon-web-board-{}", getpid());
@@ -193,10 +195,11 @@ void WebBoardFlood(benchmark::State& state) {
         while (!WebClient::AskLeaderboard(settings, port, honestRead))
             std::this_thread::sleep_for(100ms);
 
-        Flood readers(settings, port, kBottomReaders, "127.0.2.0", 16, [&](int client, int) {
+        const std::uint32_t step = state.range(0) == 0 ? 1 : 256;
+        Flood readers(settings, port, kBottomReaders, "127.0.2.0", 16, step, [&](int client, int) {
             return WebClient::LeaderboardText(settings.keys, fmt::format("LOW{}", client), "career");
         });
-        Flood posters(settings, port, kPosters, "127.0.4.0", kPosters, [&](int client, int turn) {
+        Flood posters(settings, port, kPosters, "127.1.0.0", kPosters, step, [&](int client, int turn) {
             return WebClient::LeaderboardText(settings.keys, fmt::format("F{}T{}", client, turn), "score",
                                               fmt::format("{}#{}#{}", 100 + turn, turn, 1000 + client));
         });
@@ -229,6 +232,12 @@ void WebBoardFlood(benchmark::State& state) {
     }
     fs::remove_all(folder);
 }
-BENCHMARK(WebBoardFlood)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(WebBoardFlood)
+    ->ArgName("networks")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(25)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,7 +19,7 @@ void ConnectionGuard::Place::Answered() {
 
 ConnectionGuard::ConnectionGuard(Limits limits) : m_limits(limits), m_holding(limits.perAddress + 1) {}
 
-std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& peer, HangUp hangUp) {
+std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& peer, HangUp hangUp, bool mayTakeAPlace) {
     std::string address = AddressGroup(peer);
     if (address.empty())
         return std::nullopt;
@@ -29,6 +29,8 @@ std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& pee
     if (held >= m_limits.perAddress)
         return std::nullopt;
     if (m_total >= m_limits.total) {
+        if (!mayTakeAPlace)
+            return std::nullopt;
         std::size_t most = m_limits.perAddress;
         while (most > 0 && m_holding[most].empty())
             --most;

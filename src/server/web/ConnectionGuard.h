@@ -55,8 +55,9 @@ public:
 
     explicit ConnectionGuard(Limits limits);
 
-    /// Empty when there is no room for the connection.
-    std::optional<Place> Admit(const sockaddr& peer, HangUp hangUp);
+    /// Empty when there is no room for the connection. Unless `mayTakeAPlace`, it is given only a free place, and no
+    /// other connection is hung up for it.
+    std::optional<Place> Admit(const sockaddr& peer, HangUp hangUp, bool mayTakeAPlace = true);
 
 private:
     using Connections = std::map<std::uint64_t, HangUp>; ///< by the order in which they came

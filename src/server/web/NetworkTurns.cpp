@@ -7,6 +7,13 @@
 
 #include "server/PeerAddress.h"
 
+namespace {
+
+/// Some hundreds of milliseconds of handshakes on one core, and far more than a household or a club has ready at once.
+constexpr std::size_t kMostWaitingSteps = 128;
+
+} // namespace
+
 /// The steps of one network that wait, and whether its turn is in the context's queue; at most one turn is, and only
 /// while there are steps.
 class NetworkExecutor::Network : public std::enable_shared_from_this<Network> {
@@ -26,6 +33,11 @@ public:
             m_isQueued = true;
         }
         QueueTurn();
+    }
+
+    bool IsBehind() {
+        const std::scoped_lock lock(m_mutex);
+        return m_steps.size() >= kMostWaitingSteps;
     }
 
     /// Drops the steps that wait, and any that come later. The caller must hold the network, since the steps may hold
@@ -85,6 +97,10 @@ private:
 
 boost::asio::execution_context& NetworkExecutor::query(boost::asio::execution::context_t) const noexcept {
     return m_network->Context();
+}
+
+bool NetworkExecutor::IsBehind() const {
+    return m_network->IsBehind();
 }
 
 void NetworkExecutor::Add(std::unique_ptr<NetworkStep> step) const {

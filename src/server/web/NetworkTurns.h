@@ -46,6 +46,11 @@ public:
 
     bool operator==(const NetworkExecutor&) const noexcept = default;
 
+    /// Whether the network has so many handlers waiting for their turns that its newcomers should take no one's place
+    /// until it has caught up: it is served by one thread at a time, and a connection hung up to make room holds its
+    /// file and memory until its network's turns reach it.
+    bool IsBehind() const;
+
 private:
     void Add(std::unique_ptr<NetworkStep> step) const;
 
@@ -57,7 +62,7 @@ private:
 /// back of the context's queue. So a network that has a thousand steps ready holds one place in that queue, and the
 /// next step of any other network waits behind at most one step of each network, however much they have ready; a
 /// connection that waits for its peer holds no turn. The price is that one network is served by one thread at a time,
-/// which still makes a thousand handshakes a second.
+/// so at most one core's worth of handshakes.
 /// Being one at a time, a network's executor serves as the strand of each of its connections. Safe to use from several
 /// threads.
 class NetworkTurns {

@@ -104,7 +104,7 @@ std::optional<WebQuery> ToQuery(const http::request<http::string_body>& request)
 } // namespace
 
 void WebConnection::Start(asio::ip::tcp::socket socket, asio::ssl::context& tls, ConnectionGuard& guard,
-                          const Answer& answer) {
+                          const Answer& answer, bool mayTakeAPlace) {
     ErrorCode gone;
     const asio::ip::tcp::endpoint peer = socket.remote_endpoint(gone);
     if (gone)
@@ -112,13 +112,15 @@ void WebConnection::Start(asio::ip::tcp::socket socket, asio::ssl::context& tls,
     auto connection = std::make_shared<WebConnection>(std::move(socket), tls, answer);
     // The guard's lock is held here, so the connection may not end in this call: what keeps it alive goes on to its
     // executor, and ends there.
-    std::optional<ConnectionGuard::Place> place =
-        guard.Admit(*peer.data(), [weak = std::weak_ptr(connection)](bool isAnswered) {
+    std::optional<ConnectionGuard::Place> place = guard.Admit(
+        *peer.data(),
+        [weak = std::weak_ptr(connection)](bool isAnswered) {
             if (std::shared_ptr<WebConnection> self = weak.lock()) {
                 const auto executor = self->m_stream.get_executor();
                 asio::post(executor, [self = std::move(self), isAnswered] { self->HangUp(isAnswered); });
             }
-        });
+        },
+        mayTakeAPlace);
     if (!place)
         return;
     connection->m_place.emplace(std::move(*place));

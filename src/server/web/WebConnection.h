@@ -30,9 +30,10 @@ public:
     using Answer = std::function<void(const WebQuery&, Respond respond)>;
 
     /// Asks the guard for a place and serves the connection in it; one that finds no room is closed at once, before its
-    /// handshake. `tls`, `guard` and `answer` must outlive the connection.
+    /// handshake. Unless `mayTakeAPlace`, it is given only a free place. `tls`, `guard` and `answer` must outlive the
+    /// connection.
     static void Start(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, ConnectionGuard& guard,
-                      const Answer& answer);
+                      const Answer& answer, bool mayTakeAPlace);
 
     WebConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, const Answer& answer);
 

@@ -44,14 +44,12 @@ constexpr std::size_t kMostWaitingForStore = 256;
 constexpr PostAllowance::Rate kPostsPerAddress{.burst = 20, .every = std::chrono::seconds(6)};
 constexpr PostAllowance::Rate kPostsPerNetwork{.burst = 120, .every = std::chrono::seconds(1)};
 
-WebServiceSettings WithLimits(WebServiceSettings settings) {
+WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {
     if (settings.maxConnections == 0) {
         rlimit files{};
         getrlimit(RLIMIT_NOFILE, &files);
         settings.maxConnections = std::min<std::size_t>(kMostConnections, files.rlim_cur / 16);
     }
-    if (settings.threads == 0)
-        settings.threads = std::max(1U, std::thread::hardware_concurrency());
     return settings;
 }
 
@@ -118,7 +116,9 @@ public:
           m_acceptor(Listen(asio::make_strand(m_context), settings.address, settings.port)),
           m_retry(m_acceptor.get_executor()) {
         Accept();
-        for (std::size_t thread = 0; thread < settings.threads; ++thread)
+        // Their work is all computing, mostly handshakes, and each network is served by one of them at a time: as many
+        // as there are cores serve as many networks at once as the machine can, and more would take turns on them.
+        for (unsigned thread = 0; thread < std::max(1U, std::thread::hardware_concurrency()); ++thread)
             m_threads.emplace_back([this] { Run(); });
     }
 
@@ -156,23 +156,26 @@ private:
                 return;
             }
             Log::Guard([&] {
-                if (std::optional<tcp::socket> socket = OnTurnsOfItsNetwork(std::move(accepted)))
-                    WebConnection::Start(std::move(*socket), m_tls, m_guard, m_answer);
+                ErrorCode gone;
+                const tcp::endpoint peer = accepted.remote_endpoint(gone);
+                if (gone)
+                    return;
+                const NetworkExecutor network = m_turns.For(*peer.data());
+                if (std::optional<tcp::socket> socket = OnExecutor(std::move(accepted), peer, network))
+                    WebConnection::Start(std::move(*socket), m_tls, m_guard, m_answer, !network.IsBehind());
             });
             Accept();
         });
     }
 
     /// Empty when the peer has gone already.
-    std::optional<tcp::socket> OnTurnsOfItsNetwork(tcp::socket accepted) {
+    static std::optional<tcp::socket> OnExecutor(tcp::socket accepted, const tcp::endpoint& peer,
+                                                 const NetworkExecutor& executor) {
         ErrorCode gone;
-        const tcp::endpoint peer = accepted.remote_endpoint(gone);
-        if (gone)
-            return std::nullopt;
         const tcp::socket::native_handle_type descriptor = accepted.release(gone);
         if (gone)
             return std::nullopt;
-        tcp::socket socket(m_turns.For(*peer.data()));
+        tcp::socket socket(executor);
         socket.assign(peer.protocol(), descriptor, gone);
         if (gone) {
             close(descriptor);
@@ -192,7 +195,7 @@ private:
 };
 
 WebService::WebService(WebServiceSettings settings)
-    : m_settings(WithLimits(std::move(settings))),
+    : m_settings(WithConnectionLimit(std::move(settings))),
       m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping)),
       m_posts(kPostsPerAddress, kPostsPerNetwork),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {

@@ -29,10 +29,6 @@ struct WebServiceSettings {
     /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that
     /// is fewer. Each connection holds a file.
     std::size_t maxConnections = 0;
-    /// That take connections and answer them; 0 for one per core. Their work is all computing, mostly handshakes, and
-    /// each network is served by one of them at a time, so as many as there are cores serve as many networks at once as
-    /// the machine can, and more would only take turns on the same cores.
-    std::size_t threads = 0;
 };
 
 /// Answers the game's leaderboard, e-mail, device-count, push and version requests over HTTPS, on threads of its own,
