@@ -1,14 +1,18 @@
+#include <arpa/inet.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "server/ServerFolder.h"
+#include "server/StopSignals.h"
 #include "server/relay/MatchRelay.h"
 
 namespace {
@@ -32,30 +36,32 @@ std::string PublicHost(const ServerOptions& options) {
     return name;
 }
 
-/// Call before any thread starts, so that these signals reach none but the one that waits for them.
-sigset_t BlockStopSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    return signals;
+/// Only an address can be listened on; a name would have to be looked up.
+std::string CheckAddress(const std::string& address) {
+    in6_addr parsed{};
+    if (inet_pton(AF_INET, address.c_str(), &parsed) == 1 || inet_pton(AF_INET6, address.c_str(), &parsed) == 1)
+        return "";
+    return fmt::format("{} cannot be listened on: it is no IPv4 or IPv6 address", address);
 }
 
-void Serve(const ServerOptions& options) {
+/// Each step ends with the folder whole, so a stop that comes in between leaves it so.
+void Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
     AllowManySockets();
-    const sigset_t stopSignals = BlockStopSignals();
 
     const ServerFolder folder(options.dataFolder.empty() ? Files::DataFolder() + "/server" : options.dataFolder,
-                              PublicHost(options));
+                              PublicHost(options), &stopSignals);
+    stopSignals.ThrowIfCome();
     WebServiceSettings webSettings = folder.WebSettings(options.address, options.webPort);
     webSettings.maxConnections = options.webConnections;
+    webSettings.isStopping = [&stopSignals] { return stopSignals.WaitFor(std::chrono::milliseconds(0)); };
     const WebService web(std::move(webSettings));
+    stopSignals.ThrowIfCome();
     // The web service holds connections on at most half of the files that the relay leaves to the rest.
     const MatchRelay relay(
         {.address = options.address, .port = options.matchPort, .reservedFiles = 2 * web.MaxConnections()});
+    stopSignals.ThrowIfCome();
     const Json match = Json::Map({{"address", PublicHost(options)}, {"port", relay.Port()}});
     const std::string settingsFile =
         folder.WriteClientSettings(Json::Map({{"match", match}, {"web", folder.WebClientSettings(web.Port())}}));
@@ -64,9 +70,7 @@ void Serve(const ServerOptions& options) {
                web.Port());
     fmt::print("To play with this server: ./play --settings {}\n", settingsFile);
     std::fflush(stdout);
-
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    stopSignals.Wait();
 }
 
 } // namespace
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
         .add_option("--data-dir", options.dataFolder, "Keep keys and scores here, not in ~/.local/share/zemikon/server")
         ->type_name("DIR");
     commandLine.add_option("--address", options.address, "Listen here; 0.0.0.0 lets other machines in")
+        ->check(CheckAddress)
         ->capture_default_str();
     commandLine.add_option("--public-host", options.publicHost,
                            "The name or address by which clients reach this machine");
@@ -95,10 +100,17 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(commandLine, argc, argv);
 
+    std::optional<StopSignals> stopSignals;
     try {
-        Serve(options);
+        stopSignals.emplace();
+        Serve(options, *stopSignals);
+        return 0;
+    } catch (const StopSignals::Stopped&) {
         return 0;
     } catch (const std::exception& error) {
+        // What failed because a stop cut a wait short is no fault.
+        if (stopSignals && stopSignals->WaitFor(std::chrono::milliseconds(0)))
+            return 0;
         Log::Error("{}", error.what());
         return 1;
     }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <openssl/rand.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "common/Encription.h"
 #include "engine/core/Files.h"
 #include "engine/core/Text.h"
+#include "server/StopSignals.h"
 #include "server/web/Certificate.h"
 
 namespace {
@@ -23,6 +25,8 @@ constexpr std::string_view kPrivateKeyFile = "private-key.pem";
 constexpr std::string_view kDatabaseFile = "web.sqlite";
 constexpr std::string_view kVersionFile = "versions.xml";
 constexpr std::string_view kClientSettingsFile = "client-settings.json";
+/// Far more than keys, a certificate or a list of versions need.
+constexpr std::size_t kMostFileBytes = 64 << 10;
 
 constexpr std::size_t kHashKeyLength = 6;
 constexpr std::string_view kDigits = "0123456789";
@@ -43,7 +47,7 @@ constexpr std::string_view kFirstVersionFile = R"(<versions>
 /// the folder, which is waited for a few seconds at most.
 class MakersTurn {
 public:
-    explicit MakersTurn(const std::string& folder) {
+    MakersTurn(const std::string& folder, const StopSignals* stopSignals) {
         std::error_code shownByTheWrites;
         std::filesystem::create_directories(folder, shownByTheWrites);
         m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -55,7 +59,12 @@ public:
                 close(m_folder);
                 throw std::runtime_error(fmt::format("{} stays locked: another server may be starting on it.", folder));
             }
-            std::this_thread::sleep_for(kPause);
+            if (!stopSignals)
+                std::this_thread::sleep_for(kPause);
+            else if (stopSignals->WaitFor(kPause)) {
+                close(m_folder);
+                throw StopSignals::Stopped();
+            }
         }
     }
     MakersTurn(const MakersTurn&) = delete;
@@ -99,23 +108,31 @@ std::string ReadKey(const Json& keys, std::string_view name, std::size_t length)
 
 } // namespace
 
-ServerFolder::ServerFolder(std::string folder, std::string publicHost)
+ServerFolder::ServerFolder(std::string folder, std::string publicHost, const StopSignals* stopSignals)
     : m_folder(std::move(folder)), m_publicHost(std::move(publicHost)) {
-    const MakersTurn turn(m_folder);
+    const MakersTurn turn(m_folder, stopSignals);
     PrepareKeys();
     PrepareCertificate();
     if (!Files::Exists(PathOf(kVersionFile)))
         Write(kVersionFile, kFirstVersionFile);
+    // The store opens the database and the files kept beside it, where it would take a device for an empty database
+    // and write into it, and wait for a writer on a pipe.
+    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string path = PathOf(kDatabaseFile) + std::string(suffix);
+        if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
+            throw std::runtime_error(
+                fmt::format("{} cannot be read: {}.", path, Files::CauseOf(Files::kNotRegularFile)));
+    }
 }
 
 WebServiceSettings ServerFolder::WebSettings(std::string address, int port) const {
     return {.address = std::move(address),
             .port = port,
             .keys = m_keys,
-            .certificateFile = PathOf(kCertificateFile),
-            .privateKeyFile = PathOf(kPrivateKeyFile),
+            .certificate = m_certificate,
+            .privateKey = m_privateKey,
             .databaseFile = PathOf(kDatabaseFile),
-            .versionFile = PathOf(kVersionFile)};
+            .readVersions = [path = PathOf(kVersionFile)] { return Files::Read(path, kMostFileBytes); }};
 }
 
 Json ServerFolder::WebClientSettings(int port) const {
@@ -137,7 +154,7 @@ std::string ServerFolder::PathOf(std::string_view file) const {
 
 std::string ServerFolder::Read(std::string_view file) const {
     std::string failure;
-    std::optional<std::string> content = Files::Read(PathOf(file), Files::kMostBytes, failure);
+    std::optional<std::string> content = Files::Read(PathOf(file), kMostFileBytes, failure);
     if (!content)
         throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), failure));
     return std::move(*content);
@@ -174,6 +191,7 @@ void ServerFolder::PrepareCertificate() {
         Write(kCertificateFile, fresh.certificatePem);
     }
     m_certificate = Read(kCertificateFile);
+    m_privateKey = Read(kPrivateKeyFile);
     if (!CertificateCovers(m_certificate, m_publicHost)) {
         throw std::runtime_error(fmt::format("{} is no certificate for {}. Remove it to have one made; every client "
                                              "will then need the new settings file.",

@@ -3,12 +3,17 @@
 #include "engine/core/Json.h"
 #include "server/web/WebService.h"
 
+class StopSignals;
+
 /// Everything that the server keeps, in one folder that only its owner can read. What is missing is made, and what is
-/// there is never replaced: new keys would shut out every client that has the old ones.
+/// there is never replaced: new keys would shut out every client that has the old ones. This is the one place that
+/// reads the server's files: each only if it is a regular file of the size of its kind, and never waiting for a writer.
 class ServerFolder {
 public:
-    /// `publicHost` is the name or address by which clients reach the server. Throws std::runtime_error.
-    ServerFolder(std::string folder, std::string publicHost);
+    /// `publicHost` is the name or address by which clients reach the server. While it waits for another server to
+    /// finish making the folder, it throws StopSignals::Stopped as soon as `stopSignals` come, if it is given them.
+    /// Throws std::runtime_error.
+    ServerFolder(std::string folder, std::string publicHost, const StopSignals* stopSignals = nullptr);
 
     WebServiceSettings WebSettings(std::string address, int port) const;
 
@@ -29,4 +34,5 @@ private:
     std::string m_publicHost;
     WebKeys m_keys;
     std::string m_certificate;
+    std::string m_privateKey;
 };

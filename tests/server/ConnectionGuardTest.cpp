@@ -24,7 +24,7 @@ protected:
     }
 
     /// `name` is an address and a tag, such as "10.0.0.1 a".
-    bool Admit(const std::string& name) {
+    bool Admit(const std::string& name, bool mayTakeAPlace = true) {
         const std::string address = name.substr(0, name.find(' '));
         sockaddr_storage peer{};
         auto& v4 = reinterpret_cast<sockaddr_in&>(peer);
@@ -36,7 +36,9 @@ protected:
         int ends[2];
         socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends);
         m_sockets[name] = {ends[0], ends[1]};
-        std::optional<ConnectionGuard::Place> place = m_guard->Admit(reinterpret_cast<const sockaddr&>(peer), ends[0]);
+        std::optional<ConnectionGuard::Place> place = m_guard->Admit(
+            reinterpret_cast<const sockaddr&>(peer),
+            [socket = ends[0]](bool isAnswered) { shutdown(socket, isAnswered ? SHUT_RD : SHUT_RDWR); }, mayTakeAPlace);
         if (place)
             m_places.emplace(name, std::move(*place));
         return place.has_value();
@@ -107,6 +109,18 @@ TEST_F(ConnectionGuardTest, AFullGuardGivesTheOldestPlaceOfTheBusiestAddressesTo
     EXPECT_TRUE(Admit("10.0.0.3 c"));
     for (const char* name : {"10.0.0.1 b", "10.0.0.3 a", "10.0.0.5 a", "10.0.0.3 c"})
         EXPECT_FALSE(IsHungUp(name)) << name;
+}
+
+TEST_F(ConnectionGuardTest, OneThatMayTakeNoPlaceIsGivenOnlyAFreeOneAndHangsNoOneUp) {
+    m_guard.emplace(ConnectionGuard::Limits{.total = 2, .perAddress = 3});
+    ASSERT_TRUE(Admit("10.0.0.1 a", false));
+    ASSERT_TRUE(Admit("10.0.0.1 b"));
+    Answer("10.0.0.1 a");
+    EXPECT_FALSE(Admit("10.0.0.2 a", false));
+    EXPECT_FALSE(IsHungUp("10.0.0.1 a"));
+    EXPECT_FALSE(IsHungUp("10.0.0.1 b"));
+    Release("10.0.0.1 a");
+    EXPECT_TRUE(Admit("10.0.0.2 a", false));
 }
 
 TEST_F(ConnectionGuardTest, AConnectionThatHasItsAnswerCountsAgainstNoAddressAndIsTheFirstToGo) {

@@ -67,16 +67,28 @@ TEST_F(ServerFolderTest, ServersThatStartAtOnceOnANewFolderAgreeOnWhatTheyMake) 
     EXPECT_EQ(unusable, 0) << "starts after which no server can use the folder";
 }
 
-TEST_F(ServerFolderTest, AKeyOrCertificateOfAnotherKindIsToldForWhatItIsAndLeftThere) {
+TEST_F(ServerFolderTest, AFileOfAnotherKindOrSizeIsToldForWhatItIsAndLeftThere) {
     namespace fs = std::filesystem;
     const std::string folder = TempFolder() + "/server";
-    const std::pair<std::string, std::function<void(const std::string&)>> kinds[] = {
-        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-        {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
-        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    const std::string notRegular = "it is not a regular file";
+    const struct {
+        const char* kind;
+        std::function<void(const std::string&)> make;
+        std::string cause;
+    } kinds[] = {
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, notRegular},
+        {"a device", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }, notRegular},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }, notRegular},
+        {"too large",
+         [](const std::string& path) { ASSERT_TRUE(Files::WriteAtomically(path, std::string(1 << 20, 'A'))); },
+         "File too large"},
     };
-    for (const char* file : {"keys.json", "certificate.pem"}) {
-        for (const auto& [kind, make] : kinds) {
+    for (const char* file : {"keys.json", "certificate.pem", "private-key.pem", "web.sqlite", "web.sqlite-journal",
+                             "web.sqlite-wal", "web.sqlite-shm"}) {
+        for (const auto& [kind, make, cause] : kinds) {
+            // A database has no size that is too large.
+            if (std::string_view(file).starts_with("web.sqlite") && cause != notRegular)
+                continue;
             fs::remove_all(folder);
             const ServerFolder made(folder, "127.0.0.1");
             const std::string path = folder + "/" + file;
@@ -85,9 +97,9 @@ TEST_F(ServerFolderTest, AKeyOrCertificateOfAnotherKindIsToldForWhatItIsAndLeftT
             const fs::file_type type = fs::symlink_status(path).type();
             EXPECT_THAT([&] { const ServerFolder again(folder, "127.0.0.1"); },
                         testing::ThrowsMessage<std::runtime_error>(
-                            testing::HasSubstr(path + " cannot be read: it is not a regular file")))
-                << kind;
-            EXPECT_EQ(fs::symlink_status(path).type(), type) << kind;
+                            testing::HasSubstr(fmt::format("{} cannot be read: {}", path, cause))))
+                << file << ", " << kind;
+            EXPECT_EQ(fs::symlink_status(path).type(), type) << file << ", " << kind;
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -15,9 +16,25 @@
 
 ServerProcess::ServerProcess(const std::string& dataFolder, int openFiles, int webConnections)
     : m_dataFolder(dataFolder) {
+    // It prints nothing before it is ready.
+    const int output = Spawn(openFiles, webConnections);
+    char first = 0;
+    const bool isReady = read(output, &first, 1) == 1;
+    close(output);
+    if (!isReady) {
+        Stop(SIGKILL);
+        throw std::runtime_error("the server did not start");
+    }
+}
+
+ServerProcess::ServerProcess(const std::string& dataFolder, Starting) : m_dataFolder(dataFolder) {
+    m_output = Spawn(0, 0);
+}
+
+int ServerProcess::Spawn(int openFiles, int webConnections) {
     const std::string program = Files::ProgramFolder() + "/zemikon-server";
     const std::string connections = std::to_string(webConnections);
-    std::vector<const char*> arguments = {program.c_str(), "--data-dir", dataFolder.c_str(), "--web-port", "0",
+    std::vector<const char*> arguments = {program.c_str(), "--data-dir", m_dataFolder.c_str(), "--web-port", "0",
                                           "--match-port",  "0"};
     if (webConnections > 0)
         arguments.insert(arguments.end(), {"--web-connections", connections.c_str()});
@@ -34,16 +51,8 @@ ServerProcess::ServerProcess(const std::string& dataFolder, int openFiles, int w
         execv(program.c_str(), const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
-
-    // It prints nothing before it is ready.
     close(output[1]);
-    char first = 0;
-    const bool isReady = read(output[0], &first, 1) == 1;
-    close(output[0]);
-    if (!isReady) {
-        Stop(SIGKILL);
-        throw std::runtime_error("the server did not start");
-    }
+    return output[0];
 }
 
 int ServerProcess::MatchPort() const {
@@ -72,5 +81,7 @@ int ServerProcess::Stop(int signal) {
     kill(m_process, signal);
     waitpid(m_process, &status, 0);
     m_process = 0;
+    if (m_output >= 0)
+        close(std::exchange(m_output, -1));
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

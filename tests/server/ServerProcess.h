@@ -11,6 +11,9 @@ public:
     /// server may have no more files open at once than that, as if the system allowed no more; unless `webConnections`
     /// is 0, its web service holds that many connections at most.
     explicit ServerProcess(const std::string& dataFolder, int openFiles = 0, int webConnections = 0);
+    struct Starting {};
+    /// Returns as soon as the process is started, before it listens.
+    ServerProcess(const std::string& dataFolder, Starting);
     ~ServerProcess();
 
     std::string ClientSettingsFile() const { return m_dataFolder + "/client-settings.json"; }
@@ -24,6 +27,10 @@ public:
     int Stop(int signal);
 
 private:
+    /// Gives the end of a pipe on which the process prints.
+    int Spawn(int openFiles, int webConnections);
+
     std::string m_dataFolder;
     pid_t m_process = 0;
+    int m_output = -1; ///< kept open while it may print
 };

@@ -29,7 +29,9 @@ namespace {
 /// One connection to the web service over TLS, which sends bytes as they stand. It is closed when destroyed.
 class TlsClient {
 public:
-    explicit TlsClient(int port) : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    /// `from` is an address of the IPv4 loopback to connect from, in host order.
+    explicit TlsClient(int port, std::uint32_t from = INADDR_LOOPBACK)
+        : m_socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         // Writing to a connection that the server has hung up on must fail, not end the test.
         std::signal(SIGPIPE, SIG_IGN);
         const timeval timeout{.tv_sec = 5};
@@ -37,7 +39,9 @@ public:
         const sockaddr_in to{.sin_family = AF_INET,
                              .sin_port = htons(static_cast<std::uint16_t>(port)),
                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        m_isConnected = connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+        const sockaddr_in source{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(from)}};
+        m_isConnected = bind(m_socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) == 0 &&
+                        connect(m_socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
                         SSL_set_fd(m_tls.get(), m_socket) == 1 && SSL_connect(m_tls.get()) == 1;
     }
     ~TlsClient() { close(m_socket); }
@@ -201,6 +205,14 @@ TEST_F(WebServiceTest, ABoardShowsFifteenRowsButRanksEveryone) {
     for (int score = 1; score <= 17; ++score)
         Post(Request(fmt::format("P{}", score), fmt::format("alps#{}#0#0#score#postdata", score)));
     EXPECT_THAT(Board("P1", "alps"), AllOf(StartsWith("17: P17 17, "), EndsWith(", P3 3")));
+}
+
+TEST_F(WebServiceTest, PostsFromOneAddressBeyondWhatGamesSendAreRefusedWithTheReasonAndNotStored) {
+    for (int post = 1; post <= 20; ++post)
+        ASSERT_EQ(Post(Request(fmt::format("P{}", post), "alps#5#0#0#score#postdata")).status, 200) << post;
+    const HttpResponse refused = Post(Request("Late", "alps#9#0#0#score#postdata"));
+    EXPECT_EQ(refused.status, 429);
+    EXPECT_THAT(Board("Late", "alps"), StartsWith("0: P1 5, "));
 }
 
 TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
@@ -432,6 +444,42 @@ TEST_F(WebServiceTest, WhenTricklersFromManyAddressesTakeEveryPlaceAnAddressThat
         const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata"));
         EXPECT_THAT(reply.text, HasSubstr("Ann")) << reply.error;
     }
+}
+
+TEST_F(WebServiceTest, NoHonestConnectionIsHungUpWhileOthersAreCutAtTheirDeadline) {
+    using namespace std::chrono_literals;
+    // A full service, whose tricklers are all cut at their deadline of ten seconds, while honest clients from
+    // addresses of their own come one after another, each taking the place of the oldest: of one that has just been
+    // cut but not let go yet, whose socket's number the system may have given to the newcomer.
+    constexpr int kPlaces = 256;
+    m_server.reset();
+    StartServer(1024, kPlaces);
+    const Tricklers tricklers({.count = kPlaces,
+                               .firstAddress = "127.0.0.10",
+                               .addresses = kPlaces / 8,
+                               .port = m_server->WebPort(),
+                               .pause = 500ms,
+                               .isRequestStageToo = false});
+    EXPECT_TRUE(AwaitReal([&] { return tricklers.Held() == kPlaces; }));
+    // From when the first of them is cut until after the last.
+    EXPECT_TRUE(AwaitReal([&] { return tricklers.Held() < kPlaces; }));
+    std::atomic<int> exchanges = 0;
+    std::atomic<int> failures = 0;
+    std::vector<std::thread> honest;
+    for (std::uint32_t client = 0; client < 8; ++client) {
+        honest.emplace_back([&, from = (127u << 24) + (1u << 8) + client] {
+            for (const Clock::time_point end = Clock::now() + 1s; Clock::now() < end; ++exchanges) {
+                TlsClient exchange(m_server->WebPort(), from);
+                const bool isSent =
+                    exchange.Send(fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", WebPaths::kVersion));
+                failures += !isSent || !Contains(exchange.ReadReply(), " 200 OK\r\n");
+            }
+        });
+    }
+    for (std::thread& client : honest)
+        client.join();
+    EXPECT_EQ(failures, 0) << "of " << exchanges << " exchanges";
+    EXPECT_GE(tricklers.LongestHeld(Tricklers::Stage::Handshake), 9s) << "cut at their deadline";
 }
 
 TEST_F(WebServiceTest, ConnectionsThatHaveTheirAnswerButStayOpenLeaveTheirAddressItsShare) {

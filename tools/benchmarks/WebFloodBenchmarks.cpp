@@ -10,15 +10,11 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include "ServerProcess.h"
 #include "Tricklers.h"
-#include "common/Encription.h"
-#include "common/WebPaths.h"
+#include "WebClient.h"
 #include "engine/core/Files.h"
-#include "engine/core/Text.h"
-#include "engine/net/Http.h"
 #include "server/ServerFolder.h"
 #include "server/relay/MatchRelay.h"
 
@@ -54,39 +50,6 @@ private:
     pid_t m_process;
 };
 
-std::size_t Collect(const char* bytes, std::size_t, std::size_t count, void* reply) {
-    static_cast<std::string*>(reply)->append(bytes, count);
-    return count;
-}
-
-/// As the game asks for a track's board. Gives how long it took, or nothing when it failed.
-std::optional<Clock::duration> AskForBoard(const WebServiceSettings& settings, int port) {
-    const std::string name = "HONEST";
-    const std::string device = Encription::Md5Sum(name);
-    const std::string text = fmt::format("{}#Model#{}#alps#0#0#0#score#getdata#phone#{}#1/2/2026#rider_fred", device,
-                                         name, Encription::Md5Sum(name + device + settings.keys.hashKey));
-    const std::string form =
-        "data=" + Http::Escape(Encription::SimpleTripleDes(text, settings.keys.requestKey, settings.keys.requestIv));
-    const std::string url = fmt::format("https://127.0.0.1:{}{}", port, WebPaths::kLeaderboard);
-
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> client(curl_easy_init(), curl_easy_cleanup);
-    std::string reply;
-    curl_easy_setopt(client.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(client.get(), CURLOPT_CAINFO, settings.certificateFile.c_str());
-    curl_easy_setopt(client.get(), CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(client.get(), CURLOPT_TIMEOUT, 10L);
-    curl_easy_setopt(client.get(), CURLOPT_POSTFIELDS, form.c_str());
-    curl_easy_setopt(client.get(), CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(client.get(), CURLOPT_WRITEDATA, &reply);
-    const Clock::time_point start = Clock::now();
-    long status = 0;
-    if (curl_easy_perform(client.get()) != CURLE_OK ||
-        curl_easy_getinfo(client.get(), CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200 ||
-        !Contains(reply, "payload"))
-        return std::nullopt;
-    return Clock::now() - start;
-}
-
 /// Each iteration is one honest request, a moment after the last, so that they span the clients' first connections,
 /// their cut at the deadline and their return.
 void WebFlood(benchmark::State& state) {
@@ -112,7 +75,8 @@ void WebFlood(benchmark::State& state) {
         Clock::duration slowest{};
         int failed = 0;
         for (auto _ : state) {
-            const std::optional<Clock::duration> took = AskForBoard(settings, server.WebPort());
+            const std::optional<Clock::duration> took = WebClient::AskLeaderboard(
+                settings, server.WebPort(), WebClient::LeaderboardText(settings.keys, "HONEST", "score"));
             failed += !took;
             slowest = std::max(slowest, took.value_or(10s));
             state.SetIterationTime(std::chrono::duration<double>(took.value_or(10s)).count());

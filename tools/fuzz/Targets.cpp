@@ -146,7 +146,7 @@ void FeedMatchPort(std::string_view text) {
         bool cutOff = false;
     };
     std::array<Client, 4> clients;
-    Matchmaker matchmaker("zone");
+    Matchmaker matchmaker("zone", 3, 1);
 
     for (std::span<const std::uint8_t> rest = AsBytes(text); rest.size() > MatchMessage::kHeaderSize;) {
         const std::size_t whose = rest[0] % clients.size();
@@ -159,13 +159,13 @@ void FeedMatchPort(std::string_view text) {
 
         if (client.id == 0)
             client.id = matchmaker.Enter({[](const MatchMessage&) {}, [&client] { client.cutOff = true; }},
-                                         std::to_string(whose / 2), std::to_string(whose % 2));
+                                         std::to_string(whose / 2), std::to_string(whose));
         if (const std::optional<MatchMessage> message = MatchMessage::Decode(body, MatchMessage::kFromClient))
             matchmaker.Receive(client.id, *message);
         else
             client.cutOff = true;
         if (isFull)
-            matchmaker.MakeRoom("full");
+            matchmaker.MakeRoom("full", std::to_string(whose / 2), std::to_string(whose));
         for (Client& each : clients) {
             if (each.cutOff)
                 matchmaker.Leave(std::exchange(each, {}).id);

@@ -1,6 +1,8 @@
 // Plays many matches at once through a relay of its own on loopback, for a fixed time, and reports what was lost, how
-// long messages took and how much memory the relay needed.
+// long messages took and how much memory the relay needed. With --flood-networks, measures instead whether honest
+// players still meet while a flood from that many networks holds every place of a smaller relay.
 
+#include "Flood.h"
 #include "engine/net/match/MessageSocket.h"
 
 #include <deque>
@@ -29,6 +31,9 @@ constexpr auto kSettleTime = 2s;
 // What the relay must stay within, on an otherwise idle machine.
 constexpr float kMaxRelayMilliseconds = 5.0f;
 constexpr long kMaxRelayMiB = 100;
+/// For the flood: the relay keeps an eighth, at least 128, for itself, and leaves 896 places to players.
+constexpr rlim_t kFloodRelayFiles = 1024;
+constexpr int kFloodPlaces = 896;
 
 struct Tally {
     long sent = 0;
@@ -83,14 +88,19 @@ private:
     Tally& m_tally;
 };
 
-/// In a process of its own, so that its memory can be told from the players'. It ends when `lifeline` closes.
-int StartRelay(int& lifeline) {
+/// In a process of its own, so that its memory can be told from the players'. It ends when `lifeline` closes. With
+/// `files`, it may open no more than that many.
+int StartRelay(int& lifeline, rlim_t files = 0) {
     int ends[2];
     int port = 0;
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
         throw std::runtime_error("cannot talk to the relay's process");
     if (fork() == 0) {
         close(ends[0]);
+        if (files != 0) {
+            const rlimit limit{files, files};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         const MatchRelay relay({.port = 0});
         port = relay.Port();
         _exit(write(ends[1], &port, sizeof port) < 0 || read(ends[1], &port, 1) < 0);
@@ -139,10 +149,18 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Measures the match relay on loopback.", "zemikon-relay-load");
     commandLine.add_option("--matches", matches)->check(CLI::Range(1, 5000))->capture_default_str();
     commandLine.add_option("--seconds", seconds)->check(CLI::Range(1, 120))->capture_default_str();
+    int floodNetworks = 0;
+    commandLine.add_option("--flood-networks", floodNetworks)->check(CLI::Range(1, kFloodPlaces / 2));
     CLI11_PARSE(commandLine, argc, argv);
 
     AllowManySockets();
     int lifeline = -1;
+    if (floodNetworks > 0) {
+        const bool allMet = MeasureFlood(StartRelay(lifeline, kFloodRelayFiles), kFloodPlaces, floodNetworks);
+        close(lifeline);
+        wait(nullptr);
+        return allMet ? 0 : 1;
+    }
     Tally tally = Play(StartRelay(lifeline), matches, std::chrono::seconds(seconds));
     close(lifeline);
     rusage relay{};

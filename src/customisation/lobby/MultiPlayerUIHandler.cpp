@@ -122,6 +122,7 @@ void MultiPlayerUIHandler::OnEnableImpl() {
     TQMultiplayerInterface::EventNetworkConnected.Subscribe(this, &Self::onConnected);
     TQMultiplayerInterface::EventNetworkDisconnected.Subscribe(this, &Self::onDisconnected);
     TQMultiplayerInterface::EventLoadingMultiplayerLevel.Subscribe(this, &Self::onLevelLoad);
+    TQMultiplayerInterface::EventHostRefused.Subscribe(this, &Self::onHostRefused);
 }
 
 void MultiPlayerUIHandler::OnDisableImpl() {
@@ -131,6 +132,7 @@ void MultiPlayerUIHandler::OnDisableImpl() {
     TQMultiplayerInterface::EventNetworkConnected.Unsubscribe(this);
     TQMultiplayerInterface::EventNetworkDisconnected.Unsubscribe(this);
     TQMultiplayerInterface::EventLoadingMultiplayerLevel.Unsubscribe(this);
+    TQMultiplayerInterface::EventHostRefused.Unsubscribe(this);
 }
 
 SceneObject& MultiPlayerUIHandler::Part(std::string_view path) const {

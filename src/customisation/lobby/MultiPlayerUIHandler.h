@@ -95,6 +95,8 @@ private:
     std::string ConnectingText() const;
     void OnPopupTextUpdate();
     void TryAgainPopup();
+    /// Ends the wait and asks whether to try again, saying why with that text.
+    void OfferAnotherTry(const char* reasonKey);
     void InitiateDelayedConnection();
     void ForceClose();
     static void ForgetMatch();
@@ -103,6 +105,7 @@ private:
     void onConnected();
     void onDisconnected();
     void onLevelLoad();
+    void onHostRefused();
 
     eMMState m_currentState = eMMState::none;
     int m_gameModeIndex = kAnyModeIndex;

@@ -120,10 +120,15 @@ void MultiPlayerUIHandler::OnPopupTextUpdate() {
 
 void MultiPlayerUIHandler::TryAgainPopup() {
     Report(Tag::Multiplayer_WaitTimeout, DescribeConnection());
+    OfferAnotherTry(EN_LANG::UNABLE_TO_CONNECT);
+}
+
+void MultiPlayerUIHandler::OfferAnotherTry(const char* reasonKey) {
     PopUpController& popup = PopUpController::Require();
     popup.HidePopup();
     CancelCalls("OnPopupTextUpdate");
-    popup.ShowLargeYesNoPopup(Localization::Text(EN_LANG::UNABLE_TO_CONNECT), Localization::Text("mm_connection"), this,
+    CancelCalls("TryAgainPopup");
+    popup.ShowLargeYesNoPopup(Localization::Text(reasonKey), Localization::Text("mm_connection"), this,
                               "InitiateDelayedConnection", "ForceClose");
 }
 
@@ -174,6 +179,12 @@ void MultiPlayerUIHandler::onDisconnected() {
     // Once the level is on its way, it must still start as a match: that is what tells the player of the loss.
     if (!m_isMatchReady)
         ForgetMatch();
+}
+
+/// Waiting would change nothing: the name stays hosted until its host leaves.
+void MultiPlayerUIHandler::onHostRefused() {
+    Log::Info("onHostRefused");
+    OfferAnotherTry("popup_mm_name_hosted_text");
 }
 
 void MultiPlayerUIHandler::onLevelLoad() {

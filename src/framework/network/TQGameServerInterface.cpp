@@ -98,7 +98,7 @@ void TQGameServerInterface::RegisterServerEvents() {
     client.loginFailed.Subscribe(owner, [](const std::string& cause) { Log::Info("JOnLoginError: {}", cause); });
     client.udpReady.Subscribe(owner, std::bind_front(&Self::OnUdpInit, this));
     client.roomJoined.Subscribe(owner, std::bind_front(&Self::OnJoinRoom, this));
-    client.joinFailed.Subscribe(owner, [](const std::string& cause) { Log::Info("Join Room Failure: {}", cause); });
+    client.joinFailed.Subscribe(owner, std::bind_front(&Self::OnJoinRoomError, this));
     client.response.Subscribe(owner, std::bind_front(&Self::OnExtensionResponse, this));
     client.pingPong.Subscribe(owner, [this](int milliseconds) { m_masterServerPing = milliseconds; });
     Log::Info("Registering Event!");
@@ -173,6 +173,14 @@ void TQGameServerInterface::OnJoinRoom(const MatchRoom& room) {
         m_netMode = eNetworkMode::Server;
     Log::Info("Mode: {} room: {}", EnumToString(m_netMode), room.name);
     SendPlayerInfos();
+}
+
+void TQGameServerInterface::OnJoinRoomError(const std::string& cause) {
+    Log::Info("Join Room Failure: {}", cause);
+    // In the lobby, the one request that the server answers so is the one to host.
+    const auto& room = m_serverClient->LastJoinedRoom();
+    if (m_netMode == eNetworkMode::Server && m_isPrivate && !isWaitingMode && room && !room->isGame)
+        OnHostRefused();
 }
 
 void TQGameServerInterface::OnConnectionLost() {

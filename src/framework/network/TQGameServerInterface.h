@@ -66,6 +66,7 @@ private:
     void OnLogin();
     void OnUdpInit();
     void OnJoinRoom(const MatchRoom& room);
+    void OnJoinRoomError(const std::string& cause);
 
     void SendPayload(std::string_view command, const Table& table);
     void SendPlayerInfos();

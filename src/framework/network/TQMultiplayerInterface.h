@@ -24,6 +24,8 @@ public:
     static inline Event<> EventLoadingMultiplayerLevel;
     static inline Event<const std::string&> EventCommandReceived;
     static inline Event<const std::string&> EventFrameworkEventReceived;
+    /// The server would not have this game host its private match: one is hosted under that name already.
+    static inline Event<> EventHostRefused;
 
     /// The game time at which the other player was last heard from.
     static inline float timeSinceLastNetworkUpdate = 0.0f;
@@ -34,6 +36,7 @@ public:
     static void OnLoadMultiplayerLevel() { EventLoadingMultiplayerLevel.Raise(); }
     static void OnCommandReceived(const std::string& command) { EventCommandReceived.Raise(command); }
     static void OnFrameworkEventReceived(const std::string& command) { EventFrameworkEventReceived.Raise(command); }
+    static void OnHostRefused() { EventHostRefused.Raise(); }
 
     void CallConnectedEvent() const { mmConnectedEvent.Raise(); }
     void CallDisconnectedEvent() const { mmDisconnectedEvent.Raise(); }

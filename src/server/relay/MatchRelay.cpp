@@ -22,7 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 using asio::ip::tcp;
 
-/// Enough for a household or a school behind one address, but far too few to take up the server.
+/// Enough for a household or a school behind one address, but far too few to take up the server. When the server is
+/// full, no network's share of the places falls below this, so that such a club keeps its places.
 constexpr int kConnectionsPerAddress = 32;
 /// Files kept free of players' connections, so that the server can always at least answer a newcomer with a refusal,
 /// and the web service in the same process can go on: the process's own and the lanes' take about 25, the web service
@@ -77,7 +78,7 @@ public:
         : m_lanes(kLanes),
           m_acceptor(m_lanes.front().Context(), tcp::endpoint(asio::ip::make_address(options.address), options.port)),
           m_port(m_acceptor.local_endpoint().port()), m_options(options), m_maxConnections(MaxConnections(options)),
-          m_matchmaker(options.zone) {
+          m_matchmaker(options.zone, m_maxConnections, kConnectionsPerAddress) {
         asio::post(m_acceptor.get_executor(), [this] { Accept(); });
     }
 
@@ -133,27 +134,28 @@ private:
         if (gone)
             return;
         std::string from = AddressGroup(*peer.data());
+        std::string network = NetworkGroup(*peer.data());
         auto messages =
             std::make_shared<MessageSocket>(std::move(socket), m_options.silenceLimit, MatchMessage::kFromClient);
         std::optional<std::string_view> refusal;
-        WithMatchmaker([&] { refusal = CountIn(from); });
+        WithMatchmaker([&] { refusal = CountIn(from, network); });
         if (refusal)
             Refuse(lane, messages, *refusal);
         else
-            Admit(lane, messages, std::move(from), NetworkGroup(*peer.data()));
+            Admit(lane, messages, std::move(from), std::move(network));
     }
 
     /// Under the mutex. Gives the reason when there is no room for another connection from there.
     ///
-    /// Only players in matches can fill the server: when it is full, a newcomer takes the place of one who is in none,
-    /// whom the matchmaker picks. Refusing newcomers instead would let players who log in, or host, and then only ping
-    /// keep everyone else out. The one cut off leaves a moment later, as a refused connection would, so the server goes
-    /// no further over its count than it would with refusals.
-    std::optional<std::string_view> CountIn(const std::string& from) {
+    /// When the server is full, a newcomer takes the place of another, whom the matchmaker picks by how the places are
+    /// shared between networks and what their users do. Refusing newcomers instead would let a few networks, or players
+    /// who log in, or host, and then only ping, keep everyone else out. The one cut off leaves a moment later, as a
+    /// refused connection would, so the server goes no further over its count than it would with refusals.
+    std::optional<std::string_view> CountIn(const std::string& from, const std::string& network) {
         const auto fromThere = m_connectionsFrom.find(from);
         if (fromThere != m_connectionsFrom.end() && fromThere->second >= kConnectionsPerAddress)
             return kTooManyFromAddress;
-        if (m_connections >= m_maxConnections && !m_matchmaker.MakeRoom(kServerFull))
+        if (m_connections >= m_maxConnections && !m_matchmaker.MakeRoom(kServerFull, network, from))
             return kServerFull;
         ++m_connectionsFrom[from];
         ++m_connections;

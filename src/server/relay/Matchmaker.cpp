@@ -12,6 +12,7 @@ namespace {
 using Kind = MatchMessage::Kind;
 
 constexpr int kAnyMode = 3;
+constexpr std::string_view kNameHosted = "A private match is hosted under that name already";
 
 /// Each command that is passed on, and the name under which the opponent gets it.
 constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
@@ -62,6 +63,7 @@ int Matchmaker::Enter(Line line, std::string network, std::string address) {
     User& user = m_users.emplace(m_lastId, User{m_lastId, std::move(line), std::move(network), std::move(address)})
                      .first->second;
     m_unmatched.Add(user.id, user.network, user.address);
+    m_shares.Add(user.id, user.network, user.address);
     return user.id;
 }
 
@@ -132,11 +134,19 @@ bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
     if (user.stage > Stage::Searching)
         return true; // a second press of the button
 
-    m_waiting.remove(&user);
     // Players type their friend's name by hand.
     const std::string hostName = ToUpper(Trim(params.Get<std::string>("host_id")));
-    user.wish = {params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
+    const Wish wish{params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
+    // Otherwise a stranger who hosts under a friend's name would get the friend's guest.
+    if (asHost && wish.isPrivate && m_privateHosts.contains(wish.hostName)) {
+        user.line.send({Kind::JoinFailed, NetParams().Put("errorMessage", std::string(kNameHosted))});
+        return true;
+    }
+    m_waiting.remove(&user);
+    user.wish = wish;
     user.isHost = asHost;
+    if (asHost && wish.isPrivate)
+        m_privateHosts.emplace(wish.hostName, user.id);
     user.stage = asHost ? Stage::Hosting : Stage::Searching;
     if (asHost)
         EnterRoom(user, user);
@@ -192,6 +202,8 @@ void Matchmaker::Leave(int userId) {
         Abandon(*user.opponent, user);
     m_loggedIn -= user.stage != Stage::Connected;
     m_unmatched.Remove(userId);
+    m_shares.Remove(userId);
+    ForgetHost(user);
     m_users.erase(userId);
 }
 
@@ -212,8 +224,8 @@ void Matchmaker::EndSeekTime(int userId) {
     CutOff(found->second);
 }
 
-bool Matchmaker::MakeRoom(std::string_view reason) {
-    const std::optional<int> next = m_unmatched.Next();
+bool Matchmaker::MakeRoom(std::string_view reason, const std::string& network, const std::string& address) {
+    const std::optional<int> next = ToDisplace(network, address);
     if (!next)
         return false;
     User& user = m_users.at(*next);
@@ -222,9 +234,25 @@ bool Matchmaker::MakeRoom(std::string_view reason) {
     return true;
 }
 
+std::optional<int> Matchmaker::ToDisplace(const std::string& network, const std::string& address) const {
+    if (const std::optional<std::string> overShare = m_shares.OverShare(network))
+        return m_unmatched.NextIn(*overShare).value_or(m_shares.LongestIn(*overShare));
+    const std::optional<int> idle = m_unmatched.Next();
+    if (!idle)
+        return std::nullopt;
+    // Never from a smaller group than the newcomer's own, or a flood would displace the few of others; and in its own
+    // network only from a larger one, or a guest could displace the host that it has come for.
+    const User& user = m_users.at(*idle);
+    const bool isFair = user.network == network ? m_shares.HeldAt(user.address) > m_shares.HeldAt(address)
+                                                : m_shares.HeldBy(user.network) >= m_shares.HeldBy(network);
+    return isFair ? idle : std::nullopt;
+}
+
 void Matchmaker::CutOff(User& user) {
     user.isCutOff = true;
+    ForgetHost(user);
     m_unmatched.Remove(user.id);
+    m_shares.Remove(user.id);
     user.line.close();
 }
 
@@ -241,6 +269,12 @@ void Matchmaker::Abandon(User& left, const User& leaver) {
     } else if (!left.isHost && !left.levelChosen) {
         CutOff(left);
     }
+}
+
+void Matchmaker::ForgetHost(const User& user) {
+    if (const auto hosted = m_privateHosts.find(user.wish.hostName);
+        hosted != m_privateHosts.end() && hosted->second == user.id)
+        m_privateHosts.erase(hosted);
 }
 
 int Matchmaker::UsersInRoomOf(const User& user) const {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/net/match/MatchMessage.h"
+#include "server/relay/PlaceShares.h"
 #include "server/relay/UnmatchedUsers.h"
 
 /// The rules of the match server: who is logged in, who rides with whom, and what is passed on. It knows nothing of
@@ -19,7 +20,8 @@ public:
         std::function<void()> close; ///< must lead to Leave, but only after it has returned
     };
 
-    explicit Matchmaker(std::string zone) : m_zone(std::move(zone)) {}
+    /// Shares `places` between networks, giving none less than `leastShare` (see PlaceShares).
+    Matchmaker(std::string zone, int places, int leastShare) : m_zone(std::move(zone)), m_shares(places, leastShare) {}
 
     /// Gives the new user's id. `network` names the network that it connects from, and `address` its address there.
     int Enter(Line line, std::string network, std::string address);
@@ -32,13 +34,15 @@ public:
     void EndLoginTime(int userId);
     /// Cuts the user off unless it hosts, seeks or rides by now. Users who have left already are let be.
     void EndSeekTime(int userId);
-    /// Makes room for a newcomer by cutting off, telling it why, a user who is in no match: of those from the network
-    /// with the most such users, and from the address there with the most, the one that has been so longest. A flood
-    /// from a few networks, from however many addresses in them, then displaces only itself, whatever its pace, as does
-    /// one from a few addresses in the network of others; a newcomer among many who each come from a network of their
-    /// own keeps its place until as many others as the server has places have come after it. False when every user is
-    /// in a match.
-    bool MakeRoom(std::string_view reason);
+    /// Makes room for a newcomer from that network and address by cutting off a user, telling it why. First, when the
+    /// newcomer's network holds less than its share and another more, a user of the network that holds the most,
+    /// matched or not: one in no match there if there is any, else the one that has held its place longest. Failing
+    /// that, a user in no match: of those from the network with the most such users, and from the address there with
+    /// the most, the one that has been so longest, but only when its network holds as many places as the newcomer's
+    /// or more, or, in the newcomer's own network, its address more than the newcomer's. A flood from a few networks
+    /// then displaces only itself, whatever its users do and however often, as does one from a few addresses in the
+    /// network of others. False when there is nobody to cut off.
+    bool MakeRoom(std::string_view reason, const std::string& network, const std::string& address);
 
 private:
     /// What a host offers, or what a guest asks for.
@@ -79,11 +83,16 @@ private:
     void Abandon(User& left, const User& leaver);
     int UsersInRoomOf(const User& user) const;
     void CutOff(User& user);
+    void ForgetHost(const User& user);
+    std::optional<int> ToDisplace(const std::string& network, const std::string& address) const;
 
     std::string m_zone;
     std::unordered_map<int, User> m_users;
+    /// Each name under which a private match is hosted, with its host, from hosting until the host leaves.
+    std::unordered_map<std::string, int> m_privateHosts;
     std::list<User*> m_waiting; ///< hosts without a guest and guests without a host, the longest waiting first
     UnmatchedUsers m_unmatched; ///< but not those cut off already
+    PlaceShares m_shares;       ///< all users but those cut off already
     int m_lastId = 0;
     int m_loggedIn = 0;
 };

@@ -19,7 +19,12 @@ std::optional<int> UnmatchedUsers::Next() const {
     const std::optional<int> first = m_networks.Next();
     if (!first)
         return std::nullopt;
-    return m_addresses.at(m_networks.GroupOf(*first)).Next();
+    return NextIn(m_networks.GroupOf(*first));
+}
+
+std::optional<int> UnmatchedUsers::NextIn(const std::string& network) const {
+    const auto there = m_addresses.find(network);
+    return there == m_addresses.end() ? std::nullopt : there->second.Next();
 }
 
 void UnmatchedUsers::Groups::Add(int userId, const std::string& group) {

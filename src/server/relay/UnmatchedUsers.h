@@ -19,6 +19,8 @@ public:
     void Remove(int userId);
     /// Nothing when there is nobody.
     std::optional<int> Next() const;
+    /// The one who would go first of those from the network; nothing when there is none.
+    std::optional<int> NextIn(const std::string& network) const;
 
 private:
     /// Users in groups. Of two groups, the one with more users goes first, and of two as large the one whose first has

@@ -1,7 +1,5 @@
 #include "server/web/ConnectionGuard.h"
 
-#include <sys/socket.h>
-
 #include <utility>
 
 #include "server/PeerAddress.h"
@@ -21,7 +19,7 @@ void ConnectionGuard::Place::Answered() {
 
 ConnectionGuard::ConnectionGuard(Limits limits) : m_limits(limits), m_holding(limits.perAddress + 1) {}
 
-std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& peer, int socket) {
+std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& peer, HangUp hangUp, bool mayTakeAPlace) {
     std::string address = AddressGroup(peer);
     if (address.empty())
         return std::nullopt;
@@ -31,6 +29,8 @@ std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& pee
     if (held >= m_limits.perAddress)
         return std::nullopt;
     if (m_total >= m_limits.total) {
+        if (!mayTakeAPlace)
+            return std::nullopt;
         std::size_t most = m_limits.perAddress;
         while (most > 0 && m_holding[most].empty())
             --most;
@@ -39,7 +39,7 @@ std::optional<ConnectionGuard::Place> ConnectionGuard::Admit(const sockaddr& pee
         HangUpOne(most);
     }
     const std::uint64_t number = m_nextNumber++;
-    Count(address, number, socket);
+    Count(address, number, std::move(hangUp));
     ++m_total;
     return Place(*this, number, std::move(address));
 }
@@ -48,8 +48,8 @@ void ConnectionGuard::Answer(std::uint64_t number, const std::string& address) {
     const std::scoped_lock lock(m_mutex);
     // One that was hung up to make room has been taken out already.
     if (const auto there = m_addresses.find(address); there != m_addresses.end() && there->second.contains(number)) {
-        m_answered.emplace(number, there->second.at(number));
-        Count(address, number, -1);
+        m_answered.emplace(number, std::move(there->second.at(number)));
+        Count(address, number, nullptr);
     }
 }
 
@@ -59,7 +59,7 @@ void ConnectionGuard::Release(std::uint64_t number, const std::string& address) 
         --m_total;
     } else if (const auto there = m_addresses.find(address);
                there != m_addresses.end() && there->second.contains(number)) {
-        Count(address, number, -1);
+        Count(address, number, nullptr);
         --m_total;
     }
 }
@@ -67,26 +67,26 @@ void ConnectionGuard::Release(std::uint64_t number, const std::string& address) 
 void ConnectionGuard::HangUpOne(std::size_t most) {
     if (!m_answered.empty()) {
         // Its answer may still be on its way: it is let go once that is out.
-        shutdown(m_answered.begin()->second, SHUT_RD);
+        m_answered.begin()->second(true);
         m_answered.erase(m_answered.begin());
     } else {
         const auto [number, address] = *m_holding[most].begin();
-        shutdown(m_addresses.at(address).at(number), SHUT_RDWR);
-        Count(address, number, -1);
+        m_addresses.at(address).at(number)(false);
+        Count(address, number, nullptr);
     }
     --m_total;
 }
 
-void ConnectionGuard::Count(const std::string& address, std::uint64_t number, int socket) {
-    Sockets& sockets = m_addresses[address];
-    if (!sockets.empty())
-        m_holding[sockets.size()].erase({sockets.begin()->first, address});
-    if (socket >= 0)
-        sockets.emplace(number, socket);
+void ConnectionGuard::Count(const std::string& address, std::uint64_t number, HangUp hangUp) {
+    Connections& connections = m_addresses[address];
+    if (!connections.empty())
+        m_holding[connections.size()].erase({connections.begin()->first, address});
+    if (hangUp)
+        connections.emplace(number, std::move(hangUp));
     else
-        sockets.erase(number);
-    if (sockets.empty())
+        connections.erase(number);
+    if (connections.empty())
         m_addresses.erase(address);
     else
-        m_holding[sockets.size()].emplace(sockets.begin()->first, address);
+        m_holding[connections.size()].emplace(connections.begin()->first, address);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -47,29 +48,33 @@ public:
         std::string m_address;
     };
 
+    /// Hangs the connection up, through the connection itself: only it knows whether its socket is still its own. Once
+    /// it has been answered (`isAnswered`), only for reading, so that the answer still goes out. Called under the
+    /// guard's lock, so it must hand the work on and never call back into the guard, nor end the place.
+    using HangUp = std::function<void(bool isAnswered)>;
+
     explicit ConnectionGuard(Limits limits);
 
-    /// Empty when there is no room for the connection. Hanging up shuts its socket down, which must therefore stay open
-    /// for as long as the place lives; once the connection has been answered, only for reading, so that the answer
-    /// still goes out.
-    std::optional<Place> Admit(const sockaddr& peer, int socket);
+    /// Empty when there is no room for the connection. Unless `mayTakeAPlace`, it is given only a free place, and no
+    /// other connection is hung up for it.
+    std::optional<Place> Admit(const sockaddr& peer, HangUp hangUp, bool mayTakeAPlace = true);
 
 private:
-    using Sockets = std::map<std::uint64_t, int>; ///< by the order in which they came
+    using Connections = std::map<std::uint64_t, HangUp>; ///< by the order in which they came
 
     void Answer(std::uint64_t number, const std::string& address);
     void Release(std::uint64_t number, const std::string& address);
     /// Under the mutex: hangs up the oldest connection that has had its answer, or else the oldest of those addresses
     /// that hold `most`.
     void HangUpOne(std::size_t most);
-    /// Under the mutex: files the socket under its address, or takes it out when it is -1.
-    void Count(const std::string& address, std::uint64_t number, int socket);
+    /// Under the mutex: files the connection under its address, or takes it out when `hangUp` is empty.
+    void Count(const std::string& address, std::uint64_t number, HangUp hangUp);
 
     Limits m_limits;
     std::mutex m_mutex;
     /// Of the connections that wait for their answer; under the mutex, as are the rest.
-    std::map<std::string, Sockets> m_addresses;
-    Sockets m_answered;
+    std::map<std::string, Connections> m_addresses;
+    Connections m_answered;
     /// Of the addresses that hold as many connections as the index, each with the number of its oldest.
     std::vector<std::set<std::pair<std::uint64_t, std::string>>> m_holding;
     std::size_t m_total = 0;

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 2000;
+constexpr std::chrono::milliseconds kMostWait{2000};
+constexpr std::chrono::milliseconds kWaitStep{10};
 
 int Bind(sqlite3_stmt* statement, int index, const SqlDatabase::Value& value) {
     if (const auto* integer = std::get_if<std::int64_t>(&value)) {
@@ -30,13 +33,22 @@ std::string SqlDatabase::Row::Text(int column) const {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-SqlDatabase::SqlDatabase(const std::string& path) {
+SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp) : m_isGivenUp(std::move(isGivenUp)) {
     if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_connection);
         sqlite3_close(m_connection);
         throw std::runtime_error("Cannot open " + path + ": " + reason);
     }
-    sqlite3_busy_timeout(m_connection, kBusyTimeoutMs);
+    sqlite3_busy_handler(
+        m_connection,
+        [](void* isGivenUp, int steps) {
+            const auto& givenUp = *static_cast<const std::function<bool()>*>(isGivenUp);
+            if (steps * kWaitStep >= kMostWait || (givenUp && givenUp()))
+                return 0;
+            std::this_thread::sleep_for(kWaitStep);
+            return 1;
+        },
+        &m_isGivenUp);
 }
 
 SqlDatabase::~SqlDatabase() {
@@ -66,13 +78,19 @@ void SqlDatabase::Run(const char* sql, Parameters parameters, const std::functio
     Check(status);
 }
 
+std::int64_t SqlDatabase::LastInsertId() const {
+    return sqlite3_last_insert_rowid(m_connection);
+}
+
 void SqlDatabase::InTransaction(const std::function<void()>& work) {
-    RunScript("BEGIN IMMEDIATE");
+    const bool isInner = sqlite3_get_autocommit(m_connection) == 0;
+    RunScript(isInner ? "SAVEPOINT inner" : "BEGIN IMMEDIATE");
     try {
         work();
-        RunScript("COMMIT");
+        RunScript(isInner ? "RELEASE inner" : "COMMIT");
     } catch (...) {
-        sqlite3_exec(m_connection, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_connection, isInner ? "ROLLBACK TO inner; RELEASE inner" : "ROLLBACK", nullptr, nullptr,
+                     nullptr);
         throw;
     }
 }

@@ -29,7 +29,9 @@ public:
         sqlite3_stmt* m_statement;
     };
 
-    explicit SqlDatabase(const std::string& path);
+    /// While another process holds the database, a statement waits for it two seconds at most, and no longer once
+    /// `isGivenUp` is true, if it is given. It is called on the thread that runs the statement.
+    explicit SqlDatabase(const std::string& path, std::function<bool()> isGivenUp = {});
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
@@ -39,11 +41,16 @@ public:
 
     void Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& onRow = {});
 
-    /// Keeps all of what `work` writes or, when it throws, none of it.
+    /// Of the row that the connection inserted last.
+    std::int64_t LastInsertId() const;
+
+    /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is part of that one: what it
+    /// keeps is kept once the outer one is.
     void InTransaction(const std::function<void()>& work);
 
 private:
     void Check(int status) const;
 
     sqlite3* m_connection = nullptr;
+    std::function<bool()> m_isGivenUp;
 };

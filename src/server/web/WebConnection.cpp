@@ -1,9 +1,8 @@
 #include "server/web/WebConnection.h"
 
-#include <sys/socket.h>
-
 #include <optional>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/string.hpp>
@@ -12,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Text.h"
+#include "server/PeerAddress.h"
 
 namespace {
 
@@ -27,13 +27,6 @@ constexpr std::size_t kMaxBodyBytes = 8192;
 /// may make one that long, so only this bounds what a connection holds.
 constexpr std::uint64_t kMaxConnectionBytes = 64 * 1024;
 constexpr unsigned kHttpVersion = 11;
-
-/// Called for each TLS record, with the connection's socket.
-void HangUpOnFlood(int /*isWrite*/, int /*version*/, int /*type*/, const void*, std::size_t, SSL* connection,
-                   void* socket) {
-    if (BIO_number_read(SSL_get_rbio(connection)) > kMaxConnectionBytes)
-        shutdown(static_cast<int>(reinterpret_cast<std::intptr_t>(socket)), SHUT_RDWR);
-}
 
 /// The errors of a request that breaks the rules of HTTP. They include those of a length that is malformed, given
 /// twice with different values, or given together with Transfer-Encoding, which would let this server and one in front
@@ -110,26 +103,54 @@ std::optional<WebQuery> ToQuery(const http::request<http::string_body>& request)
 
 } // namespace
 
-void WebConnection::Start(asio::ip::tcp::socket socket, asio::ssl::context& tls, ConnectionGuard::Place place,
-                          const Answer& answer) {
-    auto connection = std::make_shared<WebConnection>(std::move(socket), tls, std::move(place), answer);
+void WebConnection::Start(asio::ip::tcp::socket socket, asio::ssl::context& tls, ConnectionGuard& guard,
+                          const Answer& answer, bool mayTakeAPlace) {
+    ErrorCode gone;
+    const asio::ip::tcp::endpoint peer = socket.remote_endpoint(gone);
+    if (gone)
+        return;
+    auto connection = std::make_shared<WebConnection>(std::move(socket), tls, answer);
+    // The guard's lock is held here, so the connection may not end in this call: what keeps it alive goes on to its
+    // executor, and ends there.
+    std::optional<ConnectionGuard::Place> place = guard.Admit(
+        *peer.data(),
+        [weak = std::weak_ptr(connection)](bool isAnswered) {
+            if (std::shared_ptr<WebConnection> self = weak.lock()) {
+                const auto executor = self->m_stream.get_executor();
+                asio::post(executor, [self = std::move(self), isAnswered] { self->HangUp(isAnswered); });
+            }
+        },
+        mayTakeAPlace);
+    if (!place)
+        return;
+    connection->m_place.emplace(std::move(*place));
     connection->m_stream.async_handshake(asio::ssl::stream_base::server,
                                          beast::bind_front_handler(&WebConnection::OnHandshake, connection));
 }
 
-WebConnection::WebConnection(asio::ip::tcp::socket socket, asio::ssl::context& tls, ConnectionGuard::Place place,
-                             const Answer& answer)
-    : m_stream(beast::tcp_stream(std::move(socket)), tls), m_place(std::move(place)), m_answer(answer),
-      m_buffer(kMaxHeaderBytes + kMaxBodyBytes) {
+WebConnection::WebConnection(asio::ip::tcp::socket socket, asio::ssl::context& tls, const Answer& answer)
+    : m_stream(beast::tcp_stream(std::move(socket)), tls), m_deadline(std::chrono::steady_clock::now() + kDeadline),
+      m_answer(answer), m_buffer(kMaxHeaderBytes + kMaxBodyBytes) {
     beast::tcp_stream& tcp = m_stream.next_layer();
-    tcp.expires_after(kDeadline);
+    tcp.expires_at(m_deadline);
     ErrorCode gone;
     tcp.socket().set_option(asio::ip::tcp::no_delay(true), gone);
-    SSL_set_msg_callback(m_stream.native_handle(), &HangUpOnFlood);
-    SSL_set_msg_callback_arg(m_stream.native_handle(),
-                             reinterpret_cast<void*>(static_cast<std::intptr_t>(tcp.socket().native_handle())));
+    // Called for each TLS record, within the connection's own reads.
+    SSL_set_msg_callback(m_stream.native_handle(),
+                         [](int, int, int, const void*, std::size_t, SSL* tls, void* connection) {
+                             if (BIO_number_read(SSL_get_rbio(tls)) > kMaxConnectionBytes)
+                                 static_cast<WebConnection*>(connection)->HangUp(false);
+                         });
+    SSL_set_msg_callback_arg(m_stream.native_handle(), this);
     m_parser.header_limit(kMaxHeaderBytes);
     m_parser.body_limit(kMaxBodyBytes);
+}
+
+void WebConnection::HangUp(bool isAnswered) {
+    asio::ip::tcp::socket& socket = m_stream.next_layer().socket();
+    ErrorCode gone;
+    if (socket.is_open())
+        socket.shutdown(isAnswered ? asio::socket_base::shutdown_receive : asio::socket_base::shutdown_both, gone);
 }
 
 void WebConnection::OnHandshake(ErrorCode error) {
@@ -197,8 +218,19 @@ void WebConnection::ReadBody() {
 void WebConnection::OnBody(ErrorCode error) {
     if (error)
         return OnReadError(error);
-    const std::optional<WebQuery> query = ToQuery(m_parser.get());
-    Reply(query ? m_answer(*query) : WebReply::Refusal("A form field is given twice, with different values."));
+    std::optional<WebQuery> query = ToQuery(m_parser.get());
+    if (!query)
+        return Reply(WebReply::Refusal("A form field is given twice, with different values."));
+    ErrorCode gone;
+    const asio::ip::tcp::endpoint peer = m_stream.next_layer().socket().remote_endpoint(gone);
+    if (gone)
+        return;
+    query->peerAddress = AddressGroup(*peer.data());
+    query->peerNetwork = NetworkGroup(*peer.data());
+    query->deadline = m_deadline;
+    m_answer(*query, [self = shared_from_this()](const WebReply& reply) {
+        asio::post(self->m_stream.get_executor(), [self, reply] { self->Reply(reply); });
+    });
 }
 
 void WebConnection::OnReadError(ErrorCode error) {
@@ -214,7 +246,7 @@ void WebConnection::Reply(const WebReply& reply) {
     m_reply.keep_alive(false);
     m_reply.body() = reply.body;
     m_reply.prepare_payload();
-    m_place.Answered();
+    m_place->Answered();
     http::async_write(m_stream, m_reply, [self = shared_from_this()](ErrorCode error, std::size_t) {
         if (!error)
             self->m_stream.async_shutdown([self](ErrorCode) {});

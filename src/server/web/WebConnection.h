@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -21,18 +22,27 @@
 /// itself alive until it is done.
 class WebConnection : public std::enable_shared_from_this<WebConnection> {
 public:
-    /// Called on one of the threads that run the socket's executor. What it throws is the caller's to catch.
-    using Answer = std::function<WebReply(const WebQuery&)>;
+    /// Called once, on any thread.
+    using Respond = std::function<void(const WebReply&)>;
+    /// Called on one of the threads that run the socket's executor, and must not wait: it hands the reply to `respond`,
+    /// at once or later. A connection whose `respond` is dropped uncalled is let go. What it throws is the caller's to
+    /// catch.
+    using Answer = std::function<void(const WebQuery&, Respond respond)>;
 
-    /// `tls` and `answer` must outlive the connection.
-    static void Start(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, ConnectionGuard::Place place,
-                      const Answer& answer);
+    /// Asks the guard for a place and serves the connection in it; one that finds no room is closed at once, before its
+    /// handshake. Unless `mayTakeAPlace`, it is given only a free place. `tls`, `guard` and `answer` must outlive the
+    /// connection.
+    static void Start(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, ConnectionGuard& guard,
+                      const Answer& answer, bool mayTakeAPlace);
 
-    WebConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, ConnectionGuard::Place place,
-                  const Answer& answer);
+    WebConnection(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls, const Answer& answer);
 
 private:
     using ErrorCode = boost::beast::error_code;
+
+    /// On the socket's executor. Once the deadline has closed the socket, its number may be another connection's, so
+    /// this does nothing then.
+    void HangUp(bool isAnswered);
 
     void OnHandshake(ErrorCode error);
     /// Reads until the header is whole, before the parser sees it, which takes a line folded onto the next as one.
@@ -47,7 +57,8 @@ private:
     void Reply(const WebReply& reply);
 
     boost::asio::ssl::stream<boost::beast::tcp_stream> m_stream;
-    ConnectionGuard::Place m_place; ///< given back before the stream closes the socket that the guard may shut down
+    std::chrono::steady_clock::time_point m_deadline;
+    std::optional<ConnectionGuard::Place> m_place; ///< empty only until the guard has admitted it
     const Answer& m_answer;
     boost::beast::flat_buffer m_buffer;
     std::size_t m_scanned = 0; ///< of the header in the buffer, for where it ends or is folded

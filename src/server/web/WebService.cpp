@@ -1,6 +1,7 @@
 #include "server/web/WebService.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 #include <vector>
@@ -11,9 +12,9 @@
 
 #include "common/Encription.h"
 #include "common/WebPaths.h"
-#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "server/web/NetworkTurns.h"
 #include "server/web/WebConnection.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using ErrorCode = boost::system::error_code;
 
-/// Handshakes and requests are quick work once their bytes are in, so a few threads serve any number of connections.
-constexpr int kThreads = 4;
 /// Each connection holds a file and about 90 KiB, up to twice that while a flood makes them come and go. The match
 /// relay in the same process leaves an eighth of the open files to the rest of it; unless told otherwise, the web
 /// service takes at most half of that, and never more than this. A flood fills it all the same, and then the places go
@@ -35,7 +34,15 @@ constexpr std::size_t kConnectionsPerAddress = 8;
 /// After a failed accept, most likely for want of files, trying again at once would only spin.
 constexpr auto kAcceptRetryDelay = std::chrono::milliseconds(100);
 constexpr int kNotFound = 404;
+constexpr int kTooMany = 429;
 constexpr int kInternalError = 500;
+/// Enough to keep the store busy between two batches, and few enough that the last of them is answered in well under a
+/// second; each holds a connection, which is counted against its address.
+constexpr std::size_t kMostWaitingForStore = 256;
+/// A game posts once a finished run, and a run with its results takes over half a minute: this lets a few players
+/// behind one router post every run, and a network of many of them.
+constexpr PostAllowance::Rate kPostsPerAddress{.burst = 20, .every = std::chrono::seconds(6)};
+constexpr PostAllowance::Rate kPostsPerNetwork{.burst = 120, .every = std::chrono::seconds(1)};
 
 WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {
     if (settings.maxConnections == 0) {
@@ -55,12 +62,11 @@ asio::ssl::context MakeTls(const WebServiceSettings& settings) {
     // A connection that waits holds no buffers of its own for the records to come.
     SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     ErrorCode error;
-    tls.use_certificate_chain_file(settings.certificateFile, error);
+    tls.use_certificate_chain(asio::buffer(settings.certificate), error);
     if (!error)
-        tls.use_private_key_file(settings.privateKeyFile, asio::ssl::context::pem, error);
+        tls.use_private_key(asio::buffer(settings.privateKey), asio::ssl::context::pem, error);
     if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
-        throw std::runtime_error(
-            fmt::format("Cannot use {} with {}.", settings.certificateFile, settings.privateKeyFile));
+        throw std::runtime_error("The certificate and the private key of the web service make no pair.");
     return tls;
 }
 
@@ -79,8 +85,10 @@ tcp::acceptor Listen(const asio::any_io_executor& executor, const std::string& a
     // which it repeats only a second later.
     if (!error)
         acceptor.listen(asio::socket_base::max_listen_connections, error);
-    if (error)
+    if (error == asio::error::address_in_use)
         throw std::runtime_error(fmt::format("Cannot listen on {} port {}. Is another server running?", address, port));
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}: {}.", address, port, error.message()));
     return acceptor;
 }
 
@@ -98,8 +106,8 @@ Json ToJson(const BoardView& board) {
 
 } // namespace
 
-/// Takes connections and serves them, on a few threads. What it holds of each connection is freed before the guard
-/// and the answer, which the connections use.
+/// Takes connections and serves them, each on the turns of its network. What it holds of each connection is freed
+/// before the guard and the answer, which the connections use.
 class WebService::Listener {
 public:
     Listener(const WebServiceSettings& settings, WebConnection::Answer answer)
@@ -108,15 +116,21 @@ public:
           m_acceptor(Listen(asio::make_strand(m_context), settings.address, settings.port)),
           m_retry(m_acceptor.get_executor()) {
         Accept();
-        for (int thread = 0; thread < kThreads; ++thread)
+        // Their work is all computing, mostly handshakes, and each network is served by one of them at a time: as many
+        // as there are cores serve as many networks at once as the machine can, and more would take turns on them.
+        for (unsigned thread = 0; thread < std::max(1U, std::thread::hardware_concurrency()); ++thread)
             m_threads.emplace_back([this] { Run(); });
     }
 
     /// Lets the work under way finish, and drops every connection.
-    ~Listener() {
+    ~Listener() { Stop(); }
+
+    /// Lets the work under way finish, and runs nothing more.
+    void Stop() {
         m_context.stop();
         for (std::thread& thread : m_threads)
-            thread.join();
+            if (thread.joinable())
+                thread.join();
     }
 
     int Port() const { return m_acceptor.local_endpoint().port(); }
@@ -135,61 +149,83 @@ private:
     }
 
     void Accept() {
-        m_acceptor.async_accept(asio::make_strand(m_context), [this](ErrorCode error, tcp::socket socket) {
+        m_acceptor.async_accept([this](ErrorCode error, tcp::socket accepted) {
             if (error) {
                 m_retry.expires_after(kAcceptRetryDelay);
                 m_retry.async_wait([this](ErrorCode) { Accept(); });
                 return;
             }
-            Log::Guard([&] { Take(std::move(socket)); });
+            Log::Guard([&] {
+                ErrorCode gone;
+                const tcp::endpoint peer = accepted.remote_endpoint(gone);
+                if (gone)
+                    return;
+                const NetworkExecutor network = m_turns.For(*peer.data());
+                if (std::optional<tcp::socket> socket = OnExecutor(std::move(accepted), peer, network))
+                    WebConnection::Start(std::move(*socket), m_tls, m_guard, m_answer, !network.IsBehind());
+            });
             Accept();
         });
     }
 
-    /// A connection that finds no room is closed at once, before its handshake.
-    void Take(tcp::socket socket) {
+    /// Empty when the peer has gone already.
+    static std::optional<tcp::socket> OnExecutor(tcp::socket accepted, const tcp::endpoint& peer,
+                                                 const NetworkExecutor& executor) {
         ErrorCode gone;
-        const tcp::endpoint peer = socket.remote_endpoint(gone);
+        const tcp::socket::native_handle_type descriptor = accepted.release(gone);
         if (gone)
-            return;
-        if (std::optional<ConnectionGuard::Place> place = m_guard.Admit(*peer.data(), socket.native_handle()))
-            WebConnection::Start(std::move(socket), m_tls, std::move(*place), m_answer);
+            return std::nullopt;
+        tcp::socket socket(executor);
+        socket.assign(peer.protocol(), descriptor, gone);
+        if (gone) {
+            close(descriptor);
+            return std::nullopt;
+        }
+        return socket;
     }
 
     ConnectionGuard m_guard;
     WebConnection::Answer m_answer;
     asio::ssl::context m_tls;
     asio::io_context m_context;
+    NetworkTurns m_turns{m_context}; ///< after the context, since what waits for a turn may hold it
     tcp::acceptor m_acceptor;
     asio::steady_timer m_retry;
     std::vector<std::thread> m_threads;
 };
 
 WebService::WebService(WebServiceSettings settings)
-    : m_settings(WithConnectionLimit(std::move(settings))), m_store(m_settings.databaseFile),
+    : m_settings(WithConnectionLimit(std::move(settings))),
+      m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping)),
+      m_posts(kPostsPerAddress, kPostsPerNetwork),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
 }
 
-WebService::~WebService() = default;
-
-WebReply WebService::Answer(const WebQuery& query) {
-    WebReply reply{.status = kInternalError};
-    Log::Guard([&] {
-        try {
-            reply = Route(query);
-        } catch (const BadRequest& refusal) {
-            reply = WebReply::Refusal(refusal.what());
-        }
-    });
-    return reply;
+WebService::~WebService() {
+    m_listener->Stop();
+    m_store.reset();
 }
 
-WebReply WebService::Route(const WebQuery& query) {
+void WebService::Answer(const WebQuery& query, const Respond& respond) {
+    bool isAnswered = false;
+    Log::Guard([&] {
+        try {
+            Route(query, respond);
+        } catch (const BadRequest& refusal) {
+            respond(WebReply::Refusal(refusal.what()));
+        }
+        isAnswered = true;
+    });
+    if (!isAnswered)
+        respond({.status = kInternalError});
+}
+
+void WebService::Route(const WebQuery& query, const Respond& respond) {
     struct Path {
         const char* method;
         const char* path;
-        WebReply (WebService::*answer)(const WebQuery&);
+        void (WebService::*answer)(const WebQuery&, const Respond&);
     };
     static constexpr Path kPaths[] = {
         {"POST", WebPaths::kLeaderboard, &WebService::OnLeaderboard}, {"POST", WebPaths::kEmail, &WebService::OnEmail},
@@ -198,43 +234,70 @@ WebReply WebService::Route(const WebQuery& query) {
     };
     for (const Path& path : kPaths) {
         if (query.method == path.method && query.path == path.path)
-            return (this->*path.answer)(query);
+            return (this->*path.answer)(query, respond);
     }
-    return {.status = kNotFound, .body = "Not found"};
+    respond({.status = kNotFound, .body = "Not found"});
 }
 
-WebReply WebService::OnLeaderboard(const WebQuery& query) {
-    const LeaderboardRequest request =
+void WebService::InStore(const WebQuery& query, StoreQueue::Work work, const Respond& respond) {
+    if (!m_store->Submit(query.deadline, std::move(work), respond))
+        respond(StoreQueue::Busy());
+}
+
+void WebService::OnLeaderboard(const WebQuery& query, const Respond& respond) {
+    LeaderboardRequest request =
         ParseLeaderboardRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey);
-    if (request.isPost)
-        m_store.PostScores(request);
-    return {.body = ToJson(m_store.ReadBoard(request)).Dump(), .contentType = "application/json"};
+    if (request.isPost && !m_posts.Take(query.peerAddress, query.peerNetwork, std::chrono::steady_clock::now()))
+        return respond({.status = kTooMany, .body = "Too many scores came from your network. Try again in a minute."});
+    InStore(
+        query,
+        [request = std::move(request)](WebStore& store) -> WebReply {
+            if (request.isPost)
+                store.PostScores(request);
+            return {.body = ToJson(store.ReadBoard(request)).Dump(), .contentType = "application/json"};
+        },
+        respond);
 }
 
-WebReply WebService::OnEmail(const WebQuery& query) {
-    m_store.SaveEmail(ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey));
-    return {.body = "OK"};
+void WebService::OnEmail(const WebQuery& query, const Respond& respond) {
+    InStore(
+        query,
+        [request = ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey)](
+            WebStore& store) -> WebReply {
+            store.SaveEmail(request);
+            return {.body = "OK"};
+        },
+        respond);
 }
 
-WebReply WebService::OnDeviceCount(const WebQuery& query) {
-    const std::string deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv));
-    return {.body = std::to_string(m_store.CountDevice(deviceId))};
+void WebService::OnDeviceCount(const WebQuery& query, const Respond& respond) {
+    InStore(
+        query,
+        [deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv))](WebStore& store) -> WebReply {
+            return {.body = std::to_string(store.CountDevice(deviceId))};
+        },
+        respond);
 }
 
-WebReply WebService::OnPush(const WebQuery& query) {
+void WebService::OnPush(const WebQuery& query, const Respond& respond) {
     const PushRequest request = ParsePushRequest(ReadData(query, m_settings.keys.pushIv));
     const std::string appName = query.Field("app_name");
     const std::string mode = query.Field("push_mode");
     if (!IsPlainField(appName) || (mode != "prod" && mode != "dev"))
-        return WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev.");
-    m_store.SavePushToken(appName, mode, request);
-    return {.body = "OK"};
+        return respond(WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev."));
+    InStore(
+        query,
+        [=](WebStore& store) -> WebReply {
+            store.SavePushToken(appName, mode, request);
+            return {.body = "OK"};
+        },
+        respond);
 }
 
-WebReply WebService::OnVersion(const WebQuery&) {
-    if (const std::optional<std::string> xml = Files::Read(m_settings.versionFile))
-        return {.body = *xml, .contentType = "application/xml"};
-    return {.status = kNotFound, .body = "Not found"};
+void WebService::OnVersion(const WebQuery&, const Respond& respond) {
+    if (const std::optional<std::string> xml = m_settings.readVersions())
+        return respond({.body = *xml, .contentType = "application/xml"});
+    respond({.status = kNotFound, .body = "Not found"});
 }
 
 std::string WebService::ReadData(const WebQuery& query, std::string_view iv) const {

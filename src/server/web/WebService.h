@@ -1,11 +1,11 @@
 #pragma once
 
-#include "server/web/WebStore.h"
+#include "server/web/PostAllowance.h"
+#include "server/web/StoreQueue.h"
 
+#include <functional>
 #include <memory>
-
-struct WebQuery;
-struct WebReply;
+#include <optional>
 
 /// The values that the game and the web service must share.
 struct WebKeys {
@@ -19,10 +19,13 @@ struct WebServiceSettings {
     std::string address; ///< to listen on
     int port = 0;        ///< 0 picks a free one
     WebKeys keys;
-    std::string certificateFile;
-    std::string privateKeyFile;
+    std::string certificate; ///< PEM
+    std::string privateKey;  ///< PEM
     std::string databaseFile;
-    std::string versionFile; ///< read for each request, so a release needs no restart
+    /// Once true, the store waits no longer for a database that another process holds. Called on any thread.
+    std::function<bool()> isStopping;
+    /// Called for each request, so a release needs no restart; empty when there is no list. Must not wait for long.
+    std::function<std::optional<std::string>()> readVersions;
     /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that
     /// is fewer. Each connection holds a file.
     std::size_t maxConnections = 0;
@@ -30,7 +33,8 @@ struct WebServiceSettings {
 
 /// Answers the game's leaderboard, e-mail, device-count, push and version requests over HTTPS, on threads of its own,
 /// from construction to destruction. A connection that waits for its client holds memory, not a thread, and the service
-/// holds only so many connections, fewer of them from one address.
+/// holds only so many connections, fewer of them from one address. The store has a thread of its own, and a request
+/// that finds too many waiting for it is refused at once; posts are limited by address and network.
 class WebService {
 public:
     /// Throws std::runtime_error when the database, the certificate or the port cannot be used.
@@ -43,20 +47,26 @@ public:
 private:
     class Listener;
 
-    /// What the store or a route throws becomes an answer too.
-    WebReply Answer(const WebQuery& query);
-    WebReply Route(const WebQuery& query);
+    using Respond = StoreQueue::Respond;
 
-    WebReply OnLeaderboard(const WebQuery& query);
-    WebReply OnEmail(const WebQuery& query);
-    WebReply OnDeviceCount(const WebQuery& query);
-    WebReply OnPush(const WebQuery& query);
-    WebReply OnVersion(const WebQuery& query);
+    /// What a route throws becomes an answer too.
+    void Answer(const WebQuery& query, const Respond& respond);
+    void Route(const WebQuery& query, const Respond& respond);
+    /// Has the store do `work` in time for the query, or refuses at once when too much waits for it.
+    void InStore(const WebQuery& query, StoreQueue::Work work, const Respond& respond);
+
+    void OnLeaderboard(const WebQuery& query, const Respond& respond);
+    void OnEmail(const WebQuery& query, const Respond& respond);
+    void OnDeviceCount(const WebQuery& query, const Respond& respond);
+    void OnPush(const WebQuery& query, const Respond& respond);
+    void OnVersion(const WebQuery& query, const Respond& respond);
 
     /// The deciphered form field "data". Throws BadRequest when it is missing or malformed.
     std::string ReadData(const WebQuery& query, std::string_view iv) const;
 
     WebServiceSettings m_settings;
-    WebStore m_store;
-    std::unique_ptr<Listener> m_listener; ///< last, so that no request outlives the store
+    /// Dropped once the listener's threads have stopped and before its connections go, since waiting work holds them.
+    std::unique_ptr<StoreQueue> m_store;
+    PostAllowance m_posts;
+    std::unique_ptr<Listener> m_listener; ///< last, so that no request comes before the store
 };

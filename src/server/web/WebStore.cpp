@@ -1,5 +1,7 @@
 #include "server/web/WebStore.h"
 
+#include <optional>
+
 namespace {
 
 // A bettered score is deleted and inserted anew, so `id` orders equal scores by when they were reached.
@@ -32,13 +34,67 @@ std::string BoardName(BoardKind kind, const std::string& track) {
 
 } // namespace
 
-WebStore::WebStore(const std::string& path) : m_database(path) {
+WebStore::WebStore(const std::string& path, std::function<bool()> isGivenUp) : m_database(path, std::move(isGivenUp)) {
     m_database.RunScript(kSchema);
 }
 
+bool WebStore::ReadOrder(const std::function<bool()>& isToStop) {
+    struct Stopped {};
+    // Often enough to stop within a small part of a second, and seldom enough to cost nothing.
+    constexpr std::int64_t kRowsBetweenLooks = 1 << 16;
+    std::int64_t rows = 0;
+    m_ranks.Clear();
+    try {
+        m_database.Run("SELECT board, score, id FROM scores", {}, [&](const SqlDatabase::Row& row) {
+            if (isToStop && ++rows % kRowsBetweenLooks == 0 && isToStop())
+                throw Stopped();
+            m_ranks.Add(row.Text(0), row.Integer(1), row.Integer(2));
+        });
+    } catch (const Stopped&) {
+        m_ranks.Clear();
+        return false;
+    }
+    m_isOrdered = true;
+    return true;
+}
+
+void WebStore::InBatch(const std::function<void()>& work) {
+    const std::size_t kept = m_changes.size();
+    ++m_batchDepth;
+    try {
+        m_database.InTransaction(work);
+        --m_batchDepth;
+    } catch (...) {
+        --m_batchDepth;
+        // The order holds rows that the table has not kept, and lacks rows that it has.
+        for (std::size_t change = m_changes.size(); change > kept; --change) {
+            const Change& undone = m_changes[change - 1];
+            if (undone.isAdded)
+                m_ranks.Remove(undone.board, undone.score, undone.id);
+            else
+                m_ranks.Add(undone.board, undone.score, undone.id);
+        }
+        m_changes.resize(kept);
+        throw;
+    }
+    if (m_batchDepth == 0)
+        m_changes.clear();
+}
+
+void WebStore::Add(std::string_view board, std::int64_t score, std::int64_t id) {
+    m_ranks.Add(board, score, id);
+    m_changes.push_back({std::string(board), score, id, true});
+}
+
+void WebStore::Remove(std::string_view board, std::int64_t score, std::int64_t id) {
+    m_ranks.Remove(board, score, id);
+    m_changes.push_back({std::string(board), score, id, false});
+}
+
 void WebStore::PostScores(const LeaderboardRequest& post) {
-    const std::scoped_lock lock(m_mutex);
-    m_database.InTransaction([&] {
+    if (!m_isOrdered)
+        ReadOrder();
+    InBatch([&] {
         KeepBest(BoardName(BoardKind::Score, post.track), post.score, post);
         KeepBest(BoardName(BoardKind::Combo, post.track), post.combo, post);
         KeepBest(BoardName(BoardKind::Career, post.track), post.career, post);
@@ -46,40 +102,44 @@ void WebStore::PostScores(const LeaderboardRequest& post) {
 }
 
 void WebStore::KeepBest(std::string_view board, std::int64_t score, const LeaderboardRequest& post) {
-    if (score == 0) {
+    std::optional<std::pair<std::int64_t, std::int64_t>> best;
+    m_database.Run("SELECT score, id FROM scores WHERE board = ? AND device = ?", {board, post.deviceId},
+                   [&](const SqlDatabase::Row& row) { best.emplace(row.Integer(0), row.Integer(1)); });
+    if (score == 0 || (best && best->first >= score))
         return;
+    if (best) {
+        m_database.Run("DELETE FROM scores WHERE id = ?", {best->second});
+        Remove(board, best->first, best->second);
     }
-    m_database.Run("DELETE FROM scores WHERE board = ? AND device = ? AND score < ?", {board, post.deviceId, score});
-    m_database.Run("INSERT OR IGNORE INTO scores (board, device, score, name, date, rider) VALUES (?, ?, ?, ?, ?, ?)",
+    m_database.Run("INSERT INTO scores (board, device, score, name, date, rider) VALUES (?, ?, ?, ?, ?, ?)",
                    {board, post.deviceId, score, post.playerName, post.date, post.rider});
+    Add(board, score, m_database.LastInsertId());
 }
 
 BoardView WebStore::ReadBoard(const LeaderboardRequest& request) {
+    if (!m_isOrdered)
+        ReadOrder();
     const std::string board = BoardName(request.board, request.track);
     BoardView view;
 
-    const std::scoped_lock lock(m_mutex);
     m_database.Run("SELECT name, score, date, rider FROM scores WHERE board = ? ORDER BY score DESC, id LIMIT ?",
                    {board, kBoardRows}, [&](const SqlDatabase::Row& row) {
                        view.rows.push_back({row.Text(0), row.Integer(1), row.Text(2), row.Text(3)});
                    });
-    m_database.Run(R"(SELECT COUNT(*) FROM scores own JOIN scores other ON other.board = own.board
-                      WHERE own.board = ? AND own.device = ?
-                        AND other.score >= own.score AND (other.score > own.score OR other.id <= own.id))",
-                   {board, request.deviceId}, [&](const SqlDatabase::Row& row) { view.rank = row.Integer(0); });
+    m_database.Run(
+        "SELECT score, id FROM scores WHERE board = ? AND device = ?", {board, request.deviceId},
+        [&](const SqlDatabase::Row& row) { view.rank = m_ranks.Rank(board, row.Integer(0), row.Integer(1)); });
     return view;
 }
 
 void WebStore::SaveEmail(const EmailRequest& request) {
     // A request carries one of the two addresses; the other keeps its value.
-    const std::scoped_lock lock(m_mutex);
     m_database.Run(R"(INSERT INTO emails VALUES (?1, ?2, ?3, ?4) ON CONFLICT (device) DO UPDATE SET
                       email = iif(?2 = '', email, ?2), social_email = iif(?3 = '', social_email, ?3), date = ?4)",
                    {request.deviceId, request.email, request.socialEmail, request.date});
 }
 
 void WebStore::SavePushToken(std::string_view appName, std::string_view mode, const PushRequest& request) {
-    const std::scoped_lock lock(m_mutex);
     m_database.Run("INSERT OR REPLACE INTO push_tokens VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                    {request.deviceId, appName, mode, request.senderId, request.token, request.deviceModel, request.date,
                     request.operatingSystem});
@@ -87,7 +147,6 @@ void WebStore::SavePushToken(std::string_view appName, std::string_view mode, co
 
 std::int64_t WebStore::CountDevice(std::string_view deviceId) {
     std::int64_t count = 0;
-    const std::scoped_lock lock(m_mutex);
     m_database.Run("INSERT OR IGNORE INTO devices VALUES (?)", {deviceId});
     m_database.Run("SELECT COUNT(*) FROM devices", {}, [&](const SqlDatabase::Row& row) { count = row.Integer(0); });
     return count;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "server/web/BoardRanks.h"
 #include "server/web/SqlDatabase.h"
 #include "server/web/WebRequests.h"
 
-#include <mutex>
+#include <functional>
 #include <vector>
 
 struct BoardRow {
@@ -18,19 +19,27 @@ struct BoardView {
     std::vector<BoardRow> rows;
 };
 
-/// Everything that the web service remembers. A call that returns has reached the disk.
-/// Safe to use from several threads.
+/// Everything that the web service remembers. What is written outside a batch has reached the disk when the call
+/// returns; what is written in one, when the batch returns. Not for use from two threads at once.
 class WebStore {
 public:
     static constexpr std::int64_t kBoardRows = 15; ///< as many as the leaderboard screen shows
 
-    explicit WebStore(const std::string& path);
+    /// While another process holds the database, a call waits for it no longer once `isGivenUp` is true.
+    explicit WebStore(const std::string& path, std::function<bool()> isGivenUp = {});
+
+    /// Reads the order of every board, which takes about a second for each million rows, unless `isToStop` becomes
+    /// true first: then it returns false, and the order is still to be read.
+    bool ReadOrder(const std::function<bool()>& isToStop = {});
+
+    /// Keeps all of what `work` writes, in one commit, or, when it throws, none of it.
+    void InBatch(const std::function<void()>& work);
 
     /// Files the three figures of a post on the track's, the combo and the career board,
     /// wherever they beat the device's best.
     void PostScores(const LeaderboardRequest& post);
 
-    /// Best first; of equal scores, the one reached first.
+    /// Best first; of equal scores, the one reached first. Costs as much at the bottom of the board as at the top.
     BoardView ReadBoard(const LeaderboardRequest& request);
 
     void SaveEmail(const EmailRequest& request);
@@ -40,8 +49,21 @@ public:
     std::int64_t CountDevice(std::string_view deviceId);
 
 private:
+    /// A row that a batch added to the order or removed from it, to be undone when the batch is.
+    struct Change {
+        std::string board;
+        std::int64_t score;
+        std::int64_t id;
+        bool isAdded;
+    };
+
+    void Add(std::string_view board, std::int64_t score, std::int64_t id);
+    void Remove(std::string_view board, std::int64_t score, std::int64_t id);
     void KeepBest(std::string_view board, std::int64_t score, const LeaderboardRequest& post);
 
-    std::mutex m_mutex;
     SqlDatabase m_database;
+    BoardRanks m_ranks; ///< as the table stands, also within a batch, once m_isOrdered
+    bool m_isOrdered = false;
+    std::vector<Change> m_changes; ///< of the batches under way
+    int m_batchDepth = 0;          ///< how many batches are under way, one inside the other
 };

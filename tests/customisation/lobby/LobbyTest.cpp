@@ -110,6 +110,58 @@ TEST_F(LobbyTest, KeysAloneHostAPrivateMatchAndGiveUp) {
     EXPECT_EQ(SnowboardMenuHelper::Instance()->KEY_CURRENT_SCENE, "character_mod");
 }
 
+TEST_F(LobbyTest, AHostIsToldWhenItsNameIsHostedAlreadyAndHostsOnceItIsFree) {
+    Open();
+    // Another game that hosts, or joins, a private match under this player's name.
+    const auto seek = [this](MatchClient& client, const char* command) {
+        client.Connect("127.0.0.1", m_relay.Port());
+        client.loggedIn.Subscribe(nullptr, [&client] { client.JoinRoom("The Lobby"); });
+        client.roomJoined.Subscribe(nullptr, [&client, command](const MatchRoom& room) {
+            if (!room.isGame)
+                client.Request(command, NetParams()
+                                            .Put("private", true)
+                                            .Put("game_mode", 0)
+                                            .Put("host_id", World().GetMainPlayer()->GetName()));
+        });
+        client.connection.Subscribe(nullptr, [&client](bool, const std::string&) { client.Login(MatchServer::kZone); });
+    };
+    MatchClient other;
+    seek(other, "host_game");
+    ASSERT_TRUE(AwaitReal([&] {
+        other.Pump();
+        return other.LastJoinedRoom() && other.LastJoinedRoom()->isGame;
+    }));
+
+    WakePad();
+    Press({Key::Left, Key::Up, Key::Up, Key::Right, Key::Down, Key::Right, Key::Return, Key::Down, Key::Return});
+    Press({Key::Down, Key::Return});
+    ASSERT_TRUE(World().MultiplayerInterface()->IsPrivate());
+    EXPECT_TRUE(AwaitReal([&] {
+        Step();
+        return std::ranges::count_if(Texts(), [](const std::string& text) {
+                   return text.find("already hosted under your player name") != std::string::npos;
+               }) > 0;
+    }));
+    EXPECT_LT(Time::Now(), 21.0f) << "told at once, not when the wait is over";
+
+    // Once the other game has gone, another try hosts, and the friend finds this player's match.
+    other.Request("disconnect_user", NetParams());
+    ASSERT_TRUE(AwaitReal([&] {
+        other.Pump();
+        return !other.IsConnected();
+    }));
+    Tap("BTN_YES");
+    RunFor(1.0f);
+    MatchClient friendOfThePlayer;
+    seek(friendOfThePlayer, "join_game");
+    EXPECT_TRUE(AwaitReal([&] {
+        Step();
+        friendOfThePlayer.Pump();
+        const auto& room = friendOfThePlayer.LastJoinedRoom();
+        return room && room->isGame && room->userCount == 2;
+    }));
+}
+
 TEST_F(LobbyTest, ThePlayerCountStaysAsItWasWithoutANetworkInterface) {
     Open();
     Tap("BTN_CONTINUE");

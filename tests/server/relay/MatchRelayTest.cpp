@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <list>
 #include <netinet/in.h>
+#include <set>
 #include <unistd.h>
 
 #include "../ServerProcess.h"
@@ -35,6 +36,7 @@ struct Rider : MatchClient {
         connection.Subscribe(nullptr, [this](bool made, const std::string&) { lost = !made; });
         connectionLost.Subscribe(nullptr, [this] { lost = true; });
         loginFailed.Subscribe(nullptr, [this](const std::string& cause) { refusal = cause; });
+        joinFailed.Subscribe(nullptr, [this](const std::string& cause) { joinRefusals.push_back(cause); });
         response.Subscribe(nullptr, [this](const std::string& command, const NetParams& params) {
             heard.push_back(fmt::format("{} from {}", command, params.Get<std::int32_t>("id")));
         });
@@ -44,6 +46,7 @@ struct Rider : MatchClient {
     std::string Said(std::string_view command) const { return fmt::format("{} from {}", command, MySelf()->id); }
 
     std::vector<std::string> heard;
+    std::vector<std::string> joinRefusals;
     bool lost = false;
     std::string refusal;
 };
@@ -315,6 +318,28 @@ TEST_F(MatchRelayTest, GuestsMeetOnlyTheHostsTheyAskFor) {
         Quit(guest);
         Quit(host);
     }
+}
+
+TEST_F(MatchRelayTest, APrivateNameIsHostedByOneGameAtATime) {
+    const auto isRefused = [](const Rider& rider) {
+        return std::ranges::any_of(rider.joinRefusals,
+                                   [](const std::string& cause) { return cause.find("hosted") != std::string::npos; });
+    };
+    Rider& anna = Seek("host_game", {true, 0, "Anna"});
+    EXPECT_FALSE(isRefused(anna));
+    Rider& stranger = Seek("host_game", {true, 0, " anna "});
+    EXPECT_TRUE(isRefused(stranger));
+    EXPECT_FALSE(isRefused(Seek("host_game", {false, 0, "Anna"}))) << "a public match is found by its mode";
+
+    Rider& friendOfAnna = Seek("join_game", {true, 0, "ANNA"});
+    EXPECT_TRUE(friendOfAnna.InGame());
+    EXPECT_THAT(friendOfAnna.LastJoinedRoom()->name, testing::HasSubstr(anna.MySelf()->name));
+    Rider& late = Seek("host_game", {true, 0, "Anna"});
+    EXPECT_TRUE(isRefused(late)) << "while her match goes on";
+
+    Quit(friendOfAnna);
+    Quit(anna);
+    EXPECT_FALSE(isRefused(Seek("host_game", {true, 0, "Anna"})));
 }
 
 TEST_F(MatchRelayTest, AGuestWaitsForAHostAndMessagesStayInTheirRoom) {
@@ -663,18 +688,23 @@ TEST_F(RelayFloodTest, APairMeetsAtOnceWhileIdlePlayersTakeEveryPlace) {
     }
 }
 
-TEST_F(RelayFloodTest, OnlyMatchesFillTheServerAndAFullOneStillAnswersThroughAWebFlood) {
+TEST_F(RelayFloodTest, FairlySharedMatchesFillTheServerAndAFullOneStillAnswersThroughAWebFlood) {
     FloodTheWebService();
+    const auto webFlood = std::ssize(m_intruders);
     for (int address = 10; address < 30; ++address)
         Intrude(fmt::format("127.0.0.{}", address), 32);
+    std::set<const Intruder*> idlers;
+    for (auto idler = std::next(m_intruders.begin(), webFlood); idler != m_intruders.end(); ++idler)
+        idlers.insert(&*idler);
 
     // Connections that do nothing give way to players who mean to ride...
     Seek("host_game");
     EXPECT_TRUE(Seek("join_game").InGame());
-    // ... until every place is in a match.
+    // ... and once they have gone, matches from networks that hold no more than their share fill every place.
+    Forget([&](const Intruder& intruder) { return idlers.contains(&intruder); });
     std::vector<std::pair<const Intruder*, const Intruder*>> matches;
     for (bool hasRoom = true; hasRoom && std::ssize(matches) < kServerFiles;) {
-        const std::string address = fmt::format("127.0.1.{}", 1 + matches.size() % 100);
+        const std::string address = fmt::format("127.5.{}.{}", matches.size() / 16, 1 + matches.size() % 16);
         const Wish wish{true, 0, fmt::format("Host{}", matches.size())};
         const Intruder& host = Enter(address, "host_game", wish);
         hasRoom = AwaitMatch(host);
@@ -707,6 +737,51 @@ TEST_F(RelayFloodTest, OnlyMatchesFillTheServerAndAFullOneStillAnswersThroughAWe
     EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "host_game", wish)));
     EXPECT_TRUE(AwaitMatch(Enter("127.0.2.1", "join_game", wish)));
     EXPECT_TRUE(Await([this, host] { return HungUp() > 0 && host->isHungUp; }));
+}
+
+TEST_F(RelayFloodTest, AFewNetworksInMatchesOfTheirOwnCannotHoldEveryPlace) {
+    // Private pairs from three networks, from as many addresses as they need there, who come back whenever they are
+    // cut off and pass their opponent nothing, only heartbeats, or a record at every round of waiting.
+    const auto squatterAddress = [](int number) { return fmt::format("127.4.{}.{}", number % 3, 1 + number / 48); };
+    const struct {
+        const char* kind;
+        const char* command; ///< passed on at every round of waiting, unless null
+    } passes[] = {{"nothing", nullptr}, {"heartbeats", "heartbeat"}, {"records", "sendTransform"}};
+    for (const auto& [kind, command] : passes) {
+        SCOPED_TRACE(kind);
+        int pairs = 0;
+        const auto squat = [&](int number) {
+            const Wish wish{true, 0, fmt::format("Squat{}", number / 2)};
+            return &Enter(squatterAddress(number), number % 2 == 0 ? "host_game" : "join_game", wish);
+        };
+        for (bool hasRoom = true; hasRoom; ++pairs)
+            hasRoom = AwaitMatch(*squat(2 * pairs)) && AwaitMatch(*squat(2 * pairs + 1));
+        ASSERT_GT(pairs, 32) << "they fill the server";
+
+        int comebacks = 2 * pairs;
+        m_meanwhile = [&] {
+            HungUp();
+            const std::size_t back = Forget(&Intruder::isHungUp);
+            for (std::size_t number = 0; number < back; ++number)
+                squat(comebacks++);
+            if (command) {
+                for (const Intruder& squatter : m_intruders)
+                    Say(squatter,
+                        {Kind::Request, NetParams().Put("cmd", std::string(command)).Put("params", NetParams())});
+            }
+        };
+        const Clock::time_point start = Clock::now();
+        Rider& host = Seek("host_game", {true, 0, "Honest"});
+        Rider& guest = Seek("join_game", {true, 0, "Honest"});
+        EXPECT_TRUE(Await([&] { return guest.InGame() || guest.lost; }));
+        EXPECT_TRUE(guest.InGame()) << guest.refusal;
+        EXPECT_LT(Clock::now() - start, 1s);
+
+        m_meanwhile = nullptr;
+        Forget([](const Intruder&) { return true; });
+        Quit(guest);
+        Quit(host);
+    }
 }
 
 TEST_F(RelayFloodTest, AFloodOnTheWebPortLeavesTheRelayRoomToAnswer) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "server/web/WebExchange.h"
+#include "server/web/WebStore.h"
+
+/// Does the work on the store on a thread of its own, so that no thread that serves connections ever waits for the disk
+/// or for another request's turn. What comes while a batch is under way waits and goes into the next one, which keeps
+/// all that it writes in one commit. Only so much may wait, and work that would start past its deadline is not done.
+class StoreQueue {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Work = std::function<WebReply(WebStore&)>;
+    /// Called on the queue's thread.
+    using Respond = std::function<void(const WebReply&)>;
+
+    /// The most that a batch takes in: enough to share one sync among many posts, few enough that the first of them is
+    /// not long kept from its answer.
+    static constexpr std::size_t kMostInBatch = 64;
+
+    /// Throws std::runtime_error when the store cannot be opened. `capacity` is how many may wait. The boards' order is
+    /// read on the queue's thread, and what comes meanwhile waits for it. While another process holds the database, the
+    /// store waits for it no longer once `isGivenUp` is true.
+    StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp = {});
+    /// Finishes the batch under way, or soon stops reading the order, and drops what waits, unanswered.
+    ~StoreQueue();
+    StoreQueue(const StoreQueue&) = delete;
+    StoreQueue& operator=(const StoreQueue&) = delete;
+
+    /// False when `capacity` wait already: then neither is called. Otherwise `respond` is called once: with what `work`
+    /// gives, when its batch has reached the disk; with a refusal when the work would start after `deadline`, or what
+    /// it wrote could not be kept. `work` that throws is undone alone, and answered with an internal error.
+    bool Submit(Clock::time_point deadline, Work work, Respond respond);
+
+    /// The refusals that this queue gives, for a caller who refuses for the same reason.
+    static WebReply Busy();
+
+private:
+    struct Job {
+        Clock::time_point deadline;
+        Work work;
+        Respond respond;
+    };
+
+    void Run();
+    void RunBatch(std::deque<Job>& batch);
+
+    WebStore m_store; ///< only on the queue's thread, once it runs
+    std::size_t m_capacity;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_waiting;              ///< under the mutex
+    std::atomic<bool> m_isStopping = false; ///< set under the mutex, read by the order's reading without it
+    std::thread m_thread;                   ///< last, so that it starts once the rest is ready
+};

@@ -1,0 +1,124 @@
+#include "server/web/StoreQueue.h"
+
+#include <filesystem>
+#include <future>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = StoreQueue::Clock;
+
+/// A queue whose thread can be held in the middle of a batch, so that what comes meanwhile waits.
+class StoreQueueTest : public testing::Test {
+protected:
+    ~StoreQueueTest() override {
+        m_queue.reset();
+        fs::remove_all(m_folder);
+    }
+
+    /// Returns once the queue's thread is held.
+    void Hold() {
+        std::promise<void> isHeld;
+        ASSERT_TRUE(m_queue->Submit(
+            Clock::now() + 1h,
+            [&, release = m_release.get_future().share()](WebStore&) {
+                isHeld.set_value();
+                release.wait();
+                return WebReply{};
+            },
+            [](const WebReply&) {}));
+        isHeld.get_future().wait();
+    }
+
+    /// Its reply, as "status body"; the future is ready once it is answered.
+    std::future<std::string> Submit(StoreQueue::Work work, Clock::time_point deadline = Clock::now() + 1h,
+                                    bool* isTaken = nullptr) {
+        auto reply = std::make_shared<std::promise<std::string>>();
+        const bool taken = m_queue->Submit(deadline, std::move(work), [reply](const WebReply& answer) {
+            reply->set_value(fmt::format("{} {}", answer.status, answer.body));
+        });
+        if (isTaken)
+            *isTaken = taken;
+        return reply->get_future();
+    }
+
+    static StoreQueue::Work Post(int device, std::int64_t career) {
+        return [=](WebStore& store) {
+            store.PostScores({.deviceId = fmt::format("D{}", device), .track = "0", .career = career, .isPost = true});
+            return WebReply{.body = "posted"};
+        };
+    }
+
+    static StoreQueue::Work Rank(int device) {
+        return [=](WebStore& store) {
+            const auto view = store.ReadBoard({.deviceId = fmt::format("D{}", device), .board = BoardKind::Career});
+            return WebReply{.body = std::to_string(view.rank)};
+        };
+    }
+
+    static fs::path MadeFolder() {
+        const fs::path folder =
+            fs::temp_directory_path() /
+            fmt::format("zemikon-store-queue-{}", testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder);
+        return folder;
+    }
+
+    fs::path m_folder = MadeFolder();
+    std::unique_ptr<StoreQueue> m_queue = std::make_unique<StoreQueue>((m_folder / "web.sqlite").string(), 3);
+    std::promise<void> m_release;
+};
+
+TEST_F(StoreQueueTest, WhatComesWhileTheStoreIsBusyWaitsUpToItsCapacityAndTheRestIsRefusedAtOnce) {
+    Hold();
+    std::vector<std::future<std::string>> replies;
+    for (int post = 1; post <= 3; ++post) {
+        bool isTaken = false;
+        replies.push_back(Submit(Post(post, post * 10), Clock::now() + 1h, &isTaken));
+        EXPECT_TRUE(isTaken);
+    }
+    bool isTaken = true;
+    std::future<std::string> refused = Submit(Post(4, 40), Clock::now() + 1h, &isTaken);
+    EXPECT_FALSE(isTaken);
+    EXPECT_THROW(refused.get(), std::future_error) << "a refused job is answered by the caller, not the queue";
+    EXPECT_EQ(StoreQueue::Busy().status, 503);
+
+    m_release.set_value();
+    for (std::future<std::string>& reply : replies)
+        EXPECT_EQ(reply.get(), "200 posted");
+    EXPECT_EQ(Submit(Rank(1)).get(), "200 3");
+    EXPECT_EQ(Submit(Rank(4)).get(), "200 0");
+}
+
+TEST_F(StoreQueueTest, WorkWhoseDeadlinePassesWhileItWaitsIsNotDoneAndIsToldSo) {
+    Hold();
+    std::future<std::string> late = Submit(Post(1, 10), Clock::now() + 20ms);
+    std::future<std::string> inTime = Submit(Post(2, 20));
+    std::this_thread::sleep_for(50ms);
+    m_release.set_value();
+    EXPECT_EQ(late.get(), fmt::format("503 {}", StoreQueue::Busy().body));
+    EXPECT_EQ(inTime.get(), "200 posted");
+    EXPECT_EQ(Submit(Rank(1)).get(), "200 0");
+    EXPECT_EQ(Submit(Rank(2)).get(), "200 1");
+}
+
+TEST_F(StoreQueueTest, WorkThatFailsIsUndoneAloneAndTheRestOfItsBatchIsKept) {
+    Hold();
+    std::future<std::string> first = Submit(Post(1, 10));
+    std::future<std::string> failing = Submit([](WebStore& store) -> WebReply {
+        Post(2, 20)(store);
+        throw std::runtime_error("a statement failed");
+    });
+    std::future<std::string> read = Submit(Rank(1));
+    m_release.set_value();
+    EXPECT_EQ(first.get(), "200 posted");
+    EXPECT_EQ(failing.get(), "500 The leaderboard store failed.");
+    EXPECT_EQ(read.get(), "200 1");
+    EXPECT_EQ(Submit(Rank(2)).get(), "200 0");
+}
+
+} // namespace

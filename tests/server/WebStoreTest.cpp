@@ -1,0 +1,152 @@
+#include "server/web/WebStore.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A store in a file of its own, removed after the test.
+class WebStoreTest : public testing::Test {
+protected:
+    WebStoreTest() { fs::create_directories(m_folder); }
+    ~WebStoreTest() override { fs::remove_all(m_folder); }
+
+    std::string File() const { return (m_folder / "web.sqlite").string(); }
+
+    static LeaderboardRequest Career(int device, std::int64_t career = 0) {
+        return {.deviceId = fmt::format("D{}", device),
+                .playerName = fmt::format("P{}", device),
+                .track = "0",
+                .career = career,
+                .board = BoardKind::Career,
+                .isPost = career != 0};
+    }
+
+    fs::path m_folder =
+        fs::temp_directory_path() /
+        fmt::format("zemikon-web-store-{}", testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(WebStoreTest, EveryPlaceIsRankedBestFirstAndEqualScoresByWhenTheyWereReached) {
+    // Many equal scores, posted out of order, and devices that better their score or fall short of it.
+    constexpr int kDevices = 300;
+    std::vector<std::pair<std::int64_t, int>> expected; // the negated score and the order reached, by device
+    {
+        WebStore store(File());
+        for (int device = 0; device < kDevices; ++device) {
+            const std::int64_t score = (device * 37) % 50 + 1;
+            store.PostScores(Career(device, score));
+            expected.emplace_back(-score, device);
+        }
+        store.PostScores(Career(5, 1000));
+        expected[5] = {-1000, kDevices};
+        store.PostScores(Career(7, 1));
+        store.PostScores(Career(8, 1'000'000'000'000));
+        expected[8] = {-1'000'000'000'000, kDevices + 1};
+    }
+    std::vector<std::pair<std::int64_t, int>> order = expected;
+    std::ranges::sort(order);
+
+    for (int reopened = 0; reopened < 2; ++reopened) {
+        WebStore store(File());
+        for (int device = 0; device < kDevices; ++device) {
+            const auto rank = std::ranges::find(order, expected[device]) - order.begin() + 1;
+            ASSERT_EQ(store.ReadBoard(Career(device)).rank, rank) << "device " << device;
+        }
+        const BoardView top = store.ReadBoard(Career(kDevices));
+        EXPECT_EQ(top.rank, 0);
+        ASSERT_EQ(top.rows.size(), WebStore::kBoardRows);
+        EXPECT_EQ(top.rows[0].playerName, "P8");
+        EXPECT_EQ(top.rows[1].playerName, "P5");
+    }
+}
+
+TEST_F(WebStoreTest, WhatABatchThatFailsWroteIsNeitherStoredNorRanked) {
+    WebStore store(File());
+    store.PostScores(Career(1, 10));
+    store.PostScores(Career(2, 20));
+    EXPECT_THROW(store.InBatch([&] {
+        store.PostScores(Career(1, 30));
+        store.PostScores(Career(3, 40));
+        throw std::runtime_error("the disk is full");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 2);
+    EXPECT_EQ(store.ReadBoard(Career(3)).rank, 0);
+
+    // A part of a batch that fails is undone alone.
+    store.InBatch([&] {
+        EXPECT_THROW(store.InBatch([&] {
+            store.PostScores(Career(3, 40));
+            throw std::runtime_error("a statement failed");
+        }),
+                     std::runtime_error);
+        store.PostScores(Career(4, 5));
+    });
+    EXPECT_EQ(store.ReadBoard(Career(3)).rank, 0);
+    EXPECT_EQ(store.ReadBoard(Career(4)).rank, 3);
+    EXPECT_EQ(WebStore(File()).ReadBoard(Career(4)).rank, 3);
+}
+
+/// Rows from D1 up, with scores falling from `rows`, written directly.
+void FillBoard(const std::string& file, std::int64_t rows) {
+    WebStore{file};
+    SqlDatabase database(file);
+    database.Run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1)
+                    INSERT INTO scores (board, device, score, name, date, rider)
+                    SELECT 'career', 'D' || i, ?1 + 1 - i, 'P' || i, '1/2/2026', '' FROM n)",
+                 {rows});
+}
+
+TEST_F(WebStoreTest, ReadingTheOrderStopsWhenToldAndIsWholeWhenReadAgain) {
+    constexpr std::int64_t kRows = 200'000;
+    FillBoard(File(), kRows);
+    WebStore store(File());
+    int looks = 0;
+    EXPECT_FALSE(store.ReadOrder([&] { return ++looks == 2; }));
+    EXPECT_EQ(looks, 2);
+    EXPECT_TRUE(store.ReadOrder([&] { return false; }));
+    EXPECT_EQ(store.ReadBoard(Career(kRows)).rank, kRows);
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
+}
+
+TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
+    {
+        WebStore store(File());
+        store.PostScores(Career(1, 10));
+        store.PostScores(Career(2, 20));
+    }
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        WebStore store(File());
+        store.InBatch([&] {
+            store.PostScores(Career(1, 30));
+            store.PostScores(Career(3, 40));
+            raise(SIGKILL);
+        });
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    WebStore store(File());
+    EXPECT_EQ(store.ReadBoard(Career(2)).rank, 1);
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 2);
+    EXPECT_EQ(store.ReadBoard(Career(3)).rank, 0);
+    store.PostScores(Career(3, 15));
+    EXPECT_EQ(store.ReadBoard(Career(3)).rank, 2);
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 3);
+}
+
+} // namespace

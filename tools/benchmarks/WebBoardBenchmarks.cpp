@@ -1,0 +1,243 @@
+// The career board that a million players would leave, 3 million rows: what a read costs at its top, middle and
+// bottom, and how long an honest read at the bottom and an honest post take while 128 clients from 16 addresses read
+// at the bottom and 512 from 512 addresses post new devices, as fast as they are answered; those addresses packed into
+// three /24 networks, or each in a /24 of its own.
+
+#include <arpa/inet.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "ServerProcess.h"
+#include "WebClient.h"
+#include "common/Encription.h"
+#include "engine/core/Files.h"
+#include "server/ServerFolder.h"
+#include "server/relay/MatchRelay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int64_t kRows = 3'000'000;
+constexpr int kBottomReaders = 128;
+constexpr int kPosters = 512;
+constexpr int kFloodNiceness = 19;
+
+/// Made once and kept beside the programs, since building it takes a while. The players at the bottom, "LOW0" to
+/// "LOW127" and "HONEST", share the lowest score; the rest have scores from 2 up.
+std::string BoardFile() {
+    const std::string path = Files::ProgramFolder() + "/../cache/web-board-3m.sqlite";
+    if (Files::Exists(path))
+        return path;
+    fs::create_directories(fs::path(path).parent_path());
+    const std::string building = path + ".building";
+    fs::remove(building);
+    WebStore{building};
+    {
+        SqlDatabase database(building);
+        database.InTransaction([&] {
+            database.Run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                        INSERT INTO scores (board, device, score, name, date, rider)
+                        SELECT 'career', printf('%032x', i), (i * 7919) % 2000003 + 2, 'P' || i, '1/2/2026', '' FROM n)",
+                         {kRows - kBottomReaders - 1});
+            const auto addBottom = [&](const std::string& name) {
+                database.Run("INSERT INTO scores (board, device, score, name, date, rider) VALUES "
+                             "('career', ?, 1, ?, '1/2/2026', '')",
+                             {Encription::Md5Sum(name), name});
+            };
+            for (int reader = 0; reader < kBottomReaders; ++reader)
+                addBottom(fmt::format("LOW{}", reader));
+            addBottom("HONEST");
+        });
+        database.RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    fs::rename(building, path);
+    return path;
+}
+
+/// The device of the row at that place of the career board, from 0.
+std::string DeviceAt(SqlDatabase& database, std::int64_t place) {
+    std::string device;
+    database.Run("SELECT device FROM scores WHERE board = 'career' ORDER BY score DESC, id LIMIT 1 OFFSET ?", {place},
+                 [&](const SqlDatabase::Row& row) { device = row.Text(0); });
+    return device;
+}
+
+/// One read of the career board by the player at the top, in the middle or at the bottom, in the store itself.
+void BoardRead(benchmark::State& state) {
+    static const std::string file = BoardFile();
+    static WebStore store(file);
+    SqlDatabase database(file);
+    LeaderboardRequest request{.board = BoardKind::Career};
+    request.deviceId = DeviceAt(database, state.range(0) * (kRows - 1) / 2);
+    std::int64_t rank = 0;
+    for (auto _ : state)
+        rank = store.ReadBoard(request).rank;
+    state.counters["rank"] = static_cast<double>(rank);
+}
+BENCHMARK(BoardRead)->ArgName("half")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+/// Clients that each ask again as soon as they are answered, from loopback addresses taken in turn, `step` apart, from
+/// construction until destruction. Counts their replies by status.
+class Flood {
+public:
+    using Text = std::function<std::string(int client, int turn)>;
+
+    Flood(const WebServiceSettings& settings, int port, int count, const std::string& firstAddress, int addresses,
+          std::uint32_t step, const Text& text) {
+        in_addr first{};
+        inet_pton(AF_INET, firstAddress.c_str(), &first);
+        for (int client = 0; client < count; ++client) {
+            const in_addr from{htonl(ntohl(first.s_addr) + step * static_cast<std::uint32_t>(client % addresses))};
+            char address[INET_ADDRSTRLEN];
+            inet_ntop(AF_INET, &from, address, sizeof address);
+            m_threads.emplace_back([=, this, address = std::string(address)] {
+                // The honest client and the server would be on machines of their own: here they must not wait for
+                // the flood's share of this one.
+                setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kFloodNiceness);
+                for (int turn = 0; !m_isStopped; ++turn) {
+                    WebClient::Outcome outcome;
+                    WebClient::AskLeaderboard(settings, port, text(client, turn), address, &outcome);
+                    const std::scoped_lock lock(m_mutex);
+                    ++m_statuses[outcome.status];
+                }
+            });
+        }
+    }
+    ~Flood() {
+        m_isStopped = true;
+        for (std::thread& thread : m_threads)
+            thread.join();
+    }
+
+    std::map<long, int> Statuses() {
+        const std::scoped_lock lock(m_mutex);
+        return m_statuses;
+    }
+
+private:
+    std::atomic<bool> m_isStopped = false;
+    std::mutex m_mutex;
+    std::map<long, int> m_statuses;
+    std::vector<std::thread> m_threads;
+};
+
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// Of the honest requests of one kind: in all, and by stage, where the time went: waiting for the server to take the
+/// connection, for the handshake, for the reply once the request was sent, and for the rest of the reply.
+class Timings {
+public:
+    void Add(const std::optional<Clock::duration>& took, const WebClient::Outcome& outcome) {
+        m_failed += !took;
+        const Clock::duration total = took.value_or(10s);
+        const Stages stages = {outcome.connected, outcome.handshaken - outcome.connected,
+                               outcome.answering - outcome.handshaken, total - outcome.answering};
+        for (std::size_t stage = 0; stage < stages.size(); ++stage)
+            m_stages[stage] += stages[stage];
+        m_total += total;
+        if (total >= m_slowest) {
+            m_slowest = total;
+            m_slowestStages = stages;
+        }
+        ++m_count;
+    }
+
+    void Report(benchmark::State& state, const std::string& kind) const {
+        static constexpr const char* kStages[] = {"Accept", "Handshake", "Answer", "Rest"};
+        state.counters[kind + "Ms"] = Milliseconds(m_total) / m_count;
+        state.counters[kind + "SlowestMs"] = Milliseconds(m_slowest);
+        state.counters[kind + "Failed"] = m_failed;
+        for (std::size_t stage = 0; stage < m_stages.size(); ++stage) {
+            state.counters[kind + kStages[stage] + "Ms"] = Milliseconds(m_stages[stage]) / m_count;
+            state.counters[kind + "Slowest" + kStages[stage] + "Ms"] = Milliseconds(m_slowestStages[stage]);
+        }
+    }
+
+private:
+    using Stages = std::array<Clock::duration, 4>;
+
+    Clock::duration m_total{};
+    Clock::duration m_slowest{};
+    Stages m_stages{};
+    Stages m_slowestStages{};
+    int m_failed = 0;
+    int m_count = 0;
+};
+
+/// Each iteration is an honest read at the bottom of the board and an honest post of a new device, one after the other,
+/// each post from an address of its own, as a game posts once a run. The flood's addresses share three /24 networks, or
+/// with `networks` 1 each has a /24 of its own, 528 in all.
+void WebBoardFlood(benchmark::State& state) {
+    AllowManySockets();
+    const fs::path folder = fs::temp_directory_path() / fmt::format("zemikon-web-board-{}", getpid());
+    const WebServiceSettings settings = ServerFolder(folder, "127.0.0.1").WebSettings("127.0.0.1", 0);
+    fs::copy_file(BoardFile(), settings.databaseFile, fs::copy_options::overwrite_existing);
+    {
+        ServerProcess server(folder);
+        const int port = server.WebPort();
+        const std::string honestRead = WebClient::LeaderboardText(settings.keys, "HONEST", "career");
+        // Until the server has its board in hand.
+        while (!WebClient::AskLeaderboard(settings, port, honestRead))
+            std::this_thread::sleep_for(100ms);
+
+        const std::uint32_t step = state.range(0) == 0 ? 1 : 256;
+        Flood readers(settings, port, kBottomReaders, "127.0.2.0", 16, step, [&](int client, int) {
+            return WebClient::LeaderboardText(settings.keys, fmt::format("LOW{}", client), "career");
+        });
+        Flood posters(settings, port, kPosters, "127.1.0.0", kPosters, step, [&](int client, int turn) {
+            return WebClient::LeaderboardText(settings.keys, fmt::format("F{}T{}", client, turn), "score",
+                                              fmt::format("{}#{}#{}", 100 + turn, turn, 1000 + client));
+        });
+        std::this_thread::sleep_for(2s);
+
+        Timings reads;
+        Timings posts;
+        int honest = 0;
+        for (auto _ : state) {
+            ++honest;
+            WebClient::Outcome readOutcome;
+            WebClient::Outcome postOutcome;
+            const std::optional<Clock::duration> read =
+                WebClient::AskLeaderboard(settings, port, honestRead, "127.0.0.1", &readOutcome);
+            const std::optional<Clock::duration> post = WebClient::AskLeaderboard(
+                settings, port,
+                WebClient::LeaderboardText(settings.keys, fmt::format("HONEST{}", honest), "score", "500#5#5"),
+                fmt::format("127.0.0.{}", 10 + honest), &postOutcome);
+            reads.Add(read, readOutcome);
+            posts.Add(post, postOutcome);
+            state.SetIterationTime(std::chrono::duration<double>(read.value_or(10s) + post.value_or(10s)).count());
+            std::this_thread::sleep_for(200ms);
+        }
+        reads.Report(state, "read");
+        posts.Report(state, "post");
+        for (const auto& [status, times] : readers.Statuses())
+            state.counters[fmt::format("flood reads {}", status)] = times;
+        for (const auto& [status, times] : posters.Statuses())
+            state.counters[fmt::format("flood posts {}", status)] = times;
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(WebBoardFlood)
+    ->ArgName("networks")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(25)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
