@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardGameDatabase.h"
+#include "host/HostFolders.h"
 #include "platform/device/TQDeviceDatabase.h"
 #include "platform/settings/PluginDatabase.h"
 
@@ -39,6 +40,7 @@ void LoadDatabases() {
 /// The driver's games too: two games on one career would each save over the other's runs.
 EngineOptions HoldingTheDataFolder(EngineOptions options) {
     options.holdDataFolder = true;
+    HostFolders::ClearDraftsOnTaking();
     return options;
 }
 

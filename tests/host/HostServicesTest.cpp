@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/gui/Gui.h"
+#include "host/HostFolders.h"
 #include "host/device/SystemLinks.h"
 #include "host/device/TrustedClock.h"
 #include "host/games/GamesClient.h"
@@ -170,6 +171,28 @@ TEST_F(HostServicesTest, RecordsInAFolderThatTookThePlaceOfTheGamesAreKept) {
     EXPECT_THAT(answers, ElementsAre(true, false));
     EXPECT_EQ(Files::Read(records), copied);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::strerror(EEXIST))));
+}
+
+TEST_F(HostServicesTest, TakingTheDataFolderClearsDraftsFromEveryFolderTheGameWritesAndNoOther) {
+    namespace fs = std::filesystem;
+    const std::string folder = Files::DataFolder();
+    const std::string elsewhere = TempFolder() + "/elsewhere";
+    const std::string cleared[] = {"preferences.json.draft-Ab12Cd", "games-service/records.json.draft-Ab12Cd",
+                                   "publisher/journal.jsonl.draft-Ab12Cd"};
+    // A server writes beside the game, and the slots' folder is a link to another's.
+    const std::string kept[] = {"server/keys.json.draft-Ab12Cd", "games-service/slots/career.slot.draft-Ab12Cd"};
+    fs::remove_all(folder);
+    for (const std::string& draft : cleared)
+        ASSERT_TRUE(Files::WriteAtomically(folder + '/' + draft, "cut short"));
+    ASSERT_TRUE(Files::WriteAtomically(folder + '/' + kept[0], "being written"));
+    ASSERT_TRUE(Files::WriteAtomically(elsewhere + "/career.slot.draft-Ab12Cd", "theirs"));
+    fs::create_directory_symlink(elsewhere, folder + "/games-service/slots");
+    HostFolders::ClearDraftsOnTaking();
+    Preferences::Load(true);
+    for (const std::string& draft : cleared)
+        EXPECT_FALSE(fs::exists(folder + '/' + draft)) << draft;
+    for (const std::string& draft : kept)
+        EXPECT_TRUE(fs::exists(folder + '/' + draft)) << draft;
 }
 
 TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne) {

@@ -19,6 +19,30 @@ constexpr std::chrono::milliseconds kPause{4};
 std::string s_heldPath;
 int s_held = -1;
 int s_turn = 0;
+std::vector<std::string> s_foldersWithDrafts;
+
+/// Opens the folder at `inside` without following a link on the way; -1 where it is not there as a folder.
+int OpenInside(int held, const std::filesystem::path& inside) {
+    int folder = dup(held);
+    for (const std::filesystem::path& part : inside) {
+        const int next =
+            folder < 0 ? -1 : openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder >= 0)
+            close(folder);
+        folder = next;
+    }
+    return folder;
+}
+
+void RemoveAllDrafts(int held) {
+    Files::RemoveDrafts(held);
+    for (const std::string& inside : s_foldersWithDrafts) {
+        if (const int folder = OpenInside(held, inside); folder >= 0) {
+            Files::RemoveDrafts(folder);
+            close(folder);
+        }
+    }
+}
 
 bool IsSame(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
@@ -68,7 +92,7 @@ Files::Hold TryToHold(const std::string& path) {
     s_heldPath = path;
     ++s_turn;
     // No other game writes here now, so a draft that is here is one that a crash left behind.
-    Files::RemoveDrafts(folder);
+    RemoveAllDrafts(folder);
     return Files::Hold::Taken;
 }
 
@@ -97,4 +121,8 @@ Files::Folder Files::HeldFolder() {
     if (s_held < 0)
         return {};
     return {.descriptor = s_held, .path = s_heldPath, .turn = s_turn};
+}
+
+void Files::SetFoldersWithDrafts(std::vector<std::string> inside) {
+    s_foldersWithDrafts = std::move(inside);
 }

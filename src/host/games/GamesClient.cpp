@@ -6,6 +6,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "host/HostFaults.h"
+#include "host/HostFolders.h"
 #include "host/UiThread.h"
 #include "host/overlay/SystemOverlay.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kUnlockedPercent = 100;
 
-const std::string kRecordsFile = "games-service/records.json";
+const std::string kRecordsFile = HostFolders::kGamesService + "/records.json";
 
 std::string RecordsFile() {
     return Files::DataFolder() + '/' + kRecordsFile;

@@ -6,6 +6,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/net/Http.h"
 #include "host/HostFaults.h"
+#include "host/HostFolders.h"
 #include "host/UiThread.h"
 #include "host/games/GamesClient.h"
 
@@ -18,7 +19,7 @@ struct Slot {
 };
 
 std::string SlotFile(const std::string& name) {
-    return fmt::format("games-service/slots/{}.slot", name);
+    return fmt::format("{}/{}.slot", HostFolders::kSavedGames, name);
 }
 
 SavedGameStatus CheckAccess(const std::string& name) {
