@@ -88,14 +88,18 @@ Descriptor OpenFolder(int at, const fs::path& path) {
     return folder;
 }
 
-bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
             return false;
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return fsync(file.Number()) == 0;
+    return true;
+}
+
+bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
+    return WriteAll(file, bytes) && fsync(file.Number()) == 0;
 }
 
 /// Makes a draft of the file beside it, under a name that cannot be foreseen, so that nothing can be put there first:
@@ -265,6 +269,24 @@ bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::
 
 bool Files::WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere) {
     return WriteAtomically(Folder{}, path, bytes, ifThere);
+}
+
+bool Files::Append(const Folder& folder, const std::string& name, std::string_view bytes, std::size_t mostBytes) {
+    const auto [at, relative] = Start(folder, name);
+    const Descriptor parent = OpenFolder(at, fs::path(relative).parent_path());
+    if (!parent.IsOpen())
+        return false;
+    // Opening a pipe so fails where nobody reads it, and is refused below where somebody does.
+    const Descriptor file(openat(parent.Number(), fs::path(relative).filename().c_str(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    struct stat facts {};
+    if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
+        return false;
+    errno = !S_ISREG(facts.st_mode)                                                 ? kNotRegularFile
+            : facts.st_nlink != 1                                                   ? EMLINK
+            : static_cast<std::uintmax_t>(facts.st_size) + bytes.size() > mostBytes ? EFBIG
+                                                                                    : 0;
+    return errno == 0 && WriteAll(file, bytes);
 }
 
 bool Files::Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere) {

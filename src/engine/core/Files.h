@@ -53,6 +53,11 @@ enum class IfThere {
 [[nodiscard]] bool WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                    IfThere ifThere = IfThere::Replace);
 [[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere = IfThere::Replace);
+/// Adds the bytes at the end of the file, made if need be, for a file that is written where it is found, such as a log.
+/// So only to a regular file that is no link, which would lead the bytes elsewhere, and has no second name; that fails
+/// with ELOOP, kNotRegularFile or EMLINK. Where the bytes would take it past `mostBytes`, nothing is added and it fails
+/// with EFBIG. The bytes are not synced, and a failure is not logged: errno keeps its cause.
+[[nodiscard]] bool Append(const Folder& folder, const std::string& name, std::string_view bytes, std::size_t mostBytes);
 /// Gives the file in the folder another name there. Keep fails with EEXIST where that name is taken.
 bool Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
 /// Removes from the open folder the drafts that writes cut short by a crash have left there. Only a writer that no
