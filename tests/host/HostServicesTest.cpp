@@ -173,6 +173,65 @@ TEST_F(HostServicesTest, RecordsInAFolderThatTookThePlaceOfTheGamesAreKept) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::strerror(EEXIST))));
 }
 
+TEST_F(HostServicesTest, ABadRecordCostsOnlyItselfAndWhatWasReadIsKeptFirst) {
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::string read =
+        R"({"bestScores": {"alps": 111111, "pipe": "500"}, "percentages": {"first": 100, "second": true}, "steps": 3})";
+    ASSERT_TRUE(Files::WriteAtomically(records, read));
+    GamesClient& client = SignIn();
+    client.ShowLeaderboard(m_owner, "alps", [](GamesScreenStatus) {});
+    Step();
+    EXPECT_THAT(Gui::ReadableTexts(), Contains(HasSubstr("111,111")));
+
+    bool succeeded = false;
+    client.ReportScore(m_owner, "pipe", 10, [&](bool answer) { succeeded = answer; });
+    Step();
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(Files::Read(records + ".backup"), read);
+    const Json written = Json::Parse(Files::Read(records).value_or(""));
+    EXPECT_EQ(written.At("bestScores").Dump(), R"({"alps":111111,"pipe":10})");
+    EXPECT_EQ(written.At("percentages").Dump(), R"({"first":100})");
+}
+
+TEST_F(HostServicesTest, DamagedRecordsNeverTakeTheNameOfAnEarlierCopy) {
+    namespace fs = std::filesystem;
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::pair<std::string, std::function<void()>> earlier[] = {
+        {"damaged records", [&] { ASSERT_TRUE(Files::WriteAtomically(records + ".damaged", "{\"first")); }},
+        {"a folder", [&] { fs::create_directories(records + ".damaged"); }},
+    };
+    for (const auto& [there, put] : earlier) {
+        fs::remove_all(Files::DataFolder() + "/games-service");
+        put();
+        const std::optional<std::string> before = Files::Read(records + ".damaged");
+        ASSERT_TRUE(Files::WriteAtomically(records, "{\"second"));
+        Restart();
+        bool succeeded = false;
+        SignIn().ReportScore(m_owner, "alps", 5, [&](bool answer) { succeeded = answer; });
+        Step();
+        EXPECT_TRUE(succeeded) << there;
+        EXPECT_EQ(Files::Read(records + ".damaged"), before) << there;
+        EXPECT_EQ(Files::Read(records + ".damaged2"), "{\"second") << there;
+    }
+}
+
+TEST_F(HostServicesTest, ARecordThatCouldNotBeSavedIsSavedWithTheNextOne) {
+    const std::string folder = Files::DataFolder() + "/games-service";
+    GamesClient& client = SignIn();
+    ASSERT_TRUE(Files::WriteAtomically(folder, "in the way"));
+    std::vector<bool> answers;
+    client.ReportScore(m_owner, "alps", 7200, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_EQ(client.SaveFailureCode(), ENOTDIR);
+    std::filesystem::remove(folder);
+    client.ReportScore(m_owner, "pipe", 10, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_EQ(client.SaveFailureCode(), 0);
+    EXPECT_THAT(Files::Read(folder + "/records.json"), Optional(HasSubstr("7200")));
+    TakeErrors();
+}
+
 TEST_F(HostServicesTest, TakingTheDataFolderClearsDraftsFromEveryFolderTheGameWritesAndNoOther) {
     namespace fs = std::filesystem;
     const std::string folder = Files::DataFolder();

@@ -294,6 +294,47 @@ bool Files::Rename(const Folder& folder, const std::string& from, const std::str
     return Move(at, source, Start(folder, to).second, ifThere);
 }
 
+namespace {
+
+std::string CopyName(const std::string& name, std::string_view suffix, int number) {
+    return number == 1 ? fmt::format("{}{}", name, suffix) : fmt::format("{}{}{}", name, suffix, number);
+}
+
+} // namespace
+
+std::optional<std::string> Files::MoveAside(const Folder& folder, const std::string& name, std::string_view suffix) {
+    for (int number = 1; number <= kMostCopyNames; ++number) {
+        std::string aside = CopyName(name, suffix, number);
+        if (Rename(folder, name, aside, IfThere::Keep))
+            return aside;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::KeepCopy(const Folder& folder, const std::string& name, std::string_view bytes,
+                                           std::string_view suffix) {
+    int cause = EEXIST;
+    for (int number = 1; number <= kMostCopyNames; ++number) {
+        std::string copy = CopyName(name, suffix, number);
+        // Anything there but the same bytes takes the name: a larger file, a link, one that cannot be read.
+        std::string failure;
+        const std::optional<std::string> there = Read(folder, copy, bytes.size(), failure, false);
+        if (there == bytes)
+            return copy;
+        if (!there && errno == ENOENT) {
+            if (WriteAtomically(folder, copy, bytes, IfThere::KeepName))
+                return copy;
+            if (errno != EEXIST)
+                return std::nullopt;
+        }
+        cause = there ? EEXIST : errno;
+    }
+    errno = cause;
+    return std::nullopt;
+}
+
 void Files::RemoveDrafts(int folder) {
     DIR* const entries = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!entries)

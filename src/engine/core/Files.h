@@ -60,6 +60,15 @@ enum class IfThere {
 [[nodiscard]] bool Append(const Folder& folder, const std::string& name, std::string_view bytes, std::size_t mostBytes);
 /// Gives the file in the folder another name there. Keep fails with EEXIST where that name is taken.
 bool Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
+/// How many names a copy may try (`name` + `suffix`, then with 2, 3 and on) before it gives up with EEXIST.
+inline constexpr int kMostCopyNames = 100;
+/// Gives the file in the folder the first such name that nothing has, so that no earlier copy is ever replaced, and
+/// answers it.
+std::optional<std::string> MoveAside(const Folder& folder, const std::string& name, std::string_view suffix);
+/// Keeps `bytes` under the first such name that nothing has, or that holds them already as a regular file, and answers
+/// it. What is found under a name, a link included, is never written through.
+std::optional<std::string> KeepCopy(const Folder& folder, const std::string& name, std::string_view bytes,
+                                    std::string_view suffix);
 /// Removes from the open folder the drafts that writes cut short by a crash have left there. Only a writer that no
 /// other can be writing beside, such as the one that holds the folder, may call it.
 void RemoveDrafts(int folder);

@@ -16,22 +16,22 @@ constexpr int kUnlockedPercent = 100;
 
 const std::string kRecordsFile = HostFolders::kGamesService + "/records.json";
 
-std::string RecordsFile() {
-    return Files::DataFolder() + '/' + kRecordsFile;
-}
-
 } // namespace
 
-void GamesClient::Records::Describe(TypeBuilder<Records>& type) {
-    type.Name("Host.GamesRecords");
-    type.Field("bestScores", &Records::bestScores);
-    type.Field("percentages", &Records::percentages);
-    type.Field("steps", &Records::steps);
+std::string GamesClient::RecordsPath() {
+    return Files::DataFolder() + '/' + kRecordsFile;
 }
 
 void GamesClient::Initialize(bool savedGamesEnabled) {
     m_isInitialized = true;
     m_hasSavedGames = savedGamesEnabled;
+    ReadRecordsFile();
+}
+
+void GamesClient::ReadRecordsFile() {
+    m_records = {};
+    m_keptCode = 0;
+    // A game that another one shuts out reads them, and leaves setting aside and copying to that one.
     const std::optional<Files::Folder> writable = Preferences::FolderForOtherFiles();
     const Files::Folder folder = writable.value_or(Files::Folder{.path = Files::DataFolder()});
     std::string failure;
@@ -40,15 +40,26 @@ void GamesClient::Initialize(bool savedGamesEnabled) {
     m_recordsTurn = folder.turn;
     if (!text)
         return;
+    RecordsReading reading;
     try {
-        m_records = FromJson<Records>(Json::Parse(*text));
+        reading = ReadRecords(*text);
     } catch (const ContentError& error) {
         m_replacesRecords = false;
-        // A game that another one shuts out leaves them to that one.
-        const bool isSetAside =
-            writable && Files::Rename(folder, kRecordsFile, kRecordsFile + ".damaged", Files::IfThere::Replace);
-        Log::Warning("{} is damaged{}: {}", RecordsFile(), isSetAside ? " and was set aside" : "", error.what());
+        const std::optional<std::string> aside =
+            writable ? Files::MoveAside(folder, kRecordsFile, ".damaged") : std::nullopt;
+        m_keptCode = writable && !aside ? errno : 0;
+        Log::Warning("{} is damaged ({}){}", RecordsPath(), error.what(),
+                     aside ? fmt::format("; it is kept as {}/{}", Files::DataFolder(), *aside) : "");
+        return;
     }
+    m_records = std::move(reading.records);
+    if (reading.setAside.empty() || !writable)
+        return;
+    // The next save leaves out what was set aside, so what was read is kept first, or nothing is saved over it.
+    const std::optional<std::string> copy = Files::KeepCopy(folder, kRecordsFile, *text, ".backup");
+    m_keptCode = copy ? 0 : errno;
+    Log::Warning("{}: {} cannot be used and is set aside; what was read is kept in {}", RecordsPath(),
+                 Join(reading.setAside, ", "), copy ? Files::DataFolder() + '/' + *copy : RecordsPath());
 }
 
 void GamesClient::Authenticate(const Object& owner, OnResult onResult) {
@@ -65,7 +76,7 @@ std::string GamesClient::DisplayName() const {
 }
 
 void GamesClient::ReportScore(const Object& owner, const std::string& board, std::int64_t score, OnResult onResult) {
-    const auto keepBest = [board, score](Records& records) {
+    const auto keepBest = [board, score](GamesRecords& records) {
         std::int64_t& best = records.bestScores.try_emplace(board, score).first->second;
         best = std::max(best, score);
     };
@@ -73,7 +84,7 @@ void GamesClient::ReportScore(const Object& owner, const std::string& board, std
 }
 
 void GamesClient::ReportProgress(const Object& owner, const std::string& achievement, int percent, OnResult onResult) {
-    const auto advance = [achievement, percent](Records& records) {
+    const auto advance = [achievement, percent](GamesRecords& records) {
         records.percentages[achievement] = std::max(records.percentages[achievement], percent);
     };
     Report(owner, advance, std::move(onResult));
@@ -81,24 +92,27 @@ void GamesClient::ReportProgress(const Object& owner, const std::string& achieve
 
 void GamesClient::IncrementAchievement(const Object& owner, const std::string& achievement, std::int64_t steps,
                                        OnResult onResult) {
-    const auto add = [achievement, steps](Records& records) { records.steps[achievement] += steps; };
+    const auto add = [achievement, steps](GamesRecords& records) { records.steps[achievement] += steps; };
     Report(owner, add, std::move(onResult));
 }
 
-void GamesClient::Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult) {
-    Records changed = m_records;
-    change(changed);
-    // The records are written whole from what this game read at its start, so only into the folder that it holds,
-    // which no other game writes, and over no records but those that it read or wrote there.
-    const std::optional<Files::Folder> folder = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused)
-                                                    ? Preferences::FolderForOtherFiles()
-                                                    : std::nullopt;
+void GamesClient::Report(const Object& owner, std::function<void(GamesRecords&)> change, OnResult onResult) {
+    const bool isAccepted = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused);
+    if (isAccepted)
+        change(m_records);
+    // The records are written whole, so only into the folder that this game holds, which no other game writes, and
+    // over no records but those that it read or wrote there. What cannot be written now goes with the next report.
+    const std::optional<Files::Folder> folder =
+        isAccepted ? Preferences::FolderForOtherFiles() : std::optional<Files::Folder>();
     const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
-    const bool succeeded =
-        folder && Files::WriteAtomically(*folder, kRecordsFile, WriteJson(RecordOf(changed)).Dump(true),
-                                         replaces ? Files::IfThere::Replace : Files::IfThere::Keep);
+    if (isAccepted && m_keptCode)
+        errno = m_keptCode;
+    const bool succeeded = folder && !m_keptCode &&
+                           Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
+                                                  replaces ? Files::IfThere::Replace : Files::IfThere::Keep);
+    if (isAccepted)
+        m_saveFailureCode = succeeded ? 0 : errno;
     if (succeeded) {
-        m_records = std::move(changed);
         m_replacesRecords = true;
         m_recordsTurn = folder->turn;
     }
