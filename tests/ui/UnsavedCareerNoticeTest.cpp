@@ -15,6 +15,7 @@
 #include "engine/core/Text.h"
 #include "framework/session/TQGame.h"
 #include "framework/session/TQWorldInfo.h"
+#include "host/games/GamesClient.h"
 #include "support/OtherGame.h"
 #include "ui/popup/UnsavedCareerNotice.h"
 
@@ -80,6 +81,37 @@ TEST_F(UnsavedCareerNoticeTest, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
     ASSERT_FALSE(SaveAChange());
     EXPECT_TRUE(Tells(kNotAFolder));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, ARecordsSaveThatFailsIsToldOnceInThePlayersLanguageUntilOneWorks) {
+    GamesClient& client = GamesClient::Instance();
+    client.Initialize(false);
+    client.Authenticate(m_owner, [](bool) {});
+    Step();
+    const std::string folder = Files::DataFolder() + "/games-service";
+    const auto report = [&](std::int64_t score) {
+        client.ReportScore(m_owner, "alps", score, [](bool) {});
+        Step(5);
+    };
+    Localization::SetLanguage("de");
+    ASSERT_TRUE(Files::WriteAtomically(folder, "in the way"));
+    for (int failed = 0; failed < 14; ++failed) {
+        report(failed);
+        EXPECT_EQ(PopUpController::IsShowing(), failed == 0) << failed;
+        if (failed == 0) {
+            EXPECT_TRUE(Tells(GamesClient::RecordsPath()));
+            EXPECT_TRUE(Tells(Localization::Text("popup_save_failed_not_folder")));
+            Tap("BG_LAYER");
+        }
+    }
+    std::filesystem::remove(folder);
+    report(100);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Files::WriteAtomically(folder, "in the way"));
+    report(200);
+    EXPECT_TRUE(Tells(GamesClient::RecordsPath())) << "told again once saving had worked";
+    TakeErrors();
 }
 
 TEST_F(UnsavedCareerNoticeTest, TheNoticeWaitsUntilItCanBeAnsweredAndComesBackWhenPutAsideUnread) {

@@ -15,6 +15,7 @@
 #include "engine/core/Text.h"
 #include "engine/gui/Gui.h"
 #include "framework/session/TQWorldInfo.h"
+#include "host/games/GamesClient.h"
 #include "ui/popup/PopUpController.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -101,6 +102,15 @@ std::vector<Notice> WhatToTell() {
              Substitute(Localization::Text("popup_save_failed_text"),
                         {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)}),
              "save " + cause});
+    // The games service's records are saved apart, and tried again with the next report. A career open in another game
+    // says already why nothing is saved.
+    if (const int code = GamesClient::Instance().SaveFailureCode(); code && !Preferences::IsHeldElsewhere()) {
+        const std::string cause = Files::CauseOf(code);
+        notices.push_back({Localization::Text("popup_save_failed_title"),
+                           Substitute(Localization::Text("popup_save_failed_text"),
+                                      {GamesClient::RecordsPath(), InTheirLanguage(code, cause, false)}),
+                           "records " + cause});
+    }
     const std::string& copy = Preferences::SetAsideCopy();
     const std::vector<std::string>& parts = Preferences::SetAsideParts();
     if (!copy.empty() && parts.empty()) {
