@@ -1,0 +1,51 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Files.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileCopies : public EngineTest {
+protected:
+    FileCopies() : m_folder{.path = TempFolder() + "/copies"} { fs::create_directories(m_folder.path); }
+
+    std::string PathOf(const std::string& name) const { return m_folder.path + '/' + name; }
+
+    Files::Folder m_folder;
+};
+
+TEST_F(FileCopies, ACopyTakesTheFirstFreeNameOrTheOneThatHoldsItAlreadyAndWritesThroughNoLink) {
+    ASSERT_TRUE(Files::WriteAtomically(PathOf("file.backup"), "older"));
+    ASSERT_TRUE(Files::WriteAtomically(TempFolder() + "/elsewhere", "theirs"));
+    fs::create_symlink(TempFolder() + "/elsewhere", PathOf("file.backup2"));
+    EXPECT_EQ(Files::KeepCopy(m_folder, "file", "read", ".backup"), "file.backup3");
+    EXPECT_EQ(Files::KeepCopy(m_folder, "file", "read", ".backup"), "file.backup3");
+    EXPECT_EQ(Files::Read(PathOf("file.backup")), "older");
+    EXPECT_EQ(Files::Read(TempFolder() + "/elsewhere"), "theirs");
+    EXPECT_EQ(Files::Read(PathOf("file.backup3")), "read");
+}
+
+TEST_F(FileCopies, AFileSetAsideReplacesNoEarlierCopyNorAFolderOfThatName) {
+    ASSERT_TRUE(Files::WriteAtomically(PathOf("file.damaged"), "first"));
+    fs::create_directory(PathOf("file.damaged2"));
+    ASSERT_TRUE(Files::WriteAtomically(PathOf("file"), "second"));
+    EXPECT_EQ(Files::MoveAside(m_folder, "file", ".damaged"), "file.damaged3");
+    EXPECT_EQ(Files::Read(PathOf("file.damaged")), "first");
+    EXPECT_EQ(Files::Read(PathOf("file.damaged3")), "second");
+}
+
+TEST_F(FileCopies, NamesThatCanNeverBeMadeEndTheSearchWithTheirCause) {
+    // A name that the system takes, with no room left for the suffix (nor for a draft: it is made as an editor would).
+    const std::string longest(250, 'x');
+    std::ofstream(PathOf(longest)) << "read";
+    EXPECT_EQ(Files::KeepCopy(m_folder, longest, "read", ".backup"), std::nullopt);
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(Files::MoveAside(m_folder, longest, ".backup"), std::nullopt);
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(Files::Read(PathOf(longest)), "read");
+}
+
+} // namespace
