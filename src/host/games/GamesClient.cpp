@@ -98,20 +98,25 @@ void GamesClient::IncrementAchievement(const Object& owner, const std::string& a
 
 void GamesClient::Report(const Object& owner, std::function<void(GamesRecords&)> change, OnResult onResult) {
     const bool isAccepted = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused);
-    if (isAccepted)
-        change(m_records);
+    if (!isAccepted) {
+        UiThread::Post(owner, [onResult = std::move(onResult)] { onResult(false); });
+        return;
+    }
+    change(m_records);
     // The records are written whole, so only into the folder that this game holds, which no other game writes, and
     // over no records but those that it read or wrote there. What cannot be written now goes with the next report.
-    const std::optional<Files::Folder> folder =
-        isAccepted ? Preferences::FolderForOtherFiles() : std::optional<Files::Folder>();
+    const std::optional<Files::Folder> folder = Preferences::FolderForOtherFiles();
     const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
-    if (isAccepted && m_keptCode)
-        errno = m_keptCode;
-    const bool succeeded = folder && !m_keptCode &&
-                           Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
-                                                  replaces ? Files::IfThere::Replace : Files::IfThere::Keep);
-    if (isAccepted)
-        m_saveFailureCode = succeeded ? 0 : errno;
+    if (!folder)
+        m_saveFailureCode = errno;
+    else if (m_keptCode)
+        m_saveFailureCode = m_keptCode;
+    else if (!Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
+                                     replaces ? Files::IfThere::Replace : Files::IfThere::Keep))
+        m_saveFailureCode = errno;
+    else
+        m_saveFailureCode = 0;
+    const bool succeeded = m_saveFailureCode == 0;
     if (succeeded) {
         m_replacesRecords = true;
         m_recordsTurn = folder->turn;

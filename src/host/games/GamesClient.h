@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
 #include "engine/scene/Engine.h"
 #include "host/games/GamesRecords.h"
