@@ -9,7 +9,6 @@
 #include <future>
 #include <linux/capability.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
