@@ -207,7 +207,9 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
         EXPECT_TRUE(isRead()) << element << " " << text;
         EXPECT_EQ(Profile().playerName, "Zoë & <co>") << element << " " << text;
         EXPECT_TRUE(Profile().GetLevelProgress("DB_FREESTYLE_ALPS_01").IsItemUnlocked(2));
-        EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre(fmt::format("PROFILES/{}", part)));
+        std::vector<std::string> told = Preferences::SetAsideParts();
+        std::ranges::copy(Preferences::PutAtBoundParts(), std::back_inserter(told));
+        EXPECT_THAT(told, ElementsAre(fmt::format("PROFILES/{}", part)));
         EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(open + text)));
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << element << " " << text;
     }

@@ -222,12 +222,12 @@ TEST_F(HostServicesTest, ARecordThatCouldNotBeSavedIsSavedWithTheNextOne) {
     std::vector<bool> answers;
     client.ReportScore(m_owner, "alps", 7200, [&](bool succeeded) { answers.push_back(succeeded); });
     Step();
-    EXPECT_EQ(client.SaveFailureCode(), ENOTDIR);
+    EXPECT_EQ(client.SaveFailure().code, ENOTDIR);
     std::filesystem::remove(folder);
     client.ReportScore(m_owner, "pipe", 10, [&](bool succeeded) { answers.push_back(succeeded); });
     Step();
     EXPECT_THAT(answers, ElementsAre(false, true));
-    EXPECT_EQ(client.SaveFailureCode(), 0);
+    EXPECT_EQ(client.SaveFailure().code, 0);
     EXPECT_THAT(Files::Read(folder + "/records.json"), Optional(HasSubstr("7200")));
     TakeErrors();
 }
@@ -237,17 +237,24 @@ TEST_F(HostServicesTest, TakingTheDataFolderClearsDraftsFromEveryFolderTheGameWr
     const std::string folder = Files::DataFolder();
     const std::string elsewhere = TempFolder() + "/elsewhere";
     const std::string cleared[] = {"preferences.json.draft-Ab12Cd", "games-service/records.json.draft-Ab12Cd",
-                                   "publisher/journal.jsonl.draft-Ab12Cd"};
-    // A server writes beside the game, and the slots' folder is a link to another's.
-    const std::string kept[] = {"server/keys.json.draft-Ab12Cd", "games-service/slots/career.slot.draft-Ab12Cd"};
+                                   "publisher/journal.jsonl.draft-Ab12Cd",
+                                   // as earlier versions of the publisher's library named its drafts
+                                   "publisher/remote-values.json.x7Q2zA", "publisher/file-6d6170.Ab12Cd"};
+    // A server writes beside the game, and the slots' folder is a link to another's; nor is every name with a dot a
+    // draft of the library's.
+    const std::string kept[] = {"server/keys.json.draft-Ab12Cd", "games-service/slots/career.slot.draft-Ab12Cd",
+                                "publisher/journal.jsonl.Ab12Cd", "games-service/records.json.x7Q2zA"};
     fs::remove_all(folder);
     for (const std::string& draft : cleared)
         ASSERT_TRUE(Files::WriteAtomically(folder + '/' + draft, "cut short"));
     ASSERT_TRUE(Files::WriteAtomically(folder + '/' + kept[0], "being written"));
     ASSERT_TRUE(Files::WriteAtomically(elsewhere + "/career.slot.draft-Ab12Cd", "theirs"));
     fs::create_directory_symlink(elsewhere, folder + "/games-service/slots");
-    HostFolders::ClearDraftsOnTaking();
-    Preferences::Load(true);
+    ASSERT_TRUE(Files::WriteAtomically(folder + '/' + kept[2], "not the library's"));
+    ASSERT_TRUE(Files::WriteAtomically(folder + '/' + kept[3], "not the library's"));
+    Preferences::Policy policy;
+    policy.foldersWithDrafts = HostFolders::WithDrafts();
+    Preferences::Load(true, policy);
     for (const std::string& draft : cleared)
         EXPECT_FALSE(fs::exists(folder + '/' + draft)) << draft;
     for (const std::string& draft : kept)

@@ -53,20 +53,21 @@ private:
 };
 
 /// A name in an open folder, and the path by which it is shown.
-struct Place {
+struct NameInFolder {
     Descriptor folder;
     std::string name;
     std::string shown;
 };
 
-/// Where a name of the folder starts from: its descriptor, or the current folder with the name joined to its path.
-std::pair<int, std::string> Start(const Files::Folder& folder, const std::string& name) {
+/// What the system is given for a name of the folder: its descriptor and the name, or the current folder and the name
+/// joined to its path.
+std::pair<int, std::string> ForSystem(const Files::Folder& folder, const std::string& name) {
     if (folder.descriptor >= 0)
         return {folder.descriptor, name};
     return {AT_FDCWD, folder.path.empty() ? name : folder.path + '/' + name};
 }
 
-std::string Shown(const Files::Folder& folder, const std::string& name) {
+std::string PathOf(const Files::Folder& folder, const std::string& name) {
     return folder.path.empty() ? name : folder.path + '/' + name;
 }
 
@@ -104,7 +105,7 @@ bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
 
 /// Makes a draft of the file beside it, under a name that cannot be foreseen, so that nothing can be put there first:
 /// made with O_CREAT | O_EXCL | O_NOFOLLOW, the draft is never a file that was there, nor one that a link leads to.
-std::optional<std::pair<Descriptor, std::string>> MakeDraft(const Place& place) {
+std::optional<std::pair<Descriptor, std::string>> MakeDraft(const NameInFolder& place) {
     constexpr int kMostNames = 100;
     std::random_device random;
     std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
@@ -139,7 +140,7 @@ bool Move(int folder, const std::string& from, const std::string& to, Files::IfT
 
 /// Where a link leads, link after link, making the folders on the way if need be; the place itself when it is no link.
 /// Links that go round in a circle, or more than the system would follow, fail with ELOOP.
-std::optional<Place> ThroughLinks(Place place) {
+std::optional<NameInFolder> ThroughLinks(NameInFolder place) {
     constexpr int kMostLinks = 40;
     for (int link = 0;; ++link) {
         char target[PATH_MAX];
@@ -202,7 +203,7 @@ std::optional<std::string> Files::Read(const Folder& folder, const std::string& 
     };
     // Opened once and looked at as opened: the path could be made to lead elsewhere in between. Opening a pipe so
     // neither waits for a writer nor lets one go on.
-    const auto [at, relative] = Start(folder, name);
+    const auto [at, relative] = ForSystem(folder, name);
     const Descriptor file(at, relative, O_RDONLY | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
@@ -230,25 +231,28 @@ std::string Files::CauseOf(int code) {
     return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
 }
 
-bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes, IfThere ifThere) {
+bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes, IfThere ifThere,
+                            AtALink atALink) {
     const auto fail = [](const std::string& path) {
         const int cause = errno;
         Log::Error("could not write {}: {}", path, CauseOf(cause));
         errno = cause;
         return false;
     };
-    const auto [at, relative] = Start(folder, name);
-    Place named{OpenFolder(at, fs::path(relative).parent_path()), fs::path(relative).filename(), Shown(folder, name)};
+    const auto [at, relative] = ForSystem(folder, name);
+    NameInFolder named{OpenFolder(at, fs::path(relative).parent_path()), fs::path(relative).filename(),
+                       PathOf(folder, name)};
     if (!named.folder.IsOpen())
         return fail(named.shown);
-    const std::optional<Place> resolved =
-        ifThere == IfThere::KeepName ? std::optional(std::move(named)) : ThroughLinks(std::move(named));
+    const std::optional<NameInFolder> resolved =
+        atALink == AtALink::WriteName ? std::optional(std::move(named)) : ThroughLinks(std::move(named));
     if (!resolved)
-        return fail(Shown(folder, name));
-    const Place& place = *resolved;
+        return fail(PathOf(folder, name));
+    const NameInFolder& place = *resolved;
     // Renaming over a pipe or a device would put a file where the system keeps something else.
-    if (struct stat facts{};
-        fstatat(place.folder.Number(), place.name.c_str(), &facts, 0) == 0 && !S_ISREG(facts.st_mode)) {
+    const int follow = atALink == AtALink::WriteName ? AT_SYMLINK_NOFOLLOW : 0;
+    if (struct stat facts{}; fstatat(place.folder.Number(), place.name.c_str(), &facts, follow) == 0 &&
+                             !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode)) {
         errno = kNotRegularFile;
         return fail(place.shown);
     }
@@ -267,12 +271,24 @@ bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::
     return true;
 }
 
+std::optional<std::pair<std::string, std::string>> Files::LeadsTo(const Folder& folder, const std::string& name) {
+    const auto [at, relative] = ForSystem(folder, name);
+    NameInFolder named{OpenFolder(at, fs::path(relative).parent_path()), fs::path(relative).filename(),
+                       PathOf(folder, name)};
+    if (!named.folder.IsOpen())
+        return std::nullopt;
+    std::optional<NameInFolder> reached = ThroughLinks(std::move(named));
+    if (!reached)
+        return std::nullopt;
+    return std::pair(fs::path(reached->shown).parent_path().string(), std::move(reached->name));
+}
+
 bool Files::WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere) {
     return WriteAtomically(Folder{}, path, bytes, ifThere);
 }
 
 bool Files::Append(const Folder& folder, const std::string& name, std::string_view bytes, std::size_t mostBytes) {
-    const auto [at, relative] = Start(folder, name);
+    const auto [at, relative] = ForSystem(folder, name);
     const Descriptor parent = OpenFolder(at, fs::path(relative).parent_path());
     if (!parent.IsOpen())
         return false;
@@ -289,53 +305,20 @@ bool Files::Append(const Folder& folder, const std::string& name, std::string_vi
     return errno == 0 && WriteAll(file, bytes);
 }
 
+std::optional<std::int64_t> Files::WrittenAt(const Folder& folder, const std::string& name) {
+    const auto [at, relative] = ForSystem(folder, name);
+    struct stat facts {};
+    if (fstatat(at, relative.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return std::int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec;
+}
+
 bool Files::Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere) {
-    const auto [at, source] = Start(folder, from);
-    return Move(at, source, Start(folder, to).second, ifThere);
+    const auto [at, source] = ForSystem(folder, from);
+    return Move(at, source, ForSystem(folder, to).second, ifThere);
 }
 
-namespace {
-
-std::string CopyName(const std::string& name, std::string_view suffix, int number) {
-    return number == 1 ? fmt::format("{}{}", name, suffix) : fmt::format("{}{}{}", name, suffix, number);
-}
-
-} // namespace
-
-std::optional<std::string> Files::MoveAside(const Folder& folder, const std::string& name, std::string_view suffix) {
-    for (int number = 1; number <= kMostCopyNames; ++number) {
-        std::string aside = CopyName(name, suffix, number);
-        if (Rename(folder, name, aside, IfThere::Keep))
-            return aside;
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> Files::KeepCopy(const Folder& folder, const std::string& name, std::string_view bytes,
-                                           std::string_view suffix) {
-    int cause = EEXIST;
-    for (int number = 1; number <= kMostCopyNames; ++number) {
-        std::string copy = CopyName(name, suffix, number);
-        // Anything there but the same bytes takes the name: a larger file, a link, one that cannot be read.
-        std::string failure;
-        const std::optional<std::string> there = Read(folder, copy, bytes.size(), failure, false);
-        if (there == bytes)
-            return copy;
-        if (!there && errno == ENOENT) {
-            if (WriteAtomically(folder, copy, bytes, IfThere::KeepName))
-                return copy;
-            if (errno != EEXIST)
-                return std::nullopt;
-        }
-        cause = there ? EEXIST : errno;
-    }
-    errno = cause;
-    return std::nullopt;
-}
-
-void Files::RemoveDrafts(int folder) {
+void Files::RemoveDrafts(int folder, const DraftTest& isOlderDraft) {
     DIR* const entries = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!entries)
         return;
@@ -346,7 +329,7 @@ void Files::RemoveDrafts(int folder) {
                              name.size() == mark + kDraftMark.size() + kDraftLetterCount &&
                              name.find_first_not_of(kDraftLetters, mark + kDraftMark.size()) == std::string_view::npos;
         // A folder of that name is no draft, and is not removed without AT_REMOVEDIR.
-        if (isDraft)
+        if (isDraft || (isOlderDraft && isOlderDraft(name)))
             unlinkat(dirfd(entries), entry->d_name, 0);
     }
     closedir(entries);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Files {
 
@@ -39,39 +42,39 @@ enum class IfThere {
     Replace,
     /// Keep it, and fail with EEXIST: for a file that was not there when the writer looked, and may have come since.
     Keep,
-    /// Keep whatever has the name, a link included wherever it leads, and fail with EEXIST: the file is made under the
-    /// name itself, never where a link that was put there leads.
-    KeepName,
+};
+/// What a write does with a symbolic link found under the name.
+enum class AtALink {
+    WriteThrough, ///< what it leads to is written, link after link; links in a loop fail with ELOOP
+    WriteName,    ///< the name itself is written, and the link is what is kept or replaced; nothing it leads to is
 };
 /// Replaces the file all at once, making its folders if need be: after any failure or crash it holds either the old or
-/// the new bytes. A symbolic link stays, and what it leads to is replaced; links in a loop fail with ELOOP. What is
-/// there and is no regular file, such as a pipe or a device, is never replaced: that fails with kNotRegularFile. The
-/// bytes go to a draft beside it under a name of its own, made for the write, so nothing that is found there is ever
-/// opened, and writers of the same file never share a draft. KeepName follows no link. A draft that a crash leaves
-/// behind is named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged, and errno
-/// keeps its cause.
+/// the new bytes. What is there and is no regular file, such as a pipe or a device, is never replaced: that fails with
+/// kNotRegularFile. The bytes go to a draft beside it under a name of its own, made for the write, so nothing that is
+/// found there is ever opened, and writers of the same file never share a draft. A draft that a crash leaves behind is
+/// named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged, and errno keeps its
+/// cause.
 [[nodiscard]] bool WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
-                                   IfThere ifThere = IfThere::Replace);
+                                   IfThere ifThere = IfThere::Replace, AtALink atALink = AtALink::WriteThrough);
 [[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere = IfThere::Replace);
 /// Adds the bytes at the end of the file, made if need be, for a file that is written where it is found, such as a log.
 /// So only to a regular file that is no link, which would lead the bytes elsewhere, and has no second name; that fails
 /// with ELOOP, kNotRegularFile or EMLINK. Where the bytes would take it past `mostBytes`, nothing is added and it fails
 /// with EFBIG. The bytes are not synced, and a failure is not logged: errno keeps its cause.
 [[nodiscard]] bool Append(const Folder& folder, const std::string& name, std::string_view bytes, std::size_t mostBytes);
+/// The folder and the name there that a name of `folder` leads to, through every link on the way; none, with errno
+/// set, where a link leads nowhere that can be reached.
+std::optional<std::pair<std::string, std::string>> LeadsTo(const Folder& folder, const std::string& name);
+/// When the regular file under the name was last written, in nanoseconds of the system's clock; a link is not followed.
+std::optional<std::int64_t> WrittenAt(const Folder& folder, const std::string& name);
 /// Gives the file in the folder another name there. Keep fails with EEXIST where that name is taken.
 bool Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
-/// How many names a copy may try (`name` + `suffix`, then with 2, 3 and on) before it gives up with EEXIST.
-inline constexpr int kMostCopyNames = 100;
-/// Gives the file in the folder the first such name that nothing has, so that no earlier copy is ever replaced, and
-/// answers it.
-std::optional<std::string> MoveAside(const Folder& folder, const std::string& name, std::string_view suffix);
-/// Keeps `bytes` under the first such name that nothing has, or that holds them already as a regular file, and answers
-/// it. What is found under a name, a link included, is never written through.
-std::optional<std::string> KeepCopy(const Folder& folder, const std::string& name, std::string_view bytes,
-                                    std::string_view suffix);
+/// Whether a name in a folder is that of a draft.
+using DraftTest = std::function<bool(std::string_view name)>;
 /// Removes from the open folder the drafts that writes cut short by a crash have left there. Only a writer that no
 /// other can be writing beside, such as the one that holds the folder, may call it.
-void RemoveDrafts(int folder);
+/// `isOlderDraft`, where given, names drafts that an older writer of the folder left under names of its own.
+void RemoveDrafts(int folder, const DraftTest& isOlderDraft = {});
 
 /// The folder that holds the running program.
 std::string ProgramFolder();

@@ -42,19 +42,23 @@ const std::string& TQPlayerProfile::filepath() {
 }
 
 bool ReadStoredProfile(RecordRef profile, std::string_view name) {
-    const std::string document = Preferences::GetString(name, kNothingStored);
-    if (document == kNothingStored)
-        return false;
-    try {
-        for (const auto& [place, why] : Support::TQXMLSerialization::ReadWhatItCan(profile, document))
-            Preferences::NoteSetAside(fmt::format("{}/{}", name, place), why);
-        return true;
-    } catch (const ContentError& error) {
-        Log::Error("XML deserialization error! [{}]\nsavedString=[{}]", error.what(), document);
-        BackUp(name, document);
-        Preferences::NoteSetAside(name, "is no profile document");
-        return false;
-    }
+    bool isRead = false;
+    Preferences::ReadText(name, [&](const std::string& document) {
+        std::vector<Preferences::SetAside> setAside;
+        if (document == kNothingStored)
+            return setAside;
+        try {
+            for (auto& [place, why, isAtBound] : Support::TQXMLSerialization::ReadWhatItCan(profile, document))
+                setAside.push_back({std::move(place), std::move(why), isAtBound});
+            isRead = true;
+        } catch (const ContentError& error) {
+            Log::Error("XML deserialization error! [{}]\nsavedString=[{}]", error.what(), document);
+            BackUp(name, document);
+            setAside = {{.why = "is no profile document"}};
+        }
+        return setAside;
+    });
+    return isRead;
 }
 
 } // namespace TQ_GameplayFramework

@@ -1,5 +1,6 @@
 #include "host/games/GamesClient.h"
 
+#include "engine/core/FileCopies.h"
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
@@ -13,6 +14,14 @@
 namespace {
 
 constexpr int kUnlockedPercent = 100;
+/// Records of thousands of boards and achievements take less than a megabyte.
+constexpr std::size_t kMostRecordsBytes = 16 << 20;
+/// A tool that puts a bad value back before each start would otherwise leave one more copy each time.
+constexpr int kMostRecordsCopies = 5;
+
+Preferences::Failure FailureOf(int code) {
+    return {code, Files::CauseOf(code)};
+}
 
 const std::string kRecordsFile = HostFolders::kGamesService + "/records.json";
 
@@ -30,12 +39,12 @@ void GamesClient::Initialize(bool savedGamesEnabled) {
 
 void GamesClient::ReadRecordsFile() {
     m_records = {};
-    m_keptCode = 0;
+    m_refusal = {};
     // A game that another one shuts out reads them, and leaves setting aside and copying to that one.
-    const std::optional<Files::Folder> writable = Preferences::FolderForOtherFiles();
+    const std::optional<Files::Folder> writable = Preferences::FolderFor(kRecordsFile).folder;
     const Files::Folder folder = writable.value_or(Files::Folder{.path = Files::DataFolder()});
     std::string failure;
-    const std::optional<std::string> text = Files::Read(folder, kRecordsFile, Files::kMostBytes, failure);
+    const std::optional<std::string> text = Files::Read(folder, kRecordsFile, kMostRecordsBytes, failure);
     m_replacesRecords = text.has_value();
     m_recordsTurn = folder.turn;
     if (!text)
@@ -45,21 +54,26 @@ void GamesClient::ReadRecordsFile() {
         reading = ReadRecords(*text);
     } catch (const ContentError& error) {
         m_replacesRecords = false;
-        const std::optional<std::string> aside =
-            writable ? Files::MoveAside(folder, kRecordsFile, ".damaged") : std::nullopt;
-        m_keptCode = writable && !aside ? errno : 0;
+        const std::variant<std::string, int> aside =
+            writable ? Files::SetAside(folder, kRecordsFile, {".damaged", Files::kMostDamagedCopies}) : EWOULDBLOCK;
+        const std::string* name = std::get_if<std::string>(&aside);
+        if (writable && !name)
+            m_refusal = FailureOf(std::get<int>(aside));
         Log::Warning("{} is damaged ({}){}", RecordsPath(), error.what(),
-                     aside ? fmt::format("; it is kept as {}/{}", Files::DataFolder(), *aside) : "");
+                     name ? fmt::format("; it is kept as {}/{}", Files::DataFolder(), *name) : "");
         return;
     }
     m_records = std::move(reading.records);
     if (reading.setAside.empty() || !writable)
         return;
     // The next save leaves out what was set aside, so what was read is kept first, or nothing is saved over it.
-    const std::optional<std::string> copy = Files::KeepCopy(folder, kRecordsFile, *text, ".backup");
-    m_keptCode = copy ? 0 : errno;
+    const std::variant<std::string, int> copy =
+        Files::KeepCopy(folder, kRecordsFile, *text, {".backup", kMostRecordsCopies}, kMostRecordsBytes);
+    const std::string* name = std::get_if<std::string>(&copy);
+    if (!name)
+        m_refusal = FailureOf(std::get<int>(copy));
     Log::Warning("{}: {} cannot be used and is set aside; what was read is kept in {}", RecordsPath(),
-                 Join(reading.setAside, ", "), copy ? Files::DataFolder() + '/' + *copy : RecordsPath());
+                 Join(reading.setAside, ", "), name ? Files::DataFolder() + '/' + *name : RecordsPath());
 }
 
 void GamesClient::Authenticate(const Object& owner, OnResult onResult) {
@@ -105,18 +119,19 @@ void GamesClient::Report(const Object& owner, std::function<void(GamesRecords&)>
     change(m_records);
     // The records are written whole, so only into the folder that this game holds, which no other game writes, and
     // over no records but those that it read or wrote there. What cannot be written now goes with the next report.
-    const std::optional<Files::Folder> folder = Preferences::FolderForOtherFiles();
+    const Preferences::Destination destination = Preferences::FolderFor(kRecordsFile);
+    const std::optional<Files::Folder>& folder = destination.folder;
     const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
     if (!folder)
-        m_saveFailureCode = errno;
-    else if (m_keptCode)
-        m_saveFailureCode = m_keptCode;
+        m_saveFailure = destination.failure;
+    else if (m_refusal.code != 0)
+        m_saveFailure = m_refusal;
     else if (!Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
                                      replaces ? Files::IfThere::Replace : Files::IfThere::Keep))
-        m_saveFailureCode = errno;
+        m_saveFailure = FailureOf(errno);
     else
-        m_saveFailureCode = 0;
-    const bool succeeded = m_saveFailureCode == 0;
+        m_saveFailure = {};
+    const bool succeeded = m_saveFailure.code == 0;
     if (succeeded) {
         m_replacesRecords = true;
         m_recordsTurn = folder->turn;

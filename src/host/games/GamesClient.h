@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "host/games/GamesRecords.h"
 
@@ -40,9 +41,8 @@ public:
     void IncrementAchievement(const Object& owner, const std::string& achievement, std::int64_t steps,
                               OnResult onResult);
 
-    /// The errno of the last records save that failed (Files::kNotRegularFile where the file is no regular file); 0
-    /// once one has worked.
-    int SaveFailureCode() const { return m_saveFailureCode; }
+    /// Why the last records save failed; none once one has worked.
+    const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
     /// Where the records are kept, for messages.
     static std::string RecordsPath();
 
@@ -57,8 +57,9 @@ private:
     GamesRecords m_records;
     bool m_replacesRecords = false; ///< they were read, or written since: records that come where there were none stay
     int m_recordsTurn = 0;          ///< of the folder in which they were read or written (see Files::Folder)
-    int m_keptCode = 0; ///< why the file there must not be replaced: it could be neither set aside nor copied
-    int m_saveFailureCode = 0;
+    Preferences::Failure
+        m_refusal; ///< why the file there must not be replaced: it could be neither set aside nor copied
+    Preferences::Failure m_saveFailure;
     bool m_isInitialized = false;
     bool m_isAuthenticated = false;
     bool m_hasSavedGames = false;

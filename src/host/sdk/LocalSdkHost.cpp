@@ -52,19 +52,19 @@ LocalSdkHost& LocalSdkHost::Instance() {
 
 std::optional<std::string> LocalSdkHost::ReadFile(const std::string& name) const {
     const Files::Folder folder =
-        Preferences::FolderForOtherFiles().value_or(Files::Folder{.path = Files::DataFolder()});
+        Preferences::FolderFor(PublisherFile(name)).folder.value_or(Files::Folder{.path = Files::DataFolder()});
     std::string failure;
     return Files::Read(folder, PublisherFile(name), Files::kMostBytes, failure);
 }
 
 bool LocalSdkHost::ReplaceFile(const std::string& name, const std::string& bytes) {
-    const std::optional<Files::Folder> folder = Preferences::FolderForOtherFiles();
+    const std::optional<Files::Folder> folder = Preferences::FolderFor(PublisherFile(name)).folder;
     return folder && Files::WriteAtomically(*folder, PublisherFile(name), bytes);
 }
 
 bool LocalSdkHost::AppendToFile(const std::string& name, const std::string& bytes, std::size_t mostBytes) {
-    const std::optional<Files::Folder> folder = Preferences::FolderForOtherFiles();
     const std::string file = PublisherFile(name);
+    const std::optional<Files::Folder> folder = Preferences::FolderFor(file).folder;
     if (!folder || bytes.size() > mostBytes)
         return false;
     if (Files::Append(*folder, file, bytes, mostBytes))

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+#include "engine/core/Files.h"
+
+/// Copies of a file kept beside it in its folder, under its name and a suffix, then the suffix with 2, 3 and on. Every
+/// search for a name is bounded, and each failure is an errno, returned.
+namespace Files {
+
+/// Which names the copies of a file take: `file` + `suffix`, then with 2, 3 and on, up to `most` names.
+struct CopyNames {
+    std::string suffix;
+    int most = 5;
+};
+
+/// Damaged files are never replaced, so their names are many: a player who never looks at them loses nothing before
+/// this many, and then the file that is there is left where it is.
+inline constexpr int kMostDamagedCopies = 100;
+
+/// Where a copy of what was read goes.
+struct CopyName {
+    std::string name;
+    bool holdsIt = false;  ///< a copy of the same text is there already
+    bool replaces = false; ///< the oldest copy, since every name is taken
+};
+
+/// Of the names that copies of `file` may have, the first that holds `text`, or else the first that nothing has, or
+/// else the one of the oldest copy. A name that holds no regular file, such as a link wherever it leads, is never
+/// taken. The errno where there is no name to take.
+std::variant<CopyName, int> NameForCopy(const Folder& folder, const std::string& file, const std::string& text,
+                                        const CopyNames& names, std::size_t mostBytes);
+/// Writes `text` under the name that NameForCopy gives, as a regular file and through no link, and answers that name.
+std::variant<std::string, int> KeepCopy(const Folder& folder, const std::string& file, const std::string& text,
+                                        const CopyNames& names, std::size_t mostBytes);
+/// Gives `file` the first name that nothing has, so that no earlier copy is ever replaced, and answers it; the errno,
+/// EEXIST once every name is taken, where it stays as it is.
+std::variant<std::string, int> SetAside(const Folder& folder, const std::string& file, const CopyNames& names);
+
+} // namespace Files
