@@ -274,3 +274,57 @@ TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne
 }
 
 } // namespace
+
+namespace {
+
+/// A game as the game is started: its lock also knows the folders that the host writes into.
+void LoadAsTheGame() {
+    Preferences::Policy policy;
+    policy.foldersWithDrafts = HostFolders::WithDrafts();
+    Preferences::Load(true, policy);
+}
+
+} // namespace
+
+// Each way that a name the game writes can lead into another game's data folder: that game's files stay as they are.
+TEST_F(HostServicesTest, RecordsAndSlotsThatLeadIntoAnotherGamesFolderAreInUseThere) {
+    namespace fs = std::filesystem;
+    const std::string ours = Files::DataFolder();
+    const std::string theirs = TempFolder() + "/theirs";
+    const std::pair<std::string, std::string> links[] = {
+        {"games-service/records.json", "games-service/records.json"},
+        {"games-service", "games-service"},
+        {"games-service/slots", "games-service/slots"},
+        {"games-service/records.json", "preferences.json"},
+    };
+    for (const auto& [at, leadsTo] : links) {
+        fs::remove_all(ours);
+        fs::remove_all(theirs);
+        ASSERT_TRUE(Files::WriteAtomically(theirs + "/games-service/records.json", R"({"bestScores": {"alps": 1}})"));
+        ASSERT_TRUE(Files::WriteAtomically(theirs + "/games-service/slots/career.slot", "{}\ntheirs"));
+        fs::create_directories(fs::path(ours + '/' + at).parent_path());
+        fs::create_symlink(theirs + '/' + leadsTo, ours + '/' + at);
+        LoadAsTheGame();
+        OtherGame other(1, theirs);
+        ASSERT_TRUE(other.Holds()) << at;
+        const std::optional<std::string> before = Files::Read(theirs + '/' + leadsTo);
+        LoadAsTheGame();
+        GamesClient& client = SignIn();
+        std::vector<bool> answers;
+        client.ReportScore(m_owner, "alps", 500, [&](bool succeeded) { answers.push_back(succeeded); });
+        SavedGames::Open(m_owner, "career", [&](SavedGameStatus, const SavedGameMetadata& opened) {
+            SavedGameMetadata open = opened;
+            SavedGames::Commit(m_owner, open, "ours", [&](SavedGameStatus status, auto&) {
+                answers.push_back(status == SavedGameStatus::Success);
+            });
+        });
+        Step(3);
+        EXPECT_EQ(Files::Read(theirs + '/' + leadsTo), before) << at;
+        EXPECT_EQ(Files::Read(theirs + "/games-service/slots/career.slot"), "{}\ntheirs") << at;
+        EXPECT_THAT(answers, Contains(false)) << at;
+        if (at != "games-service/slots") {
+            EXPECT_EQ(client.SaveFailure().code, EWOULDBLOCK) << at;
+        }
+    }
+    TakeErrors();
+}

@@ -1,5 +1,6 @@
 #include "engine/core/FolderLock.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -63,6 +64,9 @@ Files::Hold Files::FolderLock::Take(const std::string& path, const std::vector<D
 void Files::FolderLock::LetGo() {
     if (m_descriptor >= 0)
         close(m_descriptor);
+    for (const int inside : m_inside)
+        close(inside);
+    m_inside.clear();
     m_descriptor = -1;
     m_path.clear();
 }
@@ -74,7 +78,8 @@ Files::Folder Files::FolderLock::Held() const {
 }
 
 bool Files::FolderLock::Holds(const std::string& path) const {
-    return m_descriptor >= 0 && PathNames(path, m_descriptor);
+    return m_descriptor >= 0 && (PathNames(path, m_descriptor) ||
+                                 std::ranges::any_of(m_inside, [&](int inside) { return PathNames(path, inside); }));
 }
 
 /// The folder held so far stays held until another is taken: the path may come back to it.
@@ -110,8 +115,15 @@ Files::Hold Files::FolderLock::TryOnce(const std::string& path, const std::vecto
     // No other game writes here now, so a draft that is here is one that a crash left behind.
     RemoveDrafts(folder);
     for (const DraftFolder& inside : foldersWithDrafts) {
-        if (const std::optional<int> opened = OpenInside(folder, inside.path)) {
+        const std::optional<int> opened = OpenInside(folder, inside.path);
+        if (!opened)
+            continue;
+        // Held as well, for a link of another game's that leads into it; one that such a game holds already is not
+        // written by this one, which meets that lock when it writes.
+        if (flock(*opened, LOCK_EX | LOCK_NB) == 0) {
             RemoveDrafts(*opened, inside.isOlderDraft);
+            m_inside.push_back(*opened);
+        } else {
             close(*opened);
         }
     }

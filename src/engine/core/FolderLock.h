@@ -48,12 +48,13 @@ public:
     /// then; none, without a descriptor or a turn, while no folder is held. Its turn tells a folder taken later from
     /// it.
     Folder Held() const;
-    /// Whether the folder at the path is the one held.
+    /// Whether the folder at the path is the one held, or one inside it that is held with it.
     bool Holds(const std::string& path) const;
 
 private:
     Hold TryOnce(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts);
 
+    std::vector<int> m_inside; ///< the folders inside it that were given and could be held, held as it is
     std::string m_path;
     int m_descriptor = -1;
     int m_turn = 0; ///< counts the folders taken, so that a folder held before is never taken for the one held now

@@ -61,6 +61,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_copy.clear();
     m_holdsFolder = holdFolder;
     m_mayReplace = false;
+    m_writtenFolders.clear();
     // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
     const Writable writable = FolderToWrite();
     m_isHeldElsewhere = holdFolder && !writable.folder && writable.failure.code == EWOULDBLOCK;
