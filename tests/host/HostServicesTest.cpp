@@ -328,3 +328,25 @@ TEST_F(HostServicesTest, RecordsAndSlotsThatLeadIntoAnotherGamesFolderAreInUseTh
     }
     TakeErrors();
 }
+
+// Of each wrong kind a value can have, only that value is lost, and the file is copied first.
+TEST_F(HostServicesTest, AValueOfAnyWrongKindInTheRecordsCostsOnlyItself) {
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::string wrong[] = {
+        R"("500")", "5.5", "true", "null", "[1]", R"({"a": 1})", "1e400", "010", "99999999999999999999", R"("\ud800")",
+    };
+    for (const std::string& value : wrong) {
+        std::filesystem::remove_all(Files::DataFolder() + "/games-service");
+        const std::string read = R"({"bestScores": {"alps": 111111, "pipe": )" + value +
+                                 R"(}, "percentages": {"first": 100, "\udc00x": 1, "second": )" + value + "}}";
+        ASSERT_TRUE(Files::WriteAtomically(records, read));
+        GamesClient& client = SignIn();
+        client.ReportScore(m_owner, "park", 10, [](bool) {});
+        Step();
+        const Json written = Json::Parse(Files::Read(records).value_or("{}"));
+        EXPECT_EQ(written.At("bestScores").Dump(), R"({"alps":111111,"park":10})") << value;
+        EXPECT_EQ(written.At("percentages").Dump(), R"({"first":100})") << value;
+        EXPECT_EQ(Files::Read(records + ".backup"), read) << value;
+    }
+    TakeErrors();
+}

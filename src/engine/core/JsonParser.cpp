@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -21,7 +22,8 @@ constexpr std::string_view kReplacement = "\uFFFD";
 /// can, which it can only where a value of the outermost object holds the flaw; that key then pays for it.
 class Parser {
 public:
-    Parser(std::string_view text, std::vector<Json::Flaw>* flaws) : m_text(text), m_flaws(flaws) {}
+    Parser(std::string_view text, std::vector<Json::Flaw>* flaws, std::size_t chargedDepth = 1)
+        : m_text(text), m_flaws(flaws), m_chargedDepth(chargedDepth) {}
 
     Json Document() {
         SkipSpace();
@@ -70,30 +72,40 @@ private:
             SkipSpace();
             if (m_at >= m_text.size() || m_text[m_at] != '"')
                 Fail("expected a key in quotes");
-            const bool isOutermost = depth == 1 && m_flaws;
-            if (isOutermost) {
+            // A member where flaws are charged takes them from what is outside it, and gives none of its own there.
+            const bool isCharged = m_flaws && depth <= m_chargedDepth;
+            std::optional<Json::Flaw> outerFlaw;
+            const bool isInOuterMember = m_isInMember;
+            if (isCharged) {
+                outerFlaw = std::exchange(m_flaw, std::nullopt);
                 m_isInMember = true;
-                m_flaw.reset();
             }
             std::string key = Text();
             SkipSpace();
             if (!Take(':'))
                 Fail("expected ':' after the key");
             SkipSpace();
+            if (isCharged)
+                m_path.push_back(key);
             Json value = Value(depth);
+            if (isCharged)
+                m_path.pop_back();
             SkipSpace();
-            if (isOutermost)
-                m_isInMember = false;
-            if (isOutermost && m_flaw) {
-                m_flaws->push_back({key, std::move(m_flaw->why), m_flaw->isLeftOut});
-                if (m_flaw->isLeftOut)
+            std::optional<Json::Flaw> flaw;
+            if (isCharged) {
+                flaw = std::exchange(m_flaw, std::move(outerFlaw));
+                m_isInMember = isInOuterMember;
+            }
+            if (flaw) {
+                m_flaws->push_back({PathTo(key), std::move(flaw->why), flaw->isLeftOut});
+                if (flaw->isLeftOut)
                     continue;
             }
             if (const std::optional<std::size_t> first = PlaceOf(members, places, key)) {
                 // A key keeps its first place and takes its last value, as a lookup by key would give.
                 members[*first].second = std::move(value);
-                if (isOutermost)
-                    m_flaws->push_back({std::move(key), "is given more than once, and only the last is read", false});
+                if (isCharged)
+                    m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false});
                 continue;
             }
             members.emplace_back(std::move(key), std::move(value));
@@ -325,6 +337,13 @@ private:
             m_flaw->isLeftOut |= isLeftOut;
     }
 
+    std::string PathTo(const std::string& key) const {
+        std::string path;
+        for (const std::string& outer : m_path)
+            path += outer + '/';
+        return path + key;
+    }
+
     [[noreturn]] void Fail(std::string_view what) const {
         const std::string_view before = m_text.substr(0, std::min(m_at, m_text.size()));
         const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
@@ -336,8 +355,10 @@ private:
     std::string_view m_text;
     std::size_t m_at = 0;
     std::vector<Json::Flaw>* m_flaws; ///< none when any flaw throws
-    bool m_isInMember = false;        ///< in a member of the outermost object, where a flaw may be taken
-    std::optional<Json::Flaw> m_flaw; ///< the first in that member
+    std::size_t m_chargedDepth;       ///< the objects, from the outermost in, whose members flaws are charged to
+    std::vector<std::string> m_path;  ///< the keys of the charged members that are being read
+    bool m_isInMember = false;        ///< in a charged member, where a flaw may be taken
+    std::optional<Json::Flaw> m_flaw; ///< the first in the innermost such member
 };
 
 } // namespace
@@ -346,6 +367,6 @@ Json Json::Parse(std::string_view text) {
     return Parser(text, nullptr).Document();
 }
 
-Json Json::ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws) {
-    return Parser(text, &flaws).Document();
+Json Json::ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth) {
+    return Parser(text, &flaws, depth).Document();
 }

@@ -7,25 +7,22 @@
 
 namespace {
 
-/// What a name that was no text reads as.
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
-/// `isMended`: the group held a name that was no text, which reads with U+FFFD; such an entry is no board or
-/// achievement of the game's, and is set aside.
+/// `mended`: the entries that the file held wrongly but that could be read, such as a name with half of a surrogate
+/// pair, which is no board or achievement of the game's; they are set aside.
 template <class Number>
-void ReadGroup(const std::string& group, const Json& values, bool isMended, std::map<std::string, Number>& into,
-               std::vector<std::string>& setAside) {
+void ReadGroup(const std::string& group, const Json& values, const std::set<std::string, std::less<>>& mended,
+               std::map<std::string, Number>& into, std::vector<std::string>& setAside) {
     if (!values.IsObject()) {
         setAside.push_back(group);
         return;
     }
     for (const auto& [key, value] : values.Entries()) {
-        if (isMended && key.find(kReplacement) != std::string::npos)
-            setAside.push_back(group + '.' + key);
+        if (mended.contains(group + '/' + key))
+            setAside.push_back(group + '/' + key);
         else if (value.IsInteger() && std::in_range<Number>(value.AsLong()))
             into[key] = static_cast<Number>(value.AsLong());
         else
-            setAside.push_back(group + '.' + key);
+            setAside.push_back(group + '/' + key);
     }
 }
 
@@ -40,7 +37,8 @@ void GamesRecords::Describe(TypeBuilder<GamesRecords>& type) {
 
 RecordsReading ReadRecords(std::string_view text) {
     std::vector<Json::Flaw> flaws;
-    const Json document = Json::ReadWhatItCan(text, flaws);
+    // Each record costs only itself: flaws are charged to the entries of the groups.
+    const Json document = Json::ReadWhatItCan(text, flaws, 2);
     if (!document.IsObject())
         throw ContentError("it is not a JSON object");
     RecordsReading reading;
@@ -48,13 +46,12 @@ RecordsReading ReadRecords(std::string_view text) {
     for (const Json::Flaw& flaw : flaws)
         flaw.isLeftOut ? reading.setAside.push_back(flaw.key) : void(mended.insert(flaw.key));
     for (const auto& [key, values] : document.Entries()) {
-        const bool isMended = mended.contains(key);
         if (key == "bestScores")
-            ReadGroup(key, values, isMended, reading.records.bestScores, reading.setAside);
+            ReadGroup(key, values, mended, reading.records.bestScores, reading.setAside);
         else if (key == "percentages")
-            ReadGroup(key, values, isMended, reading.records.percentages, reading.setAside);
+            ReadGroup(key, values, mended, reading.records.percentages, reading.setAside);
         else if (key == "steps")
-            ReadGroup(key, values, isMended, reading.records.steps, reading.setAside);
+            ReadGroup(key, values, mended, reading.records.steps, reading.setAside);
         else
             reading.setAside.push_back(key);
     }
