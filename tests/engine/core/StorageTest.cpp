@@ -413,11 +413,12 @@ TEST_F(Storage, WhatAnEditorMayLeaveInATextOrTooDeepCostsOnlyItsKey) {
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
-    EXPECT_EQ(Preferences::GetString("raw"), std::string("a\tb\nc\0d", 7));
+    // Of them, only U+0000 is a flaw: what reads the text, as XML does, may end it there.
+    EXPECT_EQ(Preferences::GetString("raw"), "a\tb\nc\uFFFDd");
     EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
     EXPECT_EQ(Preferences::GetInt("n\uFFFDme"), 2);
     EXPECT_EQ(Preferences::GetInt("last"), 3);
-    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("name", "n\uFFFDme", "deep", "deeper"));
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("raw", "name", "n\uFFFDme", "deep", "deeper"));
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
     ASSERT_TRUE(Preferences::Save());
     Preferences::Load();
