@@ -102,6 +102,22 @@ TEST_F(Career, AnUnreadableOneIsBackedUpBeforeItIsReplaced) {
     EXPECT_EQ(Preferences::GetString("PROFILES_BACKUP2"), "<Other/>");
 }
 
+TEST_F(Career, OnlyTheNewestBackupsOfUnreadableOnesAreKept) {
+    // As a tool that puts back an unreadable profile before each start leaves the career.
+    for (int start = 1; start <= 8; ++start) {
+        Preferences::SetString("PROFILES", fmt::format("<Other{}/>", start));
+        Relaunch();
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("XML deserialization error!")));
+        Profile().Save();
+    }
+    EXPECT_THAT(Preferences::KeysStartingWith("PROFILES_BACKUP"),
+                ElementsAre("PROFILES_BACKUP1", "PROFILES_BACKUP2", "PROFILES_BACKUP3", "PROFILES_BACKUP4",
+                            "PROFILES_BACKUP5"));
+    for (int number = 1; number <= 5; ++number)
+        EXPECT_EQ(Preferences::GetString(fmt::format("PROFILES_BACKUP{}", number)),
+                  fmt::format("<Other{}/>", number + 3));
+}
+
 TEST_F(Career, AFailedSaveLeavesTheLastGoodOne) {
     PlayAWhile();
     Profile().Save();
