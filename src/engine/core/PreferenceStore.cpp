@@ -251,18 +251,20 @@ void PreferenceStore::Parse(std::string_view text) {
 }
 
 /// Gives the file in the folder the first name of a damaged copy that is free. The names end where the file is moved,
-/// or where a name cannot be made at all.
+/// where a name cannot be made at all, or where every name is taken: an earlier copy is never replaced, and the file
+/// then stays where it is.
 void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::string_view cause) {
     const std::string first = m_policy.fileName + ".damaged";
-    std::string aside = first;
     bool isMoved = false;
-    for (int number = 2;
-         !(isMoved = Files::Rename(folder, m_policy.fileName, aside, Files::IfThere::Keep)) && errno == EEXIST;
-         ++number)
-        aside = fmt::format("{}{}", first, number);
-    if (isMoved)
-        m_copy = Files::DataFolder() + '/' + aside;
-    else
+    for (int number = 1; number <= m_policy.mostDamagedCopies && !isMoved; ++number) {
+        const std::string aside = number == 1 ? first : fmt::format("{}{}", first, number);
+        isMoved = Files::Rename(folder, m_policy.fileName, aside, Files::IfThere::Keep);
+        if (isMoved)
+            m_copy = Files::DataFolder() + '/' + aside;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (!isMoved)
         Refuse(fmt::format("the damaged {} is in the way", FilePath()), FailureOf(errno));
     Log::Error("{} is damaged ({}); it is kept as {}", FilePath(), cause, isMoved ? m_copy : FilePath());
 }

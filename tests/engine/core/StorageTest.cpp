@@ -173,6 +173,24 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
     }
 }
 
+TEST_F(Storage, ADamagedCareerIsLeftWhereItIsOnceEveryNameForItIsTaken) {
+    constexpr int kNames = Preferences::Policy{}.mostDamagedCopies;
+    for (int number = 1; number <= kNames; ++number)
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile() + ".damaged" + (number == 1 ? "" : std::to_string(number)),
+                                           fmt::format("earlier {}", number)));
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), "[1]"));
+    Preferences::Load();
+    Preferences::SetInt("fresh", 1);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure().code, EEXIST);
+    EXPECT_EQ(Files::Read(PreferencesFile()), "[1]");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".damaged"), "earlier 1");
+    EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged" + std::to_string(kNames + 1)));
+    m_engine.reset(); // whose last save fails too
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("is damaged"), HasSubstr("nothing was saved"), HasSubstr("nothing was saved")));
+}
+
 TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
     const std::string folder = Files::DataFolder();
     const std::string file = PreferencesFile();
