@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "drive/GameState.h"
 #include "engine/render/Graphics.h"
@@ -23,7 +24,23 @@ struct DrawClock : System {
     Clock::time_point start;
 };
 
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void NoteStop(int signal) {
+    g_stopSignal = signal;
+}
+
 } // namespace
+
+/// The game's own loop hears these through SDL's events, which the driver never reads: it stops at the next frame
+/// instead. A signal that the driver was started ignoring, as a background job is SIGINT, stays ignored.
+void Driver::StopOnSignals() {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            std::signal(signal, NoteStop);
+    }
+}
 
 void Driver::Execute(std::string_view text) {
     static const std::map<std::string, void (Driver::*)(Line&)> kCommands = {
@@ -62,6 +79,8 @@ void Driver::Execute(std::string_view text) {
 }
 
 void Driver::Frame(const std::string& pictureFile) {
+    if (g_stopSignal != 0)
+        throw Stopped{g_stopSignal};
     if (m_autopilot)
         m_autopilot->Update();
     const bool draw = m_options.render || !pictureFile.empty();

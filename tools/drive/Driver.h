@@ -15,12 +15,20 @@ struct DriverOptions {
     std::uint64_t seed = 1; ///< for the monkey, since the game may seed its own numbers anew
 };
 
+/// Thrown at the frame after SIGTERM or SIGINT came, so that the game ends as it would when told to quit.
+struct Stopped {
+    int signal;
+};
+
 /// Plays the game by the lines of a script, at 60 frames a game second. docs/driver.md lists them.
 class Driver {
 public:
     Driver(Game& game, const DriverOptions& options) : m_game(game), m_options(options) {}
 
-    /// Throws ScriptError when the line fails.
+    /// Before the game starts, since SDL then leaves these signals to the driver.
+    static void StopOnSignals();
+
+    /// Throws ScriptError when the line fails, and Stopped.
     void Execute(std::string_view text);
     Json State() const;
 

@@ -76,9 +76,13 @@ int main(int argc, char** argv) {
         if (game.engine.dataFolder.empty())
             game.engine.dataFolder = scratch.Path();
 
+        Driver::StopOnSignals();
         Game running(game);
         Driver driver(running, options);
         return Play(driver, script == "-" ? std::cin : file, script);
+    } catch (const Stopped& stopped) {
+        // The game has been destroyed, and so has saved, on the way here.
+        return 128 + stopped.signal;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return 1;

@@ -16,10 +16,6 @@ struct CopyNames {
     int most = 5;
 };
 
-/// Damaged files are never replaced, so their names are many: a player who never looks at them loses nothing before
-/// this many, and then the file that is there is left where it is.
-inline constexpr int kMostDamagedCopies = 100;
-
 /// Where a copy of what was read goes.
 struct CopyName {
     std::string name;

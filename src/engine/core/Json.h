@@ -65,10 +65,10 @@ public:
     /// As Parse, but a flaw in a value of the outermost object costs only its key, which `flaws` then gets, in the
     /// order met: a number that a double cannot hold (1e400) or that is misspelt (010), and an array or an object
     /// nested too deeply, are left out; bytes that are no UTF-8, an escape that is no character (half of a surrogate
-    /// pair, "\q"), in a key or a text, read as U+FFFD; a control character in a text is taken as it is, and a key of
-    /// the outermost object given twice is a flaw too. What is wrong otherwise, such as a text cut off, throws as Parse
-    /// does. With a `depth` above 1, a flaw costs only the member of the innermost object of that many, from the
-    /// outermost in, that it is in; its key is then the keys on the way, joined by '/'.
+    /// pair, "\q"), and U+0000, in a key or a text, read as U+FFFD; another control character in a text is taken as it
+    /// is, and a key of the outermost object given twice is a flaw too. What is wrong otherwise, such as a text cut
+    /// off, throws as Parse does. With a `depth` above 1, a flaw costs only the member of the innermost object of that
+    /// many, from the outermost in, that it is in; its key is then the keys on the way, joined by '/'.
     static Json ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth = 1);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;

@@ -167,7 +167,7 @@ private:
                 // What an editor may leave in a text is taken as it is, where the reader takes what it can.
                 if (!m_flaws)
                     Fail("a control character is in a text");
-                text += letter;
+                AddCharacter(text, static_cast<unsigned char>(letter));
                 ++m_at;
             } else if (static_cast<unsigned char>(letter) < 0x80) {
                 text += letter;
@@ -211,7 +211,17 @@ private:
             Flawed("holds an escape that is no character, such as half of a surrogate pair; it reads as U+FFFD", false);
             codePoint = 0xFFFD;
         }
-        text += EncodeUtf8(std::u32string(1, *codePoint));
+        AddCharacter(text, *codePoint);
+    }
+
+    /// U+0000 is a character of JSON, but what reads a text of the outermost object, as XML does, may end the text
+    /// there: where the reader takes what it can, it is a flaw.
+    void AddCharacter(std::string& text, char32_t codePoint) {
+        if (codePoint == 0 && m_flaws) {
+            Flawed("holds U+0000, which a text may not hold; it reads as U+FFFD", false);
+            codePoint = 0xFFFD;
+        }
+        text += EncodeUtf8(std::u32string(1, codePoint));
     }
 
     /// Four hexadecimal digits; nothing, past what there was of them, where there are fewer.

@@ -267,11 +267,11 @@ void PreferenceStore::Parse(std::string_view text) {
     m_isChanged = !m_setAside.empty();
 }
 
-/// Gives the file in the folder the first name of a damaged copy that is free; where none is, the file stays and is
-/// not saved over.
+/// Gives the file in the folder the first name of a damaged copy that is free: an earlier copy is never replaced, and
+/// where every name is taken, or none can be made, the file stays where it is and nothing is saved over it.
 void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::string_view cause) {
     const std::variant<std::string, int> aside =
-        Files::SetAside(folder, m_policy.fileName, {".damaged", Files::kMostDamagedCopies});
+        Files::SetAside(folder, m_policy.fileName, {".damaged", m_policy.mostDamagedCopies});
     if (const std::string* name = std::get_if<std::string>(&aside))
         m_copy = Files::DataFolder() + '/' + *name;
     else

@@ -22,6 +22,9 @@ struct Policy {
     std::size_t mostBytes = 256 << 20; ///< a file beyond this is not read, nor written
     /// Copies of what was read that are kept beside the file; once there are as many, the oldest is replaced.
     int mostCopies = 5;
+    /// Damaged files set aside whole, which are never replaced: once there are as many, a damaged file stays where it
+    /// is, and nothing is saved over it.
+    int mostDamagedCopies = 100;
     /// The folders inside the data folder that a game writes into beside the file, cleared of drafts as it is.
     std::vector<Files::DraftFolder> foldersWithDrafts;
 };

@@ -13,6 +13,8 @@ inline Preferences::Policy CareerStorage() {
         // A reading that sets something aside copies the whole career first; a tool that puts a bad value back before
         // each start would otherwise leave one more copy each time.
         .mostCopies = 5,
+        // A career that is damaged whole is rare, and each copy may be all that is left of one.
+        .mostDamagedCopies = 100,
     };
 }
 

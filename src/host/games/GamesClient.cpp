@@ -18,6 +18,8 @@ constexpr int kUnlockedPercent = 100;
 constexpr std::size_t kMostRecordsBytes = 16 << 20;
 /// A tool that puts a bad value back before each start would otherwise leave one more copy each time.
 constexpr int kMostRecordsCopies = 5;
+/// Damaged records are never replaced; once there are as many, the file stays where it is and nothing is saved over it.
+constexpr int kMostDamagedRecords = 100;
 
 Preferences::Failure FailureOf(int code) {
     return {code, Files::CauseOf(code)};
@@ -55,7 +57,7 @@ void GamesClient::ReadRecordsFile() {
     } catch (const ContentError& error) {
         m_replacesRecords = false;
         const std::variant<std::string, int> aside =
-            writable ? Files::SetAside(folder, kRecordsFile, {".damaged", Files::kMostDamagedCopies}) : EWOULDBLOCK;
+            writable ? Files::SetAside(folder, kRecordsFile, {".damaged", kMostDamagedRecords}) : EWOULDBLOCK;
         const std::string* name = std::get_if<std::string>(&aside);
         if (writable && !name)
             m_refusal = FailureOf(std::get<int>(aside));

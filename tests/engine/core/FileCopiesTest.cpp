@@ -19,7 +19,7 @@ protected:
 
 using Answer = std::variant<std::string, int>;
 const Files::CopyNames kBackups{".backup", 5};
-const Files::CopyNames kDamaged{".damaged", Files::kMostDamagedCopies};
+const Files::CopyNames kDamaged{".damaged", 100};
 
 TEST_F(FileCopies, ACopyTakesTheFirstFreeNameOrTheOneThatHoldsItAlreadyAndWritesThroughNoLink) {
     ASSERT_TRUE(Files::WriteAtomically(PathOf("file.backup"), "older"));
@@ -51,7 +51,7 @@ TEST_F(FileCopies, NamesThatCanNeverBeMadeEndTheSearchWithTheirCause) {
 }
 
 TEST_F(FileCopies, OnceEveryDamagedNameIsTakenTheFileStaysWhereItIs) {
-    for (int number = 1; number <= Files::kMostDamagedCopies; ++number)
+    for (int number = 1; number <= kDamaged.most; ++number)
         ASSERT_TRUE(Files::WriteAtomically(PathOf(number == 1 ? "file.damaged" : fmt::format("file.damaged{}", number)),
                                            "earlier"));
     ASSERT_TRUE(Files::WriteAtomically(PathOf("file"), "now"));

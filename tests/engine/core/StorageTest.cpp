@@ -173,6 +173,24 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
     }
 }
 
+TEST_F(Storage, ADamagedCareerIsLeftWhereItIsOnceEveryNameForItIsTaken) {
+    constexpr int kNames = Preferences::Policy{}.mostDamagedCopies;
+    for (int number = 1; number <= kNames; ++number)
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile() + ".damaged" + (number == 1 ? "" : std::to_string(number)),
+                                           fmt::format("earlier {}", number)));
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), "[1]"));
+    Preferences::Load();
+    Preferences::SetInt("fresh", 1);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure().code, EEXIST);
+    EXPECT_EQ(Files::Read(PreferencesFile()), "[1]");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".damaged"), "earlier 1");
+    EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged" + std::to_string(kNames + 1)));
+    m_engine.reset(); // whose last save fails too
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("is damaged"), HasSubstr("nothing was saved"), HasSubstr("nothing was saved")));
+}
+
 TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
     const std::string folder = Files::DataFolder();
     const std::string file = PreferencesFile();
@@ -413,11 +431,12 @@ TEST_F(Storage, WhatAnEditorMayLeaveInATextOrTooDeepCostsOnlyItsKey) {
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
-    EXPECT_EQ(Preferences::GetString("raw"), std::string("a\tb\nc\0d", 7));
+    // Of them, only U+0000 is a flaw: what reads the text, as XML does, may end it there.
+    EXPECT_EQ(Preferences::GetString("raw"), "a\tb\nc\uFFFDd");
     EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
     EXPECT_EQ(Preferences::GetInt("n\uFFFDme"), 2);
     EXPECT_EQ(Preferences::GetInt("last"), 3);
-    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("name", "n\uFFFDme", "deep", "deeper"));
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("raw", "name", "n\uFFFDme", "deep", "deeper"));
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
     ASSERT_TRUE(Preferences::Save());
     Preferences::Load();
