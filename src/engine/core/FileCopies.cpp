@@ -15,52 +15,52 @@ std::string NameOf(const std::string& file, const Files::CopyNames& names, int n
 
 } // namespace
 
-std::variant<Files::CopyName, int> Files::NameForCopy(const Folder& folder, const std::string& file,
-                                                      const std::string& text, const CopyNames& names,
-                                                      std::size_t mostBytes) {
+Files::Result<Files::CopyName> Files::NameForCopy(const Folder& folder, const std::string& file,
+                                                  const std::string& text, const CopyNames& names,
+                                                  std::size_t mostBytes) {
     std::optional<std::string> free;
     std::optional<std::pair<std::int64_t, std::string>> oldest;
-    int cause = EEXIST;
+    Failure failure = FailureOf(EEXIST);
     for (int number = 1; number <= names.most; ++number) {
         std::string name = NameOf(file, names, number);
-        std::string words;
-        const std::optional<std::string> there = Read(folder, name, mostBytes, words, false);
+        const Result<std::string> there = Read(folder, name, mostBytes, false);
         if (there == text)
             return CopyName{std::move(name), true};
-        if (!there && errno == ENOENT)
+        if (!there && there.Why().code == ENOENT)
             free = free.value_or(name);
         else if (const std::optional<std::int64_t> written = WrittenAt(folder, name);
                  written && (!oldest || *written < oldest->first))
             oldest = {*written, name};
         else if (!there)
-            cause = errno;
+            failure = there.Why();
     }
     if (free)
         return CopyName{*free};
     if (oldest)
         return CopyName{oldest->second, false, true};
-    return cause;
+    return failure;
 }
 
-std::variant<std::string, int> Files::KeepCopy(const Folder& folder, const std::string& file, const std::string& text,
-                                               const CopyNames& names, std::size_t mostBytes) {
-    std::variant<CopyName, int> named = NameForCopy(folder, file, text, names, mostBytes);
-    if (const int* cause = std::get_if<int>(&named))
-        return *cause;
-    CopyName& copy = std::get<CopyName>(named);
-    const IfThere ifThere = copy.replaces ? IfThere::Replace : IfThere::Keep;
-    if (!copy.holdsIt && !WriteAtomically(folder, copy.name, text, ifThere, AtALink::WriteName))
-        return errno;
-    return std::move(copy.name);
+Files::Result<std::string> Files::KeepCopy(const Folder& folder, const std::string& file, const std::string& text,
+                                           const CopyNames& names, std::size_t mostBytes) {
+    Result<CopyName> copy = NameForCopy(folder, file, text, names, mostBytes);
+    if (!copy)
+        return copy.Why();
+    const IfThere ifThere = copy->replaces ? IfThere::Replace : IfThere::Keep;
+    if (!copy->holdsIt)
+        if (const Result<> written = WriteAtomically(folder, copy->name, text, ifThere, AtALink::WriteName); !written)
+            return written.Why();
+    return std::move(copy->name);
 }
 
-std::variant<std::string, int> Files::SetAside(const Folder& folder, const std::string& file, const CopyNames& names) {
+Files::Result<std::string> Files::SetAside(const Folder& folder, const std::string& file, const CopyNames& names) {
     for (int number = 1; number <= names.most; ++number) {
         std::string aside = NameOf(file, names, number);
-        if (Rename(folder, file, aside, IfThere::Keep))
+        const Result<> renamed = Rename(folder, file, aside, IfThere::Keep);
+        if (renamed)
             return aside;
-        if (errno != EEXIST)
-            return errno;
+        if (renamed.Why().code != EEXIST)
+            return renamed.Why();
     }
-    return EEXIST;
+    return FailureOf(EEXIST);
 }

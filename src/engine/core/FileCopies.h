@@ -2,12 +2,11 @@
 
 #include <cstddef>
 #include <string>
-#include <variant>
 
 #include "engine/core/Files.h"
 
 /// Copies of a file kept beside it in its folder, under its name and a suffix, then the suffix with 2, 3 and on. Every
-/// search for a name is bounded, and each failure is an errno, returned.
+/// search for a name is bounded.
 namespace Files {
 
 /// Which names the copies of a file take: `file` + `suffix`, then with 2, 3 and on, up to `most` names.
@@ -25,14 +24,14 @@ struct CopyName {
 
 /// Of the names that copies of `file` may have, the first that holds `text`, or else the first that nothing has, or
 /// else the one of the oldest copy. A name that holds no regular file, such as a link wherever it leads, is never
-/// taken. The errno where there is no name to take.
-std::variant<CopyName, int> NameForCopy(const Folder& folder, const std::string& file, const std::string& text,
-                                        const CopyNames& names, std::size_t mostBytes);
+/// taken. A failure where there is no name to take.
+Result<CopyName> NameForCopy(const Folder& folder, const std::string& file, const std::string& text,
+                             const CopyNames& names, std::size_t mostBytes);
 /// Writes `text` under the name that NameForCopy gives, as a regular file and through no link, and answers that name.
-std::variant<std::string, int> KeepCopy(const Folder& folder, const std::string& file, const std::string& text,
-                                        const CopyNames& names, std::size_t mostBytes);
-/// Gives `file` the first name that nothing has, so that no earlier copy is ever replaced, and answers it; the errno,
+Result<std::string> KeepCopy(const Folder& folder, const std::string& file, const std::string& text,
+                             const CopyNames& names, std::size_t mostBytes);
+/// Gives `file` the first name that nothing has, so that no earlier copy is ever replaced, and answers it; a failure,
 /// EEXIST once every name is taken, where it stays as it is.
-std::variant<std::string, int> SetAside(const Folder& folder, const std::string& file, const CopyNames& names);
+Result<std::string> SetAside(const Folder& folder, const std::string& file, const CopyNames& names);
 
 } // namespace Files

@@ -42,19 +42,20 @@ std::optional<int> OpenInside(int held, const std::filesystem::path& inside) {
 
 } // namespace
 
-Files::Hold Files::FolderLock::Take(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts) {
+Files::Result<Files::Hold> Files::FolderLock::Take(const std::string& path,
+                                                   const std::vector<DraftFolder>& foldersWithDrafts) {
     if (m_descriptor >= 0 && m_path == path && PathNames(path, m_descriptor))
         return Hold::Kept;
 
     std::error_code notMade;
     std::filesystem::create_directories(path, notMade);
     for (int attempt = 1;; ++attempt) {
-        const Hold hold = TryOnce(path, foldersWithDrafts);
+        const Result<Hold> hold = TryOnce(path, foldersWithDrafts);
         // A folder that is not there says less than why it could not be made, unless something else was in the way,
         // such as a link that leads nowhere.
-        if (hold == Hold::Failed && errno == ENOENT && notMade && notMade != std::errc::file_exists)
-            errno = notMade.value();
-        const bool mayPass = hold == Hold::HeldElsewhere || (hold == Hold::Failed && errno == EBUSY);
+        if (!hold && hold.Why().code == ENOENT && notMade && notMade != std::errc::file_exists)
+            return FailureOf(notMade.value());
+        const bool mayPass = hold ? *hold == Hold::HeldElsewhere : hold.Why().code == EBUSY;
         if (!mayPass || attempt == kTries)
             return hold;
         std::this_thread::sleep_for(kPause);
@@ -83,10 +84,11 @@ bool Files::FolderLock::Holds(const std::string& path) const {
 }
 
 /// The folder held so far stays held until another is taken: the path may come back to it.
-Files::Hold Files::FolderLock::TryOnce(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts) {
+Files::Result<Files::Hold> Files::FolderLock::TryOnce(const std::string& path,
+                                                      const std::vector<DraftFolder>& foldersWithDrafts) {
     const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
-        return Hold::Failed;
+        return FailureOf(errno);
     if (struct stat held{}; m_descriptor >= 0 && fstat(m_descriptor, &held) == 0 && IsSame(folder, held)) {
         close(folder);
         m_path = path;
@@ -99,14 +101,14 @@ Files::Hold Files::FolderLock::TryOnce(const std::string& path, const std::vecto
     if (locked != 0) {
         const int cause = errno;
         close(folder);
-        errno = cause;
-        return cause == EWOULDBLOCK ? Hold::HeldElsewhere : Hold::Failed;
+        if (cause == EWOULDBLOCK)
+            return Hold::HeldElsewhere;
+        return FailureOf(cause);
     }
     if (!PathNames(path, folder)) {
         // Swapped between opening and locking: the one there now is tried next.
         close(folder);
-        errno = EBUSY;
-        return Hold::Failed;
+        return FailureOf(EBUSY);
     }
     LetGo();
     m_descriptor = folder;

@@ -14,12 +14,11 @@ struct DraftFolder {
     DraftTest isOlderDraft;
 };
 
-/// How holding a folder went.
+/// How holding a folder went, where it could be made, opened and locked.
 enum class Hold {
     Kept,          ///< it was held already, and the path still names it
     Taken,         ///< it is held from now on: the first time, or the path has come to name another folder
     HeldElsewhere, ///< another process holds it
-    Failed,        ///< it cannot be made, opened or locked; errno says why
 };
 
 /// An advisory lock on one folder at a time, on the folder itself, made if need be: no file beside it, which could be
@@ -41,8 +40,8 @@ public:
     ~FolderLock() { LetGo(); }
 
     /// Holds the folder at `path`, letting go of the one held before once it is taken. Taking it clears the drafts in
-    /// it and in `foldersWithDrafts`.
-    Hold Take(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts = {});
+    /// it and in `foldersWithDrafts`. A failure where it cannot be made, opened or locked.
+    Result<Hold> Take(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts = {});
     void LetGo();
     /// The folder held now, open, so that what is written in it goes there and nowhere else, wherever its path leads by
     /// then; none, without a descriptor or a turn, while no folder is held. Its turn tells a folder taken later from
@@ -52,7 +51,7 @@ public:
     bool Holds(const std::string& path) const;
 
 private:
-    Hold TryOnce(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts);
+    Result<Hold> TryOnce(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts);
 
     std::vector<int> m_inside; ///< the folders inside it that were given and could be held, held as it is
     std::string m_path;

@@ -12,11 +12,9 @@
 
 namespace {
 
+using Files::FailureOf;
+using Files::Result;
 using Preferences::Failure;
-
-Failure FailureOf(int code) {
-    return {code, Files::CauseOf(code)};
-}
 
 /// The data folder by its path, for a process that holds none.
 Files::Folder ByPath() {
@@ -63,26 +61,25 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_mayReplace = false;
     m_writtenFolders.clear();
     // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
-    const Writable writable = FolderToWrite();
-    m_isHeldElsewhere = holdFolder && !writable.folder && writable.failure.code == EWOULDBLOCK;
+    const Result<Files::Folder> writable = FolderToWrite();
+    m_isHeldElsewhere = holdFolder && !writable && writable.Why().code == EWOULDBLOCK;
     if (m_isHeldElsewhere)
         Log::Warning("{} is open in another game: nothing will be saved here", FilePath());
 
     // A file that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and nothing
     // replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears later is
     // replaced either.
-    const Files::Folder from = writable.folder.value_or(ByPath());
+    const Files::Folder from = writable.value_or(ByPath());
     m_turn = from.turn;
-    std::string failure;
-    const std::optional<std::string> text = Files::Read(from, m_policy.fileName, m_policy.mostBytes, failure);
-    if (!text && (errno == ENOENT || errno == ENOTDIR))
+    const Result<std::string> text = Files::Read(from, m_policy.fileName, m_policy.mostBytes);
+    if (!text && (text.Why().code == ENOENT || text.Why().code == ENOTDIR))
         return;
     if (!text) {
-        m_readFailure = {errno, failure};
+        m_readFailure = text.Why();
         // Told apart from a failed save, since no save is tried.
         Refuse(fmt::format("{} could not be read", FilePath()), {});
         Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", FilePath(),
-                   failure);
+                   m_readFailure.words);
         return;
     }
     try {
@@ -108,41 +105,41 @@ bool PreferenceStore::Save() {
         m_saveFailure = m_refusalCause;
         return false;
     }
-    const Writable writable = FolderToWrite();
-    if (!writable.folder) {
-        m_saveFailure = writable.failure;
+    const Result<Files::Folder> writable = FolderToWrite();
+    if (!writable) {
+        m_saveFailure = writable.Why();
         Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure.words);
         return false;
     }
     // What is in a folder taken since is not what was read.
-    m_mayReplace &= writable.folder->turn == m_turn;
+    m_mayReplace &= writable->turn == m_turn;
     Json::Members document;
     for (const auto& [key, entry] : m_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, entry.value));
     const Files::IfThere ifThere = m_mayReplace ? Files::IfThere::Replace : Files::IfThere::Keep;
-    const bool isSaved =
-        Files::WriteAtomically(*writable.folder, m_policy.fileName, Json(std::move(document)).Dump(true), ifThere);
-    m_saveFailure = isSaved ? Failure{} : FailureOf(errno);
-    if (isSaved) {
+    const Result<> saved =
+        Files::WriteAtomically(*writable, m_policy.fileName, Json(std::move(document)).Dump(true), ifThere);
+    m_saveFailure = saved.Why();
+    if (saved) {
         m_isChanged = false;
         m_mayReplace = true;
-        m_turn = writable.folder->turn;
+        m_turn = writable->turn;
     }
-    return isSaved;
+    return saved.has_value();
 }
 
 std::string PreferenceStore::FilePath() const {
     return Files::DataFolder() + '/' + m_policy.fileName;
 }
 
-Preferences::Destination PreferenceStore::FolderFor(const std::string& name) {
+Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name) {
     if (m_isHeldElsewhere)
-        return {std::nullopt, FailureOf(EWOULDBLOCK)};
-    Writable writable = FolderToWrite();
-    if (!writable.folder || !m_holdsFolder)
+        return FailureOf(EWOULDBLOCK);
+    Result<Files::Folder> writable = FolderToWrite();
+    if (!writable || !m_holdsFolder)
         return writable;
-    if (const std::optional<Failure> failure = HoldWhereItLeads(*writable.folder, name))
-        return {std::nullopt, *failure};
+    if (const std::optional<Failure> failure = HoldWhereItLeads(*writable, name))
+        return *failure;
     return writable;
 }
 
@@ -214,18 +211,18 @@ void PreferenceStore::RemoveAll() {
 /// A game writes only into the data folder that it holds, and reaches it through its descriptor, so that nothing goes
 /// into another folder that the path comes to name meanwhile. One that it could not hold when it started, or that the
 /// path no longer names, is taken now if it can be.
-PreferenceStore::Writable PreferenceStore::FolderToWrite() {
+Result<Files::Folder> PreferenceStore::FolderToWrite() {
     if (!m_holdsFolder)
-        return {ByPath()};
-    const Files::Hold hold = m_dataFolder.Take(Files::DataFolder(), m_policy.foldersWithDrafts);
-    if (hold == Files::Hold::HeldElsewhere)
-        return {std::nullopt, FailureOf(EWOULDBLOCK)};
-    if (hold == Files::Hold::Failed)
-        return {std::nullopt, FailureOf(errno)};
+        return ByPath();
+    const Result<Files::Hold> hold = m_dataFolder.Take(Files::DataFolder(), m_policy.foldersWithDrafts);
+    if (!hold)
+        return hold.Why();
+    if (*hold == Files::Hold::HeldElsewhere)
+        return FailureOf(EWOULDBLOCK);
     const Files::Folder folder = m_dataFolder.Held();
     if (const std::optional<Failure> failure = HoldWhereItLeads(folder, m_policy.fileName))
-        return {std::nullopt, *failure};
-    return {folder};
+        return *failure;
+    return folder;
 }
 
 /// A file saves into the folder that it finally leads to, through a link at its name or at a folder on the way, which
@@ -233,7 +230,7 @@ PreferenceStore::Writable PreferenceStore::FolderToWrite() {
 /// the data folder itself is held too, each by one lock only. A link that leads nowhere is left to the write, which
 /// says why.
 std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name) {
-    const std::optional<std::pair<std::string, std::string>> leadsTo = Files::LeadsTo(folder, name);
+    const Result<std::pair<std::string, std::string>> leadsTo = Files::LeadsTo(folder, name);
     Files::FolderLock& own = m_writtenFolders[name];
     const auto isHeldAlready = [&](const std::string& path) {
         return m_dataFolder.Holds(path) || std::ranges::any_of(m_writtenFolders, [&](const auto& other) {
@@ -244,10 +241,10 @@ std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& fo
         own.LetGo();
         return std::nullopt;
     }
-    const Files::Hold hold = own.Take(leadsTo->first);
-    if (hold == Files::Hold::HeldElsewhere)
-        return FailureOf(EWOULDBLOCK);
-    return hold == Files::Hold::Failed ? std::optional(FailureOf(errno)) : std::nullopt;
+    const Result<Files::Hold> hold = own.Take(leadsTo->first);
+    if (!hold)
+        return hold.Why();
+    return *hold == Files::Hold::HeldElsewhere ? std::optional(FailureOf(EWOULDBLOCK)) : std::nullopt;
 }
 
 void PreferenceStore::Parse(std::string_view text) {
@@ -270,12 +267,12 @@ void PreferenceStore::Parse(std::string_view text) {
 /// Gives the file in the folder the first name of a damaged copy that is free: an earlier copy is never replaced, and
 /// where every name is taken, or none can be made, the file stays where it is and nothing is saved over it.
 void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::string_view cause) {
-    const std::variant<std::string, int> aside =
+    const Result<std::string> aside =
         Files::SetAside(folder, m_policy.fileName, {".damaged", m_policy.mostDamagedCopies});
-    if (const std::string* name = std::get_if<std::string>(&aside))
-        m_copy = Files::DataFolder() + '/' + *name;
+    if (aside)
+        m_copy = Files::DataFolder() + '/' + *aside;
     else
-        Refuse(fmt::format("the damaged {} is in the way", FilePath()), FailureOf(std::get<int>(aside)));
+        Refuse(fmt::format("the damaged {} is in the way", FilePath()), aside.Why());
     Log::Error("{} is damaged ({}); it is kept as {}", FilePath(), cause, m_copy.empty() ? FilePath() : m_copy);
 }
 
@@ -306,28 +303,29 @@ void PreferenceStore::KeepWhatWasRead() {
 /// none, though it finds one that is there. A copy of the same text, which a reading that was not saved made, serves
 /// again.
 std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
-    const Writable writable = m_isHeldElsewhere ? Writable{ByPath()} : FolderToWrite();
-    if (!writable.folder)
-        return writable.failure;
-    const Files::Folder& folder = *writable.folder;
+    const Result<Files::Folder> writable = m_isHeldElsewhere ? ByPath() : FolderToWrite();
+    if (!writable)
+        return writable.Why();
+    const Files::Folder& folder = *writable;
     // A folder taken since holds no file of this reading, and is saved into only where it has none.
     if (folder.turn != m_turn)
         return std::nullopt;
-    std::string words;
-    const std::optional<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes, words);
+    const Result<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes);
     if (!text)
-        return errno == ENOENT ? std::nullopt : std::optional(Failure{errno, words});
-    const std::variant<Files::CopyName, int> named =
+        return text.Why().code == ENOENT ? std::nullopt : std::optional(text.Why());
+    const Result<Files::CopyName> copy =
         Files::NameForCopy(folder, m_policy.fileName, *text, {".backup", m_policy.mostCopies}, m_policy.mostBytes);
-    if (const int* cause = std::get_if<int>(&named))
-        return m_isHeldElsewhere ? std::nullopt : std::optional(FailureOf(*cause));
-    const Files::CopyName& copy = std::get<Files::CopyName>(named);
-    if (!copy.holdsIt && m_isHeldElsewhere)
+    if (!copy)
+        return m_isHeldElsewhere ? std::nullopt : std::optional(copy.Why());
+    if (!copy->holdsIt && m_isHeldElsewhere)
         return std::nullopt;
-    const Files::IfThere ifThere = copy.replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
-    if (!copy.holdsIt && !Files::WriteAtomically(folder, copy.name, *text, ifThere, Files::AtALink::WriteName))
-        return FailureOf(errno);
-    m_copy = Files::DataFolder() + '/' + copy.name;
+    const Files::IfThere ifThere = copy->replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
+    if (!copy->holdsIt)
+        if (const Result<> written =
+                Files::WriteAtomically(folder, copy->name, *text, ifThere, Files::AtALink::WriteName);
+            !written)
+            return written.Why();
+    m_copy = Files::DataFolder() + '/' + copy->name;
     return std::nullopt;
 }
 

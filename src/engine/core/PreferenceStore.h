@@ -17,7 +17,7 @@ public:
     void Load(bool holdFolder, const Preferences::Policy& policy);
     bool Save();
     std::string FilePath() const;
-    Preferences::Destination FolderFor(const std::string& name);
+    Files::Result<Files::Folder> FolderFor(const std::string& name);
 
     const Preferences::Failure& ReadFailure() const { return m_readFailure; }
     bool IsHeldElsewhere() const { return m_isHeldElsewhere; }
@@ -42,8 +42,7 @@ private:
         Value value;
         bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
     };
-    using Writable = Preferences::Destination;
-    Writable FolderToWrite();
+    Files::Result<Files::Folder> FolderToWrite();
     std::optional<Preferences::Failure> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);

@@ -25,7 +25,7 @@ std::string Preferences::FilePath() {
     return Store().FilePath();
 }
 
-Preferences::Destination Preferences::FolderFor(const std::string& name) {
+Files::Result<Files::Folder> Preferences::FolderFor(const std::string& name) {
     return Store().FolderFor(name);
 }
 

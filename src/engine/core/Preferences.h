@@ -29,12 +29,8 @@ struct Policy {
     std::vector<Files::DraftFolder> foldersWithDrafts;
 };
 
-/// Why reading or saving failed: the errno of the cause (Files::kNotRegularFile for a file that is no regular file),
-/// and the cause as the system put it. A code of 0 and no words where nothing failed.
-struct Failure {
-    int code = 0;
-    std::string words;
-};
+/// Why reading or saving failed, as the file functions tell it.
+using Failure = Files::Failure;
 
 /// What a reader of a stored text could not use as it was.
 struct SetAside {
@@ -61,18 +57,13 @@ void Load(bool holdFolder = false, const std::optional<Policy>& policy = std::nu
 bool Save();
 /// Where the values are kept.
 std::string FilePath();
-/// A folder to write in, or why there is none.
-struct Destination {
-    std::optional<Files::Folder> folder;
-    Failure failure;
-};
 /// Where a game writes `name`, one of the player's other files in the data folder such as records and saved games, so
 /// that it goes where the career goes: into the data folder that it holds, held again as Save holds it, and never into
 /// a folder that another game holds. Where the name leads elsewhere through a link, as a career may, the folder that it
 /// leads to is held as well, as the folder of a linked career is. Nothing where it may not write there: another process
 /// holds a folder, or held it as Load asked for it, or it cannot be held; the failure says which. A process that holds
 /// no folder has the data folder by its path.
-Destination FolderFor(const std::string& name);
+Files::Result<Files::Folder> FolderFor(const std::string& name);
 /// Why Load could not read the file that is there; nothing is saved while it is set.
 const Failure& ReadFailure();
 /// True when another process held the data folder, or the folder that the file leads to, as Load asked for it.

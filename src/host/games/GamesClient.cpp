@@ -21,10 +21,6 @@ constexpr int kMostRecordsCopies = 5;
 /// Damaged records are never replaced; once there are as many, the file stays where it is and nothing is saved over it.
 constexpr int kMostDamagedRecords = 100;
 
-Preferences::Failure FailureOf(int code) {
-    return {code, Files::CauseOf(code)};
-}
-
 const std::string kRecordsFile = HostFolders::kGamesService + "/records.json";
 
 } // namespace
@@ -43,10 +39,9 @@ void GamesClient::ReadRecordsFile() {
     m_records = {};
     m_refusal = {};
     // A game that another one shuts out reads them, and leaves setting aside and copying to that one.
-    const std::optional<Files::Folder> writable = Preferences::FolderFor(kRecordsFile).folder;
+    const Files::Result<Files::Folder> writable = Preferences::FolderFor(kRecordsFile);
     const Files::Folder folder = writable.value_or(Files::Folder{.path = Files::DataFolder()});
-    std::string failure;
-    const std::optional<std::string> text = Files::Read(folder, kRecordsFile, kMostRecordsBytes, failure);
+    const Files::Result<std::string> text = Files::Read(folder, kRecordsFile, kMostRecordsBytes);
     m_replacesRecords = text.has_value();
     m_recordsTurn = folder.turn;
     if (!text)
@@ -56,26 +51,24 @@ void GamesClient::ReadRecordsFile() {
         reading = ReadRecords(*text);
     } catch (const ContentError& error) {
         m_replacesRecords = false;
-        const std::variant<std::string, int> aside =
-            writable ? Files::SetAside(folder, kRecordsFile, {".damaged", kMostDamagedRecords}) : EWOULDBLOCK;
-        const std::string* name = std::get_if<std::string>(&aside);
-        if (writable && !name)
-            m_refusal = FailureOf(std::get<int>(aside));
+        const Files::Result<std::string> aside =
+            writable ? Files::SetAside(folder, kRecordsFile, {".damaged", kMostDamagedRecords}) : writable.Why();
+        if (writable && !aside)
+            m_refusal = aside.Why();
         Log::Warning("{} is damaged ({}){}", RecordsPath(), error.what(),
-                     name ? fmt::format("; it is kept as {}/{}", Files::DataFolder(), *name) : "");
+                     aside ? fmt::format("; it is kept as {}/{}", Files::DataFolder(), *aside) : "");
         return;
     }
     m_records = std::move(reading.records);
     if (reading.setAside.empty() || !writable)
         return;
     // The next save leaves out what was set aside, so what was read is kept first, or nothing is saved over it.
-    const std::variant<std::string, int> copy =
+    const Files::Result<std::string> copy =
         Files::KeepCopy(folder, kRecordsFile, *text, {".backup", kMostRecordsCopies}, kMostRecordsBytes);
-    const std::string* name = std::get_if<std::string>(&copy);
-    if (!name)
-        m_refusal = FailureOf(std::get<int>(copy));
+    if (!copy)
+        m_refusal = copy.Why();
     Log::Warning("{}: {} cannot be used and is set aside; what was read is kept in {}", RecordsPath(),
-                 Join(reading.setAside, ", "), name ? Files::DataFolder() + '/' + *name : RecordsPath());
+                 Join(reading.setAside, ", "), copy ? Files::DataFolder() + '/' + *copy : RecordsPath());
 }
 
 void GamesClient::Authenticate(const Object& owner, OnResult onResult) {
@@ -121,18 +114,16 @@ void GamesClient::Report(const Object& owner, std::function<void(GamesRecords&)>
     change(m_records);
     // The records are written whole, so only into the folder that this game holds, which no other game writes, and
     // over no records but those that it read or wrote there. What cannot be written now goes with the next report.
-    const Preferences::Destination destination = Preferences::FolderFor(kRecordsFile);
-    const std::optional<Files::Folder>& folder = destination.folder;
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(kRecordsFile);
     const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
     if (!folder)
-        m_saveFailure = destination.failure;
+        m_saveFailure = folder.Why();
     else if (m_refusal.code != 0)
         m_saveFailure = m_refusal;
-    else if (!Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
-                                     replaces ? Files::IfThere::Replace : Files::IfThere::Keep))
-        m_saveFailure = FailureOf(errno);
     else
-        m_saveFailure = {};
+        m_saveFailure = Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
+                                               replaces ? Files::IfThere::Replace : Files::IfThere::Keep)
+                            .Why();
     const bool succeeded = m_saveFailure.code == 0;
     if (succeeded) {
         m_replacesRecords = true;

@@ -39,10 +39,9 @@ Slot ReadSlot(const std::string& name) {
     if (slot.status != SavedGameStatus::Success)
         return slot;
     const Files::Folder folder =
-        Preferences::FolderFor(SlotFile(name)).folder.value_or(Files::Folder{.path = Files::DataFolder()});
-    std::string failure;
-    const std::optional<std::string> read = Files::Read(folder, SlotFile(name), Files::kMostBytes, failure);
-    if (!read && (errno == ENOENT || errno == ENOTDIR))
+        Preferences::FolderFor(SlotFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
+    const Files::Result<std::string> read = Files::Read(folder, SlotFile(name), Files::kMostBytes);
+    if (!read && (read.Why().code == ENOENT || read.Why().code == ENOTDIR))
         return slot;
 
     const std::string content = read.value_or("");
@@ -63,7 +62,7 @@ SavedGameStatus WriteSlot(const SavedGameMetadata& slot, const std::string& byte
     if (access != SavedGameStatus::Success)
         return access;
     // Only into the folder that this game holds, as its career: a game that another one shuts out saves no slot either.
-    const std::optional<Files::Folder> folder = Preferences::FolderFor(SlotFile(slot.name)).folder;
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(SlotFile(slot.name));
     const Json header = Json::Map({{"description", slot.description}, {"playedSeconds", slot.playedSeconds}});
     return folder && Files::WriteAtomically(*folder, SlotFile(slot.name), header.Dump() + '\n' + bytes)
                ? SavedGameStatus::Success

@@ -1,7 +1,5 @@
 #include "host/sdk/LocalSdkHost.h"
 
-#include <cerrno>
-
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
@@ -52,24 +50,24 @@ LocalSdkHost& LocalSdkHost::Instance() {
 
 std::optional<std::string> LocalSdkHost::ReadFile(const std::string& name) const {
     const Files::Folder folder =
-        Preferences::FolderFor(PublisherFile(name)).folder.value_or(Files::Folder{.path = Files::DataFolder()});
-    std::string failure;
-    return Files::Read(folder, PublisherFile(name), Files::kMostBytes, failure);
+        Preferences::FolderFor(PublisherFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
+    return Files::Read(folder, PublisherFile(name), Files::kMostBytes);
 }
 
 bool LocalSdkHost::ReplaceFile(const std::string& name, const std::string& bytes) {
-    const std::optional<Files::Folder> folder = Preferences::FolderFor(PublisherFile(name)).folder;
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(PublisherFile(name));
     return folder && Files::WriteAtomically(*folder, PublisherFile(name), bytes);
 }
 
 bool LocalSdkHost::AppendToFile(const std::string& name, const std::string& bytes, std::size_t mostBytes) {
     const std::string file = PublisherFile(name);
-    const std::optional<Files::Folder> folder = Preferences::FolderFor(file).folder;
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(file);
     if (!folder || bytes.size() > mostBytes)
         return false;
-    if (Files::Append(*folder, file, bytes, mostBytes))
+    const Files::Result<> appended = Files::Append(*folder, file, bytes, mostBytes);
+    if (appended)
         return true;
-    return errno == EFBIG && Files::Rename(*folder, file, file + ".old", Files::IfThere::Replace) &&
+    return appended.Why().code == EFBIG && Files::Rename(*folder, file, file + ".old", Files::IfThere::Replace) &&
            Files::Append(*folder, file, bytes, mostBytes);
 }
 

@@ -18,6 +18,11 @@ protected:
 };
 
 using Answer = std::variant<std::string, int>;
+
+/// The name given, or the errno of the failure.
+Answer AnswerOf(const Files::Result<std::string>& result) {
+    return result ? Answer(*result) : Answer(result.Why().code);
+}
 const Files::CopyNames kBackups{".backup", 5};
 const Files::CopyNames kDamaged{".damaged", 100};
 
@@ -25,8 +30,8 @@ TEST_F(FileCopies, ACopyTakesTheFirstFreeNameOrTheOneThatHoldsItAlreadyAndWrites
     ASSERT_TRUE(Files::WriteAtomically(PathOf("file.backup"), "older"));
     ASSERT_TRUE(Files::WriteAtomically(TempFolder() + "/elsewhere", "theirs"));
     fs::create_symlink(TempFolder() + "/elsewhere", PathOf("file.backup2"));
-    EXPECT_EQ(Files::KeepCopy(m_folder, "file", "read", kBackups, 100), Answer("file.backup3"));
-    EXPECT_EQ(Files::KeepCopy(m_folder, "file", "read", kBackups, 100), Answer("file.backup3"));
+    EXPECT_EQ(AnswerOf(Files::KeepCopy(m_folder, "file", "read", kBackups, 100)), Answer("file.backup3"));
+    EXPECT_EQ(AnswerOf(Files::KeepCopy(m_folder, "file", "read", kBackups, 100)), Answer("file.backup3"));
     EXPECT_EQ(Files::Read(PathOf("file.backup")), "older");
     EXPECT_EQ(Files::Read(TempFolder() + "/elsewhere"), "theirs");
     EXPECT_EQ(Files::Read(PathOf("file.backup3")), "read");
@@ -36,7 +41,7 @@ TEST_F(FileCopies, AFileSetAsideReplacesNoEarlierCopyNorAFolderOfThatName) {
     ASSERT_TRUE(Files::WriteAtomically(PathOf("file.damaged"), "first"));
     fs::create_directory(PathOf("file.damaged2"));
     ASSERT_TRUE(Files::WriteAtomically(PathOf("file"), "second"));
-    EXPECT_EQ(Files::SetAside(m_folder, "file", kDamaged), Answer("file.damaged3"));
+    EXPECT_EQ(AnswerOf(Files::SetAside(m_folder, "file", kDamaged)), Answer("file.damaged3"));
     EXPECT_EQ(Files::Read(PathOf("file.damaged")), "first");
     EXPECT_EQ(Files::Read(PathOf("file.damaged3")), "second");
 }
@@ -45,8 +50,8 @@ TEST_F(FileCopies, NamesThatCanNeverBeMadeEndTheSearchWithTheirCause) {
     // A name that the system takes, with no room left for the suffix (nor for a draft: it is made as an editor would).
     const std::string longest(250, 'x');
     std::ofstream(PathOf(longest)) << "read";
-    EXPECT_EQ(Files::KeepCopy(m_folder, longest, "read", kBackups, 100), Answer(ENAMETOOLONG));
-    EXPECT_EQ(Files::SetAside(m_folder, longest, kDamaged), Answer(ENAMETOOLONG));
+    EXPECT_EQ(AnswerOf(Files::KeepCopy(m_folder, longest, "read", kBackups, 100)), Answer(ENAMETOOLONG));
+    EXPECT_EQ(AnswerOf(Files::SetAside(m_folder, longest, kDamaged)), Answer(ENAMETOOLONG));
     EXPECT_EQ(Files::Read(PathOf(longest)), "read");
 }
 
@@ -55,7 +60,7 @@ TEST_F(FileCopies, OnceEveryDamagedNameIsTakenTheFileStaysWhereItIs) {
         ASSERT_TRUE(Files::WriteAtomically(PathOf(number == 1 ? "file.damaged" : fmt::format("file.damaged{}", number)),
                                            "earlier"));
     ASSERT_TRUE(Files::WriteAtomically(PathOf("file"), "now"));
-    EXPECT_EQ(Files::SetAside(m_folder, "file", kDamaged), Answer(EEXIST));
+    EXPECT_EQ(AnswerOf(Files::SetAside(m_folder, "file", kDamaged)), Answer(EEXIST));
     EXPECT_EQ(Files::Read(PathOf("file")), "now");
 }
 

@@ -266,9 +266,9 @@ TEST_F(Storage, AWriteReplacesNoPipeOrDeviceAndFollowsNoLoop) {
     fs::create_symlink("loop", loop);
     for (const auto& [path, cause] :
          {std::pair{pipe, Files::kNotRegularFile}, {toPipe, Files::kNotRegularFile}, {loop, ELOOP}}) {
-        errno = 0;
-        EXPECT_FALSE(Files::WriteAtomically(path, "career")) << path;
-        EXPECT_EQ(errno, cause) << path;
+        const Files::Result<> written = Files::WriteAtomically(path, "career");
+        EXPECT_FALSE(written) << path;
+        EXPECT_EQ(written.Why().code, cause) << path;
     }
     EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
     EXPECT_EQ(fs::read_symlink(toPipe), pipe);
@@ -299,9 +299,8 @@ TEST_F(Storage, AFileSwappedForAPipeWhileItIsReadIsNeverTakenForIt) {
     });
     int wrong = 0;
     for (int read = 0; read < 2000; ++read) {
-        std::string failure;
-        const std::optional<std::string> bytes = Files::Read(path, Files::kMostBytes, failure);
-        wrong += bytes ? *bytes != "career" : failure != "it is not a regular file";
+        const Files::Result<std::string> bytes = Files::Read(path, Files::kMostBytes);
+        wrong += bytes ? *bytes != "career" : bytes.Why().words != "it is not a regular file";
     }
     done = true;
     swapper.join();
