@@ -350,3 +350,16 @@ TEST_F(HostServicesTest, AValueOfAnyWrongKindInTheRecordsCostsOnlyItself) {
     }
     TakeErrors();
 }
+
+// Another game's link into a folder that this game writes, made before this game first writes there, finds it in use.
+TEST_F(HostServicesTest, TheFoldersTheGameWritesIntoAreItsOwnFromItsStartBeforeItWritesThere) {
+    LoadAsTheGame();
+    for (const std::string& folder : {HostFolders::kGamesService, HostFolders::kSavedGames, HostFolders::kPublisher}) {
+        Files::FolderLock othersLink;
+        EXPECT_EQ(othersLink.Take(Files::DataFolder() + '/' + folder), Files::Hold::HeldElsewhere) << folder;
+    }
+    std::vector<bool> answers;
+    SignIn().ReportScore(m_owner, "alps", 500, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(true));
+}

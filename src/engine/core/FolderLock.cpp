@@ -27,10 +27,15 @@ bool PathNames(const std::string& path, int folder) {
     return stat(path.c_str(), &named) == 0 && IsSame(folder, named);
 }
 
-/// Opens the folder at `inside` without following a link on the way; none where it is not there as a folder.
-std::optional<int> OpenInside(int held, const std::filesystem::path& inside) {
+/// Opens the folder at `inside`, making what is missing of it, without following a link on the way; none where it
+/// cannot be there as a folder. Made now, it is held from the start, before another game's link that leads there can
+/// take it.
+std::optional<int> MakeInside(int held, const std::filesystem::path& inside) {
     int folder = dup(held);
     for (const std::filesystem::path& part : inside) {
+        // What is in the way, a link among them, is met by the opening.
+        if (folder >= 0)
+            mkdirat(folder, part.c_str(), 0777);
         const int next =
             folder < 0 ? -1 : openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (folder >= 0)
@@ -117,7 +122,7 @@ Files::Result<Files::Hold> Files::FolderLock::TryOnce(const std::string& path,
     // No other game writes here now, so a draft that is here is one that a crash left behind.
     RemoveDrafts(folder);
     for (const DraftFolder& inside : foldersWithDrafts) {
-        const std::optional<int> opened = OpenInside(folder, inside.path);
+        const std::optional<int> opened = MakeInside(folder, inside.path);
         if (!opened)
             continue;
         // Held as well, for a link of another game's that leads into it; one that such a game holds already is not

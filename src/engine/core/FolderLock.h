@@ -26,9 +26,9 @@ enum class Hold {
 /// times within some milliseconds for a holder that lets go at once. It counts only while the path names the folder
 /// that was locked: that is checked after locking and at every call, and a folder that the path has left is let go of
 /// for the one that is there now, once that is taken; a path that comes back to the folder held finds it kept. Taking a
-/// folder removes the drafts that a crash of its last holder left in it (see RemoveDrafts), and in the folders inside
-/// it that it is given; a link on the way to one of those is not followed, since what it leads to is not the held
-/// folder's. The kernel lets go of the
+/// folder makes the folders inside it that it is given, and holds them with it; it removes the drafts that a crash of
+/// its last holder left in it and in them (see RemoveDrafts). A link on the way to one of those is not followed, since
+/// what it leads to is not the held folder's. The kernel lets go of the
 /// lock when the process ends, however it ends, so the lock of a program that died keeps nobody out; a program that
 /// this one starts does not inherit it. Two locks of one process on the same folder shut each other out, as two games
 /// would.
