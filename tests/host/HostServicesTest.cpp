@@ -1,4 +1,9 @@
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
@@ -8,6 +13,7 @@
 #include "host/device/TrustedClock.h"
 #include "host/games/GamesClient.h"
 #include "host/games/SavedGames.h"
+#include "host/sdk/LocalSdkHost.h"
 #include "support/EngineTest.h"
 #include "support/OtherGame.h"
 #include "support/PlantedDraft.h"
@@ -362,4 +368,177 @@ TEST_F(HostServicesTest, TheFoldersTheGameWritesIntoAreItsOwnFromItsStartBeforeI
     SignIn().ReportScore(m_owner, "alps", 500, [&](bool succeeded) { answers.push_back(succeeded); });
     Step();
     EXPECT_THAT(answers, ElementsAre(true));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every name in the data folder, down through its folders but through no link, with what each holds: a file's bytes,
+/// or what kind of thing it is.
+std::map<std::string, std::string> EverythingIn(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        const fs::file_type type = entry.symlink_status().type();
+        found[name] = type == fs::file_type::symlink   ? "link to " + fs::read_symlink(entry.path()).string()
+                      : type == fs::file_type::regular ? Files::Read(entry.path()).value_or("unreadable")
+                                                       : "not a file";
+    }
+    return found;
+}
+
+/// What the game writes besides its career, once each: a record, a slot, and the publisher's files. True where all
+/// were written.
+bool WriteEachKind(const Object& owner, std::int64_t count) {
+    GamesClient& client = GamesClient::Instance();
+    client.ReportScore(owner, "alps", count, [](bool) {});
+    SavedGameMetadata slot{.name = "career", .isOpen = true};
+    SavedGames::Commit(owner, slot, std::to_string(count), [](SavedGameStatus, auto&) {});
+    LocalSdkHost& publisher = LocalSdkHost::Instance();
+    return client.SaveFailure().code == 0 && Files::Read(Files::DataFolder() + "/games-service/slots/career.slot") &&
+           publisher.ReplaceFile("remote-values.json", std::to_string(count)) &&
+           publisher.AppendToFile("journal.jsonl", std::to_string(count) + '\n', 1 << 20);
+}
+
+std::vector<std::string> DraftsIn(const std::string& folder) {
+    std::vector<std::string> drafts;
+    std::error_code gone;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, gone))
+        if (entry.path().filename().string().find(".draft-") != std::string::npos)
+            drafts.push_back(entry.path().lexically_relative(folder));
+    return drafts;
+}
+
+} // namespace
+
+// A game that starts while another rides on the same folder, with records that hold a bad value and drafts of the
+// first one's writes there, changes nothing in it: no copy, no damaged file set aside, no draft cleared, nothing
+// written.
+TEST_F(HostServicesTest, AGameThatStartsWhileAnotherRidesChangesNothingInItsFolder) {
+    const std::string folder = Files::DataFolder();
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    ASSERT_TRUE(Files::WriteAtomically(folder + "/games-service/records.json", R"({"bestScores": {"alps": "high"}})"));
+    ASSERT_TRUE(Files::WriteAtomically(folder + "/games-service/slots/career.slot", "{\"descr"));
+    for (const char* draft : {"games-service/records.json.draft-Ab12Cd", "games-service/slots/career.slot.draft-Ab12Cd",
+                              "publisher/journal.jsonl.draft-Ab12Cd"})
+        ASSERT_TRUE(Files::WriteAtomically(folder + '/' + draft, "being written"));
+    const std::map<std::string, std::string> before = EverythingIn(folder);
+
+    LoadAsTheGame();
+    EXPECT_TRUE(Preferences::IsHeldElsewhere());
+    SignIn();
+    EXPECT_FALSE(WriteEachKind(m_owner, 1));
+    Step(2);
+    EXPECT_EQ(EverythingIn(folder), before);
+    TakeErrors();
+}
+
+// What is at a name that the game writes and is not what it may replace there, or leads round in a loop, stays, the
+// write that meets it is told as failed, and a copy goes under the next name that is free.
+TEST_F(HostServicesTest, AFileAFolderAPipeOrALoopInTheWayOfAWriteStaysAndTheWriteIsToldAsFailed) {
+    const std::string folder = Files::DataFolder();
+    const std::string records = "games-service/records.json";
+    const std::string names[] = {records,
+                                 records + ".backup",
+                                 records + ".damaged",
+                                 "games-service",
+                                 "games-service/slots",
+                                 "games-service/slots/career.slot",
+                                 "publisher",
+                                 "publisher/remote-values.json",
+                                 "publisher/journal.jsonl"};
+    const std::function<void(const std::string&)> makeOne[] = {
+        // a folder where a file goes, and a file where a folder goes
+        [](const std::string& path) {
+            if (fs::path(path).has_extension())
+                fs::create_directory(path);
+            else
+                ASSERT_TRUE(Files::WriteAtomically(path, "the player's"));
+        },
+        [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+        [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); },
+    };
+    for (const std::string& name : names) {
+        for (std::size_t kind = 0; kind < std::size(makeOne); ++kind) {
+            SCOPED_TRACE(fmt::format("{} of kind {}", name, kind));
+            fs::remove_all(folder);
+            fs::create_directories(fs::path(folder + '/' + name).parent_path());
+            // A bad value is copied first, and a damaged file set aside whole, each under the next name.
+            const bool isACopysName = name.ends_with(".backup") || name.ends_with(".damaged");
+            const std::string text = name.ends_with(".damaged") ? "{\"bestScores\"" : R"({"bestScores": {"a": "b"}})";
+            if (isACopysName) {
+                ASSERT_TRUE(Files::WriteAtomically(folder + '/' + records, text));
+            }
+            makeOne[kind](folder + '/' + name);
+            const std::string there = EverythingIn(folder).at(name);
+
+            LoadAsTheGame();
+            SignIn();
+            const bool written = WriteEachKind(m_owner, 7);
+            Step(2);
+            EXPECT_EQ(EverythingIn(folder).at(name), there);
+            if (isACopysName) {
+                EXPECT_EQ(Files::Read(folder + '/' + name + '2'), text);
+            }
+            EXPECT_EQ(written, isACopysName);
+            Preferences::Load();
+        }
+    }
+    TakeErrors();
+}
+
+// A game killed at any step of writing its records, a slot or the publisher's files loses none that it had written,
+// and the next start leaves no draft of them anywhere.
+TEST_F(HostServicesTest, AGameKilledWhileItWritesLosesNothingWrittenAndLeavesNoDraftOnceStartedAgain) {
+    const std::string folder = Files::DataFolder();
+    int killedMidWrite = 0;
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            close(reports[0]);
+            LoadAsTheGame();
+            SignIn();
+            // A game that cannot write ends, which fails the round.
+            for (std::int64_t count = round * 1'000'000;; ++count)
+                if (!WriteEachKind(m_owner, count) || write(reports[1], &count, sizeof count) < 0)
+                    _exit(1);
+        }
+        close(reports[1]);
+        std::int64_t written = -1;
+        ASSERT_EQ(read(reports[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
+        // Half the rounds end the moment that a draft is seen, the others after a while of their own.
+        if (round % 2 == 0) {
+            for (int look = 0; look < 100'000 && DraftsIn(folder).empty(); ++look) {
+            }
+        } else {
+            usleep(static_cast<useconds_t>(round * 97 % 3000));
+        }
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        killedMidWrite += !DraftsIn(folder).empty();
+        while (read(reports[0], &written, sizeof written) > 0) {
+        }
+        close(reports[0]);
+
+        // The next game to start, in a process of its own so that it takes the folder afresh.
+        const pid_t next = fork();
+        if (next == 0) {
+            LoadAsTheGame();
+            _exit(0);
+        }
+        waitpid(next, nullptr, 0);
+        ASSERT_THAT(DraftsIn(folder), ElementsAre()) << "round " << round;
+        const Json read = Json::Parse(*Files::Read(folder + "/games-service/records.json"));
+        const auto isWritten = AnyOf(written, written + 1);
+        ASSERT_THAT(read.At("bestScores").At("alps").AsLong(), isWritten) << "round " << round;
+        const std::string slot = *Files::Read(folder + "/games-service/slots/career.slot");
+        ASSERT_THAT(std::stoll(slot.substr(slot.find('\n') + 1)), isWritten) << "round " << round;
+        ASSERT_THAT(std::stoll(*Files::Read(folder + "/publisher/remote-values.json")), isWritten) << "round " << round;
+    }
+    EXPECT_GT(killedMidWrite, 0) << "no game was killed while it wrote";
 }

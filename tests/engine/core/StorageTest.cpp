@@ -661,6 +661,50 @@ TEST_F(Storage, ACareerThatLeadsIntoAnotherGamesFolderIsInUseThere) {
     EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
 }
 
+TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRunsSavesOverNoOtherGame) {
+    const std::string own = Files::DataFolder();
+    const std::string other = TempFolder() + "/other";
+    const std::string hop = TempFolder() + "/hop";
+    fs::create_directories(own);
+    fs::create_directories(hop);
+    // Through a link elsewhere and back, the career is the data folder's own: held with it, and saved there.
+    ASSERT_TRUE(Files::WriteAtomically(own + "/real.json", R"({"career": 1})"));
+    fs::create_symlink(own + "/real.json", hop + "/back");
+    fs::create_symlink(hop + "/back", PreferencesFile());
+    Preferences::Load(true);
+    EXPECT_FALSE(Preferences::IsHeldElsewhere());
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    Preferences::SetInt("career", 2);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(Files::Read(own + "/real.json"), testing::Optional(HasSubstr("\"career\": 2")));
+
+    // Repointed, while the game runs, into a folder that another game holds: nothing is saved there.
+    {
+        OtherGame there(7, other);
+        ASSERT_TRUE(there.Holds());
+        fs::remove(PreferencesFile());
+        fs::create_symlink(other + "/preferences.json", PreferencesFile());
+        Preferences::SetInt("career", 3);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Preferences::SaveFailure().code, EWOULDBLOCK);
+        EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 7")));
+    }
+
+    // Links in a loop are no career, and nothing is saved over them.
+    fs::remove(PreferencesFile());
+    fs::create_symlink(hop + "/loop", PreferencesFile());
+    fs::create_symlink(PreferencesFile(), hop + "/loop");
+    Preferences::Load(true);
+    EXPECT_EQ(Preferences::ReadFailure().code, ELOOP);
+    Preferences::SetInt("career", 4);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
+    EXPECT_TRUE(fs::is_symlink(hop + "/loop"));
+    fs::remove(PreferencesFile());
+    Preferences::Load();
+    TakeErrors();
+}
+
 TEST_F(Storage, ASearchForACopysNameEndsWhereNoNameCanBeMade) {
     // Each name for a copy is past the longest path that the system takes, and the folder is open in another game.
     std::string deep = TempFolder();
