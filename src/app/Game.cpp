@@ -7,6 +7,8 @@
 #include "engine/scene/Scenes.h"
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardGameDatabase.h"
+#include "gamedata/profile/CareerStorage.h"
+#include "host/HostFolders.h"
 #include "platform/device/TQDeviceDatabase.h"
 #include "platform/settings/PluginDatabase.h"
 
@@ -37,14 +39,16 @@ void LoadDatabases() {
 }
 
 /// The driver's games too: two games on one career would each save over the other's runs.
-EngineOptions HoldingTheDataFolder(EngineOptions options) {
+EngineOptions HoldingTheCareer(EngineOptions options) {
     options.holdDataFolder = true;
+    options.preferences = TQ_SnowboardGame::CareerStorage();
+    options.preferences.foldersWithDrafts = HostFolders::WithDrafts();
     return options;
 }
 
 } // namespace
 
-Game::Game(const GameOptions& options) : m_window(options.window), m_engine(HoldingTheDataFolder(options.engine)) {
+Game::Game(const GameOptions& options) : m_window(options.window), m_engine(HoldingTheCareer(options.engine)) {
     CheckSettings();
     RegisterAllTypes();
     LoadDatabases();

@@ -245,7 +245,7 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
             else
                 ReadScalar(value, text);
             if (moved && reading.setAside)
-                reading.setAside->push_back({reading.place, std::move(*moved)});
+                reading.setAside->push_back({reading.place, std::move(*moved), true});
         } catch (const ContentError& error) {
             if (!reading.setAside)
                 throw;

@@ -23,6 +23,7 @@ public:
     struct SetAside {
         std::string place;
         std::string why;
+        bool isAtBound = false; ///< read as the nearer of its bounds, or the nearest whole number, not left out
     };
 
     static std::string ToXML(RecordRef record);

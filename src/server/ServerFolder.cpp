@@ -153,10 +153,9 @@ std::string ServerFolder::PathOf(std::string_view file) const {
 }
 
 std::string ServerFolder::Read(std::string_view file) const {
-    std::string failure;
-    std::optional<std::string> content = Files::Read(PathOf(file), kMostFileBytes, failure);
+    Files::Result<std::string> content = Files::Read(PathOf(file), kMostFileBytes);
     if (!content)
-        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), failure));
+        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), content.Why().words));
     return std::move(*content);
 }
 

@@ -102,6 +102,22 @@ TEST_F(Career, AnUnreadableOneIsBackedUpBeforeItIsReplaced) {
     EXPECT_EQ(Preferences::GetString("PROFILES_BACKUP2"), "<Other/>");
 }
 
+TEST_F(Career, OnlyTheNewestBackupsOfUnreadableOnesAreKept) {
+    // As a tool that puts back an unreadable profile before each start leaves the career.
+    for (int start = 1; start <= 8; ++start) {
+        Preferences::SetString("PROFILES", fmt::format("<Other{}/>", start));
+        Relaunch();
+        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("XML deserialization error!")));
+        Profile().Save();
+    }
+    EXPECT_THAT(Preferences::KeysStartingWith("PROFILES_BACKUP"),
+                ElementsAre("PROFILES_BACKUP1", "PROFILES_BACKUP2", "PROFILES_BACKUP3", "PROFILES_BACKUP4",
+                            "PROFILES_BACKUP5"));
+    for (int number = 1; number <= 5; ++number)
+        EXPECT_EQ(Preferences::GetString(fmt::format("PROFILES_BACKUP{}", number)),
+                  fmt::format("<Other{}/>", number + 3));
+}
+
 TEST_F(Career, AFailedSaveLeavesTheLastGoodOne) {
     PlayAWhile();
     Profile().Save();
@@ -207,7 +223,9 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
         EXPECT_TRUE(isRead()) << element << " " << text;
         EXPECT_EQ(Profile().playerName, "Zoë & <co>") << element << " " << text;
         EXPECT_TRUE(Profile().GetLevelProgress("DB_FREESTYLE_ALPS_01").IsItemUnlocked(2));
-        EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre(fmt::format("PROFILES/{}", part)));
+        std::vector<std::string> told = Preferences::SetAsideParts();
+        std::ranges::copy(Preferences::PutAtBoundParts(), std::back_inserter(told));
+        EXPECT_THAT(told, ElementsAre(fmt::format("PROFILES/{}", part)));
         EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(open + text)));
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << element << " " << text;
     }
@@ -218,6 +236,60 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
     EXPECT_EQ(Profile().playerName, "PLAYER");
     EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES"));
     EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(R"("PROFILES": 5)")));
+}
+
+TEST_F(Career, ATextThatIsBadHoweverItIsBadCostsOnlyItself) {
+    PlayAWhile();
+    Profile().AddEXP(5'000);
+    Profile().Save();
+    ASSERT_TRUE(Preferences::Save());
+    const std::string file = Files::DataFolder() + "/preferences.json";
+    const std::string saved = *Files::Read(file);
+    const int exp = Profile().profileEXP;
+    // Each as the file holds it, in the player's name inside the profile text, in a key and a text beside it, and deep
+    // in an object: escapes that are no character or that JSON does not know, U+0000 that XML cannot hold, escaped or
+    // not, and bytes that are no UTF-8 (overlong, past U+10FFFF, a surrogate, a lone lead or follower).
+    const std::string bad[] = {
+        R"(\ud800)",
+        R"(\udbff)",
+        R"(\udc00)",
+        R"(\udc00\ud800)",
+        R"(\ud800\u0041)",
+        R"(\ud800\n)",
+        R"(\ud800\ud800)",
+        R"(\u12)",
+        R"(\uZZZZ)",
+        R"(\x)",
+        R"(\u0000)",
+        std::string("\0", 1),
+        "\x01",
+        "\xC0\xAF",
+        "\xE0\x80\xAF",
+        "\xF4\x90\x80\x80",
+        "\xED\xA0\x80",
+        "\xFF",
+        "\x80",
+    };
+    for (const std::string& text : bad) {
+        std::string career = saved;
+        const std::size_t name = career.find("<playerName>") + std::string_view("<playerName>").size();
+        career.replace(name, 2, "Z" + text);
+        career.insert(career.rfind('}'),
+                      fmt::format(R"(, "a{0}": 1, "b": "{0}", "c": {{"d": ["{0}", {{"e{0}": 2}}]}})", text));
+        m_engine.reset(); // which saves
+        ASSERT_TRUE(Files::WriteAtomically(file, career));
+        Relaunch();
+        EXPECT_EQ(Profile().profileEXP, exp) << text;
+        EXPECT_TRUE(Profile().playerName.starts_with("Z")) << text << ": " << Profile().playerName;
+        EXPECT_TRUE(Files::Read(Preferences::SetAsideCopy()) == career) << text << " " << Preferences::SetAsideCopy();
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << text;
+        Profile().Save();
+        ASSERT_TRUE(Preferences::Save()) << text;
+        Relaunch();
+        EXPECT_EQ(Profile().profileEXP, exp) << text;
+        EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty()) << text;
+        TakeErrors();
+    }
 }
 
 TEST_F(Career, ALocalScoreThatIsNoWholeNumberIsSetAsideAndTold) {

@@ -1,12 +1,19 @@
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/gui/Gui.h"
+#include "host/HostFolders.h"
 #include "host/device/SystemLinks.h"
 #include "host/device/TrustedClock.h"
 #include "host/games/GamesClient.h"
 #include "host/games/SavedGames.h"
+#include "host/sdk/LocalSdkHost.h"
 #include "support/EngineTest.h"
 #include "support/OtherGame.h"
 #include "support/PlantedDraft.h"
@@ -183,6 +190,94 @@ TEST_F(HostServicesTest, RecordsInAFolderThatTookThePlaceOfTheGamesAreKept) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::strerror(EEXIST))));
 }
 
+TEST_F(HostServicesTest, ABadRecordCostsOnlyItselfAndWhatWasReadIsKeptFirst) {
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::string read =
+        R"({"bestScores": {"alps": 111111, "pipe": "500"}, "percentages": {"first": 100, "second": true}, "steps": 3})";
+    ASSERT_TRUE(Files::WriteAtomically(records, read));
+    GamesClient& client = SignIn();
+    client.ShowLeaderboard(m_owner, "alps", [](GamesScreenStatus) {});
+    Step();
+    EXPECT_THAT(Gui::ReadableTexts(), Contains(HasSubstr("111,111")));
+
+    bool succeeded = false;
+    client.ReportScore(m_owner, "pipe", 10, [&](bool answer) { succeeded = answer; });
+    Step();
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(Files::Read(records + ".backup"), read);
+    const Json written = Json::Parse(Files::Read(records).value_or(""));
+    EXPECT_EQ(written.At("bestScores").Dump(), R"({"alps":111111,"pipe":10})");
+    EXPECT_EQ(written.At("percentages").Dump(), R"({"first":100})");
+}
+
+TEST_F(HostServicesTest, DamagedRecordsNeverTakeTheNameOfAnEarlierCopy) {
+    namespace fs = std::filesystem;
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::pair<std::string, std::function<void()>> earlier[] = {
+        {"damaged records", [&] { ASSERT_TRUE(Files::WriteAtomically(records + ".damaged", "{\"first")); }},
+        {"a folder", [&] { fs::create_directories(records + ".damaged"); }},
+    };
+    for (const auto& [there, put] : earlier) {
+        fs::remove_all(Files::DataFolder() + "/games-service");
+        put();
+        const std::optional<std::string> before = Files::Read(records + ".damaged");
+        ASSERT_TRUE(Files::WriteAtomically(records, "{\"second"));
+        Restart();
+        bool succeeded = false;
+        SignIn().ReportScore(m_owner, "alps", 5, [&](bool answer) { succeeded = answer; });
+        Step();
+        EXPECT_TRUE(succeeded) << there;
+        EXPECT_EQ(Files::Read(records + ".damaged"), before) << there;
+        EXPECT_EQ(Files::Read(records + ".damaged2"), "{\"second") << there;
+    }
+}
+
+TEST_F(HostServicesTest, ARecordThatCouldNotBeSavedIsSavedWithTheNextOne) {
+    const std::string folder = Files::DataFolder() + "/games-service";
+    GamesClient& client = SignIn();
+    ASSERT_TRUE(Files::WriteAtomically(folder, "in the way"));
+    std::vector<bool> answers;
+    client.ReportScore(m_owner, "alps", 7200, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_EQ(client.SaveFailure().code, ENOTDIR);
+    std::filesystem::remove(folder);
+    client.ReportScore(m_owner, "pipe", 10, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(false, true));
+    EXPECT_EQ(client.SaveFailure().code, 0);
+    EXPECT_THAT(Files::Read(folder + "/records.json"), Optional(HasSubstr("7200")));
+    TakeErrors();
+}
+
+TEST_F(HostServicesTest, TakingTheDataFolderClearsDraftsFromEveryFolderTheGameWritesAndNoOther) {
+    namespace fs = std::filesystem;
+    const std::string folder = Files::DataFolder();
+    const std::string elsewhere = TempFolder() + "/elsewhere";
+    const std::string cleared[] = {"preferences.json.draft-Ab12Cd", "games-service/records.json.draft-Ab12Cd",
+                                   "publisher/journal.jsonl.draft-Ab12Cd",
+                                   // as earlier versions of the publisher's library named its drafts
+                                   "publisher/remote-values.json.x7Q2zA", "publisher/file-6d6170.Ab12Cd"};
+    // A server writes beside the game, and the slots' folder is a link to another's; nor is every name with a dot a
+    // draft of the library's.
+    const std::string kept[] = {"server/keys.json.draft-Ab12Cd", "games-service/slots/career.slot.draft-Ab12Cd",
+                                "publisher/journal.jsonl.Ab12Cd", "games-service/records.json.x7Q2zA"};
+    fs::remove_all(folder);
+    for (const std::string& draft : cleared)
+        ASSERT_TRUE(Files::WriteAtomically(folder + '/' + draft, "cut short"));
+    ASSERT_TRUE(Files::WriteAtomically(folder + '/' + kept[0], "being written"));
+    ASSERT_TRUE(Files::WriteAtomically(elsewhere + "/career.slot.draft-Ab12Cd", "theirs"));
+    fs::create_directory_symlink(elsewhere, folder + "/games-service/slots");
+    ASSERT_TRUE(Files::WriteAtomically(folder + '/' + kept[2], "not the library's"));
+    ASSERT_TRUE(Files::WriteAtomically(folder + '/' + kept[3], "not the library's"));
+    Preferences::Policy policy;
+    policy.foldersWithDrafts = HostFolders::WithDrafts();
+    Preferences::Load(true, policy);
+    for (const std::string& draft : cleared)
+        EXPECT_FALSE(fs::exists(folder + '/' + draft)) << draft;
+    for (const std::string& draft : kept)
+        EXPECT_TRUE(fs::exists(folder + '/' + draft)) << draft;
+}
+
 TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne) {
     SignIn();
     ASSERT_TRUE(Files::WriteAtomically(Files::DataFolder() + "/games-service/slots/damaged.slot", "{\"descr"));
@@ -196,3 +291,265 @@ TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne
 }
 
 } // namespace
+
+namespace {
+
+/// A game as the game is started: its lock also knows the folders that the host writes into.
+void LoadAsTheGame() {
+    Preferences::Policy policy;
+    policy.foldersWithDrafts = HostFolders::WithDrafts();
+    Preferences::Load(true, policy);
+}
+
+} // namespace
+
+// Each way that a name the game writes can lead into another game's data folder: that game's files stay as they are.
+TEST_F(HostServicesTest, RecordsAndSlotsThatLeadIntoAnotherGamesFolderAreInUseThere) {
+    namespace fs = std::filesystem;
+    const std::string ours = Files::DataFolder();
+    const std::string theirs = TempFolder() + "/theirs";
+    const std::pair<std::string, std::string> links[] = {
+        {"games-service/records.json", "games-service/records.json"},
+        {"games-service", "games-service"},
+        {"games-service/slots", "games-service/slots"},
+        {"games-service/records.json", "preferences.json"},
+    };
+    for (const auto& [at, leadsTo] : links) {
+        fs::remove_all(ours);
+        fs::remove_all(theirs);
+        ASSERT_TRUE(Files::WriteAtomically(theirs + "/games-service/records.json", R"({"bestScores": {"alps": 1}})"));
+        ASSERT_TRUE(Files::WriteAtomically(theirs + "/games-service/slots/career.slot", "{}\ntheirs"));
+        fs::create_directories(fs::path(ours + '/' + at).parent_path());
+        fs::create_symlink(theirs + '/' + leadsTo, ours + '/' + at);
+        LoadAsTheGame();
+        OtherGame other(1, theirs);
+        ASSERT_TRUE(other.Holds()) << at;
+        const std::optional<std::string> before = Files::Read(theirs + '/' + leadsTo);
+        LoadAsTheGame();
+        GamesClient& client = SignIn();
+        std::vector<bool> answers;
+        client.ReportScore(m_owner, "alps", 500, [&](bool succeeded) { answers.push_back(succeeded); });
+        SavedGames::Open(m_owner, "career", [&](SavedGameStatus, const SavedGameMetadata& opened) {
+            SavedGameMetadata open = opened;
+            SavedGames::Commit(m_owner, open, "ours", [&](SavedGameStatus status, auto&) {
+                answers.push_back(status == SavedGameStatus::Success);
+            });
+        });
+        Step(3);
+        EXPECT_EQ(Files::Read(theirs + '/' + leadsTo), before) << at;
+        EXPECT_EQ(Files::Read(theirs + "/games-service/slots/career.slot"), "{}\ntheirs") << at;
+        EXPECT_THAT(answers, Contains(false)) << at;
+        if (at != "games-service/slots") {
+            EXPECT_EQ(client.SaveFailure().code, EWOULDBLOCK) << at;
+        }
+    }
+    TakeErrors();
+}
+
+// Of each wrong kind a value can have, only that value is lost, and the file is copied first.
+TEST_F(HostServicesTest, AValueOfAnyWrongKindInTheRecordsCostsOnlyItself) {
+    const std::string records = Files::DataFolder() + "/games-service/records.json";
+    const std::string wrong[] = {
+        R"("500")", "5.5", "true", "null", "[1]", R"({"a": 1})", "1e400", "010", "99999999999999999999", R"("\ud800")",
+    };
+    for (const std::string& value : wrong) {
+        std::filesystem::remove_all(Files::DataFolder() + "/games-service");
+        const std::string read = R"({"bestScores": {"alps": 111111, "pipe": )" + value +
+                                 R"(}, "percentages": {"first": 100, "\udc00x": 1, "second": )" + value + "}}";
+        ASSERT_TRUE(Files::WriteAtomically(records, read));
+        GamesClient& client = SignIn();
+        client.ReportScore(m_owner, "park", 10, [](bool) {});
+        Step();
+        const Json written = Json::Parse(Files::Read(records).value_or("{}"));
+        EXPECT_EQ(written.At("bestScores").Dump(), R"({"alps":111111,"park":10})") << value;
+        EXPECT_EQ(written.At("percentages").Dump(), R"({"first":100})") << value;
+        EXPECT_EQ(Files::Read(records + ".backup"), read) << value;
+    }
+    TakeErrors();
+}
+
+// Another game's link into a folder that this game writes, made before this game first writes there, finds it in use.
+TEST_F(HostServicesTest, TheFoldersTheGameWritesIntoAreItsOwnFromItsStartBeforeItWritesThere) {
+    LoadAsTheGame();
+    for (const std::string& folder : {HostFolders::kGamesService, HostFolders::kSavedGames, HostFolders::kPublisher}) {
+        Files::FolderLock othersLink;
+        EXPECT_EQ(othersLink.Take(Files::DataFolder() + '/' + folder), Files::Hold::HeldElsewhere) << folder;
+    }
+    std::vector<bool> answers;
+    SignIn().ReportScore(m_owner, "alps", 500, [&](bool succeeded) { answers.push_back(succeeded); });
+    Step();
+    EXPECT_THAT(answers, ElementsAre(true));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every name in the data folder, down through its folders but through no link, with what each holds: a file's bytes,
+/// or what kind of thing it is.
+std::map<std::string, std::string> EverythingIn(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder);
+        const fs::file_type type = entry.symlink_status().type();
+        found[name] = type == fs::file_type::symlink   ? "link to " + fs::read_symlink(entry.path()).string()
+                      : type == fs::file_type::regular ? Files::Read(entry.path()).value_or("unreadable")
+                                                       : "not a file";
+    }
+    return found;
+}
+
+/// What the game writes besides its career, once each: a record, a slot, and the publisher's files. True where all
+/// were written.
+bool WriteEachKind(const Object& owner, std::int64_t count) {
+    GamesClient& client = GamesClient::Instance();
+    client.ReportScore(owner, "alps", count, [](bool) {});
+    SavedGameMetadata slot{.name = "career", .isOpen = true};
+    SavedGames::Commit(owner, slot, std::to_string(count), [](SavedGameStatus, auto&) {});
+    LocalSdkHost& publisher = LocalSdkHost::Instance();
+    return client.SaveFailure().code == 0 && Files::Read(Files::DataFolder() + "/games-service/slots/career.slot") &&
+           publisher.ReplaceFile("remote-values.json", std::to_string(count)) &&
+           publisher.AppendToFile("journal.jsonl", std::to_string(count) + '\n', 1 << 20);
+}
+
+std::vector<std::string> DraftsIn(const std::string& folder) {
+    std::vector<std::string> drafts;
+    std::error_code gone;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, gone))
+        if (entry.path().filename().string().find(".draft-") != std::string::npos)
+            drafts.push_back(entry.path().lexically_relative(folder));
+    return drafts;
+}
+
+} // namespace
+
+// A game that starts while another rides on the same folder, with records that hold a bad value and drafts of the
+// first one's writes there, changes nothing in it: no copy, no damaged file set aside, no draft cleared, nothing
+// written.
+TEST_F(HostServicesTest, AGameThatStartsWhileAnotherRidesChangesNothingInItsFolder) {
+    const std::string folder = Files::DataFolder();
+    OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    ASSERT_TRUE(Files::WriteAtomically(folder + "/games-service/records.json", R"({"bestScores": {"alps": "high"}})"));
+    ASSERT_TRUE(Files::WriteAtomically(folder + "/games-service/slots/career.slot", "{\"descr"));
+    for (const char* draft : {"games-service/records.json.draft-Ab12Cd", "games-service/slots/career.slot.draft-Ab12Cd",
+                              "publisher/journal.jsonl.draft-Ab12Cd"})
+        ASSERT_TRUE(Files::WriteAtomically(folder + '/' + draft, "being written"));
+    const std::map<std::string, std::string> before = EverythingIn(folder);
+
+    LoadAsTheGame();
+    EXPECT_TRUE(Preferences::IsHeldElsewhere());
+    SignIn();
+    EXPECT_FALSE(WriteEachKind(m_owner, 1));
+    Step(2);
+    EXPECT_EQ(EverythingIn(folder), before);
+    TakeErrors();
+}
+
+// What is at a name that the game writes and is not what it may replace there, or leads round in a loop, stays, the
+// write that meets it is told as failed, and a copy goes under the next name that is free.
+TEST_F(HostServicesTest, AFileAFolderAPipeOrALoopInTheWayOfAWriteStaysAndTheWriteIsToldAsFailed) {
+    const std::string folder = Files::DataFolder();
+    const std::string records = "games-service/records.json";
+    const std::string names[] = {records,
+                                 records + ".backup",
+                                 records + ".damaged",
+                                 "games-service",
+                                 "games-service/slots",
+                                 "games-service/slots/career.slot",
+                                 "publisher",
+                                 "publisher/remote-values.json",
+                                 "publisher/journal.jsonl"};
+    const std::function<void(const std::string&)> makeOne[] = {
+        // a folder where a file goes, and a file where a folder goes
+        [](const std::string& path) {
+            if (fs::path(path).has_extension())
+                fs::create_directory(path);
+            else
+                ASSERT_TRUE(Files::WriteAtomically(path, "the player's"));
+        },
+        [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+        [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); },
+    };
+    for (const std::string& name : names) {
+        for (std::size_t kind = 0; kind < std::size(makeOne); ++kind) {
+            SCOPED_TRACE(fmt::format("{} of kind {}", name, kind));
+            fs::remove_all(folder);
+            fs::create_directories(fs::path(folder + '/' + name).parent_path());
+            // A bad value is copied first, and a damaged file set aside whole, each under the next name.
+            const bool isACopysName = name.ends_with(".backup") || name.ends_with(".damaged");
+            const std::string text = name.ends_with(".damaged") ? "{\"bestScores\"" : R"({"bestScores": {"a": "b"}})";
+            if (isACopysName) {
+                ASSERT_TRUE(Files::WriteAtomically(folder + '/' + records, text));
+            }
+            makeOne[kind](folder + '/' + name);
+            const std::string there = EverythingIn(folder).at(name);
+
+            LoadAsTheGame();
+            SignIn();
+            const bool written = WriteEachKind(m_owner, 7);
+            Step(2);
+            EXPECT_EQ(EverythingIn(folder).at(name), there);
+            if (isACopysName) {
+                EXPECT_EQ(Files::Read(folder + '/' + name + '2'), text);
+            }
+            EXPECT_EQ(written, isACopysName);
+            Preferences::Load();
+        }
+    }
+    TakeErrors();
+}
+
+// A game killed at any step of writing its records, a slot or the publisher's files loses none that it had written,
+// and the next start leaves no draft of them anywhere.
+TEST_F(HostServicesTest, AGameKilledWhileItWritesLosesNothingWrittenAndLeavesNoDraftOnceStartedAgain) {
+    const std::string folder = Files::DataFolder();
+    int killedMidWrite = 0;
+    constexpr int kRounds = 40;
+    for (int round = 0; round < kRounds; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t game = fork();
+        if (game == 0) {
+            close(reports[0]);
+            LoadAsTheGame();
+            SignIn();
+            // A game that cannot write ends, which fails the round.
+            for (std::int64_t count = round * 1'000'000;; ++count)
+                if (!WriteEachKind(m_owner, count) || write(reports[1], &count, sizeof count) < 0)
+                    _exit(1);
+        }
+        close(reports[1]);
+        std::int64_t written = -1;
+        ASSERT_EQ(read(reports[0], &written, sizeof written), static_cast<ssize_t>(sizeof written));
+        // Half the rounds end the moment that a draft is seen, the others after a while of their own.
+        if (round % 2 == 0) {
+            for (int look = 0; look < 100'000 && DraftsIn(folder).empty(); ++look) {
+            }
+        } else {
+            usleep(static_cast<useconds_t>(round * 97 % 3000));
+        }
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        killedMidWrite += !DraftsIn(folder).empty();
+        while (read(reports[0], &written, sizeof written) > 0) {
+        }
+        close(reports[0]);
+
+        // The next game to start, in a process of its own so that it takes the folder afresh.
+        const pid_t next = fork();
+        if (next == 0) {
+            LoadAsTheGame();
+            _exit(0);
+        }
+        waitpid(next, nullptr, 0);
+        ASSERT_THAT(DraftsIn(folder), ElementsAre()) << "round " << round;
+        const Json read = Json::Parse(*Files::Read(folder + "/games-service/records.json"));
+        const auto isWritten = AnyOf(written, written + 1);
+        ASSERT_THAT(read.At("bestScores").At("alps").AsLong(), isWritten) << "round " << round;
+        const std::string slot = *Files::Read(folder + "/games-service/slots/career.slot");
+        ASSERT_THAT(std::stoll(slot.substr(slot.find('\n') + 1)), isWritten) << "round " << round;
+        ASSERT_THAT(std::stoll(*Files::Read(folder + "/publisher/remote-values.json")), isWritten) << "round " << round;
+    }
+    EXPECT_GT(killedMidWrite, 0) << "no game was killed while it wrote";
+}

@@ -35,7 +35,7 @@ mkdir "$scratch/pipe" "$scratch/odd"
 mkfifo "$scratch/pipe/preferences.json"
 told_first "could not be read: it is not a regular file" | "$driver" --data-dir "$scratch/pipe" -
 echo '{"KEY_APP_RUN_COUNT": 3, "ZZZ": true, "big": 1e400}' >"$scratch/odd/preferences.json"
-told_first "could not be used as it was: ZZZ, big." | "$driver" --data-dir "$scratch/odd" -
+told_first "could not be used as it was: big, ZZZ." | "$driver" --data-dir "$scratch/odd" -
 grep -q '"KEY_APP_RUN_COUNT": 4' "$scratch/odd/preferences.json"
 ! grep -qE 'ZZZ|big' "$scratch/odd/preferences.json"
 grep -q '"ZZZ": true, "big": 1e400' "$scratch/odd/preferences.json.backup"

@@ -6,6 +6,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/InputFeed.h"
@@ -25,6 +26,7 @@
 #include "publisher/modules/RemoteConfigs.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackPeer.h"
+#include "support/OtherGame.h"
 #include "support/PipeReleaser.h"
 #include "support/PlantedDraft.h"
 
@@ -271,6 +273,24 @@ TEST_F(BridgeTest, TheJournalIsAppendedThroughNoLinkAndToNoFileOfAnotherName) {
         EXPECT_EQ(Files::Read(elsewhere), "someone else's\n") << planted;
         EXPECT_FALSE(fs::exists(nowhere)) << planted;
     }
+}
+
+TEST_F(BridgeTest, AGameThatAnotherShutsOutWritesNoneOfTheLibrarysFiles) {
+    const OtherGame first(1);
+    ASSERT_TRUE(first.Holds());
+    Preferences::Load(true);
+    Sdk::Events::AddListener(SdkEvent::REMOTE_CONFIGS_Applied, Noting());
+    Sdk::Events::AddListener(SdkEvent::REMOTE_CONFIGS_DownloadFailed, Noting());
+    Sdk::Analytics::Initialize();
+    Sdk::RemoteConfigs::Initialize();
+    const LoopbackPeer peer(LoopbackPeer::Reply(R"({"lives": 5})"));
+    ASSERT_TRUE(Sdk::LoadConfig(Json::Map({{"remote_configs", Json::Map({{"url", peer.Url()}})}}).Dump()));
+
+    Sdk::Analytics::LogEvent("ride");
+    Sdk::RemoteConfigs::DownloadAndApplyRemoteConfig();
+    ASSERT_TRUE(AwaitReal([&] { return !m_heard.empty(); }));
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder() + "/publisher/journal.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(Files::DataFolder() + "/publisher/remote-values.json"));
 }
 
 TEST_F(BridgeTest, ConsentIsAskedForOnlyWhereItApplies) {

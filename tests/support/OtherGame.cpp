@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 
 namespace {
@@ -22,13 +23,15 @@ bool ReadByte(int from, char& byte) {
 
 } // namespace
 
-OtherGame::OtherGame(int career) {
+OtherGame::OtherGame(int career, const std::string& folder) {
     int answers[2];
     if (pipe(answers) != 0 || pipe(m_hold) != 0)
         throw std::runtime_error("cannot make a pipe");
     m_process = fork();
     if (m_process == 0) {
         close(m_hold[1]);
+        if (!folder.empty())
+            Files::SetDataFolder(folder);
         Preferences::Load(true);
         Preferences::SetInt("career", career);
         char answer = !Preferences::IsHeldElsewhere() && Preferences::Save() ? 'y' : 'n';

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <string>
 #include <sys/types.h>
 
-/// Another game on the test's data folder, in a process of its own: it holds the folder, saves its career and waits
-/// until it is killed, told to save again, or the test's process ends.
+/// Another game on the test's data folder, or on `folder`, in a process of its own: it holds the folder, saves its
+/// career and waits until it is killed, told to save again, or the test's process ends.
 class OtherGame {
 public:
-    explicit OtherGame(int career);
+    explicit OtherGame(int career, const std::string& folder = {});
     OtherGame(const OtherGame&) = delete;
     ~OtherGame() { Kill(); }
 

@@ -4,17 +4,20 @@
 #include <filesystem>
 #include <functional>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "UITest.h"
+#include "common/TQXMLSerialization.h"
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
+#include "framework/profile/TQPlayerProfile.h"
 #include "framework/session/TQGame.h"
 #include "framework/session/TQWorldInfo.h"
+#include "host/games/GamesClient.h"
+#include "support/NearlyFullDisk.h"
 #include "support/OtherGame.h"
 #include "ui/popup/UnsavedCareerNotice.h"
 
@@ -80,6 +83,37 @@ TEST_F(UnsavedCareerNoticeTest, AFailedSaveIsToldOnceUntilSavingWorksAgain) {
     ASSERT_FALSE(SaveAChange());
     EXPECT_TRUE(Tells(kNotAFolder));
     EXPECT_THAT(TakeErrors(), Each(HasSubstr("could not write")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, ARecordsSaveThatFailsIsToldOnceInThePlayersLanguageUntilOneWorks) {
+    GamesClient& client = GamesClient::Instance();
+    client.Initialize(false);
+    client.Authenticate(m_owner, [](bool) {});
+    Step();
+    const std::string folder = Files::DataFolder() + "/games-service";
+    const auto report = [&](std::int64_t score) {
+        client.ReportScore(m_owner, "alps", score, [](bool) {});
+        Step(5);
+    };
+    Localization::SetLanguage("de");
+    ASSERT_TRUE(Files::WriteAtomically(folder, "in the way"));
+    for (int failed = 0; failed < 14; ++failed) {
+        report(failed);
+        EXPECT_EQ(PopUpController::IsShowing(), failed == 0) << failed;
+        if (failed == 0) {
+            EXPECT_TRUE(Tells(GamesClient::RecordsPath()));
+            EXPECT_TRUE(Tells(Localization::Text("popup_save_failed_not_folder")));
+            Tap("BG_LAYER");
+        }
+    }
+    std::filesystem::remove(folder);
+    report(100);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Files::WriteAtomically(folder, "in the way"));
+    report(200);
+    EXPECT_TRUE(Tells(GamesClient::RecordsPath())) << "told again once saving had worked";
+    TakeErrors();
 }
 
 TEST_F(UnsavedCareerNoticeTest, TheNoticeWaitsUntilItCanBeAnsweredAndComesBackWhenPutAsideUnread) {
@@ -306,6 +340,27 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsNamedShortlyAndTheRestIsCounted)
     EXPECT_FALSE(PopUpController::IsShowing());
 }
 
+TEST_F(UnsavedCareerNoticeTest, AValueBeyondItsBoundsIsToldAsPutAtTheBound) {
+    using TQ_SnowboardGame::SnowboardPlayerProfile;
+    std::string document =
+        TQ_GameplayFramework::Support::TQXMLSerialization::ToXML(SnowboardPlayerProfile("PROFILES").Record());
+    const std::string exp = "<profileEXP>2750</profileEXP>";
+    ASSERT_THAT(document, HasSubstr(exp));
+    document.replace(document.find(exp), exp.size(), "<profileEXP>1e30</profileEXP>");
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), Json::Map({{"PROFILES", document}}).Dump()));
+    Preferences::Load();
+    const auto profile = TQ_GameplayFramework::TQPlayerProfile::Load<SnowboardPlayerProfile>("PROFILES");
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->profileEXP, TQ_SnowboardGame::SnowboardConst::MAX_EXP);
+    Step();
+    EXPECT_TRUE(Tells("beyond what it can hold: PROFILES/profileEXP. It was put at the nearest value"));
+    EXPECT_FALSE(Tells("set aside"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
 TEST_F(UnsavedCareerNoticeTest, WhatWasReadIsNotToldAgainInAnotherLanguage) {
     std::filesystem::create_directories(Files::DataFolder());
     ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"career": 1, "ZZZ": true})"));
@@ -322,13 +377,10 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldAtOnceWhenNoCopyOfTheCareerC
     const std::string career = fmt::format(R"({{"career": 1, "ZZZ": true, "long": "{}"}})", std::string(1 << 17, ' '));
     std::filesystem::create_directories(Files::DataFolder());
     ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit nearlyFull{1 << 16, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &nearlyFull);
-    Preferences::Load();
-    setrlimit(RLIMIT_FSIZE, &before);
+    {
+        const NearlyFullDisk disk(1 << 16);
+        Preferences::Load();
+    }
     Step();
     // Nothing is saved over the career then, so it still holds what was set aside.
     EXPECT_TRUE(Tells("ZZZ. That part was set aside"));

@@ -20,7 +20,7 @@ class Driver {
 public:
     Driver(Game& game, const DriverOptions& options) : m_game(game), m_options(options) {}
 
-    /// Throws ScriptError when the line fails.
+    /// Throws ScriptError when the line fails, or a stop signal has come.
     void Execute(std::string_view text);
     Json State() const;
 

@@ -111,11 +111,8 @@ Seeds SettingsSeeds() {
 
 /// A career file as a hand, another program or a disk may leave it, read as the preferences read it.
 void FeedCareer(std::string_view text) try {
-    try {
-        Json::Parse(text);
-    } catch (const ContentError&) {
-        Json::Parse(Json::Mended(text));
-    }
+    std::vector<Json::Flaw> flaws;
+    Json::ReadWhatItCan(text, flaws);
 } catch (const ContentError&) {
 }
 

@@ -39,10 +39,8 @@ public:
         return *this;
     }
     ~Descriptor() {
-        const int cause = errno;
         if (IsOpen())
             close(m_number);
-        errno = cause;
     }
 
     bool IsOpen() const { return m_number >= 0; }
@@ -53,54 +51,71 @@ private:
 };
 
 /// A name in an open folder, and the path by which it is shown.
-struct Place {
+struct NameInFolder {
     Descriptor folder;
     std::string name;
     std::string shown;
 };
 
-/// Where a name of the folder starts from: its descriptor, or the current folder with the name joined to its path.
-std::pair<int, std::string> Start(const Files::Folder& folder, const std::string& name) {
+/// What the system is given for a name of the folder: its descriptor and the name, or the current folder and the name
+/// joined to its path.
+std::pair<int, std::string> ForSystem(const Files::Folder& folder, const std::string& name) {
     if (folder.descriptor >= 0)
         return {folder.descriptor, name};
     return {AT_FDCWD, folder.path.empty() ? name : folder.path + '/' + name};
 }
 
-std::string Shown(const Files::Folder& folder, const std::string& name) {
+std::string PathOf(const Files::Folder& folder, const std::string& name) {
     return folder.path.empty() ? name : folder.path + '/' + name;
+}
+
+using Files::Failure;
+using Files::FailureOf;
+using Files::Result;
+
+/// The failure of the system call just made.
+Failure SystemFailure() {
+    return FailureOf(errno);
 }
 
 /// Opens the folder at `path`, seen from the folder `at`, making what is missing of it as it goes. Opened for
 /// naming only, it needs no right to list what is in it.
-Descriptor OpenFolder(int at, const fs::path& path) {
+Result<Descriptor> OpenFolder(int at, const fs::path& path) {
     Descriptor folder(at, path.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY);
+    if (!folder.IsOpen())
+        return SystemFailure();
     for (const fs::path& part : path.relative_path()) {
-        if (!folder.IsOpen())
-            break;
         if (part.empty())
             continue;
         // What is there already shows in the opening; a folder that could not be made says why it is missing.
         const int notMade = mkdirat(folder.Number(), part.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
         folder = Descriptor(folder.Number(), part, O_PATH | O_DIRECTORY);
-        if (!folder.IsOpen() && errno == ENOENT && notMade)
-            errno = notMade;
+        if (!folder.IsOpen())
+            return FailureOf(errno == ENOENT && notMade ? notMade : errno);
     }
     return folder;
 }
 
-bool WriteAndSync(const Descriptor& file, std::string_view bytes) {
+Result<> WriteAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR)
-            return false;
+            return SystemFailure();
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
-    return fsync(file.Number()) == 0;
+    return {};
+}
+
+Result<> WriteAndSync(const Descriptor& file, std::string_view bytes) {
+    if (Result<> written = WriteAll(file, bytes); !written)
+        return written;
+    return fsync(file.Number()) == 0 ? Result<>() : SystemFailure();
 }
 
 /// Makes a draft of the file beside it, under a name that cannot be foreseen, so that nothing can be put there first:
 /// made with O_CREAT | O_EXCL | O_NOFOLLOW, the draft is never a file that was there, nor one that a link leads to.
-std::optional<std::pair<Descriptor, std::string>> MakeDraft(const Place& place) {
+Result<std::pair<Descriptor, std::string>> MakeDraft(const NameInFolder& place) {
+    // Six letters of 62 leave a name already taken once in billions of tries; 100 end a folder that refuses every one.
     constexpr int kMostNames = 100;
     std::random_device random;
     std::uniform_int_distribution<std::size_t> letter(0, kDraftLetters.size() - 1);
@@ -113,29 +128,30 @@ std::optional<std::pair<Descriptor, std::string>> MakeDraft(const Place& place) 
         if (file.IsOpen())
             return std::pair(std::move(file), std::move(draft));
         if (errno != EEXIST)
-            return std::nullopt;
+            return SystemFailure();
     }
-    return std::nullopt;
+    return FailureOf(EEXIST);
 }
 
 /// Keeping what is there takes a rename that refuses to replace, or, where the file system has none, a second link,
 /// which refuses as well.
-bool Move(int folder, const std::string& from, const std::string& to, Files::IfThere ifThere) {
+Result<> Move(int folder, const std::string& from, const std::string& to, Files::IfThere ifThere) {
     if (ifThere == Files::IfThere::Replace)
-        return renameat(folder, from.c_str(), folder, to.c_str()) == 0;
+        return renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? Result<>() : SystemFailure();
     if (renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
+        return {};
     if (errno != EINVAL && errno != ENOSYS)
-        return false;
+        return SystemFailure();
     if (linkat(folder, from.c_str(), folder, to.c_str(), 0) != 0)
-        return false;
+        return SystemFailure();
     unlinkat(folder, from.c_str(), 0);
-    return true;
+    return {};
 }
 
 /// Where a link leads, link after link, making the folders on the way if need be; the place itself when it is no link.
 /// Links that go round in a circle, or more than the system would follow, fail with ELOOP.
-std::optional<Place> ThroughLinks(Place place) {
+Result<NameInFolder> ThroughLinks(NameInFolder place) {
+    // As many as the system itself follows in one path.
     constexpr int kMostLinks = 40;
     for (int link = 0;; ++link) {
         char target[PATH_MAX];
@@ -143,22 +159,21 @@ std::optional<Place> ThroughLinks(Place place) {
         // Whatever keeps the place from being looked at, the write meets again and reports.
         if (length < 0)
             return place;
-        if (link == kMostLinks || length == sizeof target) {
-            errno = link == kMostLinks ? ELOOP : ENAMETOOLONG;
-            return std::nullopt;
-        }
+        if (link == kMostLinks || length == sizeof target)
+            return FailureOf(link == kMostLinks ? ELOOP : ENAMETOOLONG);
         const fs::path leadsTo(std::string(target, static_cast<std::size_t>(length)));
+        Result<Descriptor> folder = OpenFolder(place.folder.Number(), leadsTo.parent_path());
+        if (!folder)
+            return folder.Why();
         place.shown = leadsTo.is_absolute() ? leadsTo : fs::path(place.shown).parent_path() / leadsTo;
-        place.folder = OpenFolder(place.folder.Number(), leadsTo.parent_path());
+        place.folder = std::move(*folder);
         place.name = leadsTo.filename();
-        if (!place.folder.IsOpen())
-            return std::nullopt;
     }
 }
 
 /// Reads to the end of what is open, failing with EFBIG past `mostBytes`: the size that the file gave when it was
 /// opened is no promise, since it may grow, and some files that the system makes up give none.
-std::optional<std::string> ReadAll(const Descriptor& file, const struct stat& facts, std::size_t mostBytes) {
+Result<std::string> ReadAll(const Descriptor& file, const struct stat& facts, std::size_t mostBytes) {
     std::string bytes;
     // Room for the whole file from the start: grown by doubling, a large file would keep up to twice its size.
     if (facts.st_size > 0)
@@ -166,12 +181,10 @@ std::optional<std::string> ReadAll(const Descriptor& file, const struct stat& fa
     char block[1 << 14];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {
         if (count < 0 && errno != EINTR)
-            return std::nullopt;
+            return SystemFailure();
         bytes.append(block, std::max<ssize_t>(count, 0));
-        if (bytes.size() > mostBytes) {
-            errno = EFBIG;
-            return std::nullopt;
-        }
+        if (bytes.size() > mostBytes)
+            return FailureOf(EFBIG);
     }
     return bytes;
 }
@@ -189,90 +202,122 @@ bool Files::Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> Files::Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
-                                       std::string& failure, bool followLink) {
-    const auto refuse = [&failure](int cause) {
-        failure = CauseOf(cause);
-        errno = cause;
-        return std::nullopt;
-    };
+Files::Failure Files::FailureOf(int code) {
+    return {code, CauseOf(code)};
+}
+
+Files::Result<std::string> Files::Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
+                                       bool followLink) {
     // Opened once and looked at as opened: the path could be made to lead elsewhere in between. Opening a pipe so
     // neither waits for a writer nor lets one go on.
-    const auto [at, relative] = Start(folder, name);
+    const auto [at, relative] = ForSystem(folder, name);
     const Descriptor file(at, relative, O_RDONLY | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
-        return refuse(errno);
+        return SystemFailure();
     if (!S_ISREG(facts.st_mode))
-        return refuse(kNotRegularFile);
+        return FailureOf(kNotRegularFile);
     if (static_cast<std::uintmax_t>(facts.st_size) > mostBytes)
-        return refuse(EFBIG);
-    std::optional<std::string> bytes = ReadAll(file, facts, mostBytes);
-    if (!bytes)
-        return refuse(errno);
-    return bytes;
+        return FailureOf(EFBIG);
+    return ReadAll(file, facts, mostBytes);
 }
 
-std::optional<std::string> Files::Read(const std::string& path, std::size_t mostBytes, std::string& failure) {
-    return Read(Folder{}, path, mostBytes, failure);
-}
-
-std::optional<std::string> Files::Read(const std::string& path, std::size_t mostBytes) {
-    std::string unused;
-    return Read(path, mostBytes, unused);
+Files::Result<std::string> Files::Read(const std::string& path, std::size_t mostBytes) {
+    return Read(Folder{}, path, mostBytes);
 }
 
 std::string Files::CauseOf(int code) {
     return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
 }
 
-bool Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes, IfThere ifThere) {
-    const auto fail = [](const std::string& path) {
-        const int cause = errno;
-        Log::Error("could not write {}: {}", path, CauseOf(cause));
-        errno = cause;
-        return false;
+Files::Result<> Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
+                                       IfThere ifThere, AtALink atALink) {
+    const auto fail = [](const std::string& path, Failure failure) {
+        Log::Error("could not write {}: {}", path, failure.words);
+        return failure;
     };
-    const auto [at, relative] = Start(folder, name);
-    Place named{OpenFolder(at, fs::path(relative).parent_path()), fs::path(relative).filename(), Shown(folder, name)};
-    if (!named.folder.IsOpen())
-        return fail(named.shown);
-    const std::optional<Place> resolved =
-        ifThere == IfThere::KeepName ? std::optional(std::move(named)) : ThroughLinks(std::move(named));
+    const auto [at, relative] = ForSystem(folder, name);
+    Result<Descriptor> parent = OpenFolder(at, fs::path(relative).parent_path());
+    if (!parent)
+        return fail(PathOf(folder, name), parent.Why());
+    NameInFolder named{std::move(*parent), fs::path(relative).filename(), PathOf(folder, name)};
+    Result<NameInFolder> resolved =
+        atALink == AtALink::WriteName ? Result<NameInFolder>(std::move(named)) : ThroughLinks(std::move(named));
     if (!resolved)
-        return fail(Shown(folder, name));
-    const Place& place = *resolved;
+        return fail(PathOf(folder, name), resolved.Why());
+    const NameInFolder& place = *resolved;
     // Renaming over a pipe or a device would put a file where the system keeps something else.
-    if (struct stat facts{};
-        fstatat(place.folder.Number(), place.name.c_str(), &facts, 0) == 0 && !S_ISREG(facts.st_mode)) {
-        errno = kNotRegularFile;
-        return fail(place.shown);
-    }
+    const int follow = atALink == AtALink::WriteName ? AT_SYMLINK_NOFOLLOW : 0;
+    if (struct stat facts{}; fstatat(place.folder.Number(), place.name.c_str(), &facts, follow) == 0 &&
+                             !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode))
+        return fail(place.shown, FailureOf(kNotRegularFile));
 
-    std::optional<std::pair<Descriptor, std::string>> draft = MakeDraft(place);
+    Result<std::pair<Descriptor, std::string>> draft = MakeDraft(place);
     if (!draft)
-        return fail(place.shown);
-    if (!WriteAndSync(draft->first, bytes) || !Move(place.folder.Number(), draft->second, place.name, ifThere)) {
-        const int cause = errno;
+        return fail(place.shown, draft.Why());
+    Result<> moved = WriteAndSync(draft->first, bytes);
+    if (moved)
+        moved = Move(place.folder.Number(), draft->second, place.name, ifThere);
+    if (!moved) {
         unlinkat(place.folder.Number(), draft->second.c_str(), 0);
-        errno = cause;
-        return fail(place.shown);
+        return fail(place.shown, moved.Why());
     }
     if (const Descriptor entries(place.folder.Number(), ".", O_RDONLY | O_DIRECTORY); entries.IsOpen())
         fsync(entries.Number());
-    return true;
+    return {};
 }
 
-bool Files::WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere) {
+Files::Result<std::pair<std::string, std::string>> Files::LeadsTo(const Folder& folder, const std::string& name) {
+    const auto [at, relative] = ForSystem(folder, name);
+    Result<Descriptor> parent = OpenFolder(at, fs::path(relative).parent_path());
+    if (!parent)
+        return parent.Why();
+    Result<NameInFolder> reached =
+        ThroughLinks({std::move(*parent), fs::path(relative).filename(), PathOf(folder, name)});
+    if (!reached)
+        return reached.Why();
+    return std::pair(fs::path(reached->shown).parent_path().string(), std::move(reached->name));
+}
+
+Files::Result<> Files::WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere) {
     return WriteAtomically(Folder{}, path, bytes, ifThere);
 }
 
-bool Files::Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere) {
-    const auto [at, source] = Start(folder, from);
-    return Move(at, source, Start(folder, to).second, ifThere);
+Files::Result<> Files::Append(const Folder& folder, const std::string& name, std::string_view bytes,
+                              std::size_t mostBytes) {
+    const auto [at, relative] = ForSystem(folder, name);
+    const Result<Descriptor> parent = OpenFolder(at, fs::path(relative).parent_path());
+    if (!parent)
+        return parent.Why();
+    // Opening a pipe so fails where nobody reads it, and is refused below where somebody does.
+    const Descriptor file(openat(parent->Number(), fs::path(relative).filename().c_str(),
+                                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    struct stat facts {};
+    if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
+        return SystemFailure();
+    if (!S_ISREG(facts.st_mode))
+        return FailureOf(kNotRegularFile);
+    if (facts.st_nlink != 1)
+        return FailureOf(EMLINK);
+    if (static_cast<std::uintmax_t>(facts.st_size) + bytes.size() > mostBytes)
+        return FailureOf(EFBIG);
+    return WriteAll(file, bytes);
 }
 
-void Files::RemoveDrafts(int folder) {
+std::optional<std::int64_t> Files::WrittenAt(const Folder& folder, const std::string& name) {
+    const auto [at, relative] = ForSystem(folder, name);
+    struct stat facts {};
+    if (fstatat(at, relative.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    return std::int64_t{facts.st_mtim.tv_sec} * 1'000'000'000 + facts.st_mtim.tv_nsec;
+}
+
+Files::Result<> Files::Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere) {
+    const auto [at, source] = ForSystem(folder, from);
+    return Move(at, source, ForSystem(folder, to).second, ifThere);
+}
+
+void Files::RemoveDrafts(int folder, const DraftTest& isOlderDraft) {
     DIR* const entries = fdopendir(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!entries)
         return;
@@ -283,7 +328,7 @@ void Files::RemoveDrafts(int folder) {
                              name.size() == mark + kDraftMark.size() + kDraftLetterCount &&
                              name.find_first_not_of(kDraftLetters, mark + kDraftMark.size()) == std::string_view::npos;
         // A folder of that name is no draft, and is not removed without AT_REMOVEDIR.
-        if (isDraft)
+        if (isDraft || (isOlderDraft && isOlderDraft(name)))
             unlinkat(dirfd(entries), entry->d_name, 0);
     }
     closedir(entries);

@@ -1,11 +1,46 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace Files {
+
+/// Why a file function failed: the errno of the cause (kNotRegularFile for what is no regular file), and the cause in
+/// words. A code of 0 and no words where nothing failed.
+struct Failure {
+    int code = 0;
+    std::string words;
+};
+Failure FailureOf(int code);
+
+/// What a file function gives: its value, or why there is none. Nothing of it is left in errno. A function that has no
+/// value to give answers Result<>, which holds one where it worked.
+template <class T = std::monostate>
+class Result : public std::optional<T> {
+public:
+    Result() requires std::is_same_v<T, std::monostate> : std::optional<T>(std::in_place) {}
+    Result(T value) : std::optional<T>(std::move(value)) {}
+    Result(Failure failure) : m_why(std::move(failure)) {}
+
+    /// Why there is no value; a code of 0 where there is one.
+    const Failure& Why() const { return m_why; }
+    /// As values: two failures are alike. Made for Results only, so that a value is compared as to an optional.
+    template <std::same_as<Result> Other>
+    friend bool operator==(const Result& one, const Other& other) {
+        return static_cast<const std::optional<T>&>(one) == static_cast<const std::optional<T>&>(other);
+    }
+
+private:
+    Failure m_why;
+};
 
 bool Exists(const std::string& path);
 
@@ -21,17 +56,14 @@ struct Folder {
 /// What a file of no larger kind may hold: far more than any of ours does.
 inline constexpr std::size_t kMostBytes = 64 << 20;
 /// Reads only a regular file, or one that a link leads to, of at most `mostBytes`: a pipe could keep the opening
-/// waiting, a device could never end, and a file far beyond the size of its kind would only fill the memory. When there
-/// are no bytes, `failure` says why, and errno keeps the cause: the system's, kNotRegularFile, or EFBIG for one that is
-/// too large.
-/// A name that is a symbolic link fails with ELOOP where `followLink` is false.
-std::optional<std::string> Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
-                                std::string& failure, bool followLink = true);
-std::optional<std::string> Read(const std::string& path, std::size_t mostBytes, std::string& failure);
-std::optional<std::string> Read(const std::string& path, std::size_t mostBytes = kMostBytes);
+/// waiting, a device could never end, and a file far beyond the size of its kind would only fill the memory. A failure
+/// is the system's, kNotRegularFile, or EFBIG for one that is too large. A name that is a symbolic link fails with
+/// ELOOP where `followLink` is false.
+Result<std::string> Read(const Folder& folder, const std::string& name, std::size_t mostBytes, bool followLink = true);
+Result<std::string> Read(const std::string& path, std::size_t mostBytes = kMostBytes);
 /// The cause that no system call gives: the path leads to something other than a regular file.
 inline constexpr int kNotRegularFile = -1;
-/// A cause kept in errno, in words: the system's own, or ours for kNotRegularFile.
+/// An errno in words: the system's own, or ours for kNotRegularFile.
 std::string CauseOf(int code);
 
 /// What a write does with a file that is already there.
@@ -39,25 +71,40 @@ enum class IfThere {
     Replace,
     /// Keep it, and fail with EEXIST: for a file that was not there when the writer looked, and may have come since.
     Keep,
-    /// Keep whatever has the name, a link included wherever it leads, and fail with EEXIST: the file is made under the
-    /// name itself, never where a link that was put there leads.
-    KeepName,
+};
+/// What a write does with a symbolic link found under the name.
+enum class AtALink {
+    WriteThrough, ///< what it leads to is written, link after link; links in a loop fail with ELOOP
+    WriteName,    ///< the name itself is written, and the link is what is kept or replaced; nothing it leads to is
 };
 /// Replaces the file all at once, making its folders if need be: after any failure or crash it holds either the old or
-/// the new bytes. A symbolic link stays, and what it leads to is replaced; links in a loop fail with ELOOP. What is
-/// there and is no regular file, such as a pipe or a device, is never replaced: that fails with kNotRegularFile. The
-/// bytes go to a draft beside it under a name of its own, made for the write, so nothing that is found there is ever
-/// opened, and writers of the same file never share a draft. KeepName follows no link. A draft that a crash leaves
-/// behind is named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged, and errno
-/// keeps its cause.
-[[nodiscard]] bool WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
-                                   IfThere ifThere = IfThere::Replace);
-[[nodiscard]] bool WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere = IfThere::Replace);
+/// the new bytes. What is there and is no regular file, such as a pipe or a device, is never replaced: that fails with
+/// kNotRegularFile. The bytes go to a draft beside it under a name of its own, made for the write, so nothing that is
+/// found there is ever opened, and writers of the same file never share a draft. A draft that a crash leaves behind is
+/// named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged as well.
+[[nodiscard]] Result<> WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
+                                       IfThere ifThere = IfThere::Replace, AtALink atALink = AtALink::WriteThrough);
+[[nodiscard]] Result<> WriteAtomically(const std::string& path, std::string_view bytes,
+                                       IfThere ifThere = IfThere::Replace);
+/// Adds the bytes at the end of the file, made if need be, for a file that is written where it is found, such as a log.
+/// So only to a regular file that is no link, which would lead the bytes elsewhere, and has no second name; that fails
+/// with ELOOP, kNotRegularFile or EMLINK. Where the bytes would take it past `mostBytes`, nothing is added and it fails
+/// with EFBIG. The bytes are not synced, and a failure is not logged.
+[[nodiscard]] Result<> Append(const Folder& folder, const std::string& name, std::string_view bytes,
+                              std::size_t mostBytes);
+/// The folder and the name there that a name of `folder` leads to, through every link on the way; a failure where a
+/// link leads nowhere that can be reached.
+Result<std::pair<std::string, std::string>> LeadsTo(const Folder& folder, const std::string& name);
+/// When the regular file under the name was last written, in nanoseconds of the system's clock; a link is not followed.
+std::optional<std::int64_t> WrittenAt(const Folder& folder, const std::string& name);
 /// Gives the file in the folder another name there. Keep fails with EEXIST where that name is taken.
-bool Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
+Result<> Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
+/// Whether a name in a folder is that of a draft.
+using DraftTest = std::function<bool(std::string_view name)>;
 /// Removes from the open folder the drafts that writes cut short by a crash have left there. Only a writer that no
 /// other can be writing beside, such as the one that holds the folder, may call it.
-void RemoveDrafts(int folder);
+/// `isOlderDraft`, where given, names drafts that an older writer of the folder left under names of its own.
+void RemoveDrafts(int folder, const DraftTest& isOlderDraft = {});
 
 /// The folder that holds the running program.
 std::string ProgramFolder();

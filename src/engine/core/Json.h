@@ -52,14 +52,24 @@ public:
     static Json Map(std::initializer_list<Member> members = {});
     static Json List(std::initializer_list<Json> items = {});
 
-    /// Comments are allowed. Throws ContentError with the line and column. Of a key that an object repeats, the later
-    /// value is kept; where `repeatedKeys` is given, it gets each key that the outermost object repeats.
-    static Json Parse(std::string_view text, std::vector<std::string>* repeatedKeys = nullptr);
-    /// The text with what Parse refuses of a value, which an editor may leave, mended so that Parse takes the rest: a
-    /// number that it refuses (1e400, which JSON allows but a double cannot hold, or a misspelt one such as 010) and
-    /// an array or an object nested too deeply in the outermost one become null; a control character in a text is
-    /// escaped, and bytes that are no UTF-8 become U+FFFD.
-    static std::string Mended(std::string_view text);
+    /// What is wrong with a value of the outermost object, which costs only that key.
+    struct Flaw {
+        std::string key;
+        std::string why;
+        bool isLeftOut = false; ///< the value is no longer there; otherwise it reads with U+FFFD for what was wrong
+    };
+
+    /// Comments are allowed. Of a key that an object repeats, the later value is kept. Throws ContentError with the
+    /// line and column.
+    static Json Parse(std::string_view text);
+    /// As Parse, but a flaw in a value of the outermost object costs only its key, which `flaws` then gets, in the
+    /// order met: a number that a double cannot hold (1e400) or that is misspelt (010), and an array or an object
+    /// nested too deeply, are left out; bytes that are no UTF-8, an escape that is no character (half of a surrogate
+    /// pair, "\q"), and U+0000, in a key or a text, read as U+FFFD; another control character in a text is taken as it
+    /// is, and a key of the outermost object given twice is a flaw too. What is wrong otherwise, such as a text cut
+    /// off, throws as Parse does. With a `depth` above 1, a flaw costs only the member of the innermost object of that
+    /// many, from the outermost in, that it is in; its key is then the keys on the way, joined by '/'.
+    static Json ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth = 1);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;
 

@@ -84,10 +84,9 @@ std::string Resources::ReadText(std::string_view file) {
     const std::optional<std::string> path = Locate(file);
     if (!path)
         throw ContentError(fmt::format("the content file {} is missing", file));
-    std::string failure;
-    std::optional<std::string> text = Files::Read(*path, kMostContentBytes, failure);
+    Files::Result<std::string> text = Files::Read(*path, kMostContentBytes);
     if (!text)
-        throw ContentError(fmt::format("the content file {} cannot be read: {}", file, failure));
+        throw ContentError(fmt::format("the content file {} cannot be read: {}", file, text.Why().words));
     return std::move(*text);
 }
 

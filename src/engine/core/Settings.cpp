@@ -47,10 +47,9 @@ void Settings::Load(const std::string& file) {
     if (file.empty())
         return;
     AtPlace(file, [&] {
-        std::string failure;
-        const std::optional<std::string> text = Files::Read(file, kMostSettingsBytes, failure);
+        const Files::Result<std::string> text = Files::Read(file, kMostSettingsBytes);
         if (!text)
-            throw ContentError("the settings file cannot be read: " + failure);
+            throw ContentError("the settings file cannot be read: " + text.Why().words);
         const Json given = Json::Parse(*text);
         CheckAgainst(s_settings, given);
         s_settings.Merge(given);

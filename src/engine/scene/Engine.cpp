@@ -30,7 +30,7 @@ Engine::Engine(const EngineOptions& options) : m_repeatable(options.repeatable) 
     Files::SetDataFolder(options.dataFolder);
     Settings::Load(SettingsFile(options));
     DefineColorNames();
-    Preferences::Load(options.holdDataFolder);
+    Preferences::Load(options.holdDataFolder, options.preferences);
     Localization::SetLanguage(Localization::kFallbackLanguage);
     Random::Shared() = Random(options.seed);
     Time::s_now = {};

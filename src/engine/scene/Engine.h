@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Preferences.h"
 #include "engine/scene/Component.h"
 
 class World;
@@ -36,6 +37,7 @@ struct EngineOptions {
     std::string dataFolder;                  ///< empty for the user's own
     std::string settingsFile;                ///< empty for settings.json in the data folder, if there is one
     bool holdDataFolder = false;             ///< as a game does: a second one on the same folder then saves nothing
+    Preferences::Policy preferences;         ///< how the file of preferences in the data folder is kept
     std::uint64_t seed = 0;
     /// Background loads finish on a fixed frame, however long they take, so that a run can be repeated exactly.
     bool repeatable = true;

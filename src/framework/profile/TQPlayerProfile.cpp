@@ -10,15 +10,21 @@ namespace {
 
 constexpr std::string_view kNothingStored = "null";
 
-/// Never replaces an earlier backup, and keeps the same text only once.
+/// Each backup is a whole profile, and a tool that puts an unreadable one back before each start would otherwise add
+/// one more each time.
+constexpr int kMostBackups = 5;
+
+/// Keeps the same text only once, and the newest backups, the oldest first: once all are taken, the oldest goes.
 void BackUp(std::string_view name, const std::string& document) {
-    for (int number = 1;; ++number) {
-        const std::string key = fmt::format("{}_BACKUP{}", name, number);
-        if (Preferences::GetString(key, document) == document) {
-            Preferences::SetString(key, document);
+    const auto key = [name](int number) { return fmt::format("{}_BACKUP{}", name, number); };
+    for (int number = 1; number <= kMostBackups; ++number)
+        if (Preferences::GetString(key(number), document) == document) {
+            Preferences::SetString(key(number), document);
             return;
         }
-    }
+    for (int number = 1; number < kMostBackups; ++number)
+        Preferences::SetString(key(number), Preferences::GetString(key(number + 1)));
+    Preferences::SetString(key(kMostBackups), document);
 }
 
 } // namespace
@@ -42,19 +48,23 @@ const std::string& TQPlayerProfile::filepath() {
 }
 
 bool ReadStoredProfile(RecordRef profile, std::string_view name) {
-    const std::string document = Preferences::GetString(name, kNothingStored);
-    if (document == kNothingStored)
-        return false;
-    try {
-        for (const auto& [place, why] : Support::TQXMLSerialization::ReadWhatItCan(profile, document))
-            Preferences::NoteSetAside(fmt::format("{}/{}", name, place), why);
-        return true;
-    } catch (const ContentError& error) {
-        Log::Error("XML deserialization error! [{}]\nsavedString=[{}]", error.what(), document);
-        BackUp(name, document);
-        Preferences::NoteSetAside(name, "is no profile document");
-        return false;
-    }
+    bool isRead = false;
+    Preferences::ReadText(name, [&](const std::string& document) {
+        std::vector<Preferences::SetAside> setAside;
+        if (document == kNothingStored)
+            return setAside;
+        try {
+            for (auto& [place, why, isAtBound] : Support::TQXMLSerialization::ReadWhatItCan(profile, document))
+                setAside.push_back({std::move(place), std::move(why), isAtBound});
+            isRead = true;
+        } catch (const ContentError& error) {
+            Log::Error("XML deserialization error! [{}]\nsavedString=[{}]", error.what(), document);
+            BackUp(name, document);
+            setAside = {{.why = "is no profile document"}};
+        }
+        return setAside;
+    });
+    return isRead;
 }
 
 } // namespace TQ_GameplayFramework

@@ -5,8 +5,9 @@
 namespace TQ_GameplayFramework {
 
 /// False when nothing is stored under the name, or when the document cannot be read. That is logged, and the text is
-/// first copied to the key NAME_BACKUP1 (or the next free number), since the next save replaces it. A value that its
-/// field cannot hold costs only itself. Whatever is not read is set aside in the preferences, which tell of it.
+/// first copied to the key NAME_BACKUP1 (or the next free number up to NAME_BACKUP5; once all five are taken, the
+/// oldest goes), since the next save replaces it. A value that its field cannot hold costs only itself. Whatever is not
+/// read is set aside in the preferences, which tell of it.
 bool ReadStoredProfile(RecordRef profile, std::string_view name);
 
 /// Base of a player's saved profile: one XML document in the preferences, under the profile's name.

@@ -155,17 +155,16 @@ std::vector<RecordTemplate> GetFakeScore(std::string_view /*levelID*/) {
 }
 
 std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) {
-    if (!Preferences::Has(key))
-        return defaultValue;
-    const std::string text = Preferences::GetString(key);
-    if (const std::optional<std::int64_t> number = ParseLong(text))
-        return *number;
-    // A value of another kind has been set aside by the getter; a text that is no whole number is set aside here.
-    if (Preferences::Has(key)) {
-        Preferences::NoteSetAside(key, fmt::format("is \"{:.60}\", which is no whole number", text));
-        Preferences::Remove(key);
-    }
-    return defaultValue;
+    std::int64_t number = defaultValue;
+    // A value of another kind is set aside by the store; a text that is no whole number is set aside here.
+    Preferences::ReadText(key, [&number](const std::string& text) -> std::vector<Preferences::SetAside> {
+        if (const std::optional<std::int64_t> whole = ParseLong(text)) {
+            number = *whole;
+            return {};
+        }
+        return {{.why = fmt::format("is \"{:.60}\", which is no whole number", text)}};
+    });
+    return number;
 }
 
 void SetLong(std::string_view key, std::int64_t value) {

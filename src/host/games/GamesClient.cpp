@@ -1,53 +1,74 @@
 #include "host/games/GamesClient.h"
 
+#include "engine/core/FileCopies.h"
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "engine/core/Text.h"
 #include "host/HostFaults.h"
+#include "host/HostFolders.h"
 #include "host/UiThread.h"
 #include "host/overlay/SystemOverlay.h"
 
 namespace {
 
 constexpr int kUnlockedPercent = 100;
+/// Records of thousands of boards and achievements take less than a megabyte.
+constexpr std::size_t kMostRecordsBytes = 16 << 20;
+/// A tool that puts a bad value back before each start would otherwise leave one more copy each time.
+constexpr int kMostRecordsCopies = 5;
+/// Damaged records are never replaced; once there are as many, the file stays where it is and nothing is saved over it.
+constexpr int kMostDamagedRecords = 100;
 
-const std::string kRecordsFile = "games-service/records.json";
-
-std::string RecordsFile() {
-    return Files::DataFolder() + '/' + kRecordsFile;
-}
+const std::string kRecordsFile = HostFolders::kGamesService + "/records.json";
 
 } // namespace
 
-void GamesClient::Records::Describe(TypeBuilder<Records>& type) {
-    type.Name("Host.GamesRecords");
-    type.Field("bestScores", &Records::bestScores);
-    type.Field("percentages", &Records::percentages);
-    type.Field("steps", &Records::steps);
+std::string GamesClient::RecordsPath() {
+    return Files::DataFolder() + '/' + kRecordsFile;
 }
 
 void GamesClient::Initialize(bool savedGamesEnabled) {
     m_isInitialized = true;
     m_hasSavedGames = savedGamesEnabled;
-    const std::optional<Files::Folder> writable = Preferences::FolderForOtherFiles();
+    ReadRecordsFile();
+}
+
+void GamesClient::ReadRecordsFile() {
+    m_records = {};
+    m_refusal = {};
+    // A game that another one shuts out reads them, and leaves setting aside and copying to that one.
+    const Files::Result<Files::Folder> writable = Preferences::FolderFor(kRecordsFile);
     const Files::Folder folder = writable.value_or(Files::Folder{.path = Files::DataFolder()});
-    std::string failure;
-    const std::optional<std::string> text = Files::Read(folder, kRecordsFile, Files::kMostBytes, failure);
+    const Files::Result<std::string> text = Files::Read(folder, kRecordsFile, kMostRecordsBytes);
     m_replacesRecords = text.has_value();
     m_recordsTurn = folder.turn;
     if (!text)
         return;
+    RecordsReading reading;
     try {
-        m_records = FromJson<Records>(Json::Parse(*text));
+        reading = ReadRecords(*text);
     } catch (const ContentError& error) {
         m_replacesRecords = false;
-        // A game that another one shuts out leaves them to that one.
-        const bool isSetAside =
-            writable && Files::Rename(folder, kRecordsFile, kRecordsFile + ".damaged", Files::IfThere::Replace);
-        Log::Warning("{} is damaged{}: {}", RecordsFile(), isSetAside ? " and was set aside" : "", error.what());
+        const Files::Result<std::string> aside =
+            writable ? Files::SetAside(folder, kRecordsFile, {".damaged", kMostDamagedRecords}) : writable.Why();
+        if (writable && !aside)
+            m_refusal = aside.Why();
+        Log::Warning("{} is damaged ({}){}", RecordsPath(), error.what(),
+                     aside ? fmt::format("; it is kept as {}/{}", Files::DataFolder(), *aside) : "");
+        return;
     }
+    m_records = std::move(reading.records);
+    if (reading.setAside.empty() || !writable)
+        return;
+    // The next save leaves out what was set aside, so what was read is kept first, or nothing is saved over it.
+    const Files::Result<std::string> copy =
+        Files::KeepCopy(folder, kRecordsFile, *text, {".backup", kMostRecordsCopies}, kMostRecordsBytes);
+    if (!copy)
+        m_refusal = copy.Why();
+    Log::Warning("{}: {} cannot be used and is set aside; what was read is kept in {}", RecordsPath(),
+                 Join(reading.setAside, ", "), copy ? Files::DataFolder() + '/' + *copy : RecordsPath());
 }
 
 void GamesClient::Authenticate(const Object& owner, OnResult onResult) {
@@ -64,7 +85,7 @@ std::string GamesClient::DisplayName() const {
 }
 
 void GamesClient::ReportScore(const Object& owner, const std::string& board, std::int64_t score, OnResult onResult) {
-    const auto keepBest = [board, score](Records& records) {
+    const auto keepBest = [board, score](GamesRecords& records) {
         std::int64_t& best = records.bestScores.try_emplace(board, score).first->second;
         best = std::max(best, score);
     };
@@ -72,7 +93,7 @@ void GamesClient::ReportScore(const Object& owner, const std::string& board, std
 }
 
 void GamesClient::ReportProgress(const Object& owner, const std::string& achievement, int percent, OnResult onResult) {
-    const auto advance = [achievement, percent](Records& records) {
+    const auto advance = [achievement, percent](GamesRecords& records) {
         records.percentages[achievement] = std::max(records.percentages[achievement], percent);
     };
     Report(owner, advance, std::move(onResult));
@@ -80,24 +101,31 @@ void GamesClient::ReportProgress(const Object& owner, const std::string& achieve
 
 void GamesClient::IncrementAchievement(const Object& owner, const std::string& achievement, std::int64_t steps,
                                        OnResult onResult) {
-    const auto add = [achievement, steps](Records& records) { records.steps[achievement] += steps; };
+    const auto add = [achievement, steps](GamesRecords& records) { records.steps[achievement] += steps; };
     Report(owner, add, std::move(onResult));
 }
 
-void GamesClient::Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult) {
-    Records changed = m_records;
-    change(changed);
-    // The records are written whole from what this game read at its start, so only into the folder that it holds,
-    // which no other game writes, and over no records but those that it read or wrote there.
-    const std::optional<Files::Folder> folder = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused)
-                                                    ? Preferences::FolderForOtherFiles()
-                                                    : std::nullopt;
+void GamesClient::Report(const Object& owner, std::function<void(GamesRecords&)> change, OnResult onResult) {
+    const bool isAccepted = m_isAuthenticated && !HostFaults::Happens(HostFault::ReportRefused);
+    if (!isAccepted) {
+        UiThread::Post(owner, [onResult = std::move(onResult)] { onResult(false); });
+        return;
+    }
+    change(m_records);
+    // The records are written whole, so only into the folder that this game holds, which no other game writes, and
+    // over no records but those that it read or wrote there. What cannot be written now goes with the next report.
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(kRecordsFile);
     const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
-    const bool succeeded =
-        folder && Files::WriteAtomically(*folder, kRecordsFile, WriteJson(RecordOf(changed)).Dump(true),
-                                         replaces ? Files::IfThere::Replace : Files::IfThere::Keep);
+    if (!folder)
+        m_saveFailure = folder.Why();
+    else if (m_refusal.code != 0)
+        m_saveFailure = m_refusal;
+    else
+        m_saveFailure = Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
+                                               replaces ? Files::IfThere::Replace : Files::IfThere::Keep)
+                            .Why();
+    const bool succeeded = m_saveFailure.code == 0;
     if (succeeded) {
-        m_records = std::move(changed);
         m_replacesRecords = true;
         m_recordsTurn = folder->turn;
     }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 
+#include "engine/core/Preferences.h"
 #include "engine/scene/Engine.h"
+#include "host/games/GamesRecords.h"
 
 enum class GamesScreenStatus { Valid = 1, NotAuthorized = -3 };
 
@@ -13,7 +14,9 @@ inline EnumNames DescribeEnum(GamesScreenStatus) {
 }
 
 /// A games service with one local player, whose best scores and achievements are kept in the data folder. A game that
-/// another holds the data folder against has every report refused.
+/// another holds the data folder against has every report refused. Records are kept as the career is: a value that
+/// cannot be used costs only itself, and the file is copied before a save leaves it out; a damaged file is set aside
+/// under a name that no earlier copy has; a report that cannot be saved is kept, and saved with the next.
 /// Every answer comes on a later frame, and not at all when its `owner` is gone by then.
 class GamesClient : public System {
 public:
@@ -38,24 +41,25 @@ public:
     void IncrementAchievement(const Object& owner, const std::string& achievement, std::int64_t steps,
                               OnResult onResult);
 
+    /// Why the last records save failed; none once one has worked.
+    const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
+    /// Where the records are kept, for messages.
+    static std::string RecordsPath();
+
     void ShowLeaderboard(const Object& owner, const std::string& board, OnScreenClosed onClosed);
     void ShowAchievements(const Object& owner, OnScreenClosed onClosed);
 
 private:
-    struct Records {
-        static void Describe(TypeBuilder<Records>& type);
-
-        std::map<std::string, std::int64_t> bestScores;
-        std::map<std::string, int> percentages;
-        std::map<std::string, std::int64_t> steps;
-    };
-
-    void Report(const Object& owner, std::function<void(Records&)> change, OnResult onResult);
+    void ReadRecordsFile();
+    void Report(const Object& owner, std::function<void(GamesRecords&)> change, OnResult onResult);
     void ShowScreen(const Object& owner, std::string title, std::string text, OnScreenClosed onClosed);
 
-    Records m_records;
+    GamesRecords m_records;
     bool m_replacesRecords = false; ///< they were read, or written since: records that come where there were none stay
     int m_recordsTurn = 0;          ///< of the folder in which they were read or written (see Files::Folder)
+    Preferences::Failure
+        m_refusal; ///< why the file there must not be replaced: it could be neither set aside nor copied
+    Preferences::Failure m_saveFailure;
     bool m_isInitialized = false;
     bool m_isAuthenticated = false;
     bool m_hasSavedGames = false;

@@ -6,6 +6,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/net/Http.h"
 #include "host/HostFaults.h"
+#include "host/HostFolders.h"
 #include "host/UiThread.h"
 #include "host/games/GamesClient.h"
 
@@ -18,7 +19,7 @@ struct Slot {
 };
 
 std::string SlotFile(const std::string& name) {
-    return fmt::format("games-service/slots/{}.slot", name);
+    return fmt::format("{}/{}.slot", HostFolders::kSavedGames, name);
 }
 
 SavedGameStatus CheckAccess(const std::string& name) {
@@ -38,10 +39,9 @@ Slot ReadSlot(const std::string& name) {
     if (slot.status != SavedGameStatus::Success)
         return slot;
     const Files::Folder folder =
-        Preferences::FolderForOtherFiles().value_or(Files::Folder{.path = Files::DataFolder()});
-    std::string failure;
-    const std::optional<std::string> read = Files::Read(folder, SlotFile(name), Files::kMostBytes, failure);
-    if (!read && (errno == ENOENT || errno == ENOTDIR))
+        Preferences::FolderFor(SlotFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
+    const Files::Result<std::string> read = Files::Read(folder, SlotFile(name), Files::kMostBytes);
+    if (!read && (read.Why().code == ENOENT || read.Why().code == ENOTDIR))
         return slot;
 
     const std::string content = read.value_or("");
@@ -62,7 +62,7 @@ SavedGameStatus WriteSlot(const SavedGameMetadata& slot, const std::string& byte
     if (access != SavedGameStatus::Success)
         return access;
     // Only into the folder that this game holds, as its career: a game that another one shuts out saves no slot either.
-    const std::optional<Files::Folder> folder = Preferences::FolderForOtherFiles();
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(SlotFile(slot.name));
     const Json header = Json::Map({{"description", slot.description}, {"playedSeconds", slot.playedSeconds}});
     return folder && Files::WriteAtomically(*folder, SlotFile(slot.name), header.Dump() + '\n' + bytes)
                ? SavedGameStatus::Success

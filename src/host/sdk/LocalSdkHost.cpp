@@ -2,6 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/DebugGui.h"
@@ -9,12 +10,17 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "host/HostFolders.h"
 #include "host/UiThread.h"
 #include "host/overlay/SystemOverlay.h"
 
 namespace {
 
 constexpr Color kDebugBackground{0.0f, 0.0f, 0.0f, 0.85f};
+
+std::string PublisherFile(const std::string& name) {
+    return HostFolders::kPublisher + '/' + name;
+}
 
 /// Ties the library's requests to the life of the engine.
 class SdkRequests : public System {};
@@ -42,8 +48,27 @@ LocalSdkHost& LocalSdkHost::Instance() {
     return host;
 }
 
-std::string LocalSdkHost::DataFolder() const {
-    return Files::DataFolder() + "/publisher";
+std::optional<std::string> LocalSdkHost::ReadFile(const std::string& name) const {
+    const Files::Folder folder =
+        Preferences::FolderFor(PublisherFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
+    return Files::Read(folder, PublisherFile(name), Files::kMostBytes);
+}
+
+bool LocalSdkHost::ReplaceFile(const std::string& name, const std::string& bytes) {
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(PublisherFile(name));
+    return folder && Files::WriteAtomically(*folder, PublisherFile(name), bytes);
+}
+
+bool LocalSdkHost::AppendToFile(const std::string& name, const std::string& bytes, std::size_t mostBytes) {
+    const std::string file = PublisherFile(name);
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor(file);
+    if (!folder || bytes.size() > mostBytes)
+        return false;
+    const Files::Result<> appended = Files::Append(*folder, file, bytes, mostBytes);
+    if (appended)
+        return true;
+    return appended.Why().code == EFBIG && Files::Rename(*folder, file, file + ".old", Files::IfThere::Replace) &&
+           Files::Append(*folder, file, bytes, mostBytes);
 }
 
 std::string LocalSdkHost::LanguageCode() const {

@@ -2,13 +2,15 @@
 
 #include "host/sdk/SdkHost.h"
 
-/// Lends the publisher's library the game's window, frame loop and HTTP client.
+/// Lends the publisher's library the game's window, frame loop, HTTP client and files, which go where the career goes.
 /// Which kinds of ad have fill is a matter of the settings under "ads".
 class LocalSdkHost : public SdkHost {
 public:
     static LocalSdkHost& Instance();
 
-    std::string DataFolder() const override;
+    std::optional<std::string> ReadFile(const std::string& name) const override;
+    bool ReplaceFile(const std::string& name, const std::string& bytes) override;
+    bool AppendToFile(const std::string& name, const std::string& bytes, std::size_t mostBytes) override;
     std::string LanguageCode() const override;
     void WriteLog(LogLevel level, const std::string& message) override;
     void RunLater(std::function<void()> action) override;

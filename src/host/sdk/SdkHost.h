@@ -31,7 +31,7 @@ struct ConsentTexts {
     std::string decline;
 };
 
-/// What pelluxsdk_core needs from the program that loads it: a window, a frame loop, the network and a folder.
+/// What pelluxsdk_core needs from the program that loads it: a window, a frame loop, the network and files.
 /// The library holds no copy of the engine, so all of that is reached through here, on the main thread.
 class SdkHost {
 public:
@@ -39,7 +39,15 @@ public:
 
     virtual ~SdkHost() = default;
 
-    virtual std::string DataFolder() const = 0;
+    /// The library's files, in a folder of its own among the player's, by names that are the library's, never a
+    /// caller's text. They are written as the game writes its own, and not at all by a game that another one shuts out
+    /// of the player's data: the writes then fail.
+    virtual std::optional<std::string> ReadFile(const std::string& name) const = 0;
+    /// Replaces the file whole or not at all.
+    virtual bool ReplaceFile(const std::string& name, const std::string& bytes) = 0;
+    /// Adds the bytes at the end of the file. Where they would take it past `mostBytes`, the file first becomes `name`
+    /// + ".old", and where it cannot, nothing is added. Nothing is added to a link, or to a file that has another name.
+    virtual bool AppendToFile(const std::string& name, const std::string& bytes, std::size_t mostBytes) = 0;
     virtual std::string LanguageCode() const = 0; ///< "en", "fr" ...
     virtual void WriteLog(LogLevel level, const std::string& message) = 0;
     virtual void RunLater(std::function<void()> action) = 0; ///< on a later frame, in order

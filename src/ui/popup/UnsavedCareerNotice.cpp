@@ -15,6 +15,7 @@
 #include "engine/core/Text.h"
 #include "engine/gui/Gui.h"
 #include "framework/session/TQWorldInfo.h"
+#include "host/games/GamesClient.h"
 #include "ui/popup/PopUpController.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -84,36 +85,48 @@ std::vector<Notice> WhatToTell() {
         notices.push_back(
             {Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text"), "open"});
     // Nothing will be saved over a career that was not read, so there is no failed save to try again.
-    if (const std::string& cause = Preferences::ReadFailure(); !cause.empty())
-        notices.push_back(
-            {Localization::Text("popup_career_unreadable_title"),
-             Substitute(Localization::Text("popup_career_unreadable_text"),
-                        {Preferences::FilePath(), InTheirLanguage(Preferences::ReadFailureCode(), cause, true)}),
-             "unreadable " + cause});
+    if (const Preferences::Failure& read = Preferences::ReadFailure(); read.code != 0)
+        notices.push_back({Localization::Text("popup_career_unreadable_title"),
+                           Substitute(Localization::Text("popup_career_unreadable_text"),
+                                      {Preferences::FilePath(), InTheirLanguage(read.code, read.words, true)}),
+                           "unreadable " + read.words});
     // Saves go on failing while that career is there, and it may be one that the player wants: they can only restart.
-    else if (Preferences::SaveFailureCode() == EEXIST)
+    else if (Preferences::SaveFailure().code == EEXIST)
         notices.push_back({Localization::Text("popup_career_appeared_title"),
                            Substitute(Localization::Text("popup_career_appeared_text"), {Files::DataFolder()}),
                            "appeared"});
-    else if (const std::string& cause = Preferences::SaveFailure(); !cause.empty())
+    else if (const Preferences::Failure& save = Preferences::SaveFailure(); save.code != 0)
+        notices.push_back({Localization::Text("popup_save_failed_title"),
+                           Substitute(Localization::Text("popup_save_failed_text"),
+                                      {Files::DataFolder(), InTheirLanguage(save.code, save.words, false)}),
+                           "save " + save.words});
+    // The games service's records are saved apart, and tried again with the next report. A career open in another game
+    // says already why nothing is saved.
+    if (const Preferences::Failure& records = GamesClient::Instance().SaveFailure();
+        records.code != 0 && !Preferences::IsHeldElsewhere())
         notices.push_back(
             {Localization::Text("popup_save_failed_title"),
              Substitute(Localization::Text("popup_save_failed_text"),
-                        {Files::DataFolder(), InTheirLanguage(Preferences::SaveFailureCode(), cause, false)}),
-             "save " + cause});
+                        {GamesClient::RecordsPath(), InTheirLanguage(records.code, records.words, false)}),
+             "records " + records.words});
     const std::string& copy = Preferences::SetAsideCopy();
     const std::vector<std::string>& parts = Preferences::SetAsideParts();
-    if (!copy.empty() && parts.empty()) {
+    const std::vector<std::string>& atBound = Preferences::PutAtBoundParts();
+    // Where no copy could be made, nothing is saved over the career, which so still holds what was read.
+    const std::string& kept = copy.empty() ? Preferences::FilePath() : copy;
+    if (!copy.empty() && parts.empty() && atBound.empty()) {
         notices.push_back({Localization::Text("popup_career_damaged_title"),
                            Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy}),
                            "damaged " + copy});
     } else if (!parts.empty()) {
-        // Where no copy could be made, nothing is saved over the career, which so still holds what was set aside.
-        const std::string& kept = copy.empty() ? Preferences::FilePath() : copy;
         notices.push_back({Localization::Text("popup_career_set_aside_title"),
                            Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), kept}),
                            fmt::format("set aside {} {}", parts.size(), kept)});
     }
+    if (!atBound.empty())
+        notices.push_back({Localization::Text("popup_career_at_bound_title"),
+                           Substitute(Localization::Text("popup_career_at_bound_text"), {FewOf(atBound), kept}),
+                           fmt::format("at bound {} {}", atBound.size(), kept)});
     return notices;
 }
 

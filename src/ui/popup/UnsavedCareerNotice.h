@@ -5,11 +5,12 @@
 namespace TQ_SnowboardGame::UI {
 
 /// Tells the player when what they do is not being saved, or not all of the career was: the career is open in another
-/// game, could not be read, or has appeared since the start where there was none, or a save failed; or something of it
-/// was set aside. Each cause is told in turn, and once, until it has gone; a failed save is tried again at the next one
-/// all the same. It waits until the popup screen is free and can be answered, so that no other popup's answer is lost,
-/// and until no run, match or replay is under way, and tells again when the notice was put aside unread: by another
-/// popup, or by a scene load, whose screen may have to be answered first. It lasts for the whole run.
+/// game, could not be read, or has appeared since the start where there was none, or a save of it or of the games
+/// service's records failed; or something of it was set aside. Each cause is told in turn, and once, until it has gone;
+/// a failed save is tried again at the next one all the same. It waits until the popup screen is free and can be
+/// answered, so that no other popup's answer is lost, and until no run, match or replay is under way, and tells again
+/// when the notice was put aside unread: by another popup, or by a scene load, whose screen may have to be answered
+/// first. It lasts for the whole run.
 class UnsavedCareerNotice : public Component {
 public:
     static void Describe(TypeBuilder<UnsavedCareerNotice>& type);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -8,7 +9,6 @@
 #include <future>
 #include <linux/capability.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -19,6 +19,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
 #include "support/EngineTest.h"
+#include "support/NearlyFullDisk.h"
 #include "support/OtherGame.h"
 #include "support/PipeReleaser.h"
 #include "support/PlantedDraft.h"
@@ -172,6 +173,24 @@ TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
     }
 }
 
+TEST_F(Storage, ADamagedCareerIsLeftWhereItIsOnceEveryNameForItIsTaken) {
+    constexpr int kNames = Preferences::Policy{}.mostDamagedCopies;
+    for (int number = 1; number <= kNames; ++number)
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile() + ".damaged" + (number == 1 ? "" : std::to_string(number)),
+                                           fmt::format("earlier {}", number)));
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), "[1]"));
+    Preferences::Load();
+    Preferences::SetInt("fresh", 1);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure().code, EEXIST);
+    EXPECT_EQ(Files::Read(PreferencesFile()), "[1]");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".damaged"), "earlier 1");
+    EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged" + std::to_string(kNames + 1)));
+    m_engine.reset(); // whose last save fails too
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("is damaged"), HasSubstr("nothing was saved"), HasSubstr("nothing was saved")));
+}
+
 TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
     const std::string folder = Files::DataFolder();
     const std::string file = PreferencesFile();
@@ -220,13 +239,13 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
             return;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + why)));
         EXPECT_FALSE(Preferences::Has("career"));
-        EXPECT_EQ(Preferences::ReadFailure(), why.substr(1, why.size() - 2));
-        EXPECT_EQ(Preferences::ReadFailureCode(), code) << why;
+        EXPECT_EQ(Preferences::ReadFailure().words, why.substr(1, why.size() - 2));
+        EXPECT_EQ(Preferences::ReadFailure().code, code) << why;
 
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing was saved")));
-        EXPECT_EQ(Preferences::SaveFailure(), "") << "a save that could work has not failed";
+        EXPECT_EQ(Preferences::SaveFailure().words, "") << "a save that could work has not failed";
         if (!closed.empty())
             chmod(closed.c_str(), 0700);
         EXPECT_EQ(fs::symlink_status(file).type(), kind) << why;
@@ -247,9 +266,9 @@ TEST_F(Storage, AWriteReplacesNoPipeOrDeviceAndFollowsNoLoop) {
     fs::create_symlink("loop", loop);
     for (const auto& [path, cause] :
          {std::pair{pipe, Files::kNotRegularFile}, {toPipe, Files::kNotRegularFile}, {loop, ELOOP}}) {
-        errno = 0;
-        EXPECT_FALSE(Files::WriteAtomically(path, "career")) << path;
-        EXPECT_EQ(errno, cause) << path;
+        const Files::Result<> written = Files::WriteAtomically(path, "career");
+        EXPECT_FALSE(written) << path;
+        EXPECT_EQ(written.Why().code, cause) << path;
     }
     EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
     EXPECT_EQ(fs::read_symlink(toPipe), pipe);
@@ -280,9 +299,8 @@ TEST_F(Storage, AFileSwappedForAPipeWhileItIsReadIsNeverTakenForIt) {
     });
     int wrong = 0;
     for (int read = 0; read < 2000; ++read) {
-        std::string failure;
-        const std::optional<std::string> bytes = Files::Read(path, Files::kMostBytes, failure);
-        wrong += bytes ? *bytes != "career" : failure != "it is not a regular file";
+        const Files::Result<std::string> bytes = Files::Read(path, Files::kMostBytes);
+        wrong += bytes ? *bytes != "career" : bytes.Why().words != "it is not a regular file";
     }
     done = true;
     swapper.join();
@@ -412,11 +430,12 @@ TEST_F(Storage, WhatAnEditorMayLeaveInATextOrTooDeepCostsOnlyItsKey) {
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
-    EXPECT_EQ(Preferences::GetString("raw"), std::string("a\tb\nc\0d", 7));
+    // Of them, only U+0000 is a flaw: what reads the text, as XML does, may end it there.
+    EXPECT_EQ(Preferences::GetString("raw"), "a\tb\nc\uFFFDd");
     EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
     EXPECT_EQ(Preferences::GetInt("n\uFFFDme"), 2);
     EXPECT_EQ(Preferences::GetInt("last"), 3);
-    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("name", "n\uFFFDme", "deep", "deeper"));
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("raw", "name", "n\uFFFDme", "deep", "deeper"));
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
     ASSERT_TRUE(Preferences::Save());
     Preferences::Load();
@@ -498,10 +517,12 @@ TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplac
         ASSERT_TRUE(Preferences::Save());
         EXPECT_EQ(Files::Read(PreferencesFile() + suffix), career);
     }
-    // A reader of a value that uses only part of it sets the rest aside the same way.
+    // A reader of a text that uses only part of it sets the rest aside the same way.
     Preferences::Load();
     EXPECT_EQ(Preferences::SetAsideCopy(), "");
-    Preferences::NoteSetAside("from/part", "could not be used");
+    EXPECT_TRUE(Preferences::ReadText("from", [](const std::string&) {
+        return std::vector<Preferences::SetAside>{{"part", "could not be used"}};
+    }));
     EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("from/part"));
     EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup3");
     EXPECT_EQ(Files::Read(PreferencesFile() + ".backup3"), Files::Read(PreferencesFile()));
@@ -519,18 +540,15 @@ TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplac
 TEST_F(Storage, WhatCannotBeKeptIsNotSetAsideByTheNextSave) {
     const std::string career = fmt::format(R"({{"career": 1, "long": [{}1]}})", std::string(1 << 17, ' '));
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit nearlyFull{1 << 16, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &nearlyFull);
-    Preferences::Load();
-    setrlimit(RLIMIT_FSIZE, &before);
+    {
+        const NearlyFullDisk disk(1 << 16);
+        Preferences::Load();
+    }
 
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 2);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailureCode(), EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure().code, EFBIG);
     EXPECT_EQ(Files::Read(PreferencesFile()), career);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
                                           HasSubstr("nothing was saved")));
@@ -544,17 +562,14 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
     ASSERT_TRUE(Preferences::Save());
     Preferences::SetString("career", std::string(1 << 20, 'x'));
 
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit nearlyFull{1 << 16, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &nearlyFull);
-    EXPECT_FALSE(Preferences::Save());
-    setrlimit(RLIMIT_FSIZE, &before);
+    {
+        const NearlyFullDisk disk(1 << 16);
+        EXPECT_FALSE(Preferences::Save());
+    }
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
-    EXPECT_EQ(Preferences::SaveFailure(), std::strerror(EFBIG));
-    EXPECT_EQ(Preferences::SaveFailureCode(), EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure().words, std::strerror(EFBIG));
+    EXPECT_EQ(Preferences::SaveFailure().code, EFBIG);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -565,14 +580,14 @@ TEST_F(Storage, AFailedSaveTellsWhyAndTheNextSaveTriesAgain) {
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Files::WriteAtomically(folder, "a file where the folder was"));
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure(), std::strerror(ENOTDIR));
-    EXPECT_EQ(Preferences::SaveFailureCode(), ENOTDIR);
+    EXPECT_EQ(Preferences::SaveFailure().words, std::strerror(ENOTDIR));
+    EXPECT_EQ(Preferences::SaveFailure().code, ENOTDIR);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
 
     std::filesystem::remove(folder);
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure(), "");
-    EXPECT_EQ(Preferences::SaveFailureCode(), 0);
+    EXPECT_EQ(Preferences::SaveFailure().words, "");
+    EXPECT_EQ(Preferences::SaveFailure().code, 0);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -599,6 +614,135 @@ TEST_F(Storage, ASecondGameOnTheFolderNeverSavesAndOneThatDiedKeepsNobodyOut) {
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 3);
     EXPECT_TRUE(Preferences::Save());
+}
+
+TEST_F(Storage, AnEscapeThatIsNoCharacterCostsOnlyItsKey) {
+    // Valid JSON, which a script writes back so, that holds no character: halves of surrogate pairs alone or reversed,
+    // in a text, in a key, and in the text of the profile; and an escape that JSON does not know.
+    const std::string career = R"({"career": 1, "note": "\ud800", "reversed": "a\udc00\ud800b", "k\udfff": 2,
+        "PROFILES": "<SnowboardPlayerProfile><playerName>SNOW\ud83dFOX</playerName></SnowboardPlayerProfile>",
+        "odd": "\q", "pair": "\ud83d\ude00", "last": 3})";
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_EQ(Preferences::GetInt("last"), 3);
+    EXPECT_EQ(Preferences::GetString("note"), "\uFFFD");
+    EXPECT_EQ(Preferences::GetString("reversed"), "a\uFFFD\uFFFDb");
+    EXPECT_EQ(Preferences::GetInt("k\uFFFD"), 2);
+    EXPECT_THAT(Preferences::GetString("PROFILES"), HasSubstr("SNOW\uFFFDFOX"));
+    EXPECT_EQ(Preferences::GetString("pair"), "\U0001F600");
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("note", "reversed", "k\uFFFD", "PROFILES", "odd"));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Storage, ACareerThatLeadsIntoAnotherGamesFolderIsInUseThere) {
+    const std::string other = TempFolder() + "/other";
+    fs::create_directories(Files::DataFolder());
+    fs::create_symlink(other + "/preferences.json", PreferencesFile());
+    {
+        OtherGame there(1, other);
+        ASSERT_TRUE(there.Holds());
+        Preferences::Load(true);
+        EXPECT_TRUE(Preferences::IsHeldElsewhere());
+        EXPECT_EQ(Preferences::GetInt("career"), 1);
+        Preferences::SetInt("career", 2);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_TRUE(there.Saves(3));
+    }
+    // The other way round: the game that reaches the career through the link came first.
+    Preferences::Load(true);
+    EXPECT_FALSE(Preferences::IsHeldElsewhere());
+    EXPECT_EQ(Preferences::GetInt("career"), 3);
+    EXPECT_FALSE(OtherGame(4, other).Holds());
+    Preferences::SetInt("career", 5);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 5")));
+    EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
+}
+
+TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRunsSavesOverNoOtherGame) {
+    const std::string own = Files::DataFolder();
+    const std::string other = TempFolder() + "/other";
+    const std::string hop = TempFolder() + "/hop";
+    fs::create_directories(own);
+    fs::create_directories(hop);
+    // Through a link elsewhere and back, the career is the data folder's own: held with it, and saved there.
+    ASSERT_TRUE(Files::WriteAtomically(own + "/real.json", R"({"career": 1})"));
+    fs::create_symlink(own + "/real.json", hop + "/back");
+    fs::create_symlink(hop + "/back", PreferencesFile());
+    Preferences::Load(true);
+    EXPECT_FALSE(Preferences::IsHeldElsewhere());
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    Preferences::SetInt("career", 2);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(Files::Read(own + "/real.json"), testing::Optional(HasSubstr("\"career\": 2")));
+
+    // Repointed, while the game runs, into a folder that another game holds: nothing is saved there.
+    {
+        OtherGame there(7, other);
+        ASSERT_TRUE(there.Holds());
+        fs::remove(PreferencesFile());
+        fs::create_symlink(other + "/preferences.json", PreferencesFile());
+        Preferences::SetInt("career", 3);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(Preferences::SaveFailure().code, EWOULDBLOCK);
+        EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 7")));
+    }
+
+    // Links in a loop are no career, and nothing is saved over them.
+    fs::remove(PreferencesFile());
+    fs::create_symlink(hop + "/loop", PreferencesFile());
+    fs::create_symlink(PreferencesFile(), hop + "/loop");
+    Preferences::Load(true);
+    EXPECT_EQ(Preferences::ReadFailure().code, ELOOP);
+    Preferences::SetInt("career", 4);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
+    EXPECT_TRUE(fs::is_symlink(hop + "/loop"));
+    fs::remove(PreferencesFile());
+    Preferences::Load();
+    TakeErrors();
+}
+
+TEST_F(Storage, ASearchForACopysNameEndsWhereNoNameCanBeMade) {
+    // Each name for a copy is past the longest path that the system takes, and the folder is open in another game.
+    std::string deep = TempFolder();
+    while (deep.size() + 256 < PATH_MAX - 20)
+        deep += '/' + std::string(250, 'd');
+    deep += '/' + std::string(PATH_MAX - 21 - deep.size() - 1, 'e');
+    ASSERT_TRUE(fs::create_directories(deep));
+    const std::string dataFolder = Files::DataFolder();
+    Files::SetDataFolder(deep);
+    {
+        OtherGame first(1);
+        ASSERT_TRUE(first.Holds());
+        ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"career": 1, "odd": true})"));
+        Preferences::Load(true);
+        EXPECT_TRUE(Preferences::IsHeldElsewhere());
+        EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("odd"));
+        EXPECT_EQ(Preferences::SetAsideCopy(), "");
+    }
+    Files::SetDataFolder(dataFolder);
+    Preferences::Load();
+}
+
+TEST_F(Storage, OnlyTheNewestCopiesOfWhatWasReadAreKept) {
+    // As a tool that puts a bad key back before each start leaves the career.
+    constexpr int kStarts = 9;
+    for (int start = 0; start < kStarts; ++start) {
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), fmt::format(R"({{"career": {}, "odd": true}})", start)));
+        Preferences::Load();
+        ASSERT_TRUE(Preferences::Save());
+    }
+    std::vector<std::string> copies;
+    for (const auto& entry : fs::directory_iterator(Files::DataFolder()))
+        if (entry.path().filename().string().starts_with("preferences.json.backup"))
+            copies.push_back(*Files::Read(entry.path()));
+    std::ranges::sort(copies);
+    EXPECT_THAT(copies, ElementsAre(HasSubstr("\"career\": 4"), HasSubstr("\"career\": 5"), HasSubstr("\"career\": 6"),
+                                    HasSubstr("\"career\": 7"), HasSubstr("\"career\": 8")));
+    EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), R"({"career": 8, "odd": true})");
 }
 
 TEST_F(Storage, ACareerOfManyRunsStillLoads) {
@@ -741,7 +885,7 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     EXPECT_EQ(overwritten, 0) << "of 40 saves, " << refused << " refused";
     // Its own folder is back where it was: the save after the swaps goes there, as ever.
     Preferences::SetInt("career", 200);
-    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure();
+    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure().words;
     EXPECT_THAT(NamesIn(ownFolder), ElementsAre("preferences.json"));
     EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json"));
     Preferences::Load();
@@ -830,13 +974,13 @@ TEST_F(Storage, ADataFolderOfAnotherKindFailsEachSaveWithItsCauseUntilItIsMended
             asAnyone.emplace();
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save()) << way;
-        EXPECT_EQ(Preferences::SaveFailureCode(), cause) << way << ": " << Preferences::SaveFailure();
+        EXPECT_EQ(Preferences::SaveFailure().code, cause) << way << ": " << Preferences::SaveFailure().words;
         asAnyone.reset();
         if (closed)
             chmod(folder.c_str(), 0700);
         fs::remove_all(folder);
         EXPECT_TRUE(Preferences::Save()) << way;
-        EXPECT_EQ(Preferences::SaveFailure(), "") << way;
+        EXPECT_EQ(Preferences::SaveFailure().words, "") << way;
         TakeErrors();
     }
 }
@@ -888,7 +1032,7 @@ TEST_F(Storage, ACareerThatAppearsAfterTheStartIsKept) {
         for (int save = 0; save < 2; ++save) {
             Preferences::SetInt("career", 3 + save);
             EXPECT_FALSE(Preferences::Save()) << way;
-            EXPECT_EQ(Preferences::SaveFailureCode(), EEXIST) << way;
+            EXPECT_EQ(Preferences::SaveFailure().code, EEXIST) << way;
         }
         EXPECT_EQ(Files::Read(PreferencesFile()), theReal) << way;
         TakeErrors();
@@ -922,7 +1066,7 @@ TEST_F(Storage, ALockThatAnotherProgramHoldsNeverHoldsUpASave) {
     fs::create_directories(folder);
     holder.emplace(folder);
     EXPECT_FALSE(saveAChange(holder));
-    EXPECT_EQ(Preferences::SaveFailureCode(), EWOULDBLOCK);
+    EXPECT_EQ(Preferences::SaveFailure().code, EWOULDBLOCK);
     EXPECT_TRUE(Preferences::Save());
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);

@@ -2,7 +2,7 @@
 
 namespace PelluxCore {
 
-Sdk::Sdk(SdkHost& attachedHost) : host(attachedHost), storage(attachedHost.DataFolder()) {}
+Sdk::Sdk(SdkHost& attachedHost) : host(attachedHost), storage(attachedHost) {}
 
 bool Sdk::LoadConfig(const std::string& json) {
     std::optional<Config> loaded = Config::Parse(json);

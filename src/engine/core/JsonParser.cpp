@@ -1,0 +1,382 @@
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "engine/core/Json.h"
+#include "engine/core/Text.h"
+
+namespace {
+
+/// Text from outside may nest without end, and every walk over a value is recursive.
+constexpr std::size_t kMaxDepth = 100;
+/// Up to this many keys, an object is searched for repeats key by key; above it, through a table.
+constexpr std::size_t kFewKeys = 16;
+
+constexpr std::string_view kReplacement = "\uFFFD";
+
+/// One pass over the text. What is wrong with a value in itself is a flaw: it throws, unless the reader takes what it
+/// can, which it can only where a value of the outermost object holds the flaw; that key then pays for it.
+class Parser {
+public:
+    Parser(std::string_view text, std::vector<Json::Flaw>* flaws, std::size_t chargedDepth = 1)
+        : m_text(text), m_flaws(flaws), m_chargedDepth(chargedDepth) {}
+
+    Json Document() {
+        SkipSpace();
+        Json document = Value(0);
+        SkipSpace();
+        if (m_at < m_text.size())
+            Fail("unexpected text after the value");
+        return document;
+    }
+
+private:
+    Json Value(std::size_t depth) {
+        if (m_at >= m_text.size())
+            Fail("the text ends where a value was expected");
+        const char letter = m_text[m_at];
+        if ((letter == '{' || letter == '[') && depth >= kMaxDepth) {
+            Flawed("is nested too deeply", true);
+            SkipNested();
+            return {};
+        }
+        if (letter == '{')
+            return Object(depth + 1);
+        if (letter == '[')
+            return Array(depth + 1);
+        if (letter == '"')
+            return Text();
+        if (letter == '-' || (letter >= '0' && letter <= '9'))
+            return Number();
+        for (const auto& [word, value] :
+             {std::pair<std::string_view, Json>{"true", true}, {"false", false}, {"null", {}}})
+            if (m_text.substr(m_at, word.size()) == word) {
+                m_at += word.size();
+                return value;
+            }
+        Fail("expected a value");
+    }
+
+    Json Object(std::size_t depth) {
+        ++m_at;
+        Json::Members members;
+        std::unordered_map<std::string, std::size_t> places; // filled only once there are many keys
+        SkipSpace();
+        if (Take('}'))
+            return members;
+        do {
+            SkipSpace();
+            if (m_at >= m_text.size() || m_text[m_at] != '"')
+                Fail("expected a key in quotes");
+            // A member where flaws are charged takes them from what is outside it, and gives none of its own there.
+            const bool isCharged = m_flaws && depth <= m_chargedDepth;
+            std::optional<Json::Flaw> outerFlaw;
+            const bool isInOuterMember = m_isInMember;
+            if (isCharged) {
+                outerFlaw = std::exchange(m_flaw, std::nullopt);
+                m_isInMember = true;
+            }
+            std::string key = Text();
+            SkipSpace();
+            if (!Take(':'))
+                Fail("expected ':' after the key");
+            SkipSpace();
+            if (isCharged)
+                m_path.push_back(key);
+            Json value = Value(depth);
+            if (isCharged)
+                m_path.pop_back();
+            SkipSpace();
+            std::optional<Json::Flaw> flaw;
+            if (isCharged) {
+                flaw = std::exchange(m_flaw, std::move(outerFlaw));
+                m_isInMember = isInOuterMember;
+            }
+            if (flaw) {
+                m_flaws->push_back({PathTo(key), std::move(flaw->why), flaw->isLeftOut});
+                if (flaw->isLeftOut)
+                    continue;
+            }
+            if (const std::optional<std::size_t> first = PlaceOf(members, places, key)) {
+                // A key keeps its first place and takes its last value, as a lookup by key would give.
+                members[*first].second = std::move(value);
+                if (isCharged)
+                    m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false});
+                continue;
+            }
+            members.emplace_back(std::move(key), std::move(value));
+            if (members.size() == kFewKeys)
+                for (std::size_t index = 0; index < members.size(); ++index)
+                    places.emplace(members[index].first, index);
+            else if (members.size() > kFewKeys)
+                places.emplace(members.back().first, members.size() - 1);
+        } while (Take(','));
+        if (!Take('}'))
+            Fail("expected ',' or '}'");
+        return members;
+    }
+
+    static std::optional<std::size_t> PlaceOf(const Json::Members& members,
+                                              const std::unordered_map<std::string, std::size_t>& places,
+                                              const std::string& key) {
+        if (members.size() >= kFewKeys) {
+            const auto found = places.find(key);
+            return found == places.end() ? std::nullopt : std::optional(found->second);
+        }
+        for (std::size_t index = 0; index < members.size(); ++index)
+            if (members[index].first == key)
+                return index;
+        return std::nullopt;
+    }
+
+    Json Array(std::size_t depth) {
+        ++m_at;
+        Json::Array items;
+        SkipSpace();
+        if (Take(']'))
+            return items;
+        do {
+            SkipSpace();
+            items.push_back(Value(depth));
+            SkipSpace();
+        } while (Take(','));
+        if (!Take(']'))
+            Fail("expected ',' or ']'");
+        return items;
+    }
+
+    /// The text in quotes at the place, unescaped.
+    std::string Text() {
+        ++m_at;
+        std::string text;
+        while (true) {
+            if (m_at >= m_text.size())
+                Fail("a text is not closed");
+            const char letter = m_text[m_at];
+            if (letter == '"') {
+                ++m_at;
+                return text;
+            }
+            if (letter == '\\') {
+                Escape(text);
+            } else if (static_cast<unsigned char>(letter) < 0x20) {
+                // What an editor may leave in a text is taken as it is, where the reader takes what it can.
+                if (!m_flaws)
+                    Fail("a control character is in a text");
+                AddCharacter(text, static_cast<unsigned char>(letter));
+                ++m_at;
+            } else if (static_cast<unsigned char>(letter) < 0x80) {
+                text += letter;
+                ++m_at;
+            } else {
+                const std::size_t start = m_at;
+                const char32_t codePoint = NextCodePoint(m_text, m_at);
+                const std::string encoded = EncodeUtf8(std::u32string(1, codePoint));
+                if (encoded != m_text.substr(start, m_at - start))
+                    Flawed("holds bytes that are no UTF-8 text; they read as U+FFFD", false);
+                text += encoded;
+            }
+        }
+    }
+
+    void Escape(std::string& text) {
+        constexpr std::string_view kEscaped = "\"\\/bfnrt";
+        constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
+        const char letter = m_at + 1 < m_text.size() ? m_text[m_at + 1] : '\0';
+        m_at += 2;
+        if (const std::size_t known = kEscaped.find(letter); letter != '\0' && known != std::string_view::npos) {
+            text += kMeant[known];
+            return;
+        }
+        if (letter != 'u') {
+            Flawed(fmt::format("holds the unknown escape \\{}; it reads as U+FFFD", letter), false);
+            text += kReplacement;
+            return;
+        }
+        std::optional<char32_t> codePoint = Hex();
+        if (codePoint && *codePoint >= 0xD800 && *codePoint < 0xDC00 && m_text.substr(m_at, 2) == "\\u") {
+            const std::size_t second = m_at;
+            m_at += 2;
+            const std::optional<char32_t> low = Hex();
+            if (low && *low >= 0xDC00 && *low < 0xE000)
+                codePoint = 0x10000 + ((*codePoint - 0xD800) << 10) + (*low - 0xDC00);
+            else
+                m_at = second;
+        }
+        if (!codePoint || (*codePoint >= 0xD800 && *codePoint < 0xE000)) {
+            Flawed("holds an escape that is no character, such as half of a surrogate pair; it reads as U+FFFD", false);
+            codePoint = 0xFFFD;
+        }
+        AddCharacter(text, *codePoint);
+    }
+
+    /// U+0000 is a character of JSON, but what reads a text of the outermost object, as XML does, may end the text
+    /// there: where the reader takes what it can, it is a flaw.
+    void AddCharacter(std::string& text, char32_t codePoint) {
+        if (codePoint == 0 && m_flaws) {
+            Flawed("holds U+0000, which a text may not hold; it reads as U+FFFD", false);
+            codePoint = 0xFFFD;
+        }
+        text += EncodeUtf8(std::u32string(1, codePoint));
+    }
+
+    /// Four hexadecimal digits; nothing, past what there was of them, where there are fewer.
+    std::optional<char32_t> Hex() {
+        char32_t value = 0;
+        for (int digit = 0; digit < 4; ++digit, ++m_at) {
+            const char letter = m_at < m_text.size() ? m_text[m_at] : '\0';
+            const int number = letter >= '0' && letter <= '9'   ? letter - '0'
+                               : letter >= 'a' && letter <= 'f' ? letter - 'a' + 10
+                               : letter >= 'A' && letter <= 'F' ? letter - 'A' + 10
+                                                                : -1;
+            if (number < 0)
+                return std::nullopt;
+            value = value * 16 + static_cast<char32_t>(number);
+        }
+        return value;
+    }
+
+    Json Number() {
+        const std::size_t start = m_at;
+        const auto digits = [this] {
+            const std::size_t first = m_at;
+            while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9')
+                ++m_at;
+            return m_at - first;
+        };
+        Take('-');
+        const bool isLeadingZero = m_at < m_text.size() && m_text[m_at] == '0';
+        bool isWellFormed = digits() > 0 && !(isLeadingZero && m_at - start > 1 + (m_text[start] == '-'));
+        bool isWhole = true;
+        if (Take('.')) {
+            isWhole = false;
+            isWellFormed &= digits() > 0;
+        }
+        if (Take('e') || Take('E')) {
+            isWhole = false;
+            Take('+') || Take('-');
+            isWellFormed &= digits() > 0;
+        }
+        // A misspelt number is read to its end, so that what follows it is read as it was meant.
+        const std::size_t end = std::min(m_text.find_first_not_of("0123456789+-.eE", m_at), m_text.size());
+        isWellFormed &= end == m_at;
+        m_at = end;
+        const std::string_view literal = m_text.substr(start, end - start);
+        if (!isWellFormed) {
+            Flawed(fmt::format("is {:.40}, which is no number", literal), true);
+            return {};
+        }
+        const char* first = literal.data();
+        const char* last = first + literal.size();
+        if (isWhole) {
+            if (std::int64_t whole = 0; std::from_chars(first, last, whole).ec == std::errc{})
+                return whole;
+        }
+        double number = 0.0;
+        if (std::from_chars(first, last, number).ec == std::errc{})
+            return number;
+        // Beyond what a double holds: a value too small to tell from zero is zero, one too large is no number.
+        long double wide = 0.0L;
+        const bool isRead = std::from_chars(first, last, wide).ec == std::errc{};
+        const bool isTiny =
+            isRead ? std::isfinite(static_cast<double>(wide)) : Contains(literal, "e-") || Contains(literal, "E-");
+        if (!isTiny) {
+            Flawed(fmt::format("is {:.40}, beyond what a number can hold", literal), true);
+            return {};
+        }
+        return std::signbit(wide) || literal.starts_with('-') ? -0.0 : 0.0;
+    }
+
+    /// Past a value too deeply nested to be read, without reading it.
+    void SkipNested() {
+        std::size_t open = 0;
+        do {
+            SkipSpace();
+            if (m_at >= m_text.size())
+                Fail("the text ends inside a value");
+            const char letter = m_text[m_at];
+            if (letter == '"') {
+                for (++m_at; m_at < m_text.size() && m_text[m_at] != '"'; ++m_at)
+                    m_at += m_text[m_at] == '\\';
+                ++m_at;
+                continue;
+            }
+            open += letter == '[' || letter == '{';
+            open -= (letter == ']' || letter == '}') && open > 0;
+            ++m_at;
+        } while (open > 0);
+    }
+
+    /// White space and comments.
+    void SkipSpace() {
+        while (m_at < m_text.size()) {
+            const char letter = m_text[m_at];
+            if (letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r') {
+                ++m_at;
+            } else if (m_text.substr(m_at, 2) == "//") {
+                m_at = std::min(m_text.find('\n', m_at), m_text.size());
+            } else if (m_text.substr(m_at, 2) == "/*") {
+                const std::size_t end = m_text.find("*/", m_at + 2);
+                if (end == std::string_view::npos)
+                    Fail("a comment is not closed");
+                m_at = end + 2;
+            } else {
+                return;
+            }
+        }
+    }
+
+    bool Take(char letter) {
+        if (m_at >= m_text.size() || m_text[m_at] != letter)
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    /// A flaw in the value being read: a left-out one costs the whole value, another costs the bytes that it names.
+    void Flawed(std::string why, bool isLeftOut) {
+        if (!m_isInMember)
+            Fail(why);
+        if (!m_flaw)
+            m_flaw = Json::Flaw{{}, std::move(why), isLeftOut};
+        else
+            m_flaw->isLeftOut |= isLeftOut;
+    }
+
+    std::string PathTo(const std::string& key) const {
+        std::string path;
+        for (const std::string& outer : m_path)
+            path += outer + '/';
+        return path + key;
+    }
+
+    [[noreturn]] void Fail(std::string_view what) const {
+        const std::string_view before = m_text.substr(0, std::min(m_at, m_text.size()));
+        const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
+        const std::size_t lineStart = before.rfind('\n');
+        const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+        throw ContentError(fmt::format("{} at line {}, column {}", what, line, column));
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+    std::vector<Json::Flaw>* m_flaws; ///< none when any flaw throws
+    std::size_t m_chargedDepth;       ///< the objects, from the outermost in, whose members flaws are charged to
+    std::vector<std::string> m_path;  ///< the keys of the charged members that are being read
+    bool m_isInMember = false;        ///< in a charged member, where a flaw may be taken
+    std::optional<Json::Flaw> m_flaw; ///< the first in the innermost such member
+};
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    return Parser(text, nullptr).Document();
+}
+
+Json Json::ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth) {
+    return Parser(text, &flaws, depth).Document();
+}

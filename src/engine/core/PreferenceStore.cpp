@@ -1,0 +1,335 @@
+#include "engine/core/PreferenceStore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/FileCopies.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using Files::FailureOf;
+using Files::Result;
+using Preferences::Failure;
+
+/// The data folder by its path, for a process that holds none.
+Files::Folder ByPath() {
+    return {.path = Files::DataFolder()};
+}
+
+/// The kinds that the file holds: a whole number within an int, another number within a float, and a text.
+std::optional<std::variant<int, float, std::string>> ValueOf(const Json& value) {
+    if (value.IsInteger()) {
+        const std::int64_t number = value.AsLong();
+        return std::in_range<int>(number)
+                   ? std::optional(std::variant<int, float, std::string>(static_cast<int>(number)))
+                   : std::nullopt;
+    }
+    if (value.IsNumber()) {
+        const double number = value.AsDouble();
+        return std::abs(number) <= FLT_MAX
+                   ? std::optional(std::variant<int, float, std::string>(static_cast<float>(number)))
+                   : std::nullopt;
+    }
+    return value.IsString() ? std::optional(std::variant<int, float, std::string>(value.AsString())) : std::nullopt;
+}
+
+template <class T>
+std::string_view KindOf() {
+    return std::is_same_v<T, int> ? "a whole number" : std::is_same_v<T, float> ? "a number" : "a text";
+}
+
+} // namespace
+
+void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
+    m_policy = policy;
+    m_values.clear();
+    m_isChanged = false;
+    m_refusal.clear();
+    m_refusalCause = {};
+    m_readFailure = {};
+    m_saveFailure = {};
+    m_setAside.clear();
+    m_putAtBound.clear();
+    m_noted.clear();
+    m_copy.clear();
+    m_holdsFolder = holdFolder;
+    m_mayReplace = false;
+    m_writtenFolders.clear();
+    // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
+    const Result<Files::Folder> writable = FolderToWrite();
+    m_isHeldElsewhere = holdFolder && !writable && writable.Why().code == EWOULDBLOCK;
+    if (m_isHeldElsewhere)
+        Log::Warning("{} is open in another game: nothing will be saved here", FilePath());
+
+    // A file that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and nothing
+    // replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears later is
+    // replaced either.
+    const Files::Folder from = writable.value_or(ByPath());
+    m_turn = from.turn;
+    const Result<std::string> text = Files::Read(from, m_policy.fileName, m_policy.mostBytes);
+    if (!text && (text.Why().code == ENOENT || text.Why().code == ENOTDIR))
+        return;
+    if (!text) {
+        m_readFailure = text.Why();
+        // Told apart from a failed save, since no save is tried.
+        Refuse(fmt::format("{} could not be read", FilePath()), {});
+        Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", FilePath(),
+                   m_readFailure.words);
+        return;
+    }
+    try {
+        Parse(*text);
+        m_mayReplace = true;
+    } catch (const ContentError& error) {
+        m_values.clear();
+        // The game that holds the folder sets it aside, if it is still damaged when that one reads it.
+        if (m_isHeldElsewhere)
+            Log::Warning("{} is damaged ({})", FilePath(), error.what());
+        else
+            SetDamagedFileAside(from, error.what());
+    }
+}
+
+bool PreferenceStore::Save() {
+    if (!m_isChanged)
+        return true;
+    if (m_isHeldElsewhere)
+        return false;
+    if (!m_refusal.empty()) {
+        Log::Error("nothing was saved: {}", m_refusal);
+        m_saveFailure = m_refusalCause;
+        return false;
+    }
+    const Result<Files::Folder> writable = FolderToWrite();
+    if (!writable) {
+        m_saveFailure = writable.Why();
+        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure.words);
+        return false;
+    }
+    // What is in a folder taken since is not what was read.
+    m_mayReplace &= writable->turn == m_turn;
+    Json::Members document;
+    for (const auto& [key, entry] : m_values)
+        document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, entry.value));
+    const Files::IfThere ifThere = m_mayReplace ? Files::IfThere::Replace : Files::IfThere::Keep;
+    const Result<> saved =
+        Files::WriteAtomically(*writable, m_policy.fileName, Json(std::move(document)).Dump(true), ifThere);
+    m_saveFailure = saved.Why();
+    if (saved) {
+        m_isChanged = false;
+        m_mayReplace = true;
+        m_turn = writable->turn;
+    }
+    return saved.has_value();
+}
+
+std::string PreferenceStore::FilePath() const {
+    return Files::DataFolder() + '/' + m_policy.fileName;
+}
+
+Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name) {
+    if (m_isHeldElsewhere)
+        return FailureOf(EWOULDBLOCK);
+    Result<Files::Folder> writable = FolderToWrite();
+    if (!writable || !m_holdsFolder)
+        return writable;
+    if (const std::optional<Failure> failure = HoldWhereItLeads(*writable, name))
+        return *failure;
+    return writable;
+}
+
+std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = m_values.lower_bound(prefix); entry != m_values.end() && entry->first.starts_with(prefix);
+         ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
+template <class T>
+T PreferenceStore::Get(std::string_view key, T fallback) {
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return fallback;
+    if (const T* value = std::get_if<T>(&found->second.value))
+        return *value;
+    if (found->second.isAsRead) {
+        const std::string_view kind =
+            std::visit([]<class Held>(const Held&) { return KindOf<Held>(); }, found->second.value);
+        Note(key, fmt::format("is {}, not {}", kind, KindOf<T>()));
+        m_values.erase(found);
+        m_isChanged = true;
+    }
+    return fallback;
+}
+
+template int PreferenceStore::Get(std::string_view, int);
+template float PreferenceStore::Get(std::string_view, float);
+template std::string PreferenceStore::Get(std::string_view, std::string);
+
+bool PreferenceStore::ReadText(std::string_view key, const Preferences::TextReader& read) {
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return false;
+    if (!std::holds_alternative<std::string>(found->second.value)) {
+        Get<std::string>(key, {}); // which sets aside a value of another kind
+        return false;
+    }
+    // The reader may change the values, and so this one.
+    const std::string text = std::get<std::string>(found->second.value);
+    for (const Preferences::SetAside& part : read(text)) {
+        Note(part.part.empty() ? std::string(key) : fmt::format("{}/{}", key, part.part), part.why, part.isAtBound);
+        if (part.part.empty() && !part.isAtBound)
+            Remove(key);
+    }
+    return true;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    const auto [entry, added] = m_values.try_emplace(std::string(key));
+    m_isChanged |= added || entry->second.value != value;
+    entry->second = {std::move(value)};
+}
+
+void PreferenceStore::Remove(std::string_view key) {
+    if (const auto found = m_values.find(key); found != m_values.end()) {
+        m_values.erase(found);
+        m_isChanged = true;
+    }
+}
+
+void PreferenceStore::RemoveAll() {
+    m_isChanged |= !m_values.empty();
+    m_values.clear();
+}
+
+/// A game writes only into the data folder that it holds, and reaches it through its descriptor, so that nothing goes
+/// into another folder that the path comes to name meanwhile. One that it could not hold when it started, or that the
+/// path no longer names, is taken now if it can be.
+Result<Files::Folder> PreferenceStore::FolderToWrite() {
+    if (!m_holdsFolder)
+        return ByPath();
+    const Result<Files::Hold> hold = m_dataFolder.Take(Files::DataFolder(), m_policy.foldersWithDrafts);
+    if (!hold)
+        return hold.Why();
+    if (*hold == Files::Hold::HeldElsewhere)
+        return FailureOf(EWOULDBLOCK);
+    const Files::Folder folder = m_dataFolder.Held();
+    if (const std::optional<Failure> failure = HoldWhereItLeads(folder, m_policy.fileName))
+        return *failure;
+    return folder;
+}
+
+/// A file saves into the folder that it finally leads to, through a link at its name or at a folder on the way, which
+/// another game may hold as its own data folder, or as the folder that one of its files leads to: every such folder but
+/// the data folder itself is held too, each by one lock only. A link that leads nowhere is left to the write, which
+/// says why.
+std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name) {
+    const Result<std::pair<std::string, std::string>> leadsTo = Files::LeadsTo(folder, name);
+    Files::FolderLock& own = m_writtenFolders[name];
+    const auto isHeldAlready = [&](const std::string& path) {
+        return m_dataFolder.Holds(path) || std::ranges::any_of(m_writtenFolders, [&](const auto& other) {
+                   return &other.second != &own && other.second.Holds(path);
+               });
+    };
+    if (!leadsTo || isHeldAlready(leadsTo->first)) {
+        own.LetGo();
+        return std::nullopt;
+    }
+    const Result<Files::Hold> hold = own.Take(leadsTo->first);
+    if (!hold)
+        return hold.Why();
+    return *hold == Files::Hold::HeldElsewhere ? std::optional(FailureOf(EWOULDBLOCK)) : std::nullopt;
+}
+
+void PreferenceStore::Parse(std::string_view text) {
+    std::vector<Json::Flaw> flaws;
+    const Json document = Json::ReadWhatItCan(text, flaws);
+    if (!document.IsObject())
+        throw ContentError("it is not a JSON object");
+    for (const Json::Flaw& flaw : flaws)
+        Note(flaw.key, flaw.why);
+    for (const auto& [key, value] : document.Entries()) {
+        if (std::optional<Value> held = ValueOf(value))
+            m_values[key] = {std::move(*held), true};
+        else
+            Note(key, fmt::format("is {:.60}, which a career does not hold", value.Dump()));
+    }
+    // The next save leaves out what was set aside, so that it is told only once.
+    m_isChanged = !m_setAside.empty();
+}
+
+/// Gives the file in the folder the first name of a damaged copy that is free: an earlier copy is never replaced, and
+/// where every name is taken, or none can be made, the file stays where it is and nothing is saved over it.
+void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::string_view cause) {
+    const Result<std::string> aside =
+        Files::SetAside(folder, m_policy.fileName, {".damaged", m_policy.mostDamagedCopies});
+    if (aside)
+        m_copy = Files::DataFolder() + '/' + *aside;
+    else
+        Refuse(fmt::format("the damaged {} is in the way", FilePath()), aside.Why());
+    Log::Error("{} is damaged ({}); it is kept as {}", FilePath(), cause, m_copy.empty() ? FilePath() : m_copy);
+}
+
+void PreferenceStore::Note(std::string_view part, std::string_view why, bool isAtBound) {
+    KeepWhatWasRead();
+    Log::Warning("{}: {} {}; it is {}, and what was read is kept in {}", FilePath(), part, why,
+                 isAtBound ? "put at its bound" : "set aside", m_copy.empty() ? FilePath() : m_copy);
+    if (m_noted.emplace(part).second)
+        (isAtBound ? m_putAtBound : m_setAside).emplace_back(part);
+}
+
+/// Once for each reading, before anything of it can be lost. The file still holds all of it then, since a save keeps
+/// what has not been set aside. Where no copy can be made, nothing is saved over the file, so that what was set aside
+/// stays in it.
+void PreferenceStore::KeepWhatWasRead() {
+    if (!m_copy.empty() || !m_refusal.empty())
+        return;
+    const std::optional<Failure> failure = CopyWhatWasRead();
+    // A game that another one shuts out saves nothing, so it loses nothing either.
+    if (!failure || m_isHeldElsewhere)
+        return;
+    const std::string copy = FilePath() + ".backup";
+    Refuse(fmt::format("what was read of {} could not be kept as {}", FilePath(), copy), *failure);
+    Log::Error("{} could not be kept as {}, so nothing will be saved over it", FilePath(), copy);
+}
+
+/// Only the folder that the file was read from or saved into gets the copy, and a game that another one shuts out makes
+/// none, though it finds one that is there. A copy of the same text, which a reading that was not saved made, serves
+/// again.
+std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
+    const Result<Files::Folder> writable = m_isHeldElsewhere ? ByPath() : FolderToWrite();
+    if (!writable)
+        return writable.Why();
+    const Files::Folder& folder = *writable;
+    // A folder taken since holds no file of this reading, and is saved into only where it has none.
+    if (folder.turn != m_turn)
+        return std::nullopt;
+    const Result<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes);
+    if (!text)
+        return text.Why().code == ENOENT ? std::nullopt : std::optional(text.Why());
+    const Result<Files::CopyName> copy =
+        Files::NameForCopy(folder, m_policy.fileName, *text, {".backup", m_policy.mostCopies}, m_policy.mostBytes);
+    if (!copy)
+        return m_isHeldElsewhere ? std::nullopt : std::optional(copy.Why());
+    if (!copy->holdsIt && m_isHeldElsewhere)
+        return std::nullopt;
+    const Files::IfThere ifThere = copy->replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
+    if (!copy->holdsIt)
+        if (const Result<> written =
+                Files::WriteAtomically(folder, copy->name, *text, ifThere, Files::AtALink::WriteName);
+            !written)
+            return written.Why();
+    m_copy = Files::DataFolder() + '/' + copy->name;
+    return std::nullopt;
+}
+
+void PreferenceStore::Refuse(std::string reason, Failure failure) {
+    m_refusal = std::move(reason);
+    m_refusalCause = std::move(failure);
+}

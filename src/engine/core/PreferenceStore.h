@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/FolderLock.h"
+#include "engine/core/Preferences.h"
+
+/// The values of the preferences and the file that keeps them, as Preferences.h describes them; the one instance is
+/// behind its functions.
+class PreferenceStore {
+public:
+    void Load(bool holdFolder, const Preferences::Policy& policy);
+    bool Save();
+    std::string FilePath() const;
+    Files::Result<Files::Folder> FolderFor(const std::string& name);
+
+    const Preferences::Failure& ReadFailure() const { return m_readFailure; }
+    bool IsHeldElsewhere() const { return m_isHeldElsewhere; }
+    const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
+    const std::vector<std::string>& SetAsideParts() const { return m_setAside; }
+    const std::vector<std::string>& PutAtBoundParts() const { return m_putAtBound; }
+    const std::string& SetAsideCopy() const { return m_copy; }
+    const Preferences::Policy& GetPolicy() const { return m_policy; }
+
+    bool Has(std::string_view key) const { return m_values.contains(key); }
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
+    template <class T>
+    T Get(std::string_view key, T fallback);
+    bool ReadText(std::string_view key, const Preferences::TextReader& read);
+    void Set(std::string_view key, std::variant<int, float, std::string> value);
+    void Remove(std::string_view key);
+    void RemoveAll();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    struct Entry {
+        Value value;
+        bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
+    };
+    Files::Result<Files::Folder> FolderToWrite();
+    std::optional<Preferences::Failure> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
+    void Parse(std::string_view text);
+    void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
+    void Note(std::string_view part, std::string_view why, bool isAtBound = false);
+    void KeepWhatWasRead();
+    std::optional<Preferences::Failure> CopyWhatWasRead();
+    void Refuse(std::string reason, Preferences::Failure failure);
+
+    Preferences::Policy m_policy;
+    std::map<std::string, Entry, std::less<>> m_values;
+    bool m_isChanged = false;
+    bool m_holdsFolder = false; ///< as a game does, which saves only into folders that it holds
+    Files::FolderLock m_dataFolder;
+    /// By the name written, the folder that it leads to, where that is not the data folder and no other lock holds it.
+    std::map<std::string, Files::FolderLock, std::less<>> m_writtenFolders;
+    bool m_isHeldElsewhere = false;
+    bool m_mayReplace = false;           ///< the file that is there is the one read, or saved
+    int m_turn = 0;                      ///< of the data folder read from or saved into (see Files::Folder)
+    std::string m_refusal;               ///< why the file that is there must not be replaced; empty when it may be
+    Preferences::Failure m_refusalCause; ///< told as a failed save
+    Preferences::Failure m_readFailure;
+    Preferences::Failure m_saveFailure;
+    std::vector<std::string> m_setAside;
+    std::vector<std::string> m_putAtBound;
+    std::set<std::string, std::less<>> m_noted; ///< the parts of both, to find them among many
+    std::string m_copy;
+};
