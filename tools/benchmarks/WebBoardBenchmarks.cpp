@@ -79,6 +79,10 @@ std::string DeviceAt(SqlDatabase& database, std::int64_t place) {
 void BoardRead(benchmark::State& state) {
     static const std::string file = BoardFile();
     static WebStore store(file);
+    // Once, before any read is timed, as the service reads it at its start.
+    static const bool isOrderRead = store.ReadOrder();
+    if (!isOrderRead)
+        state.SkipWithError("the boards' order could not be read");
     SqlDatabase database(file);
     LeaderboardRequest request{.board = BoardKind::Career};
     request.deviceId = DeviceAt(database, state.range(0) * (kRows - 1) / 2);
