@@ -5,8 +5,10 @@
 #include "app/Game.h"
 #include "app/MainLoop.h"
 #include "app/StopNotice.h"
+#include "app/StopSignals.h"
 
 int main(int argc, char** argv) {
+    StopSignals::Watch();
     GameOptions options{.engine = {.seed = std::random_device()(), .repeatable = false}};
     bool verbose = false;
 

@@ -43,6 +43,15 @@ mkdir -p "$long"
 seq 0 159999 | awk 'BEGIN { printf "{" } { printf "%s\"LOCAL_%d\": %d", (NR > 1 ? ", " : ""), $1, $1 } END { print "}" }' \
     >"$long/preferences.json"
 
+# A career far longer still, whose reading takes seconds, so that the signal comes in a stage that reaches no frame.
+longest=$scratch/longest
+mkdir -p "$longest"
+seq 0 1999999 | awk 'BEGIN { printf "{" } { printf "%s\"LOCAL_%d\": %d", (NR > 1 ? ", " : ""), $1, $1 } END { print "}" }' \
+    >"$longest/preferences.json"
+signal=TERM
+ends TERM "sleep 1" env SDL_VIDEODRIVER=offscreen "$bin/zemikon" --data-dir "$longest"
+kept "$longest" LOCAL_1999999
+
 for signal in TERM INT; do
     # The real game, while it starts on a long career and in its first menu.
     for delay in 0 0.3 1 3; do
