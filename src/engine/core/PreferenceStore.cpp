@@ -313,19 +313,18 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
     const Result<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes);
     if (!text)
         return text.Why().code == ENOENT ? std::nullopt : std::optional(text.Why());
-    const Result<Files::CopyName> copy =
-        Files::NameForCopy(folder, m_policy.fileName, *text, {".backup", m_policy.mostCopies}, m_policy.mostBytes);
-    if (!copy)
-        return m_isHeldElsewhere ? std::nullopt : std::optional(copy.Why());
-    if (!copy->holdsIt && m_isHeldElsewhere)
+    const Files::CopyNames names{".backup", m_policy.mostCopies};
+    if (m_isHeldElsewhere) {
+        const Result<Files::CopyName> found =
+            Files::NameForCopy(folder, m_policy.fileName, *text, names, m_policy.mostBytes);
+        if (found && found->holdsIt)
+            m_copy = Files::DataFolder() + '/' + found->name;
         return std::nullopt;
-    const Files::IfThere ifThere = copy->replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
-    if (!copy->holdsIt)
-        if (const Result<> written =
-                Files::WriteAtomically(folder, copy->name, *text, ifThere, Files::AtALink::WriteName);
-            !written)
-            return written.Why();
-    m_copy = Files::DataFolder() + '/' + copy->name;
+    }
+    const Result<std::string> copy = Files::KeepCopy(folder, m_policy.fileName, *text, names, m_policy.mostBytes);
+    if (!copy)
+        return copy.Why();
+    m_copy = Files::DataFolder() + '/' + *copy;
     return std::nullopt;
 }
 
