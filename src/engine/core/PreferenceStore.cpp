@@ -70,7 +70,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     // replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears later is
     // replaced either.
     const Files::Folder from = writable.value_or(ByPath());
-    m_turn = from.turn;
+    m_fileFolderTurn = from.turn;
     const Result<std::string> text = Files::Read(from, m_policy.fileName, m_policy.mostBytes);
     if (!text && (text.Why().code == ENOENT || text.Why().code == ENOTDIR))
         return;
@@ -112,7 +112,7 @@ bool PreferenceStore::Save() {
         return false;
     }
     // What is in a folder taken since is not what was read.
-    m_mayReplace &= writable->turn == m_turn;
+    m_mayReplace &= writable->turn == m_fileFolderTurn;
     Json::Members document;
     for (const auto& [key, entry] : m_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, entry.value));
@@ -123,7 +123,7 @@ bool PreferenceStore::Save() {
     if (saved) {
         m_isChanged = false;
         m_mayReplace = true;
-        m_turn = writable->turn;
+        m_fileFolderTurn = writable->turn;
     }
     return saved.has_value();
 }
@@ -308,7 +308,7 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
         return writable.Why();
     const Files::Folder& folder = *writable;
     // A folder taken since holds no file of this reading, and is saved into only where it has none.
-    if (folder.turn != m_turn)
+    if (folder.turn != m_fileFolderTurn)
         return std::nullopt;
     const Result<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes);
     if (!text)
