@@ -50,7 +50,7 @@ bool Exists(const std::string& path);
 struct Folder {
     int descriptor = -1;
     std::string path; ///< shown in messages, and joined to names while there is no descriptor
-    int turn = 0;     ///< which of the folders held one after another it is (see HoldFolder); 0 for one not held
+    int turn = 0;     ///< which of the folders held one after another it is (see FolderLock); 0 for one not held
 };
 
 /// What a file of no larger kind may hold: far more than any of ours does.

@@ -70,7 +70,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     // replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears later is
     // replaced either.
     const Files::Folder from = writable.value_or(ByPath());
-    m_turn = from.turn;
+    m_fileFolderTurn = from.turn;
     const Result<std::string> text = Files::Read(from, m_policy.fileName, m_policy.mostBytes);
     if (!text && (text.Why().code == ENOENT || text.Why().code == ENOTDIR))
         return;
@@ -112,7 +112,7 @@ bool PreferenceStore::Save() {
         return false;
     }
     // What is in a folder taken since is not what was read.
-    m_mayReplace &= writable->turn == m_turn;
+    m_mayReplace &= writable->turn == m_fileFolderTurn;
     Json::Members document;
     for (const auto& [key, entry] : m_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, entry.value));
@@ -123,7 +123,7 @@ bool PreferenceStore::Save() {
     if (saved) {
         m_isChanged = false;
         m_mayReplace = true;
-        m_turn = writable->turn;
+        m_fileFolderTurn = writable->turn;
     }
     return saved.has_value();
 }
@@ -308,24 +308,23 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
         return writable.Why();
     const Files::Folder& folder = *writable;
     // A folder taken since holds no file of this reading, and is saved into only where it has none.
-    if (folder.turn != m_turn)
+    if (folder.turn != m_fileFolderTurn)
         return std::nullopt;
     const Result<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes);
     if (!text)
         return text.Why().code == ENOENT ? std::nullopt : std::optional(text.Why());
-    const Result<Files::CopyName> copy =
-        Files::NameForCopy(folder, m_policy.fileName, *text, {".backup", m_policy.mostCopies}, m_policy.mostBytes);
-    if (!copy)
-        return m_isHeldElsewhere ? std::nullopt : std::optional(copy.Why());
-    if (!copy->holdsIt && m_isHeldElsewhere)
+    const Files::CopyNames names{".backup", m_policy.mostCopies};
+    if (m_isHeldElsewhere) {
+        const Result<Files::CopyName> found =
+            Files::NameForCopy(folder, m_policy.fileName, *text, names, m_policy.mostBytes);
+        if (found && found->holdsIt)
+            m_copy = Files::DataFolder() + '/' + found->name;
         return std::nullopt;
-    const Files::IfThere ifThere = copy->replaces ? Files::IfThere::Replace : Files::IfThere::Keep;
-    if (!copy->holdsIt)
-        if (const Result<> written =
-                Files::WriteAtomically(folder, copy->name, *text, ifThere, Files::AtALink::WriteName);
-            !written)
-            return written.Why();
-    m_copy = Files::DataFolder() + '/' + copy->name;
+    }
+    const Result<std::string> copy = Files::KeepCopy(folder, m_policy.fileName, *text, names, m_policy.mostBytes);
+    if (!copy)
+        return copy.Why();
+    m_copy = Files::DataFolder() + '/' + *copy;
     return std::nullopt;
 }
 

@@ -59,9 +59,9 @@ private:
     /// By the name written, the folder that it leads to, where that is not the data folder and no other lock holds it.
     std::map<std::string, Files::FolderLock, std::less<>> m_writtenFolders;
     bool m_isHeldElsewhere = false;
-    bool m_mayReplace = false;           ///< the file that is there is the one read, or saved
-    int m_turn = 0;                      ///< of the data folder read from or saved into (see Files::Folder)
-    std::string m_refusal;               ///< why the file that is there must not be replaced; empty when it may be
+    bool m_mayReplace = false; ///< the file that is there is the one read, or saved
+    int m_fileFolderTurn = 0;  ///< of the folder that the file was last read from or saved into (see Files::Folder)
+    std::string m_refusal;     ///< why the file that is there must not be replaced; empty when it may be
     Preferences::Failure m_refusalCause; ///< told as a failed save
     Preferences::Failure m_readFailure;
     Preferences::Failure m_saveFailure;

@@ -57,8 +57,8 @@ private:
     GamesRecords m_records;
     bool m_replacesRecords = false; ///< they were read, or written since: records that come where there were none stay
     int m_recordsTurn = 0;          ///< of the folder in which they were read or written (see Files::Folder)
-    Preferences::Failure
-        m_refusal; ///< why the file there must not be replaced: it could be neither set aside nor copied
+    /// Why the file there must not be replaced: it could be neither set aside nor copied.
+    Preferences::Failure m_refusal;
     Preferences::Failure m_saveFailure;
     bool m_isInitialized = false;
     bool m_isAuthenticated = false;
