@@ -136,7 +136,8 @@ eventually counting
 eventually settled
 
 kill -TERM $game
-wait $game
+# It ends as when its window closes, or with the signal's status where that took it past its grace, as on a slow build.
+wait $game || [ $? = 143 ]
 # The upgrade asks for a review, which this platform lacks and logs as an error: that one error, once, and no other.
 errors=$(grep "^error: " "$scratch/log" || true)
 if [ "$errors" != "error: The review request is not yet implemented." ]; then

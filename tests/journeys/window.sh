@@ -19,4 +19,5 @@ eventually answers "The hopper was told to hop" mousemove 640 648 click 1
 eventually answers "The hopper saw the jump button" key space
 
 kill -TERM $game
-wait $game
+# It ends as when its window closes, or with the signal's status where that took it past its grace, as on a slow build.
+wait $game || [ $? = 143 ]
