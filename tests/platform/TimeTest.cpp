@@ -1,5 +1,7 @@
 #include <ctime>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "PlatformTest.h"
 #include "engine/core/Preferences.h"
@@ -203,5 +205,112 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
     Preferences::SetInt("FullYEAR", 2023);
     EXPECT_EQ(TQTime::LoadDateTime("Full", false), TQTime::INVALID_TIME);
 }
+
+/// One visit in a story of the clock: the day it reads (from mid-June), what may be stored first, and what it pays.
+struct ClockVisit {
+    double day;
+    bool pays;
+    int streak = -1; ///< -1: not looked at
+    std::function<void()> before = nullptr;
+};
+
+struct ClockStory {
+    const char* name;
+    std::vector<ClockVisit> visits;
+};
+
+void PrintTo(const ClockStory& story, std::ostream* out) {
+    *out << story.name;
+}
+
+class ClockStoryTest : public TimeTest, public testing::WithParamInterface<ClockStory> {};
+
+TEST_P(ClockStoryTest, PaysEachDayOnceAndNoDayLate) {
+    for (const ClockVisit& visit : GetParam().visits) {
+        SCOPED_TRACE(testing::Message() << "day " << visit.day);
+        if (visit.before)
+            visit.before();
+        Time::SetUtc(kMidJuneNoon + visit.day * kDay);
+        int streak = -1;
+        const bool paid = Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed;
+        EXPECT_EQ(paid, visit.pays);
+        if (visit.streak >= 0) {
+            EXPECT_EQ(streak, visit.streak);
+        }
+    }
+}
+
+constexpr double kSecond = 1.0 / kDay;
+
+void StoreDay(const char* key, int year, int month, int day) {
+    Preferences::SetInt(std::string(key) + "YEAR", year);
+    Preferences::SetInt(std::string(key) + "MONTH", month);
+    Preferences::SetInt(std::string(key) + "DAY", day);
+}
+
+std::vector<ClockStory> ClockStories() {
+    const auto notPaid = [](double day) { return ClockVisit{day, false}; };
+    return {
+        // Far ahead, right, somewhat ahead, then right and somewhat ahead again within the same real day.
+        {"ForwardBackForwardAgainPaysTheMiddleDayOnce",
+         {{0, false},
+          {1, true},
+          {100, true},
+          notPaid(2),
+          {3, true},
+          {50, true},
+          notPaid(3 + 1.0 / 24),
+          notPaid(50 + 1.0 / 24),
+          notPaid(3 + 2.0 / 24),
+          notPaid(50 + 2.0 / 24),
+          {4, true}}},
+        {"SeveralCollectionsFarAheadThenRight",
+         {{0, false},
+          {1, true},
+          {300, true},
+          notPaid(200),
+          {201, true},
+          notPaid(201 + 1.0 / 24),
+          notPaid(2),
+          {3, true},
+          notPaid(3.4),
+          notPaid(300.1),
+          {301, true}}},
+        {"ADamagedFoundAheadDate",
+         {{0, false},
+          {1, true},
+          {100, true},
+          {2, false, -1, [] { StoreDay("LAST_CONSUME_FOUND_AHEAD_DATE", 2031, 2, 30); }},
+          notPaid(2.2),
+          {3, true}}},
+        {"AFoundAheadDateItselfFarAhead",
+         {{0, false},
+          {1, true},
+          {100, true},
+          notPaid(2),
+          notPaid(2.1),
+          {2.2, false, -1, [] { StoreDay("LAST_CONSUME_FOUND_AHEAD_DATE", 2200, 1, 1); }},
+          notPaid(2.3),
+          {3, true}}},
+        {"TheStreakGoesOnWhenOnlyTheTrustedTimeWasWrong",
+         {{0, false},
+          {1, true, 0},
+          {2, true, 1, [] { Preferences::SetString("Host.LatestUtc", "4102488000"); }},
+          {3, true, 2}}},
+        {"AFirstDayFarBehind",
+         {{-4000, false}, {0, true, 0}, notPaid(0.4), {1, true, 1}}},
+        {"AClockBeforeTheYear2000PaysNothing",
+         {{0, false}, {-6000, false}, {-6001, false}, {-6002, false}}},
+        {"ExactlyADayAhead",
+         {{0, false}, {1, true}, {2, true}, notPaid(1), notPaid(1.5), notPaid(2.4), {3, true}}},
+        {"ADayAndASecondAhead",
+         {{0, false}, {1, true}, {2 + kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
+        {"ADayLessASecondAhead",
+         {{0, false}, {1, true}, {2 - kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Time, ClockStoryTest, testing::ValuesIn(ClockStories()),
+                         [](const testing::TestParamInfo<ClockStory>& info) { return std::string(info.param.name); });
 
 } // namespace
