@@ -133,6 +133,27 @@ TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
     EXPECT_EQ(streak, 1);
 }
 
+// A player who collects every other day for over a year keeps a small record, and walking the clock back over it
+// pays none of those days again.
+TEST_F(TimeTest, YearsOfGapsKeepTheConsumedDaysSmallAndPayNoneTwice) {
+    using enum TQDailyReward::eConsumeResult;
+    ConsumeAt(kMidJuneNoon);
+    constexpr int kLastDay = 401;
+    for (int day = 1; day <= kLastDay; day += 2)
+        ASSERT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
+    const std::string stored = Preferences::GetString("CONSUMED_DAYS");
+    EXPECT_LT(stored.size(), 1000u) << stored;
+
+    for (int day = 1; day < kLastDay - 1; ++day) {
+        if (day % 2 == 1) {
+            EXPECT_NE(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
+        } else {
+            ConsumeAt(kMidJuneNoon + day * kDay);
+        }
+    }
+    EXPECT_EQ(ConsumeAt(kMidJuneNoon + (kLastDay + 1) * kDay), Consumed);
+}
+
 // A clock at a year that the calendar cannot store, before or after, pays nothing, and stores nothing.
 TEST_F(TimeTest, AClockPastTheCalendarsYearsPaysNothing) {
     using enum TQDailyReward::eConsumeResult;
@@ -264,6 +285,23 @@ std::vector<ClockStory> ClockStories() {
           notPaid(3 + 2.0 / 24),
           notPaid(50 + 2.0 / 24),
           {4, true}}},
+        // The clock near the last collection between two stays far behind it.
+        {"NearTheLastCollectionInBetween",
+         {{0, false},
+          {1, true},
+          {100, true},
+          notPaid(2),
+          {3, true},
+          {50, true},
+          notPaid(99),
+          notPaid(3 + 1.0 / 24),
+          {4, true},
+          notPaid(50 + 1.0 / 24),
+          notPaid(100 + 2.0 / 24),
+          {101, true}}},
+        // Collected while right, then set back onto a day that was: a day collected before the one in its place.
+        {"BackOntoADayCollectedWhileRight",
+         {{0, false}, {1, true}, {10, true}, notPaid(3), {11, true}, {12, true}, notPaid(10), notPaid(11), {13, true}}},
         {"SeveralCollectionsFarAheadThenRight",
          {{0, false},
           {1, true},
@@ -297,16 +335,11 @@ std::vector<ClockStory> ClockStories() {
           {1, true, 0},
           {2, true, 1, [] { Preferences::SetString("Host.LatestUtc", "4102488000"); }},
           {3, true, 2}}},
-        {"AFirstDayFarBehind",
-         {{-4000, false}, {0, true, 0}, notPaid(0.4), {1, true, 1}}},
-        {"AClockBeforeTheYear2000PaysNothing",
-         {{0, false}, {-6000, false}, {-6001, false}, {-6002, false}}},
-        {"ExactlyADayAhead",
-         {{0, false}, {1, true}, {2, true}, notPaid(1), notPaid(1.5), notPaid(2.4), {3, true}}},
-        {"ADayAndASecondAhead",
-         {{0, false}, {1, true}, {2 + kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
-        {"ADayLessASecondAhead",
-         {{0, false}, {1, true}, {2 - kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
+        {"AFirstDayFarBehind", {{-4000, false}, {0, true, 0}, notPaid(0.4), {1, true, 1}}},
+        {"AClockBeforeTheYear2000PaysNothing", {{0, false}, {-6000, false}, {-6001, false}, {-6002, false}}},
+        {"ExactlyADayAhead", {{0, false}, {1, true}, {2, true}, notPaid(1), notPaid(1.5), notPaid(2.4), {3, true}}},
+        {"ADayAndASecondAhead", {{0, false}, {1, true}, {2 + kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
+        {"ADayLessASecondAhead", {{0, false}, {1, true}, {2 - kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
     };
 }
 

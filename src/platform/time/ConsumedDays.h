@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/DateTime.h"
+
+namespace TQPlugin {
+
+/// The days whose daily reward is gone, kept in the preferences as runs of days: "2031-06-14..2031-06-20 2031-08-01".
+/// A day is in it once its reward was collected, or once the clock was found on it far behind the last collection,
+/// when the reward of that day is taken to be what the clock paid ahead. Whichever way the clock goes afterwards, no
+/// day in it pays again.
+///
+/// Each gap between collections starts a run. Beyond kMostRuns the two earliest runs are joined, and the days between
+/// them count as gone too: a clock set back that far then pays nothing there, and nobody misses a reward long past.
+/// Days are only ever added, so forgetting one never lets it pay twice.
+class ConsumedDays {
+public:
+    static constexpr std::size_t kMostRuns = 32;
+
+    /// What the preferences hold, together with the days that other keys name as collected or counted.
+    static ConsumedDays Load(std::vector<DateTime> alsoConsumed);
+    /// Forgets every day.
+    static void Delete();
+
+    bool Contains(DateTime day) const;
+    /// Adds the day and saves.
+    void Add(DateTime day);
+
+private:
+    struct Run {
+        DateTime first;
+        DateTime last;
+    };
+
+    static std::vector<Run> Parse(const std::string& text);
+    void Insert(DateTime day);
+    std::string ToString() const;
+
+    std::vector<Run> m_runs; ///< in order, each a day or more after the one before ends
+};
+
+} // namespace TQPlugin
