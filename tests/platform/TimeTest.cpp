@@ -1,6 +1,8 @@
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "PlatformTest.h"
@@ -168,8 +170,9 @@ TEST_F(TimeTest, AClockPastTheCalendarsYearsPaysNothing) {
 // pay while it walks forward, but never for a day already paid once the clock is right again.
 TEST_F(TimeTest, WalkingASetBackClockForwardPaysNoDayTwice) {
     using enum TQDailyReward::eConsumeResult;
-    constexpr double kCollected = kMidJuneNoon + kDay;
+    constexpr double kCollected = kMidJuneNoon + 2 * kDay;
     ConsumeAt(kMidJuneNoon);
+    ASSERT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
     ASSERT_EQ(ConsumeAt(kCollected), Consumed);
     for (const double back : {10 * kDay, 3 * kDay}) {
         for (double day = kCollected - back; day < kCollected - 2 * kDay; day += kDay)
@@ -225,6 +228,99 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
 
     Preferences::SetInt("FullYEAR", 2023);
     EXPECT_EQ(TQTime::LoadDateTime("Full", false), TQTime::INVALID_TIME);
+}
+
+// A clock a few days ahead pays a day early once. Right again, the clock misses one day, then pays every day up to the
+// one paid early, and that one not again.
+TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
+    using enum TQDailyReward::eConsumeResult;
+    for (const int ahead : {3, 4, 10, 40}) {
+        SCOPED_TRACE(ahead);
+        Hub().DailyReward()->Reset();
+        const double start = kMidJuneNoon + ahead * 100 * kDay;
+        ConsumeAt(start);
+        ASSERT_EQ(ConsumeAt(start + kDay), Consumed);
+        ASSERT_EQ(ConsumeAt(start + (2 + ahead) * kDay), Consumed);
+        EXPECT_NE(ConsumeAt(start + 3 * kDay), Consumed);
+        for (int day = 4; day < 2 + ahead; ++day)
+            EXPECT_EQ(ConsumeAt(start + day * kDay), Consumed) << "day " << day;
+        EXPECT_NE(ConsumeAt(start + (2 + ahead) * kDay), Consumed);
+        EXPECT_EQ(ConsumeAt(start + (3 + ahead) * kDay), Consumed);
+    }
+}
+
+// A clock years ahead for weeks, collecting every other day, leaves more runs than are kept; the runs joined are never
+// the ones between today and those years.
+TEST_F(TimeTest, WeeksOfGapsFarAheadKeepTheRewardComing) {
+    using enum TQDailyReward::eConsumeResult;
+    ConsumeAt(kMidJuneNoon);
+    ASSERT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
+    for (int i = 0; i < 2 * static_cast<int>(ConsumedDays::kMostRuns); ++i)
+        ASSERT_EQ(ConsumeAt(kIn2100 + 2 * i * kDay), Consumed) << i;
+    EXPECT_NE(ConsumeAt(kMidJuneNoon + 2 * kDay), Consumed);
+    for (int day = 3; day < 10; ++day)
+        EXPECT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << "day " << day;
+    EXPECT_NE(ConsumeAt(kIn2100), Consumed);
+}
+
+// A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: no day
+// pays twice, and once the clock stays right, a day is missed only once, or when the wrong clock showed it.
+TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
+    constexpr double kOffsets[] = {0,
+                                   0,
+                                   0,
+                                   0,
+                                   -5 * kHour,
+                                   5 * kHour,
+                                   -20 * kHour,
+                                   20 * kHour,
+                                   1.5 * kDay,
+                                   -1.5 * kDay,
+                                   2 * kDay,
+                                   -3 * kDay,
+                                   3 * kDay,
+                                   40 * kDay,
+                                   -30 * kDay,
+                                   -400 * kDay,
+                                   kIn2100 - kMidJuneNoon};
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Hub().DailyReward()->Reset();
+        Preferences::Remove("Host.LatestUtc");
+        std::mt19937 random(seed);
+        std::set<DateTime> paid;
+        std::set<DateTime> shownUnpaid;
+        const auto visit = [&](double utc) {
+            Time::SetUtc(utc);
+            const DateTime today = Hub().Time()->GetCurrentDate();
+            int streak = 0;
+            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed) {
+                shownUnpaid.insert(today);
+                return false;
+            }
+            EXPECT_TRUE(paid.insert(today).second) << "paid twice: " << today.ToString();
+            return true;
+        };
+        double now = kMidJuneNoon;
+        visit(now);
+        for (int step = 0; step < 60; ++step) {
+            now += std::uniform_int_distribution<int>(1, 30)(random) * kHour;
+            visit(now + kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)]);
+            if (random() % 8 == 0) {
+                Restart();
+                Boot();
+            }
+        }
+        const std::set<DateTime> shownByTheWalk = shownUnpaid;
+        int missed = 0;
+        for (int day = 1; day <= 12; ++day) {
+            Time::SetUtc(now + day * kDay);
+            const DateTime today = Hub().Time()->GetCurrentDate();
+            if (!paid.contains(today) && !visit(now + day * kDay) && !shownByTheWalk.contains(today))
+                ++missed;
+        }
+        EXPECT_LE(missed, 1);
+    }
 }
 
 /// One visit in a story of the clock: the day it reads (from mid-June), what may be stored first, and what it pays.
@@ -293,7 +389,7 @@ std::vector<ClockStory> ClockStories() {
           notPaid(2),
           {3, true},
           {50, true},
-          notPaid(99),
+          {99, true},
           notPaid(3 + 1.0 / 24),
           {4, true},
           notPaid(50 + 1.0 / 24),

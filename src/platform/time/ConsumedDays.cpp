@@ -81,10 +81,23 @@ void ConsumedDays::Insert(DateTime day) {
             m_runs.erase(next);
         }
     }
-    while (m_runs.size() > kMostRuns) {
-        m_runs[1].first = m_runs[0].first;
-        m_runs.erase(m_runs.begin());
+    while (m_runs.size() > kMostRuns)
+        JoinAcrossShortestGap(day);
+}
+
+void ConsumedDays::JoinAcrossShortestGap(DateTime day) {
+    const auto gap = [](auto run) { return (run + 1)->first - run->last; };
+    // A gap after the day would take days the player has yet to reach, maybe tomorrow's: only when there is no other.
+    auto end = std::ranges::find_if(m_runs, [day](const Run& run) { return day <= run.last; });
+    if (end == m_runs.begin())
+        end = m_runs.end() - 1;
+    auto shortest = m_runs.begin();
+    for (auto run = shortest + 1; run < end; ++run) {
+        if (gap(run) < gap(shortest))
+            shortest = run;
     }
+    shortest->last = (shortest + 1)->last;
+    m_runs.erase(shortest + 1);
 }
 
 std::string ConsumedDays::ToString() const {

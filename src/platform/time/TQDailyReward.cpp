@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view kInitialDateKey = "INITIAL_DATE";
 constexpr std::string_view kLastConsumeDateKey = "LAST_CONSUME_DATE";
-/// While the last collection lies far ahead of the clock: the day that counts in its place, on which the clock was
-/// found behind it or the latest collection since.
+/// While the last collection is set aside: the day that counts in its place, on which the clock was found far behind it
+/// or the latest collection since.
 constexpr std::string_view kCountedDateKey = "LAST_CONSUME_FOUND_AHEAD_DATE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 
@@ -64,8 +64,8 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
     Preferences::SetInt(kStreakKey, oConsumedConsecutiveDays);
     const DateTime today = Today();
     LoadConsumedDays().Add(today);
-    // One made while the last lies far ahead counts in its place, and leaves it standing: neither day pays again.
-    if (IsFarAhead(GetLastConsumeDate(), today))
+    // One made while the last is set aside counts in its place, and leaves it standing: neither day pays again.
+    if (IsLastConsumeSetAside())
         SaveDateTime(kCountedDateKey, today);
     else
         SaveConsumeDate();
@@ -86,12 +86,21 @@ std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {
     return std::chrono::duration_cast<std::chrono::days>(Today() - CountedLastConsumeDate());
 }
 
-DateTime TQDailyReward::CountedLastConsumeDate() const {
+bool TQDailyReward::IsLastConsumeSetAside() const {
     const DateTime today = Today();
     const DateTime last = GetLastConsumeDate();
-    if (!IsFarAhead(last, today))
-        return last;
+    if (IsFarAhead(last, today))
+        return true;
+    // Once the clock was found far behind it, a collection is still the wrong clock's when the clock comes near it.
+    return last != TQTime::INVALID_TIME && today != TQTime::INVALID_TIME && last > today &&
+           LoadDateTime(kCountedDateKey) != TQTime::INVALID_TIME;
+}
+
+DateTime TQDailyReward::CountedLastConsumeDate() const {
+    if (!IsLastConsumeSetAside())
+        return GetLastConsumeDate();
     // Until the clock is noted as found behind it, today counts.
+    const DateTime today = Today();
     const DateTime counted = LoadDateTime(kCountedDateKey);
     return counted != TQTime::INVALID_TIME && !IsFarAhead(counted, today) ? counted : today;
 }
@@ -107,7 +116,7 @@ void TQDailyReward::SetAsideDatesFarAhead() {
     if (IsFarAhead(GetInitialDate(), today))
         SaveDateTime(kInitialDateKey, today);
     const DateTime counted = LoadDateTime(kCountedDateKey);
-    if (!IsFarAhead(GetLastConsumeDate(), today)) {
+    if (!IsLastConsumeSetAside()) {
         // The last collection counts again. The day in its place stays among the consumed ones.
         if (counted != TQTime::INVALID_TIME) {
             LoadConsumedDays().Add(counted);
