@@ -231,21 +231,27 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
 }
 
 // A clock a few days ahead pays a day early once. Right again, the clock misses one day, then pays every day up to the
-// one paid early, and that one not again.
+// one paid early, and that one not again: also for a player who collects once a week and so keeps the most runs, where
+// the days up to the one paid early lie closer together than any others.
 TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
     using enum TQDailyReward::eConsumeResult;
-    for (const int ahead : {3, 4, 10, 40}) {
-        SCOPED_TRACE(ahead);
-        Hub().DailyReward()->Reset();
-        const double start = kMidJuneNoon + ahead * 100 * kDay;
-        ConsumeAt(start);
-        ASSERT_EQ(ConsumeAt(start + kDay), Consumed);
-        ASSERT_EQ(ConsumeAt(start + (2 + ahead) * kDay), Consumed);
-        EXPECT_NE(ConsumeAt(start + 3 * kDay), Consumed);
-        for (int day = 4; day < 2 + ahead; ++day)
-            EXPECT_EQ(ConsumeAt(start + day * kDay), Consumed) << "day " << day;
-        EXPECT_NE(ConsumeAt(start + (2 + ahead) * kDay), Consumed);
-        EXPECT_EQ(ConsumeAt(start + (3 + ahead) * kDay), Consumed);
+    for (const int weeks : {0, static_cast<int>(ConsumedDays::kMostRuns) + 1}) {
+        for (const int ahead : {3, 4, 10, 40}) {
+            SCOPED_TRACE(testing::Message() << ahead << " days ahead after " << weeks << " weeks");
+            Hub().DailyReward()->Reset();
+            const double start = kMidJuneNoon + ahead * 100 * kDay;
+            ConsumeAt(start);
+            double last = start + kDay;
+            ASSERT_EQ(ConsumeAt(last), Consumed);
+            for (int week = 0; week < weeks; ++week)
+                ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
+            ASSERT_EQ(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
+            EXPECT_NE(ConsumeAt(last + 2 * kDay), Consumed);
+            for (int day = 3; day < 1 + ahead; ++day)
+                EXPECT_EQ(ConsumeAt(last + day * kDay), Consumed) << "day " << day;
+            EXPECT_NE(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
+            EXPECT_EQ(ConsumeAt(last + (2 + ahead) * kDay), Consumed);
+        }
     }
 }
 

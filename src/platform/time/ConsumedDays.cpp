@@ -82,15 +82,13 @@ void ConsumedDays::Insert(DateTime day) {
         }
     }
     while (m_runs.size() > kMostRuns)
-        JoinAcrossShortestGap(day);
+        JoinAcrossShortestGap();
 }
 
-void ConsumedDays::JoinAcrossShortestGap(DateTime day) {
+void ConsumedDays::JoinAcrossShortestGap() {
+    // Only gaps among the earlier half: the latest runs may be a wrong clock's, days or years ahead of the player.
     const auto gap = [](auto run) { return (run + 1)->first - run->last; };
-    // A gap after the day would take days the player has yet to reach, maybe tomorrow's: only when there is no other.
-    auto end = std::ranges::find_if(m_runs, [day](const Run& run) { return day <= run.last; });
-    if (end == m_runs.begin())
-        end = m_runs.end() - 1;
+    const auto end = m_runs.begin() + static_cast<std::ptrdiff_t>(m_runs.size() / 2);
     auto shortest = m_runs.begin();
     for (auto run = shortest + 1; run < end; ++run) {
         if (gap(run) < gap(shortest))

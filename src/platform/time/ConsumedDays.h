@@ -12,11 +12,11 @@ namespace TQPlugin {
 /// when the reward of that day is taken to be what the clock paid ahead. Whichever way the clock goes afterwards, no
 /// day in it pays again.
 ///
-/// Each gap between collections starts a run. Beyond kMostRuns the two runs with the shortest gap before the day added
-/// are joined, and the days between them count as gone too: a clock set back there then pays nothing, and nobody
-/// misses a reward already past. A gap after that day is joined only when there is no other, since a wrong clock may
-/// have left runs years ahead, and joining across to them would end the reward until then. Days are only ever added,
-/// so forgetting one never lets it pay twice.
+/// Each gap between collections starts a run. Beyond kMostRuns the two runs closest together in the earlier half are
+/// joined (the earliest on a tie), and the days between them count as gone too: a clock set back there then pays
+/// nothing, and nobody misses a reward already past. The later half is never joined, since a clock ahead may have left
+/// its latest runs days or years after the player's today, and joining across to them would take the days until then.
+/// Days are only ever added, so forgetting one never lets it pay twice.
 class ConsumedDays {
 public:
     static constexpr std::size_t kMostRuns = 32;
@@ -38,7 +38,7 @@ private:
 
     static std::vector<Run> Parse(const std::string& text);
     void Insert(DateTime day);
-    void JoinAcrossShortestGap(DateTime day);
+    void JoinAcrossShortestGap();
     std::string ToString() const;
 
     std::vector<Run> m_runs; ///< in order, each a day or more after the one before ends
