@@ -1,5 +1,9 @@
 #include <ctime>
 #include <functional>
+#include <optional>
+#include <random>
+#include <set>
+#include <vector>
 
 #include "PlatformTest.h"
 #include "engine/core/Preferences.h"
@@ -131,6 +135,27 @@ TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
     EXPECT_EQ(streak, 1);
 }
 
+// A player who collects every other day for over a year keeps a small record, and walking the clock back over it
+// pays none of those days again.
+TEST_F(TimeTest, YearsOfGapsKeepTheConsumedDaysSmallAndPayNoneTwice) {
+    using enum TQDailyReward::eConsumeResult;
+    ConsumeAt(kMidJuneNoon);
+    constexpr int kLastDay = 401;
+    for (int day = 1; day <= kLastDay; day += 2)
+        ASSERT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
+    const std::string stored = Preferences::GetString("CONSUMED_DAYS");
+    EXPECT_LT(stored.size(), 1000u) << stored;
+
+    for (int day = 1; day < kLastDay - 1; ++day) {
+        if (day % 2 == 1) {
+            EXPECT_NE(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
+        } else {
+            ConsumeAt(kMidJuneNoon + day * kDay);
+        }
+    }
+    EXPECT_EQ(ConsumeAt(kMidJuneNoon + (kLastDay + 1) * kDay), Consumed);
+}
+
 // A clock at a year that the calendar cannot store, before or after, pays nothing, and stores nothing.
 TEST_F(TimeTest, AClockPastTheCalendarsYearsPaysNothing) {
     using enum TQDailyReward::eConsumeResult;
@@ -145,8 +170,9 @@ TEST_F(TimeTest, AClockPastTheCalendarsYearsPaysNothing) {
 // pay while it walks forward, but never for a day already paid once the clock is right again.
 TEST_F(TimeTest, WalkingASetBackClockForwardPaysNoDayTwice) {
     using enum TQDailyReward::eConsumeResult;
-    constexpr double kCollected = kMidJuneNoon + kDay;
+    constexpr double kCollected = kMidJuneNoon + 2 * kDay;
     ConsumeAt(kMidJuneNoon);
+    ASSERT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
     ASSERT_EQ(ConsumeAt(kCollected), Consumed);
     for (const double back : {10 * kDay, 3 * kDay}) {
         for (double day = kCollected - back; day < kCollected - 2 * kDay; day += kDay)
@@ -203,5 +229,223 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
     Preferences::SetInt("FullYEAR", 2023);
     EXPECT_EQ(TQTime::LoadDateTime("Full", false), TQTime::INVALID_TIME);
 }
+
+// A clock a few days ahead pays a day early once. Right again, the clock misses one day, then pays every day up to the
+// one paid early, and that one not again: also for a player who collects once a week and so keeps the most runs, where
+// the days up to the one paid early lie closer together than any others.
+TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
+    using enum TQDailyReward::eConsumeResult;
+    for (const int weeks : {0, static_cast<int>(ConsumedDays::kMostRuns) + 1}) {
+        for (const int ahead : {3, 4, 10, 40}) {
+            SCOPED_TRACE(testing::Message() << ahead << " days ahead after " << weeks << " weeks");
+            Hub().DailyReward()->Reset();
+            const double start = kMidJuneNoon + ahead * 100 * kDay;
+            ConsumeAt(start);
+            double last = start + kDay;
+            ASSERT_EQ(ConsumeAt(last), Consumed);
+            for (int week = 0; week < weeks; ++week)
+                ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
+            ASSERT_EQ(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
+            EXPECT_NE(ConsumeAt(last + 2 * kDay), Consumed);
+            for (int day = 3; day < 1 + ahead; ++day)
+                EXPECT_EQ(ConsumeAt(last + day * kDay), Consumed) << "day " << day;
+            EXPECT_NE(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
+            EXPECT_EQ(ConsumeAt(last + (2 + ahead) * kDay), Consumed);
+        }
+    }
+}
+
+// A clock years ahead for weeks, collecting every other day, leaves more runs than are kept; the runs joined are never
+// the ones between today and those years.
+TEST_F(TimeTest, WeeksOfGapsFarAheadKeepTheRewardComing) {
+    using enum TQDailyReward::eConsumeResult;
+    ConsumeAt(kMidJuneNoon);
+    ASSERT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
+    for (int i = 0; i < 2 * static_cast<int>(ConsumedDays::kMostRuns); ++i)
+        ASSERT_EQ(ConsumeAt(kIn2100 + 2 * i * kDay), Consumed) << i;
+    EXPECT_NE(ConsumeAt(kMidJuneNoon + 2 * kDay), Consumed);
+    for (int day = 3; day < 10; ++day)
+        EXPECT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << "day " << day;
+    EXPECT_NE(ConsumeAt(kIn2100), Consumed);
+}
+
+// A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: no day
+// pays twice, and once the clock stays right, a day is missed only once, or when the wrong clock showed it.
+TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
+    constexpr double kOffsets[] = {0,
+                                   0,
+                                   0,
+                                   0,
+                                   -5 * kHour,
+                                   5 * kHour,
+                                   -20 * kHour,
+                                   20 * kHour,
+                                   1.5 * kDay,
+                                   -1.5 * kDay,
+                                   2 * kDay,
+                                   -3 * kDay,
+                                   3 * kDay,
+                                   40 * kDay,
+                                   -30 * kDay,
+                                   -400 * kDay,
+                                   kIn2100 - kMidJuneNoon};
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Hub().DailyReward()->Reset();
+        Preferences::Remove("Host.LatestUtc");
+        std::mt19937 random(seed);
+        std::set<DateTime> paid;
+        std::set<DateTime> shownUnpaid;
+        const auto visit = [&](double utc) {
+            Time::SetUtc(utc);
+            const DateTime today = Hub().Time()->GetCurrentDate();
+            int streak = 0;
+            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed) {
+                shownUnpaid.insert(today);
+                return false;
+            }
+            EXPECT_TRUE(paid.insert(today).second) << "paid twice: " << today.ToString();
+            return true;
+        };
+        double now = kMidJuneNoon;
+        visit(now);
+        for (int step = 0; step < 60; ++step) {
+            now += std::uniform_int_distribution<int>(1, 30)(random) * kHour;
+            visit(now + kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)]);
+            if (random() % 8 == 0) {
+                Restart();
+                Boot();
+            }
+        }
+        const std::set<DateTime> shownByTheWalk = shownUnpaid;
+        int missed = 0;
+        for (int day = 1; day <= 12; ++day) {
+            Time::SetUtc(now + day * kDay);
+            const DateTime today = Hub().Time()->GetCurrentDate();
+            if (!paid.contains(today) && !visit(now + day * kDay) && !shownByTheWalk.contains(today))
+                ++missed;
+        }
+        EXPECT_LE(missed, 1);
+    }
+}
+
+/// One visit in a story of the clock: the day it reads (from mid-June), what may be stored first, and what it pays.
+struct ClockVisit {
+    double day;
+    bool pays;
+    int streak = -1; ///< -1: not looked at
+    std::function<void()> before = nullptr;
+};
+
+struct ClockStory {
+    const char* name;
+    std::vector<ClockVisit> visits;
+};
+
+void PrintTo(const ClockStory& story, std::ostream* out) {
+    *out << story.name;
+}
+
+class ClockStoryTest : public TimeTest, public testing::WithParamInterface<ClockStory> {};
+
+TEST_P(ClockStoryTest, PaysEachDayOnceAndNoDayLate) {
+    for (const ClockVisit& visit : GetParam().visits) {
+        SCOPED_TRACE(testing::Message() << "day " << visit.day);
+        if (visit.before)
+            visit.before();
+        Time::SetUtc(kMidJuneNoon + visit.day * kDay);
+        int streak = -1;
+        const bool paid = Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed;
+        EXPECT_EQ(paid, visit.pays);
+        if (visit.streak >= 0) {
+            EXPECT_EQ(streak, visit.streak);
+        }
+    }
+}
+
+constexpr double kSecond = 1.0 / kDay;
+
+void StoreDay(const char* key, int year, int month, int day) {
+    Preferences::SetInt(std::string(key) + "YEAR", year);
+    Preferences::SetInt(std::string(key) + "MONTH", month);
+    Preferences::SetInt(std::string(key) + "DAY", day);
+}
+
+std::vector<ClockStory> ClockStories() {
+    const auto notPaid = [](double day) { return ClockVisit{day, false}; };
+    return {
+        // Far ahead, right, somewhat ahead, then right and somewhat ahead again within the same real day.
+        {"ForwardBackForwardAgainPaysTheMiddleDayOnce",
+         {{0, false},
+          {1, true},
+          {100, true},
+          notPaid(2),
+          {3, true},
+          {50, true},
+          notPaid(3 + 1.0 / 24),
+          notPaid(50 + 1.0 / 24),
+          notPaid(3 + 2.0 / 24),
+          notPaid(50 + 2.0 / 24),
+          {4, true}}},
+        // The clock near the last collection between two stays far behind it.
+        {"NearTheLastCollectionInBetween",
+         {{0, false},
+          {1, true},
+          {100, true},
+          notPaid(2),
+          {3, true},
+          {50, true},
+          {99, true},
+          notPaid(3 + 1.0 / 24),
+          {4, true},
+          notPaid(50 + 1.0 / 24),
+          notPaid(100 + 2.0 / 24),
+          {101, true}}},
+        // Collected while right, then set back onto a day that was: a day collected before the one in its place.
+        {"BackOntoADayCollectedWhileRight",
+         {{0, false}, {1, true}, {10, true}, notPaid(3), {11, true}, {12, true}, notPaid(10), notPaid(11), {13, true}}},
+        {"SeveralCollectionsFarAheadThenRight",
+         {{0, false},
+          {1, true},
+          {300, true},
+          notPaid(200),
+          {201, true},
+          notPaid(201 + 1.0 / 24),
+          notPaid(2),
+          {3, true},
+          notPaid(3.4),
+          notPaid(300.1),
+          {301, true}}},
+        {"ADamagedFoundAheadDate",
+         {{0, false},
+          {1, true},
+          {100, true},
+          {2, false, -1, [] { StoreDay("LAST_CONSUME_FOUND_AHEAD_DATE", 2031, 2, 30); }},
+          notPaid(2.2),
+          {3, true}}},
+        {"AFoundAheadDateItselfFarAhead",
+         {{0, false},
+          {1, true},
+          {100, true},
+          notPaid(2),
+          notPaid(2.1),
+          {2.2, false, -1, [] { StoreDay("LAST_CONSUME_FOUND_AHEAD_DATE", 2200, 1, 1); }},
+          notPaid(2.3),
+          {3, true}}},
+        {"TheStreakGoesOnWhenOnlyTheTrustedTimeWasWrong",
+         {{0, false},
+          {1, true, 0},
+          {2, true, 1, [] { Preferences::SetString("Host.LatestUtc", "4102488000"); }},
+          {3, true, 2}}},
+        {"AFirstDayFarBehind", {{-4000, false}, {0, true, 0}, notPaid(0.4), {1, true, 1}}},
+        {"AClockBeforeTheYear2000PaysNothing", {{0, false}, {-6000, false}, {-6001, false}, {-6002, false}}},
+        {"ExactlyADayAhead", {{0, false}, {1, true}, {2, true}, notPaid(1), notPaid(1.5), notPaid(2.4), {3, true}}},
+        {"ADayAndASecondAhead", {{0, false}, {1, true}, {2 + kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
+        {"ADayLessASecondAhead", {{0, false}, {1, true}, {2 - kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Time, ClockStoryTest, testing::ValuesIn(ClockStories()),
+                         [](const testing::TestParamInfo<ClockStory>& info) { return std::string(info.param.name); });
 
 } // namespace

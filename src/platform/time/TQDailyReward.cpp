@@ -4,15 +4,16 @@
 
 #include "engine/core/Preferences.h"
 #include "platform/TQPlugins.h"
+#include "platform/time/ConsumedDays.h"
 
 namespace TQPlugin {
 namespace {
 
 constexpr std::string_view kInitialDateKey = "INITIAL_DATE";
 constexpr std::string_view kLastConsumeDateKey = "LAST_CONSUME_DATE";
-/// While the last collection lies far in the future: the day on which that was found, or the latest collection since.
-/// It counts in that one's place.
-constexpr std::string_view kFoundAheadDateKey = "LAST_CONSUME_FOUND_AHEAD_DATE";
+/// While the last collection is set aside: the day that counts in its place, on which the clock was found far behind it
+/// or the latest collection since.
+constexpr std::string_view kCountedDateKey = "LAST_CONSUME_FOUND_AHEAD_DATE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 
 const TQTime* Clock() {
@@ -46,7 +47,8 @@ bool TQDailyReward::IsPastInitialDate() const {
 
 bool TQDailyReward::IsRewardAvailable() {
     SetAsideDatesFarAhead();
-    return IsPastInitialDate() && (!HasPreviousConsumeDate() || GetTimeSpanSinceLastConsume().count() >= 1);
+    return IsPastInitialDate() && !LoadConsumedDays().Contains(Today()) &&
+           (!HasPreviousConsumeDate() || GetTimeSpanSinceLastConsume().count() >= 1);
 }
 
 TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecutiveDays) {
@@ -60,9 +62,11 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
 
     oConsumedConsecutiveDays = GetConsecutiveConsumeDays();
     Preferences::SetInt(kStreakKey, oConsumedConsecutiveDays);
-    // One made while the last lies far ahead stands in its place, and leaves it: that day is not paid again.
-    if (IsFarAhead(GetLastConsumeDate(), Today()))
-        SaveDateTime(kFoundAheadDateKey, Today());
+    const DateTime today = Today();
+    LoadConsumedDays().Add(today);
+    // One made while the last is set aside counts in its place, and leaves it standing: neither day pays again.
+    if (IsLastConsumeSetAside())
+        SaveDateTime(kCountedDateKey, today);
     else
         SaveConsumeDate();
     return eConsumeResult::Consumed;
@@ -82,25 +86,47 @@ std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {
     return std::chrono::duration_cast<std::chrono::days>(Today() - CountedLastConsumeDate());
 }
 
-DateTime TQDailyReward::CountedLastConsumeDate() const {
+bool TQDailyReward::IsLastConsumeSetAside() const {
     const DateTime today = Today();
     const DateTime last = GetLastConsumeDate();
-    if (!IsFarAhead(last, today))
-        return last;
-    const DateTime foundAhead = LoadDateTime(kFoundAheadDateKey);
-    return foundAhead != TQTime::INVALID_TIME && !IsFarAhead(foundAhead, today) ? foundAhead : today;
+    if (IsFarAhead(last, today))
+        return true;
+    // Once the clock was found far behind it, a collection is still the wrong clock's when the clock comes near it.
+    return last != TQTime::INVALID_TIME && today != TQTime::INVALID_TIME && last > today &&
+           LoadDateTime(kCountedDateKey) != TQTime::INVALID_TIME;
+}
+
+DateTime TQDailyReward::CountedLastConsumeDate() const {
+    if (!IsLastConsumeSetAside())
+        return GetLastConsumeDate();
+    // Until the clock is noted as found behind it, today counts.
+    const DateTime today = Today();
+    const DateTime counted = LoadDateTime(kCountedDateKey);
+    return counted != TQTime::INVALID_TIME && !IsFarAhead(counted, today) ? counted : today;
+}
+
+ConsumedDays TQDailyReward::LoadConsumedDays() const {
+    return ConsumedDays::Load({GetLastConsumeDate(), LoadDateTime(kCountedDateKey)});
 }
 
 void TQDailyReward::SetAsideDatesFarAhead() {
     const DateTime today = Today();
+    if (today == TQTime::INVALID_TIME)
+        return;
     if (IsFarAhead(GetInitialDate(), today))
         SaveDateTime(kInitialDateKey, today);
-    // Once the clock is near the last collection again, that one counts, however far back the clock went meanwhile.
-    const DateTime foundAhead = LoadDateTime(kFoundAheadDateKey);
-    if (!IsFarAhead(GetLastConsumeDate(), today))
-        DeleteDateTime(kFoundAheadDateKey);
-    else if (const DateTime counted = CountedLastConsumeDate(); counted != foundAhead)
-        SaveDateTime(kFoundAheadDateKey, counted);
+    const DateTime counted = LoadDateTime(kCountedDateKey);
+    if (!IsLastConsumeSetAside()) {
+        // The last collection counts again. The day in its place stays among the consumed ones.
+        if (counted != TQTime::INVALID_TIME) {
+            LoadConsumedDays().Add(counted);
+            DeleteDateTime(kCountedDateKey);
+        }
+    } else if (counted == TQTime::INVALID_TIME || IsFarAhead(counted, today)) {
+        // The clock is found far behind what it paid: today's reward is taken to be that one, and today counts.
+        LoadConsumedDays().Add(today);
+        SaveDateTime(kCountedDateKey, today);
+    }
 }
 
 bool TQDailyReward::IsValidCurrentDate() const {
@@ -128,7 +154,8 @@ void TQDailyReward::SaveConsumeDate() {
 void TQDailyReward::Reset() {
     DeleteDateTime(kInitialDateKey);
     DeleteDateTime(kLastConsumeDateKey);
-    DeleteDateTime(kFoundAheadDateKey);
+    DeleteDateTime(kCountedDateKey);
+    ConsumedDays::Delete();
     ClearConsecutiveConsumeCount();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/ConsumedDays.h"
 #include "platform/time/TQTime.h"
 
 namespace TQPlugin {
@@ -8,8 +9,10 @@ namespace TQPlugin {
 ///
 /// A stored day more than a day after today was given by a clock that was wrong, since today's is right: a first day
 /// is moved to today, and a last collection counts as made today, so that the next reward comes tomorrow. That
-/// collection is still kept, and what is collected meanwhile counts in its place without replacing it: once the clock
-/// is near it again, the day it names is not paid twice.
+/// collection is still kept, and what is collected meanwhile counts in its place without replacing it, until the clock
+/// reaches it: coming near it does not make it the clock's again, which would cost the day before it. Every day
+/// collected, or counted so, is kept among the consumed days, and none of them pays again, however often the clock
+/// goes back and forth.
 class TQDailyReward : public TQPluginBase {
 public:
     enum class eConsumeResult { NotConsumed, Consumed, BackFromTheFuture };
@@ -52,8 +55,11 @@ public:
 
 private:
     bool IsPastInitialDate() const;
+    /// Whether the last collection lies ahead of today as a wrong clock left it, and another day counts in its place.
+    bool IsLastConsumeSetAside() const;
     /// The last collection, or the day in whose place it counts.
     DateTime CountedLastConsumeDate() const;
+    ConsumedDays LoadConsumedDays() const;
     void SetAsideDatesFarAhead();
 };
 

@@ -1,0 +1,113 @@
+#include "platform/time/ConsumedDays.h"
+
+#include <algorithm>
+
+#include "engine/core/Preferences.h"
+#include "engine/core/Text.h"
+#include "platform/time/TQTime.h"
+
+namespace TQPlugin {
+namespace {
+
+constexpr std::string_view kConsumedDaysKey = "CONSUMED_DAYS";
+constexpr std::string_view kRunSeparator = "..";
+constexpr DateTime::Span kDay = std::chrono::days(1);
+
+std::string DayText(DateTime day) {
+    return day.ToString().substr(0, std::string_view("2031-06-14").size());
+}
+
+std::optional<DateTime> ParseDay(std::string_view text) {
+    return DateTime::Parse(fmt::format("{} 00:00:00", text));
+}
+
+} // namespace
+
+ConsumedDays ConsumedDays::Load(std::vector<DateTime> alsoConsumed) {
+    ConsumedDays days;
+    days.m_runs = Parse(Preferences::GetString(kConsumedDaysKey));
+    for (const DateTime day : alsoConsumed) {
+        if (day != TQTime::INVALID_TIME)
+            days.Insert(day.Date());
+    }
+    return days;
+}
+
+void ConsumedDays::Delete() {
+    Preferences::Remove(kConsumedDaysKey);
+}
+
+bool ConsumedDays::Contains(DateTime day) const {
+    return std::ranges::any_of(m_runs, [day](const Run& run) { return run.first <= day && day <= run.last; });
+}
+
+void ConsumedDays::Add(DateTime day) {
+    Insert(day);
+    Preferences::SetString(kConsumedDaysKey, ToString());
+}
+
+std::vector<ConsumedDays::Run> ConsumedDays::Parse(const std::string& text) {
+    // Whatever a hand made of the text: runs that are no days are left out, the rest put in order and joined.
+    std::vector<Run> runs;
+    for (const std::string& item : Split(text, ' ')) {
+        const std::size_t separator = item.find(kRunSeparator);
+        const std::string_view firstText = std::string_view(item).substr(0, separator);
+        const std::optional<DateTime> first = ParseDay(firstText);
+        const std::optional<DateTime> last =
+            separator == std::string::npos ? first : ParseDay(item.substr(separator + kRunSeparator.size()));
+        if (first && last && *first <= *last)
+            runs.push_back({*first, *last});
+    }
+    std::ranges::sort(runs, {}, &Run::first);
+    std::vector<Run> joined;
+    for (const Run& run : runs) {
+        if (!joined.empty() && run.first <= joined.back().last + kDay)
+            joined.back().last = std::max(joined.back().last, run.last);
+        else
+            joined.push_back(run);
+    }
+    return joined;
+}
+
+void ConsumedDays::Insert(DateTime day) {
+    const auto run = std::ranges::find_if(m_runs, [day](const Run& each) { return day <= each.last + kDay; });
+    if (run == m_runs.end() || day + kDay < run->first) {
+        m_runs.insert(run, {day, day});
+    } else {
+        run->first = std::min(run->first, day);
+        run->last = std::max(run->last, day);
+        if (const auto next = run + 1; next != m_runs.end() && next->first <= run->last + kDay) {
+            run->last = next->last;
+            m_runs.erase(next);
+        }
+    }
+    while (m_runs.size() > kMostRuns)
+        JoinAcrossShortestGap();
+}
+
+void ConsumedDays::JoinAcrossShortestGap() {
+    // Only gaps among the earlier half: the latest runs may be a wrong clock's, days or years ahead of the player.
+    const auto gap = [](auto run) { return (run + 1)->first - run->last; };
+    const auto end = m_runs.begin() + static_cast<std::ptrdiff_t>(m_runs.size() / 2);
+    auto shortest = m_runs.begin();
+    for (auto run = shortest + 1; run < end; ++run) {
+        if (gap(run) < gap(shortest))
+            shortest = run;
+    }
+    shortest->last = (shortest + 1)->last;
+    m_runs.erase(shortest + 1);
+}
+
+std::string ConsumedDays::ToString() const {
+    std::string text;
+    for (const Run& run : m_runs) {
+        if (!text.empty())
+            text += ' ';
+        text += DayText(run.first);
+        if (run.last != run.first)
+            text += fmt::format("{}{}", kRunSeparator, DayText(run.last));
+    }
+    return text;
+}
+
+} // namespace TQPlugin
