@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -140,11 +141,11 @@ TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
 TEST_F(TimeTest, YearsOfGapsKeepTheConsumedDaysSmallAndPayNoneTwice) {
     using enum TQDailyReward::eConsumeResult;
     ConsumeAt(kMidJuneNoon);
-    constexpr int kLastDay = 401;
+    constexpr int kLastDay = 4 * static_cast<int>(ConsumedDays::kMostRuns) + 1;
     for (int day = 1; day <= kLastDay; day += 2)
         ASSERT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
     const std::string stored = Preferences::GetString("CONSUMED_DAYS");
-    EXPECT_LT(stored.size(), 1000u) << stored;
+    EXPECT_LE(std::ranges::count(stored, ' ') + 1, static_cast<std::ptrdiff_t>(ConsumedDays::kMostRuns)) << stored;
 
     for (int day = 1; day < kLastDay - 1; ++day) {
         if (day % 2 == 1) {
@@ -232,19 +233,34 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
 
 // A clock a few days ahead pays a day early once. Right again, the clock misses one day, then pays every day up to the
 // one paid early, and that one not again: also for a player who collects once a week and so keeps the most runs, where
-// the days up to the one paid early lie closer together than any others.
+// the days up to the one paid early lie closer together than any others, and for one whose clock was years ahead for
+// as many weeks before, which leaves the latest runs all in those years.
 TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
     using enum TQDailyReward::eConsumeResult;
-    for (const int weeks : {0, static_cast<int>(ConsumedDays::kMostRuns) + 1}) {
+    constexpr int kWeeksAtTheBound = static_cast<int>(ConsumedDays::kMostRuns) + 1;
+    struct History {
+        int weeks;
+        int weeksYearsAhead;
+    };
+    for (const History history : {History{0, 0}, History{kWeeksAtTheBound, 0}, History{2, kWeeksAtTheBound}}) {
         for (const int ahead : {3, 4, 10, 40}) {
-            SCOPED_TRACE(testing::Message() << ahead << " days ahead after " << weeks << " weeks");
+            SCOPED_TRACE(testing::Message() << ahead << " days ahead after " << history.weeks << " weeks and "
+                                            << history.weeksYearsAhead << " weeks years ahead");
             Hub().DailyReward()->Reset();
             const double start = kMidJuneNoon + ahead * 100 * kDay;
             ConsumeAt(start);
             double last = start + kDay;
             ASSERT_EQ(ConsumeAt(last), Consumed);
-            for (int week = 0; week < weeks; ++week)
+            for (int week = 0; week < history.weeks; ++week)
                 ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
+            for (int week = 0; week < history.weeksYearsAhead; ++week) {
+                ASSERT_EQ(ConsumeAt(kIn2100 + week * 7 * kDay), Consumed);
+                last += 7 * kDay;
+            }
+            if (history.weeksYearsAhead > 0) {
+                ConsumeAt(last += 7 * kDay);
+                ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
+            }
             ASSERT_EQ(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
             EXPECT_NE(ConsumeAt(last + 2 * kDay), Consumed);
             for (int day = 3; day < 1 + ahead; ++day)

@@ -28,8 +28,10 @@ ConsumedDays ConsumedDays::Load(std::vector<DateTime> alsoConsumed) {
     days.m_runs = Parse(Preferences::GetString(kConsumedDaysKey));
     for (const DateTime day : alsoConsumed) {
         if (day != TQTime::INVALID_TIME)
-            days.Insert(day.Date());
+            days.m_goneBy.push_back(day.Date());
     }
+    for (const DateTime day : days.m_goneBy)
+        days.Insert(day);
     return days;
 }
 
@@ -42,6 +44,7 @@ bool ConsumedDays::Contains(DateTime day) const {
 }
 
 void ConsumedDays::Add(DateTime day) {
+    m_goneBy.push_back(day);
     Insert(day);
     Preferences::SetString(kConsumedDaysKey, ToString());
 }
@@ -86,16 +89,21 @@ void ConsumedDays::Insert(DateTime day) {
 }
 
 void ConsumedDays::JoinAcrossShortestGap() {
-    // Only gaps among the earlier half: the latest runs may be a wrong clock's, days or years ahead of the player.
-    const auto gap = [](auto run) { return (run + 1)->first - run->last; };
+    const auto isGoneBy = [this](const Run& run) {
+        return std::ranges::any_of(m_goneBy, [&run](DateTime day) { return run.first <= day && day <= run.last; });
+    };
+    const auto cost = [&](auto run) {
+        const bool mayHoldToday = isGoneBy(*run) || isGoneBy(*(run + 1));
+        return mayHoldToday ? DateTime::Span::max() : (run + 1)->first - run->last;
+    };
     const auto end = m_runs.begin() + static_cast<std::ptrdiff_t>(m_runs.size() / 2);
-    auto shortest = m_runs.begin();
-    for (auto run = shortest + 1; run < end; ++run) {
-        if (gap(run) < gap(shortest))
-            shortest = run;
+    auto cheapest = m_runs.begin();
+    for (auto run = cheapest + 1; run < end; ++run) {
+        if (cost(run) < cost(cheapest))
+            cheapest = run;
     }
-    shortest->last = (shortest + 1)->last;
-    m_runs.erase(shortest + 1);
+    cheapest->last = (cheapest + 1)->last;
+    m_runs.erase(cheapest + 1);
 }
 
 std::string ConsumedDays::ToString() const {
