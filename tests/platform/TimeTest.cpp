@@ -285,6 +285,29 @@ TEST_F(TimeTest, WeeksOfGapsFarAheadKeepTheRewardComing) {
     EXPECT_NE(ConsumeAt(kIn2100), Consumed);
 }
 
+// A clock a year ahead for weeks, then in 2100 for years of weekly rides, then right: for more than a year after, every
+// day pays but the one counted in place of the wrong clock's and the days that clock showed.
+TEST_F(TimeTest, TwoLongSpellsOfAWrongClockLeaveTheDaysToCome) {
+    double now = kMidJuneNoon;
+    ConsumeAt(now);
+    for (int day = 1; day <= 20; ++day)
+        ConsumeAt(now += kDay);
+    std::set<DateTime> shown;
+    for (int ride = 0; ride < 40; ++ride) {
+        now += 2 * kDay;
+        ASSERT_EQ(ConsumeAt(now + 365 * kDay), TQDailyReward::eConsumeResult::Consumed);
+        shown.insert(Hub().Time()->GetCurrentDate());
+    }
+    for (int week = 0; week < 130; ++week)
+        ASSERT_EQ(ConsumeAt(kIn2100 + week * 7 * kDay), TQDailyReward::eConsumeResult::Consumed);
+    int missed = 0;
+    for (int day = 1; day <= 430; ++day) {
+        const bool paid = ConsumeAt(now + day * kDay) == TQDailyReward::eConsumeResult::Consumed;
+        missed += !paid && !shown.contains(Hub().Time()->GetCurrentDate());
+    }
+    EXPECT_LE(missed, 1);
+}
+
 // A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: no day
 // pays twice, and once the clock stays right, a day is missed only once, or when the wrong clock showed it.
 TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {

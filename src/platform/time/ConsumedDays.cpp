@@ -1,6 +1,7 @@
 #include "platform/time/ConsumedDays.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
@@ -17,8 +18,16 @@ std::string DayText(DateTime day) {
     return day.ToString().substr(0, std::string_view("2031-06-14").size());
 }
 
+/// As "2031-06-14", read by hand: a look at the calendar reads every run.
 std::optional<DateTime> ParseDay(std::string_view text) {
-    return DateTime::Parse(fmt::format("{} 00:00:00", text));
+    if (text.size() != std::string_view("2031-06-14").size() || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto number = [text](std::size_t at, std::size_t length) {
+        int value = -1;
+        const char* end = text.data() + at + length;
+        return std::from_chars(text.data() + at, end, value).ptr == end ? value : -1;
+    };
+    return DateTime::FromParts(number(0, 4), number(5, 2), number(8, 2));
 }
 
 } // namespace

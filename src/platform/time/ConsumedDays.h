@@ -13,15 +13,16 @@ namespace TQPlugin {
 /// day in it pays again.
 ///
 /// Each gap between collections starts a run: a player who skips a day or two each week reaches kMostRuns in about
-/// two and a half years, at about 1.5 KB. Beyond it two runs are joined, and the days between them count as gone too,
-/// so a clock set back there pays nothing. The gap joined is the shortest (the earliest on a tie) of the earlier half,
-/// since a clock ahead leaves its runs at the end, and never one beside a run that holds a day the calendar goes by
-/// (the last collection, the day counted in its place, the day added): the player's today lies beside one of them,
-/// whichever the clock was right on, and joining there could take the days to come. Days are only ever added, so
-/// forgetting one never lets it pay twice.
+/// twenty years, at about 11 KB, and a look at the calendar then reads them all in about 0.1 ms. So many, since no rule
+/// for joining can tell where the player's today lies among runs that wrong clocks left. Beyond it two runs are joined,
+/// and the days between them count as gone too, so a clock set back there pays nothing. The gap joined is the shortest
+/// (the earliest on a tie) of the earlier half, since a clock ahead leaves its runs at the end, and never one beside a
+/// run that holds a day the calendar goes by (the last collection, the day counted in its place, the day added): the
+/// player's today lies beside one of them, whichever the clock was right on, and joining there could take the days to
+/// come. Days are only ever added, so forgetting one never lets it pay twice.
 class ConsumedDays {
 public:
-    static constexpr std::size_t kMostRuns = 128;
+    static constexpr std::size_t kMostRuns = 1024;
 
     /// What the preferences hold, together with the days that other keys name as collected or counted, which are days
     /// the calendar goes by.
