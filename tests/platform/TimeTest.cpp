@@ -488,3 +488,56 @@ INSTANTIATE_TEST_SUITE_P(Time, ClockStoryTest, testing::ValuesIn(ClockStories())
                          [](const testing::TestParamInfo<ClockStory>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A hand may have written anything in the consumed days: only whole days as the calendar writes them count, and a run
+// that is none costs only itself.
+TEST_F(TimeTest, ConsumedDaysCountOnlyTheDaysWrittenAsTheCalendarWritesThem) {
+    struct Case {
+        const char* text;
+        std::vector<DateTime> consumed;
+        std::vector<DateTime> notConsumed;
+    };
+    const DateTime june14(2031, 6, 14);
+    const DateTime june15(2031, 6, 15);
+    const DateTime june16(2031, 6, 16);
+    const Case cases[] = {
+        {"2032-02-29 0001-01-01 9999-12-31", {DateTime(2032, 2, 29), DateTime(1, 1, 1), DateTime(9999, 12, 31)}, {}},
+        {"2031-02-29 2032-02-30 2031-04-31 2031-13-01 2031-00-10 2031-06-00", {}, {DateTime(2031, 3, 1)}},
+        {"0000-01-01 10000-01-01 -000-06-14 -001-06-14", {}, {DateTime(1, 1, 1), DateTime(1, 6, 14)}},
+        {"+031-06-14 2031-+6-14 2031--6-14 2031-06--0 2031-06-+4 2031-06- 4 ", {}, {june14}},
+        {"2031-06-1x 2031/06/14 20310614 2031-6-14 \xd9\xa2\xd9\xa0\xd9\xa3\xd9\xa1-06-14 2031-06-14\t", {}, {june14}},
+        {"2031-06-14..2031-06-16", {june14, june15, june16}, {DateTime(2031, 6, 17)}},
+        {"2031-06-16..2031-06-14 2031-06-14.. ..2031-06-16 2031-06-14...2031-06-16", {}, {june14, june16}},
+        {"2031-06-14..2031-06-15..2031-06-16 2031-06-14....2031-06-16", {}, {june14, june15}},
+        {"  2031-06-16   bad 2031-06-14  ", {june14, june16}, {june15}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        Preferences::SetString("CONSUMED_DAYS", each.text);
+        const ConsumedDays days = ConsumedDays::Load({});
+        for (const DateTime day : each.consumed)
+            EXPECT_TRUE(days.Contains(day)) << day.ToString();
+        for (const DateTime day : each.notConsumed)
+            EXPECT_FALSE(days.Contains(day)) << day.ToString();
+    }
+}
+
+// A text a hand made of far more runs than are kept loses none of its days, and the next collection keeps it small.
+TEST_F(TimeTest, AHandMadeTextOfManyRunsKeepsEveryDay) {
+    constexpr int kRuns = 20 * static_cast<int>(ConsumedDays::kMostRuns);
+    const DateTime first(2000, 1, 1);
+    const auto nth = [first](int run) { return first + std::chrono::days(2 * run); };
+    std::string text;
+    for (int run = 0; run < kRuns; ++run)
+        text += nth(run).ToString().substr(0, 10) + " ";
+    Preferences::SetString("CONSUMED_DAYS", text);
+
+    ConsumedDays days = ConsumedDays::Load({DateTime(2200, 6, 14)});
+    for (int run = 0; run < kRuns; ++run)
+        ASSERT_TRUE(days.Contains(nth(run))) << nth(run).ToString();
+    EXPECT_FALSE(days.Contains(nth(kRuns - 1) + std::chrono::days(1)));
+    EXPECT_FALSE(days.Contains(DateTime(2200, 6, 13)));
+    days.Add(DateTime(2200, 6, 15));
+    const std::string stored = Preferences::GetString("CONSUMED_DAYS");
+    EXPECT_LE(std::ranges::count(stored, ' ') + 1, static_cast<std::ptrdiff_t>(ConsumedDays::kMostRuns));
+}

@@ -78,6 +78,13 @@ std::vector<ConsumedDays::Run> ConsumedDays::Parse(const std::string& text) {
         else
             joined.push_back(run);
     }
+    // Only a hand makes a text of far more runs than are kept. Joining them one by one would take a time that grows
+    // with the square of their number, so the earliest ones are joined at once, which adds days and forgets none.
+    if (joined.size() > 2 * kMostRuns) {
+        const auto excess = static_cast<std::ptrdiff_t>(joined.size() - 2 * kMostRuns);
+        joined.front().last = joined[static_cast<std::size_t>(excess)].last;
+        joined.erase(joined.begin() + 1, joined.begin() + excess + 1);
+    }
     return joined;
 }
 
