@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <optional>
@@ -140,11 +141,11 @@ TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
 TEST_F(TimeTest, YearsOfGapsKeepTheConsumedDaysSmallAndPayNoneTwice) {
     using enum TQDailyReward::eConsumeResult;
     ConsumeAt(kMidJuneNoon);
-    constexpr int kLastDay = 401;
+    constexpr int kLastDay = 4 * static_cast<int>(ConsumedDays::kMostRuns) + 1;
     for (int day = 1; day <= kLastDay; day += 2)
         ASSERT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
     const std::string stored = Preferences::GetString("CONSUMED_DAYS");
-    EXPECT_LT(stored.size(), 1000u) << stored;
+    EXPECT_LE(std::ranges::count(stored, ' ') + 1, static_cast<std::ptrdiff_t>(ConsumedDays::kMostRuns)) << stored;
 
     for (int day = 1; day < kLastDay - 1; ++day) {
         if (day % 2 == 1) {
@@ -232,19 +233,34 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
 
 // A clock a few days ahead pays a day early once. Right again, the clock misses one day, then pays every day up to the
 // one paid early, and that one not again: also for a player who collects once a week and so keeps the most runs, where
-// the days up to the one paid early lie closer together than any others.
+// the days up to the one paid early lie closer together than any others, and for one whose clock was years ahead for
+// as many weeks before, which leaves the latest runs all in those years.
 TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
     using enum TQDailyReward::eConsumeResult;
-    for (const int weeks : {0, static_cast<int>(ConsumedDays::kMostRuns) + 1}) {
+    constexpr int kWeeksAtTheBound = static_cast<int>(ConsumedDays::kMostRuns) + 1;
+    struct History {
+        int weeks;
+        int weeksYearsAhead;
+    };
+    for (const History history : {History{0, 0}, History{kWeeksAtTheBound, 0}, History{2, kWeeksAtTheBound}}) {
         for (const int ahead : {3, 4, 10, 40}) {
-            SCOPED_TRACE(testing::Message() << ahead << " days ahead after " << weeks << " weeks");
+            SCOPED_TRACE(testing::Message() << ahead << " days ahead after " << history.weeks << " weeks and "
+                                            << history.weeksYearsAhead << " weeks years ahead");
             Hub().DailyReward()->Reset();
             const double start = kMidJuneNoon + ahead * 100 * kDay;
             ConsumeAt(start);
             double last = start + kDay;
             ASSERT_EQ(ConsumeAt(last), Consumed);
-            for (int week = 0; week < weeks; ++week)
+            for (int week = 0; week < history.weeks; ++week)
                 ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
+            for (int week = 0; week < history.weeksYearsAhead; ++week) {
+                ASSERT_EQ(ConsumeAt(kIn2100 + week * 7 * kDay), Consumed);
+                last += 7 * kDay;
+            }
+            if (history.weeksYearsAhead > 0) {
+                ConsumeAt(last += 7 * kDay);
+                ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
+            }
             ASSERT_EQ(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
             EXPECT_NE(ConsumeAt(last + 2 * kDay), Consumed);
             for (int day = 3; day < 1 + ahead; ++day)
@@ -267,6 +283,29 @@ TEST_F(TimeTest, WeeksOfGapsFarAheadKeepTheRewardComing) {
     for (int day = 3; day < 10; ++day)
         EXPECT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << "day " << day;
     EXPECT_NE(ConsumeAt(kIn2100), Consumed);
+}
+
+// A clock a year ahead for weeks, then in 2100 for years of weekly rides, then right: for more than a year after, every
+// day pays but the one counted in place of the wrong clock's and the days that clock showed.
+TEST_F(TimeTest, TwoLongSpellsOfAWrongClockLeaveTheDaysToCome) {
+    double now = kMidJuneNoon;
+    ConsumeAt(now);
+    for (int day = 1; day <= 20; ++day)
+        ConsumeAt(now += kDay);
+    std::set<DateTime> shown;
+    for (int ride = 0; ride < 40; ++ride) {
+        now += 2 * kDay;
+        ASSERT_EQ(ConsumeAt(now + 365 * kDay), TQDailyReward::eConsumeResult::Consumed);
+        shown.insert(Hub().Time()->GetCurrentDate());
+    }
+    for (int week = 0; week < 130; ++week)
+        ASSERT_EQ(ConsumeAt(kIn2100 + week * 7 * kDay), TQDailyReward::eConsumeResult::Consumed);
+    int missed = 0;
+    for (int day = 1; day <= 430; ++day) {
+        const bool paid = ConsumeAt(now + day * kDay) == TQDailyReward::eConsumeResult::Consumed;
+        missed += !paid && !shown.contains(Hub().Time()->GetCurrentDate());
+    }
+    EXPECT_LE(missed, 1);
 }
 
 // A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: no day
@@ -449,3 +488,56 @@ INSTANTIATE_TEST_SUITE_P(Time, ClockStoryTest, testing::ValuesIn(ClockStories())
                          [](const testing::TestParamInfo<ClockStory>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A hand may have written anything in the consumed days: only whole days as the calendar writes them count, and a run
+// that is none costs only itself.
+TEST_F(TimeTest, ConsumedDaysCountOnlyTheDaysWrittenAsTheCalendarWritesThem) {
+    struct Case {
+        const char* text;
+        std::vector<DateTime> consumed;
+        std::vector<DateTime> notConsumed;
+    };
+    const DateTime june14(2031, 6, 14);
+    const DateTime june15(2031, 6, 15);
+    const DateTime june16(2031, 6, 16);
+    const Case cases[] = {
+        {"2032-02-29 0001-01-01 9999-12-31", {DateTime(2032, 2, 29), DateTime(1, 1, 1), DateTime(9999, 12, 31)}, {}},
+        {"2031-02-29 2032-02-30 2031-04-31 2031-13-01 2031-00-10 2031-06-00", {}, {DateTime(2031, 3, 1)}},
+        {"0000-01-01 10000-01-01 -000-06-14 -001-06-14", {}, {DateTime(1, 1, 1), DateTime(1, 6, 14)}},
+        {"+031-06-14 2031-+6-14 2031--6-14 2031-06--0 2031-06-+4 2031-06- 4 ", {}, {june14}},
+        {"2031-06-1x 2031/06/14 20310614 2031-6-14 \xd9\xa2\xd9\xa0\xd9\xa3\xd9\xa1-06-14 2031-06-14\t", {}, {june14}},
+        {"2031-06-14..2031-06-16", {june14, june15, june16}, {DateTime(2031, 6, 17)}},
+        {"2031-06-16..2031-06-14 2031-06-14.. ..2031-06-16 2031-06-14...2031-06-16", {}, {june14, june16}},
+        {"2031-06-14..2031-06-15..2031-06-16 2031-06-14....2031-06-16", {}, {june14, june15}},
+        {"  2031-06-16   bad 2031-06-14  ", {june14, june16}, {june15}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        Preferences::SetString("CONSUMED_DAYS", each.text);
+        const ConsumedDays days = ConsumedDays::Load({});
+        for (const DateTime day : each.consumed)
+            EXPECT_TRUE(days.Contains(day)) << day.ToString();
+        for (const DateTime day : each.notConsumed)
+            EXPECT_FALSE(days.Contains(day)) << day.ToString();
+    }
+}
+
+// A text a hand made of far more runs than are kept loses none of its days, and the next collection keeps it small.
+TEST_F(TimeTest, AHandMadeTextOfManyRunsKeepsEveryDay) {
+    constexpr int kRuns = 20 * static_cast<int>(ConsumedDays::kMostRuns);
+    const DateTime first(2000, 1, 1);
+    const auto nth = [first](int run) { return first + std::chrono::days(2 * run); };
+    std::string text;
+    for (int run = 0; run < kRuns; ++run)
+        text += nth(run).ToString().substr(0, 10) + " ";
+    Preferences::SetString("CONSUMED_DAYS", text);
+
+    ConsumedDays days = ConsumedDays::Load({DateTime(2200, 6, 14)});
+    for (int run = 0; run < kRuns; ++run)
+        ASSERT_TRUE(days.Contains(nth(run))) << nth(run).ToString();
+    EXPECT_FALSE(days.Contains(nth(kRuns - 1) + std::chrono::days(1)));
+    EXPECT_FALSE(days.Contains(DateTime(2200, 6, 13)));
+    days.Add(DateTime(2200, 6, 15));
+    const std::string stored = Preferences::GetString("CONSUMED_DAYS");
+    EXPECT_LE(std::ranges::count(stored, ' ') + 1, static_cast<std::ptrdiff_t>(ConsumedDays::kMostRuns));
+}

@@ -1,6 +1,7 @@
 #include "platform/time/ConsumedDays.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/Preferences.h"
 #include "engine/core/Text.h"
@@ -17,8 +18,16 @@ std::string DayText(DateTime day) {
     return day.ToString().substr(0, std::string_view("2031-06-14").size());
 }
 
+/// As "2031-06-14", read by hand: a look at the calendar reads every run.
 std::optional<DateTime> ParseDay(std::string_view text) {
-    return DateTime::Parse(fmt::format("{} 00:00:00", text));
+    if (text.size() != std::string_view("2031-06-14").size() || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const auto number = [text](std::size_t at, std::size_t length) {
+        int value = -1;
+        const char* end = text.data() + at + length;
+        return std::from_chars(text.data() + at, end, value).ptr == end ? value : -1;
+    };
+    return DateTime::FromParts(number(0, 4), number(5, 2), number(8, 2));
 }
 
 } // namespace
@@ -28,8 +37,10 @@ ConsumedDays ConsumedDays::Load(std::vector<DateTime> alsoConsumed) {
     days.m_runs = Parse(Preferences::GetString(kConsumedDaysKey));
     for (const DateTime day : alsoConsumed) {
         if (day != TQTime::INVALID_TIME)
-            days.Insert(day.Date());
+            days.m_goneBy.push_back(day.Date());
     }
+    for (const DateTime day : days.m_goneBy)
+        days.Insert(day);
     return days;
 }
 
@@ -42,6 +53,7 @@ bool ConsumedDays::Contains(DateTime day) const {
 }
 
 void ConsumedDays::Add(DateTime day) {
+    m_goneBy.push_back(day);
     Insert(day);
     Preferences::SetString(kConsumedDaysKey, ToString());
 }
@@ -66,6 +78,13 @@ std::vector<ConsumedDays::Run> ConsumedDays::Parse(const std::string& text) {
         else
             joined.push_back(run);
     }
+    // Only a hand makes a text of far more runs than are kept. Joining them one by one would take a time that grows
+    // with the square of their number, so the earliest ones are joined at once, which adds days and forgets none.
+    if (joined.size() > 2 * kMostRuns) {
+        const auto excess = static_cast<std::ptrdiff_t>(joined.size() - 2 * kMostRuns);
+        joined.front().last = joined[static_cast<std::size_t>(excess)].last;
+        joined.erase(joined.begin() + 1, joined.begin() + excess + 1);
+    }
     return joined;
 }
 
@@ -86,16 +105,21 @@ void ConsumedDays::Insert(DateTime day) {
 }
 
 void ConsumedDays::JoinAcrossShortestGap() {
-    // Only gaps among the earlier half: the latest runs may be a wrong clock's, days or years ahead of the player.
-    const auto gap = [](auto run) { return (run + 1)->first - run->last; };
+    const auto isGoneBy = [this](const Run& run) {
+        return std::ranges::any_of(m_goneBy, [&run](DateTime day) { return run.first <= day && day <= run.last; });
+    };
+    const auto cost = [&](auto run) {
+        const bool mayHoldToday = isGoneBy(*run) || isGoneBy(*(run + 1));
+        return mayHoldToday ? DateTime::Span::max() : (run + 1)->first - run->last;
+    };
     const auto end = m_runs.begin() + static_cast<std::ptrdiff_t>(m_runs.size() / 2);
-    auto shortest = m_runs.begin();
-    for (auto run = shortest + 1; run < end; ++run) {
-        if (gap(run) < gap(shortest))
-            shortest = run;
+    auto cheapest = m_runs.begin();
+    for (auto run = cheapest + 1; run < end; ++run) {
+        if (cost(run) < cost(cheapest))
+            cheapest = run;
     }
-    shortest->last = (shortest + 1)->last;
-    m_runs.erase(shortest + 1);
+    cheapest->last = (cheapest + 1)->last;
+    m_runs.erase(cheapest + 1);
 }
 
 std::string ConsumedDays::ToString() const {
