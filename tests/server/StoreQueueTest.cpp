@@ -1,5 +1,7 @@
 #include "server/web/StoreQueue.h"
 
+#include "server/web/SqlDatabase.h"
+
 #include <filesystem>
 #include <future>
 
@@ -24,7 +26,7 @@ protected:
     void Hold() {
         std::promise<void> isHeld;
         ASSERT_TRUE(m_queue->Submit(
-            Clock::now() + 1h,
+            StoreQueue::Access::Writes, Clock::now() + 1h,
             [&, release = m_release.get_future().share()](WebStore&) {
                 isHeld.set_value();
                 release.wait();
@@ -35,10 +37,15 @@ protected:
     }
 
     /// Its reply, as "status body"; the future is ready once it is answered.
+    /// Work that runs in the batch of what writes.
     std::future<std::string> Submit(StoreQueue::Work work, Clock::time_point deadline = Clock::now() + 1h,
                                     bool* isTaken = nullptr) {
+        return Submit(StoreQueue::Access::Writes, std::move(work), deadline, isTaken);
+    }
+    std::future<std::string> Submit(StoreQueue::Access access, StoreQueue::Work work,
+                                    Clock::time_point deadline = Clock::now() + 1h, bool* isTaken = nullptr) {
         auto reply = std::make_shared<std::promise<std::string>>();
-        const bool taken = m_queue->Submit(deadline, std::move(work), [reply](const WebReply& answer) {
+        const bool taken = m_queue->Submit(access, deadline, std::move(work), [reply](const WebReply& answer) {
             reply->set_value(fmt::format("{} {}", answer.status, answer.body));
         });
         if (isTaken)
@@ -52,6 +59,8 @@ protected:
             return WebReply{.body = "posted"};
         };
     }
+
+    std::future<std::string> SubmitRank(int device) { return Submit(StoreQueue::Access::Reads, Rank(device)); }
 
     static StoreQueue::Work Rank(int device) {
         return [=](WebStore& store) {
@@ -68,8 +77,12 @@ protected:
         return folder;
     }
 
+    std::string File() const { return (m_folder / "web.sqlite").string(); }
+
     fs::path m_folder = MadeFolder();
-    std::unique_ptr<StoreQueue> m_queue = std::make_unique<StoreQueue>((m_folder / "web.sqlite").string(), 3);
+    std::promise<std::string> m_replaced;
+    std::unique_ptr<StoreQueue> m_queue = std::make_unique<StoreQueue>(
+        File(), 3, std::function<bool()>{}, [this](const std::string& why) { m_replaced.set_value(why); });
     std::promise<void> m_release;
 };
 
@@ -90,8 +103,8 @@ TEST_F(StoreQueueTest, WhatComesWhileTheStoreIsBusyWaitsUpToItsCapacityAndTheRes
     m_release.set_value();
     for (std::future<std::string>& reply : replies)
         EXPECT_EQ(reply.get(), "200 posted");
-    EXPECT_EQ(Submit(Rank(1)).get(), "200 3");
-    EXPECT_EQ(Submit(Rank(4)).get(), "200 0");
+    EXPECT_EQ(SubmitRank(1).get(), "200 3");
+    EXPECT_EQ(SubmitRank(4).get(), "200 0");
 }
 
 TEST_F(StoreQueueTest, WorkWhoseDeadlinePassesWhileItWaitsIsNotDoneAndIsToldSo) {
@@ -102,8 +115,8 @@ TEST_F(StoreQueueTest, WorkWhoseDeadlinePassesWhileItWaitsIsNotDoneAndIsToldSo) 
     m_release.set_value();
     EXPECT_EQ(late.get(), fmt::format("503 {}", StoreQueue::Busy().body));
     EXPECT_EQ(inTime.get(), "200 posted");
-    EXPECT_EQ(Submit(Rank(1)).get(), "200 0");
-    EXPECT_EQ(Submit(Rank(2)).get(), "200 1");
+    EXPECT_EQ(SubmitRank(1).get(), "200 0");
+    EXPECT_EQ(SubmitRank(2).get(), "200 1");
 }
 
 TEST_F(StoreQueueTest, WorkThatFailsIsUndoneAloneAndTheRestOfItsBatchIsKept) {
@@ -118,7 +131,35 @@ TEST_F(StoreQueueTest, WorkThatFailsIsUndoneAloneAndTheRestOfItsBatchIsKept) {
     EXPECT_EQ(first.get(), "200 posted");
     EXPECT_EQ(failing.get(), "500 The leaderboard store failed.");
     EXPECT_EQ(read.get(), "200 1");
-    EXPECT_EQ(Submit(Rank(2)).get(), "200 0");
+    EXPECT_EQ(SubmitRank(2).get(), "200 0");
+}
+
+TEST_F(StoreQueueTest, BoardsAreReadWhileAnotherProgramHoldsTheWriteLock) {
+    ASSERT_EQ(Submit(Post(1, 10)).get(), "200 posted");
+    SqlDatabase other(File());
+    other.RunScript("BEGIN IMMEDIATE");
+    EXPECT_EQ(SubmitRank(1).get(), "200 1") << "a read that waits for the write lock fails once it gives up";
+    other.RunScript("ROLLBACK");
+}
+
+TEST_F(StoreQueueTest, OnceItsFileIsReplacedTheStoreWritesNothingMoreAndSaysWhyOnce) {
+    EXPECT_EQ(Submit(Post(1, 10)).get(), "200 posted");
+    const std::string restored = (m_folder / "restored.sqlite").string();
+    {
+        WebStore backup(restored);
+        for (int device = 100; device < 103; ++device)
+            Post(device, device)(backup);
+    }
+    fs::rename(restored, File());
+
+    EXPECT_EQ(Submit(Post(2, 20)).get(), fmt::format("503 {}", StoreQueue::Closed().body));
+    EXPECT_EQ(SubmitRank(1).get(), fmt::format("503 {}", StoreQueue::Closed().body));
+    EXPECT_NE(m_replaced.get_future().get().find("no longer the file that was opened"), std::string::npos);
+    m_queue.reset();
+
+    WebStore store(File());
+    EXPECT_EQ(store.ReadBoard({.deviceId = "D100", .board = BoardKind::Career}).rank, 3);
+    EXPECT_EQ(store.ReadBoard({.deviceId = "D2", .board = BoardKind::Career}).rank, 0);
 }
 
 } // namespace

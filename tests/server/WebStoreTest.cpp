@@ -149,4 +149,35 @@ TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatIt
     EXPECT_EQ(store.ReadBoard(Career(1)).rank, 3);
 }
 
+TEST_F(WebStoreTest, RowsThatAnotherProgramChangedAreRankedAsTheTableStandsNow) {
+    FillBoard(File(), 100);
+    WebStore store(File());
+    EXPECT_EQ(store.ReadBoard(Career(100)).rank, 100);
+    SqlDatabase(File()).Run("DELETE FROM scores WHERE score > 50", {});
+    EXPECT_EQ(store.ReadBoard(Career(100)).rank, 50);
+    store.PostScores(Career(200, 1000));
+    EXPECT_EQ(store.ReadBoard(Career(100)).rank, 51);
+}
+
+TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNewFileWhole) {
+    const std::string restored = (m_folder / "restored.sqlite").string();
+    FillBoard(restored, 3000);
+    {
+        WebStore store(File());
+        store.PostScores(Career(1, 5000));
+        fs::rename(restored, File());
+        EXPECT_THROW(store.PostScores(Career(2, 6000)), SqlDatabase::Replaced);
+    }
+    WebStore store(File());
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
+    EXPECT_EQ(store.ReadBoard(Career(2)).rank, 2);
+    EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
+    SqlDatabase database(File());
+    database.Run("SELECT COUNT(*), SUM(score) FROM scores", {}, [](const SqlDatabase::Row& row) {
+        EXPECT_EQ(row.Integer(0), 3000);
+        EXPECT_EQ(row.Integer(1), 3000 * 3001 / 2);
+    });
+    database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -52,6 +54,10 @@ SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenU
 }
 
 SqlDatabase::~SqlDatabase() {
+    // The write-ahead log is kept under the path's name, so what it holds for the file opened would be laid over the
+    // one that the path names now, the next time that is opened: it is emptied into the file opened first.
+    if (IsMoved())
+        sqlite3_exec(m_connection, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
     sqlite3_close(m_connection);
 }
 
@@ -86,6 +92,9 @@ void SqlDatabase::InTransaction(const std::function<void()>& work) {
     const bool isInner = sqlite3_get_autocommit(m_connection) == 0;
     RunScript(isInner ? "SAVEPOINT inner" : "BEGIN IMMEDIATE");
     try {
+        // Looked at with the write lock held, so that no writer of ours comes between the look and the write.
+        if (!isInner)
+            ThrowIfReplaced();
         work();
         RunScript(isInner ? "RELEASE inner" : "COMMIT");
     } catch (...) {
@@ -93,6 +102,25 @@ void SqlDatabase::InTransaction(const std::function<void()>& work) {
                      nullptr);
         throw;
     }
+}
+
+bool SqlDatabase::IsMoved() const {
+    int isMoved = 0;
+    // SQLite compares the file that it holds open with the one that the path names now.
+    return sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_HAS_MOVED, &isMoved) == SQLITE_OK && isMoved != 0;
+}
+
+void SqlDatabase::ThrowIfReplaced() const {
+    if (IsMoved())
+        throw Replaced(fmt::format("The database {} is no longer the file that was opened: another program moved, "
+                                   "removed or replaced it",
+                                   sqlite3_db_filename(m_connection, "main")));
+}
+
+std::int64_t SqlDatabase::DataVersion() {
+    std::int64_t version = 0;
+    Run("PRAGMA data_version", {}, [&](const Row& row) { version = row.Integer(0); });
+    return version;
 }
 
 void SqlDatabase::Check(int status) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,11 @@ struct sqlite3_stmt;
 /// Every failure throws std::runtime_error. Not for use from two threads at once.
 class SqlDatabase {
 public:
+    /// Thrown where the file was to be written while its path names another file than the one opened, or none.
+    struct Replaced : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     using Value = std::variant<std::int64_t, std::string_view>;
     using Parameters = std::initializer_list<Value>;
 
@@ -45,11 +51,19 @@ public:
     std::int64_t LastInsertId() const;
 
     /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is part of that one: what it
-    /// keeps is kept once the outer one is.
+    /// keeps is kept once the outer one is. It holds the write lock throughout, and throws Replaced, writing nothing,
+    /// when the file opened is no longer the one that its path names.
     void InTransaction(const std::function<void()>& work);
+
+    /// Throws Replaced where the path names another file than the one opened, or none: the file was moved, removed or
+    /// replaced.
+    void ThrowIfReplaced() const;
+    /// Changes whenever another connection, of this process or another, has committed to the file.
+    std::int64_t DataVersion();
 
 private:
     void Check(int status) const;
+    bool IsMoved() const;
 
     sqlite3* m_connection = nullptr;
     std::function<bool()> m_isGivenUp;

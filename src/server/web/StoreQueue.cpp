@@ -1,5 +1,6 @@
 #include "server/web/StoreQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -11,8 +12,10 @@ constexpr int kInternalError = 500;
 
 } // namespace
 
-StoreQueue::StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp)
-    : m_store(path, std::move(isGivenUp)), m_capacity(capacity), m_thread([this] { Run(); }) {}
+StoreQueue::StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp,
+                       OnReplaced onReplaced)
+    : m_store(path, std::move(isGivenUp)), m_capacity(capacity), m_onReplaced(std::move(onReplaced)),
+      m_thread([this] { Run(); }) {}
 
 StoreQueue::~StoreQueue() {
     {
@@ -28,12 +31,16 @@ WebReply StoreQueue::Busy() {
     return {.status = kUnavailable, .body = "The leaderboard is busy. Try again in a minute."};
 }
 
-bool StoreQueue::Submit(Clock::time_point deadline, Work work, Respond respond) {
+WebReply StoreQueue::Closed() {
+    return {.status = kUnavailable, .body = "The leaderboard is closed. Try again later."};
+}
+
+bool StoreQueue::Submit(Access access, Clock::time_point deadline, Work work, Respond respond) {
     {
         const std::scoped_lock lock(m_mutex);
         if (m_waiting.size() >= m_capacity)
             return false;
-        m_waiting.push_back({deadline, std::move(work), std::move(respond)});
+        m_waiting.push_back({access, deadline, std::move(work), std::move(respond)});
     }
     m_wake.notify_one();
     return true;
@@ -65,25 +72,66 @@ void StoreQueue::Run() {
 }
 
 void StoreQueue::RunBatch(std::deque<Job>& batch) {
-    std::vector<WebReply> replies(batch.size(), Busy());
-    const auto runEach = [&] {
-        for (std::size_t job = 0; job < batch.size(); ++job) {
-            if (Clock::now() >= batch[job].deadline)
-                continue;
-            try {
-                m_store.InBatch([&] { replies[job] = batch[job].work(m_store); });
-            } catch (const std::exception& error) {
-                Log::Error("The leaderboard store failed: {}", error.what());
-                replies[job] = {.status = kInternalError, .body = "The leaderboard store failed."};
-            }
+    if (!m_isReplaced) {
+        try {
+            m_store.CheckFile();
+            RunReads(batch);
+            RunWrites(batch);
+            return;
+        } catch (const SqlDatabase::Replaced& replaced) {
+            TellReplaced(replaced.what());
         }
-    };
+    }
+    for (Job& job : batch)
+        job.respond(Closed());
+}
+
+void StoreQueue::RunReads(std::deque<Job>& batch) {
+    const auto writes =
+        std::stable_partition(batch.begin(), batch.end(), [](const Job& job) { return job.access == Access::Reads; });
+    for (auto job = batch.begin(); job != writes; ++job)
+        job->respond(RunOne(*job));
+    batch.erase(batch.begin(), writes);
+}
+
+void StoreQueue::RunWrites(std::deque<Job>& batch) {
+    if (batch.empty())
+        return;
+    std::vector<WebReply> replies(batch.size());
     try {
-        m_store.InBatch(runEach);
+        m_store.InBatch([&] {
+            for (std::size_t job = 0; job < batch.size(); ++job)
+                replies[job] = RunOne(batch[job]);
+        });
+    } catch (const SqlDatabase::Replaced&) {
+        throw;
     } catch (const std::exception& error) {
         Log::Error("The leaderboard store could not keep a batch: {}", error.what());
         replies.assign(batch.size(), {.status = kInternalError, .body = "The leaderboard store failed."});
     }
     for (std::size_t job = 0; job < batch.size(); ++job)
         batch[job].respond(replies[job]);
+}
+
+WebReply StoreQueue::RunOne(Job& job) {
+    if (Clock::now() >= job.deadline)
+        return Busy();
+    WebReply reply;
+    try {
+        if (job.access == Access::Reads)
+            reply = job.work(m_store);
+        else
+            m_store.InBatch([&] { reply = job.work(m_store); });
+    } catch (const std::exception& error) {
+        Log::Error("The leaderboard store failed: {}", error.what());
+        return {.status = kInternalError, .body = "The leaderboard store failed."};
+    }
+    return reply;
+}
+
+void StoreQueue::TellReplaced(const std::string& why) {
+    m_isReplaced = true;
+    Log::Error("{}. The leaderboard writes nothing more into it, and answers no request.", why);
+    if (m_onReplaced)
+        m_onReplaced(why);
 }

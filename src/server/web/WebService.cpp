@@ -196,7 +196,8 @@ private:
 
 WebService::WebService(WebServiceSettings settings)
     : m_settings(WithConnectionLimit(std::move(settings))),
-      m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping)),
+      m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping,
+                                           m_settings.onStoreReplaced)),
       m_posts(kPostsPerAddress, kPostsPerNetwork),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
@@ -239,8 +240,9 @@ void WebService::Route(const WebQuery& query, const Respond& respond) {
     respond({.status = kNotFound, .body = "Not found"});
 }
 
-void WebService::InStore(const WebQuery& query, StoreQueue::Work work, const Respond& respond) {
-    if (!m_store->Submit(query.deadline, std::move(work), respond))
+void WebService::InStore(const WebQuery& query, StoreQueue::Access access, StoreQueue::Work work,
+                         const Respond& respond) {
+    if (!m_store->Submit(access, query.deadline, std::move(work), respond))
         respond(StoreQueue::Busy());
 }
 
@@ -249,8 +251,9 @@ void WebService::OnLeaderboard(const WebQuery& query, const Respond& respond) {
         ParseLeaderboardRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey);
     if (request.isPost && !m_posts.Take(query.peerAddress, query.peerNetwork, std::chrono::steady_clock::now()))
         return respond({.status = kTooMany, .body = "Too many scores came from your network. Try again in a minute."});
+    const StoreQueue::Access access = request.isPost ? StoreQueue::Access::Writes : StoreQueue::Access::Reads;
     InStore(
-        query,
+        query, access,
         [request = std::move(request)](WebStore& store) -> WebReply {
             if (request.isPost)
                 store.PostScores(request);
@@ -261,7 +264,7 @@ void WebService::OnLeaderboard(const WebQuery& query, const Respond& respond) {
 
 void WebService::OnEmail(const WebQuery& query, const Respond& respond) {
     InStore(
-        query,
+        query, StoreQueue::Access::Writes,
         [request = ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey)](
             WebStore& store) -> WebReply {
             store.SaveEmail(request);
@@ -272,7 +275,7 @@ void WebService::OnEmail(const WebQuery& query, const Respond& respond) {
 
 void WebService::OnDeviceCount(const WebQuery& query, const Respond& respond) {
     InStore(
-        query,
+        query, StoreQueue::Access::Writes,
         [deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv))](WebStore& store) -> WebReply {
             return {.body = std::to_string(store.CountDevice(deviceId))};
         },
@@ -286,7 +289,7 @@ void WebService::OnPush(const WebQuery& query, const Respond& respond) {
     if (!IsPlainField(appName) || (mode != "prod" && mode != "dev"))
         return respond(WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev."));
     InStore(
-        query,
+        query, StoreQueue::Access::Writes,
         [=](WebStore& store) -> WebReply {
             store.SavePushToken(appName, mode, request);
             return {.body = "OK"};

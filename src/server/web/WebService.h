@@ -24,6 +24,9 @@ struct WebServiceSettings {
     std::string databaseFile;
     /// Once true, the store waits no longer for a database that another process holds. Called on any thread.
     std::function<bool()> isStopping;
+    /// Called once, on the store's thread, when the database's file is no longer the one opened; from then on the
+    /// store writes nothing and refuses every request.
+    StoreQueue::OnReplaced onStoreReplaced;
     /// Called for each request, so a release needs no restart; empty when there is no list. Must not wait for long.
     std::function<std::optional<std::string>()> readVersions;
     /// The most connections held at once; 0 for 1,024, or a sixteenth of the files that the process may open when that
@@ -53,7 +56,7 @@ private:
     void Answer(const WebQuery& query, const Respond& respond);
     void Route(const WebQuery& query, const Respond& respond);
     /// Has the store do `work` in time for the query, or refuses at once when too much waits for it.
-    void InStore(const WebQuery& query, StoreQueue::Work work, const Respond& respond);
+    void InStore(const WebQuery& query, StoreQueue::Access access, StoreQueue::Work work, const Respond& respond);
 
     void OnLeaderboard(const WebQuery& query, const Respond& respond);
     void OnEmail(const WebQuery& query, const Respond& respond);

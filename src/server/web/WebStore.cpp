@@ -44,6 +44,9 @@ bool WebStore::ReadOrder(const std::function<bool()>& isToStop) {
     constexpr std::int64_t kRowsBetweenLooks = 1 << 16;
     std::int64_t rows = 0;
     m_ranks.Clear();
+    m_isOrdered = false;
+    // Taken first, so that a commit that comes while the rows are read is noticed at the next look.
+    m_orderVersion = m_database.DataVersion();
     try {
         m_database.Run("SELECT board, score, id FROM scores", {}, [&](const SqlDatabase::Row& row) {
             if (isToStop && ++rows % kRowsBetweenLooks == 0 && isToStop())
@@ -56,6 +59,16 @@ bool WebStore::ReadOrder(const std::function<bool()>& isToStop) {
     }
     m_isOrdered = true;
     return true;
+}
+
+void WebStore::CheckFile() const {
+    m_database.ThrowIfReplaced();
+}
+
+void WebStore::KeepOrderAsTableStands() {
+    // While a batch holds the write lock nobody else commits, so the order is never read anew under its changes.
+    if (!m_isOrdered || m_database.DataVersion() != m_orderVersion)
+        ReadOrder();
 }
 
 void WebStore::InBatch(const std::function<void()>& work) {
@@ -92,8 +105,7 @@ void WebStore::Remove(std::string_view board, std::int64_t score, std::int64_t i
 }
 
 void WebStore::PostScores(const LeaderboardRequest& post) {
-    if (!m_isOrdered)
-        ReadOrder();
+    KeepOrderAsTableStands();
     InBatch([&] {
         KeepBest(BoardName(BoardKind::Score, post.track), post.score, post);
         KeepBest(BoardName(BoardKind::Combo, post.track), post.combo, post);
@@ -117,8 +129,7 @@ void WebStore::KeepBest(std::string_view board, std::int64_t score, const Leader
 }
 
 BoardView WebStore::ReadBoard(const LeaderboardRequest& request) {
-    if (!m_isOrdered)
-        ReadOrder();
+    KeepOrderAsTableStands();
     const std::string board = BoardName(request.board, request.track);
     BoardView view;
 

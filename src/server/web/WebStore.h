@@ -29,8 +29,12 @@ public:
     explicit WebStore(const std::string& path, std::function<bool()> isGivenUp = {});
 
     /// Reads the order of every board, which takes about a second for each million rows, unless `isToStop` becomes
-    /// true first: then it returns false, and the order is still to be read.
+    /// true first: then it returns false, and the order is still to be read. It is read again wherever another program
+    /// has written to the database since.
     bool ReadOrder(const std::function<bool()>& isToStop = {});
+
+    /// Throws SqlDatabase::Replaced when the file opened is no longer the one that its path names.
+    void CheckFile() const;
 
     /// Keeps all of what `work` writes, in one commit, or, when it throws, none of it.
     void InBatch(const std::function<void()>& work);
@@ -57,6 +61,8 @@ private:
         bool isAdded;
     };
 
+    /// Reads the order anew when it was never read or another program has written to the table since.
+    void KeepOrderAsTableStands();
     void Add(std::string_view board, std::int64_t score, std::int64_t id);
     void Remove(std::string_view board, std::int64_t score, std::int64_t id);
     void KeepBest(std::string_view board, std::int64_t score, const LeaderboardRequest& post);
@@ -64,6 +70,7 @@ private:
     SqlDatabase m_database;
     BoardRanks m_ranks; ///< as the table stands, also within a batch, once m_isOrdered
     bool m_isOrdered = false;
-    std::vector<Change> m_changes; ///< of the batches under way
-    int m_batchDepth = 0;          ///< how many batches are under way, one inside the other
+    std::int64_t m_orderVersion = 0; ///< the database's data version when the order was read
+    std::vector<Change> m_changes;   ///< of the batches under way
+    int m_batchDepth = 0;            ///< how many batches are under way, one inside the other
 };
