@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -44,8 +45,8 @@ std::string CheckAddress(const std::string& address) {
     return fmt::format("{} cannot be listened on: it is no IPv4 or IPv6 address", address);
 }
 
-/// Each step ends with the folder whole, so a stop that comes in between leaves it so.
-void Serve(const ServerOptions& options, const StopSignals& stopSignals) {
+/// Each step ends with the folder whole, so a stop that comes in between leaves it so. Returns the status to end with.
+int Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     umask(S_IRWXG | S_IRWXO);
     std::signal(SIGPIPE, SIG_IGN);
     AllowManySockets();
@@ -56,6 +57,12 @@ void Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     WebServiceSettings webSettings = folder.WebSettings(options.address, options.webPort);
     webSettings.maxConnections = options.webConnections;
     webSettings.isStopping = [&stopSignals] { return stopSignals.WaitFor(std::chrono::milliseconds(0)); };
+    std::atomic<bool> isStoreReplaced = false;
+    webSettings.onStoreReplaced = [&isStoreReplaced](const std::string&) {
+        isStoreReplaced = true;
+        // The server stops the one way that it stops when it is told to.
+        kill(getpid(), SIGTERM);
+    };
     const WebService web(std::move(webSettings));
     stopSignals.ThrowIfCome();
     // The web service holds connections on at most half of the files that the relay leaves to the rest.
@@ -71,6 +78,11 @@ void Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     fmt::print("To play with this server: ./play --settings {}\n", settingsFile);
     std::fflush(stdout);
     stopSignals.Wait();
+    if (!isStoreReplaced)
+        return 0;
+    Log::Error("The server stops, since its database was replaced while it ran. Start it again to use the file that is "
+               "there now.");
+    return 1;
 }
 
 } // namespace
@@ -103,8 +115,7 @@ int main(int argc, char** argv) {
     std::optional<StopSignals> stopSignals;
     try {
         stopSignals.emplace();
-        Serve(options, *stopSignals);
-        return 0;
+        return Serve(options, *stopSignals);
     } catch (const StopSignals::Stopped&) {
         return 0;
     } catch (const std::exception& error) {

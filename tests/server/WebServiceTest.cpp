@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
@@ -553,6 +554,21 @@ TEST_F(WebServiceTest, ItsFilesAreTheOwnersAloneAndDamagedKeysAreNotReplaced) {
     ASSERT_TRUE(Files::WriteAtomically(ServerFolder() + "/keys.json", "{}"));
     EXPECT_THROW(StartServer(), std::runtime_error);
     EXPECT_EQ(Files::Read(ServerFolder() + "/keys.json"), "{}");
+}
+
+TEST_F(WebServiceTest, AServerWhoseDatabaseIsReplacedWhileItRunsWritesNothingIntoTheNewFileAndStops) {
+    Post(Request("Ann", "alps#900#0#0#score#postdata"));
+    const std::string database = ServerFolder() + "/web.sqlite";
+    const std::string backup = ServerFolder() + "/backup.sqlite";
+    SqlDatabase(database).Run("VACUUM INTO ?", {backup});
+    Post(Request("Bob", "alps#800#0#0#score#postdata"));
+    std::filesystem::rename(backup, database);
+
+    EXPECT_EQ(Post(Request("Cy", "alps#700#0#0#score#postdata")).status, 503);
+    for (int look = 0; look < 1000 && m_server->IsRunning(); ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(m_server->Stop(SIGKILL), 1) << "it ends by itself, with the status of a failure";
+    EXPECT_EQ(Stored("SELECT name FROM scores"), std::vector<std::string>{"Ann"});
 }
 
 } // namespace
