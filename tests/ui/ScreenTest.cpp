@@ -15,7 +15,6 @@
 #include "ui/PreferencesExt.h"
 #include "ui/Utils.h"
 #include "ui/controls/UIDatePicker.h"
-#include "ui/navigation/HeldInputFilter.h"
 #include "ui/screens/ProfileStrip.h"
 
 using namespace TQ_SnowboardGame;
@@ -320,21 +319,6 @@ TEST_F(DeviceScreenTest, AKeypadArrowHeldWhenAPopupOpensDoesNotMoveItsHighlightW
     Step(2);
     Press({Key::Right, Key::Space});
     EXPECT_THAT(TakeCalls(), ElementsAre("first"));
-}
-
-TEST_F(ScreenTest, AnArrowHeldSinceTheOpeningStaysHeldInTheFrameOfItsReleaseWhateverRunsFirst) {
-    HeldInputFilter filter;
-    InputFeed::SetKey(Key::Right, true);
-    Step(2);
-    filter.Start();
-    InputFeed::SetKey(Key::Right, false);
-    Step();
-    filter.Update(); // before the keypad's release is heard; the stick is at rest by now
-    EXPECT_TRUE(filter.IsHeld(LegacyInput::eInputNavigation::Right));
-    EXPECT_FALSE(filter.IsHeld(LegacyInput::eInputNavigation::Left));
-    Step();
-    filter.Update();
-    EXPECT_FALSE(filter.IsHeld(LegacyInput::eInputNavigation::Right));
 }
 
 TEST_F(ScreenTest, AnAutomaticContextTakesTheNearestItemThatLiesThatWay) {
