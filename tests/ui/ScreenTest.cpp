@@ -254,6 +254,17 @@ TEST_F(ScreenTest, AFingerHeldWhenAPopupOpensPressesNothingOnItWhenLifted) {
         TapAt(yes);
         EXPECT_THAT(TakeCalls(), ElementsAre("first")) << from.y;
     }
+
+    // Nor, while it rests, does it count as touching the screen, which would take the highlight from a pad.
+    WakePad();
+    InputFeed::Finger(0, yes + Vector2{0.0f, 200.0f});
+    Step(2);
+    m_screen->Ask();
+    Step(2);
+    Press({Key::Return});
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+    InputFeed::LiftFinger(0);
+    Step(2);
 }
 
 /// The game on a television, or on a phone with a slide-out keypad, whose devices raise menu events their own way.
