@@ -259,8 +259,7 @@ void PopUpController::OnGamePadOpen() {
         UIController::OnGamePadOpen();
 }
 
-// A confirm or back from what was held when the popup opened is taken and does nothing, so that no screen below
-// acts on it either.
+// A confirm or back while a popup shows is taken whether or not it answers, so that no screen below acts on it.
 void PopUpController::OnItemSelect(eInputEvent& evt) {
     if (!isActive)
         return;
