@@ -15,7 +15,6 @@
 #include "ui/PreferencesExt.h"
 #include "ui/Utils.h"
 #include "ui/controls/UIDatePicker.h"
-#include "ui/navigation/HeldInputFilter.h"
 #include "ui/screens/ProfileStrip.h"
 
 using namespace TQ_SnowboardGame;
@@ -255,6 +254,17 @@ TEST_F(ScreenTest, AFingerHeldWhenAPopupOpensPressesNothingOnItWhenLifted) {
         TapAt(yes);
         EXPECT_THAT(TakeCalls(), ElementsAre("first")) << from.y;
     }
+
+    // Nor, while it rests, does it count as touching the screen, which would take the highlight from a pad.
+    WakePad();
+    InputFeed::Finger(0, yes + Vector2{0.0f, 200.0f});
+    Step(2);
+    m_screen->Ask();
+    Step(2);
+    Press({Key::Return});
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+    InputFeed::LiftFinger(0);
+    Step(2);
 }
 
 /// The game on a television, or on a phone with a slide-out keypad, whose devices raise menu events their own way.
@@ -320,21 +330,6 @@ TEST_F(DeviceScreenTest, AKeypadArrowHeldWhenAPopupOpensDoesNotMoveItsHighlightW
     Step(2);
     Press({Key::Right, Key::Space});
     EXPECT_THAT(TakeCalls(), ElementsAre("first"));
-}
-
-TEST_F(ScreenTest, AnArrowHeldSinceTheOpeningStaysHeldInTheFrameOfItsReleaseWhateverRunsFirst) {
-    HeldInputFilter filter;
-    InputFeed::SetKey(Key::Right, true);
-    Step(2);
-    filter.Start();
-    InputFeed::SetKey(Key::Right, false);
-    Step();
-    filter.Update(); // before the keypad's release is heard; the stick is at rest by now
-    EXPECT_TRUE(filter.IsHeld(LegacyInput::eInputNavigation::Right));
-    EXPECT_FALSE(filter.IsHeld(LegacyInput::eInputNavigation::Left));
-    Step();
-    filter.Update();
-    EXPECT_FALSE(filter.IsHeld(LegacyInput::eInputNavigation::Right));
 }
 
 TEST_F(ScreenTest, AnAutomaticContextTakesTheNearestItemThatLiesThatWay) {

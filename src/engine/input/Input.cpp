@@ -7,7 +7,7 @@ namespace {
 
 const InputState::Frame& Now() {
     const InputState& state = InputState::Get();
-    return state.captured ? state.idle : state.frame;
+    return state.captured ? state.idle : state.Fresh();
 }
 
 bool Any(bool ButtonState::*flag) {
@@ -107,6 +107,16 @@ bool Input::IsTextEntry() {
 
 const std::string& Input::TypedText() {
     return Now().typed;
+}
+
+void Input::NewContext() {
+    InputState::Get().NewContext();
+}
+
+void Input::ReadAcrossContexts(const std::function<void()>& read) {
+    const bool wasAcross = std::exchange(InputState::Get().acrossContexts, true);
+    Log::Guard(read);
+    InputState::Get().acrossContexts = wasAcross;
 }
 
 void Input::SetCaptured(bool captured) {

@@ -62,6 +62,12 @@ enum class InputDevice { Keyboard, Pad, Mouse, TouchScreen };
 ///
 /// So that one press raises one event, the game reads each role in one place only: Enter is button A and never shows
 /// as Key::Return, while Start also shows as Key::Pause and Back as Key::Escape, as they would on a phone.
+///
+/// Everything here answers for the current context of input, which a scene load, a popup, a panel or anything else
+/// that asks something new of the player starts with NewContext: a key, button or finger that was down then, and an
+/// axis that was away from rest, reads as up, untouched and at rest until it has been let go, so that what was held
+/// for the old context never answers, confirms, skips or moves anything in the new one. A press that begins later
+/// counts at once. Riding, whose steering and crouch go on through any change, reads inside ReadAcrossContexts.
 namespace Input {
 
 ButtonState GetKey(Key key);
@@ -101,6 +107,12 @@ void SetTextEntry(bool active);
 bool IsTextEntry();
 /// What was typed in this frame, with '\b' for each backspace and '\n' for each Enter.
 const std::string& TypedText();
+
+/// Starts a new context of input with what is held now. Safe to call at any time in a frame: what was pressed or let
+/// go earlier in the frame reads as untouched for the rest of it.
+void NewContext();
+/// Inside, every query answers for the devices as they are, whichever context a press began in.
+void ReadAcrossContexts(const std::function<void()>& read);
 
 /// For a dialog that covers the whole game: while input is captured, nothing reads as held or touched except inside
 /// ReadCaptured.

@@ -5,6 +5,9 @@ namespace {
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kDoubleTapSeconds = 0.3f;
 constexpr float kDoubleTapPixels = 40.0f;
+/// An axis held away from rest since before the context began counts again only once it is nearer the centre than
+/// this, so that a stick that wavers on its way never reads as pushed anew.
+constexpr float kAxisRest = 0.25f;
 
 struct ButtonKey {
     Key key;
@@ -34,6 +37,7 @@ void InputState::Switch::Advance() {
 }
 
 void InputState::BeginFrame() {
+    ForgetLetGo();
     for (int key = 0; key < kKeyCount; ++key) {
         const bool wasDown = devices.keys[key].IsDown();
         devices.keys[key].Advance();
@@ -53,6 +57,55 @@ void InputState::BeginFrame() {
     idle.pointer = devices.pointer;
     frame.wheel = std::exchange(devices.wheel, 0.0f);
     frame.acceleration = devices.acceleration;
+    UpdateFresh();
+}
+
+void InputState::NewContext() {
+    const auto isInUse = [](const ButtonState& state) { return state.held || state.released; };
+    for (int key = 0; key < kKeyCount; ++key)
+        m_stale.keys[key] = m_stale.keys[key] || isInUse(frame.keys[key]);
+    for (int button = 0; button < kButtonCount; ++button)
+        m_stale.buttons[button] = m_stale.buttons[button] || isInUse(frame.buttons[button]);
+    for (int axis = 0; axis < kAxisCount; ++axis)
+        m_stale.axes[axis] = m_stale.axes[axis] || std::abs(frame.axes[axis]) > kAxisRest;
+    for (const Touch& touch : frame.touches) {
+        if (std::ranges::find(m_stale.fingers, touch.fingerId) == m_stale.fingers.end())
+            m_stale.fingers.push_back(touch.fingerId);
+    }
+    UpdateFresh();
+}
+
+void InputState::ForgetLetGo() {
+    // A key shows its release for one frame; the frame after that, it may go down again as a fresh press.
+    for (int key = 0; key < kKeyCount; ++key)
+        m_stale.keys[key] = m_stale.keys[key] && frame.keys[key].held;
+    for (int button = 0; button < kButtonCount; ++button)
+        m_stale.buttons[button] = m_stale.buttons[button] && frame.buttons[button].held;
+    std::erase_if(m_stale.fingers, [this](int finger) {
+        const auto touch = std::ranges::find(frame.touches, finger, &Touch::fingerId);
+        return touch == frame.touches.end() || !touch->IsDown();
+    });
+}
+
+void InputState::UpdateFresh() {
+    for (int axis = 0; axis < kAxisCount; ++axis)
+        m_stale.axes[axis] = m_stale.axes[axis] && std::abs(frame.axes[axis]) > kAxisRest;
+    m_fresh = frame;
+    for (int key = 0; key < kKeyCount; ++key) {
+        if (m_stale.keys[key])
+            m_fresh.keys[key] = {};
+    }
+    for (int button = 0; button < kButtonCount; ++button) {
+        if (m_stale.buttons[button])
+            m_fresh.buttons[button] = {};
+    }
+    for (int axis = 0; axis < kAxisCount; ++axis) {
+        if (m_stale.axes[axis])
+            m_fresh.axes[axis] = 0.0f;
+    }
+    std::erase_if(m_fresh.touches, [this](const Touch& touch) {
+        return std::ranges::find(m_stale.fingers, touch.fingerId) != m_stale.fingers.end();
+    });
 }
 
 bool InputState::IsDownOnAnyPad(PadButton button) const {

@@ -61,9 +61,21 @@ public:
         Vector3 acceleration;
     };
 
+    /// What was held when the current context of input began, until it has been let go.
+    struct Stale {
+        std::array<bool, kKeyCount> keys{};
+        std::array<bool, kButtonCount> buttons{};
+        std::array<bool, kAxisCount> axes{};
+        std::vector<int> fingers;
+    };
+
     static InputState& Get() { return Engine::Get<InputState>(); }
 
     void BeginFrame() override;
+    void OnSceneCleared() override { NewContext(); }
+    void NewContext();
+    /// `frame` less what is stale, or all of it while reading across contexts.
+    const Frame& Fresh() const { return acrossContexts ? frame : m_fresh; }
 
     Devices devices;
     Frame frame;
@@ -71,6 +83,7 @@ public:
     bool multiTouch = true;
     bool textEntry = false;
     bool captured = false;
+    bool acrossContexts = false;
     Frame idle; ///< what the game sees instead of `frame` while input is captured
 
 private:
@@ -82,6 +95,12 @@ private:
     void UpdateJoystick();
     void UpdateTouches();
     bool ApplyFingerEvent(const FingerEvent& event);
+    /// Before the devices are read: what was up in the last frame is no longer stale.
+    void ForgetLetGo();
+    void UpdateFresh();
+
+    Stale m_stale;
+    Frame m_fresh;
 
     std::array<bool, kKeyCount> m_typing{};
     float m_lastTapTime = -1.0f;

@@ -3,6 +3,7 @@
 #include "common/DateTime.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/GuiText.h"
+#include "engine/input/Input.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "platform/TQApplication.h"
 #include "ui/controls/UIDatePicker.h"
@@ -45,6 +46,7 @@ bool UIAgeVerification::IsOldEnough(DateTime birth, DateTime now) {
 }
 
 void UIAgeVerification::OpenMenu() {
+    Input::NewContext();
     if (m_datePicker)
         m_datePicker->SetPlaceHolderDate();
     m_privacyButton->SetActive(!PrivacyPolicy().empty());

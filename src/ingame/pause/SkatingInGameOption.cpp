@@ -142,7 +142,6 @@ void SkatingInGameOption::OnBegin() {
 }
 
 void SkatingInGameOption::LateTick() {
-    m_heldAtOpen.Update();
     if (!IsShown())
         return;
     // A popup dims the picture itself, and its buttons would lie over the menu's.
@@ -194,7 +193,7 @@ void SkatingInGameOption::ActivateOption() {
     if (!prefabGO)
         return;
     prefabGO->SetActive(true);
-    m_heldAtOpen.Start();
+    Input::NewContext();
     ShowPage(gameOptionGO);
     currentState = eIngameOptionState::GameSettings;
     m_isShowingLocal = false;
@@ -348,8 +347,6 @@ void SkatingInGameOption::OnControllerBack(eInputEvent& evt) {
     if (evt.isDirty || !IsShown() || !CanBeActiveNav())
         return;
     evt.isDirty = true;
-    if (m_heldAtOpen.IsFromHeld())
-        return;
     if (currentState == eIngameOptionState::AdjustControl)
         OnControlsClose();
     else if (currentState != eIngameOptionState::GameSettings)

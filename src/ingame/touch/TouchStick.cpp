@@ -53,7 +53,9 @@ const StickInput& TouchStick::Update(const TouchControls& controls, const StickS
 }
 
 const Touch* TouchStick::TrackFinger() {
-    const std::span<const Touch> touches = Input::Touches();
+    // A finger steering through a popup or a respawn goes on steering.
+    std::span<const Touch> touches;
+    Input::ReadAcrossContexts([&] { touches = Input::Touches(); });
     const auto isTracked = [this](const Touch& touch) { return touch.fingerId == currentFingerId && touch.IsDown(); };
     if (const auto tracked = std::ranges::find_if(touches, isTracked); tracked != touches.end())
         return &*tracked;

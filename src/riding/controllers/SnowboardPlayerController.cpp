@@ -49,16 +49,19 @@ float SnowboardPlayerController::StickSteeringInterpolationRate() const {
 void SnowboardPlayerController::UpdateInput() {
     if (!AcceptsInput())
         return;
-    const Vector2 stick =
-        AxialDeadzone(ProjectCircularToSquare(ReadStick(*TQInput_Old::Instance())), ControllerDeadzone);
-    SetPawnSteeringInput(Steering(stick.x));
-    SetPawnBrakeInput(InputAdjustments::Curve(-stick.y, ControllerBrakeCurve));
-    SetPawnSpeedInput(InputAdjustments::Curve(stick.y, ControllerSpeedCurve));
-    SetPawnSpinFlipInput(RadialCurve(stick, ControllerSpinFlipCurve));
-    SetPawnBalanceInput(InputAdjustments::Curve(stick.x, ControllerBalanceCurve));
-    SetPawnHorizontalTrickInput(stick.x);
-    SetPawnVerticalTrickInput(stick.y);
-    ReadTrickButtons();
+    // Steering and a crouch held through a popup or a respawn go on acting.
+    Input::ReadAcrossContexts([this] {
+        const Vector2 stick =
+            AxialDeadzone(ProjectCircularToSquare(ReadStick(*TQInput_Old::Instance())), ControllerDeadzone);
+        SetPawnSteeringInput(Steering(stick.x));
+        SetPawnBrakeInput(InputAdjustments::Curve(-stick.y, ControllerBrakeCurve));
+        SetPawnSpeedInput(InputAdjustments::Curve(stick.y, ControllerSpeedCurve));
+        SetPawnSpinFlipInput(RadialCurve(stick, ControllerSpinFlipCurve));
+        SetPawnBalanceInput(InputAdjustments::Curve(stick.x, ControllerBalanceCurve));
+        SetPawnHorizontalTrickInput(stick.x);
+        SetPawnVerticalTrickInput(stick.y);
+        ReadTrickButtons();
+    });
 }
 
 bool SnowboardPlayerController::AcceptsInput() const {

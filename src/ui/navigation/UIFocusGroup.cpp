@@ -32,7 +32,7 @@ void UIFocusGroup::Describe(TypeBuilder<UIFocusGroup>& type) {
 
 void UIFocusGroup::OnActivate() {
     s_active.push_back(this);
-    m_heldAtStart.Start();
+    Input::NewContext();
     TQInput_Old* input = TQInput_Old::Instance();
     if (!input)
         return;
@@ -61,7 +61,6 @@ bool UIFocusGroup::IsInCharge() const {
 }
 
 void UIFocusGroup::LateTick() {
-    m_heldAtStart.Update();
     if (!IsInCharge() || !TQInput_Old::AnyActiveController()) {
         Focus(nullptr);
     } else if (TextEntry::Current()) {
@@ -102,15 +101,15 @@ void UIFocusGroup::Focus(GuiControl* control) {
     }
 }
 
-bool UIFocusGroup::Consume(eInputEvent& evt, bool isFromHeld) const {
+bool UIFocusGroup::Consume(eInputEvent& evt) const {
     if (evt.isDirty || !IsInCharge())
         return false;
     evt.isDirty = true;
-    return !isFromHeld && !TextEntry::OwnsInput();
+    return !TextEntry::OwnsInput();
 }
 
 void UIFocusGroup::OnNavigate(eInputNavigation direction, eInputEvent& evt) {
-    if (!Consume(evt, m_heldAtStart.IsHeld(direction)) || !m_focused)
+    if (!Consume(evt) || !m_focused)
         return;
     const Vector2 from = m_focused->WorldRect().Center();
     const Vector2 forwards = VectorOf(direction);
@@ -129,12 +128,12 @@ void UIFocusGroup::OnNavigate(eInputNavigation direction, eInputEvent& evt) {
 }
 
 void UIFocusGroup::OnConfirm(eInputEvent& evt) {
-    if (Consume(evt, m_heldAtStart.IsFromHeld()) && CanFocus(m_focused))
+    if (Consume(evt) && CanFocus(m_focused))
         m_focused->Click();
 }
 
 void UIFocusGroup::OnBack(eInputEvent& evt) {
-    if ((m_back || TextEntry::OwnsInput()) && Consume(evt, m_heldAtStart.IsFromHeld()) && m_back->IsActive())
+    if ((m_back || TextEntry::OwnsInput()) && Consume(evt) && m_back->IsActive())
         m_back->Click();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Statics.h"
-#include "ui/navigation/HeldInputFilter.h"
 #include "ui/navigation/UIButtonNavigation.h"
 
 class GuiControl;
@@ -9,8 +8,8 @@ class GuiControl;
 namespace TQ_SnowboardGame::UI {
 
 /// Lets a pad or the keys work the controls below its object, with no help from a screen: the directions move a focus
-/// among them and confirm clicks it. Only the group activated last answers, and none while a popup is shown. What was
-/// held when the group was activated does nothing to it until it has been let go.
+/// among them and confirm clicks it. Only the group activated last answers, and none while a popup is shown. Activating
+/// one starts a new context of input, so what was held then does nothing to it until it has been let go.
 class UIFocusGroup : public Component {
 public:
     static void Describe(TypeBuilder<UIFocusGroup>& type);
@@ -28,7 +27,7 @@ private:
 
     bool IsInCharge() const;
     /// Takes the event, if this group is the one to answer it; true if it should act on it.
-    bool Consume(eInputEvent& evt, bool isFromHeld) const;
+    bool Consume(eInputEvent& evt) const;
     bool CanFocus(const GuiControl* control) const;
     GuiControl* Start() const;
     void Focus(GuiControl* control);
@@ -40,7 +39,6 @@ private:
     Handle<GuiControl> m_back;               ///< clicked by cancel and back, if there is one
     Handle<GuiControl> m_focused;
     Handle<GuiControl> m_lastFocused;
-    HeldInputFilter m_heldAtStart;
 };
 
 } // namespace TQ_SnowboardGame::UI

@@ -101,7 +101,6 @@ void PopUpController::OnEnableImpl() {
 
 void PopUpController::Tick() {
     UpdateKeyboard();
-    m_heldAtOpen.Update();
 }
 
 void PopUpController::Initialize() {
@@ -189,7 +188,7 @@ void PopUpController::Prepare(Text panel, PopupType kind, Callbacks callbacks) {
     prefabGO->GetTransform().SetLocalScale({std::max(minWidthRatio, SnowboardConst::DELTA_RATIO), 1.0f, 1.0f});
     prefabGO->SetActive(true);
     isActive = true;
-    m_heldAtOpen.Start();
+    Input::NewContext();
 }
 
 void PopUpController::Open(eActiveButton buttons, float highlightDelay) {
@@ -260,8 +259,7 @@ void PopUpController::OnGamePadOpen() {
         UIController::OnGamePadOpen();
 }
 
-// A confirm or back from what was held when the popup opened is taken and does nothing, so that no screen below
-// acts on it either.
+// A confirm or back while a popup shows is taken whether or not it answers, so that no screen below acts on it.
 void PopUpController::OnItemSelect(eInputEvent& evt) {
     if (!isActive)
         return;
@@ -270,7 +268,7 @@ void PopUpController::OnItemSelect(eInputEvent& evt) {
 }
 
 void PopUpController::OnControllerBack(eInputEvent& evt) {
-    if (!isActive || std::exchange(evt.isDirty, true) || m_heldAtOpen.IsFromHeld() || !CanTakePadInput() || m_hideClose)
+    if (!isActive || std::exchange(evt.isDirty, true) || !CanTakePadInput() || m_hideClose)
         return;
     switch (m_currentButton) {
     case eActiveButton::SmallConfirm: OnSmallCancel(); break;

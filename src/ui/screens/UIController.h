@@ -4,7 +4,6 @@
 #include <map>
 
 #include "framework/network/eNetworkMode.h"
-#include "ui/navigation/HeldInputFilter.h"
 #include "ui/navigation/NavContext.h"
 #include "ui/sound/UISound.h"
 
@@ -170,9 +169,6 @@ protected:
     std::vector<NavEntry> navButtonList;
     std::map<std::string, NavContext> m_autoNavMap;
     std::string m_autoNavContext;
-    /// What was held when the screen or popup showed itself, which MoveHighlight and ConfirmHighlight ignore. A screen
-    /// that shows itself in the middle of a run starts it then, and updates it in every frame.
-    HeldInputFilter m_heldAtOpen;
 
 private:
     const NavContext* ActiveNavContext() const;

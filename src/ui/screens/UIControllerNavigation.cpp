@@ -170,7 +170,7 @@ bool UIController::CanTakePadInput() const {
 }
 
 void UIController::MoveHighlight(eInputNavigation direction, eInputEvent& evt) {
-    if (evt.isDirty || !CanTakePadInput() || m_heldAtOpen.IsHeld(direction))
+    if (evt.isDirty || !CanTakePadInput())
         return;
     if (!CanUseCaurrentNav())
         FindNextNav();
@@ -184,8 +184,6 @@ void UIController::ConfirmHighlight(eInputEvent& evt) {
     if (evt.isDirty || !CanTakePadInput() || !CanUseCaurrentNav())
         return;
     evt.isDirty = true;
-    if (m_heldAtOpen.IsFromHeld())
-        return;
     const GuiControl* control = currentNav->owner->GetComponent<GuiControl>();
     if (!control || control->IsControlEnabled())
         Call(currentNav->CallBack());

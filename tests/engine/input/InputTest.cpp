@@ -111,4 +111,108 @@ TEST_F(InputTest, APadCanBePluggedInAndPulledOutMidPress) {
     EXPECT_EQ(Input::JoystickNames().size(), 1u);
 }
 
+/// One kind of input held across a change of context, and how it reads as a button.
+struct HeldAcross {
+    const char* name;
+    std::function<void(bool)> set;
+    std::function<ButtonState()> read;
+    const char* pressed = "PH"; ///< as Watch shows the first two frames of a press
+};
+
+ButtonState StickAsButton() {
+    const bool isAway = std::abs(Input::GetAxis(PadAxis::LeftX)) > 0.5f;
+    return {isAway, false, false};
+}
+
+ButtonState FingerAsButton() {
+    const std::span<const Touch> touches = Input::Touches();
+    const auto finger = std::ranges::find(touches, 1, &Touch::fingerId);
+    if (finger == touches.end())
+        return {};
+    return {finger->IsDown(), finger->phase == TouchPhase::Began, !finger->IsDown()};
+}
+
+const HeldAcross kHeldAcross[] = {
+    {"key", [](bool down) { InputFeed::SetKey(Key::Backspace, down); }, [] { return Input::GetKey(Key::Backspace); }},
+    {"key on the joystick", [](bool down) { InputFeed::SetKey(Key::Space, down); },
+     [] { return Input::GetButton(PadButton::A); }},
+    {"pad button", [](bool down) { InputFeed::SetButton(PadButton::B, down); },
+     [] { return Input::GetButton("joystick button 1"); }},
+    {"stick", [](bool down) { InputFeed::SetAxis(PadAxis::LeftX, down ? -0.9f : 0.0f); }, StickAsButton, "HH"},
+    {"arrow key", [](bool down) { InputFeed::SetKey(Key::Left, down); }, StickAsButton, "HH"},
+    {"finger",
+     [](bool down) {
+         down ? InputFeed::Finger(1, {50, 50}) : InputFeed::LiftFinger(1);
+     },
+     FingerAsButton},
+    {"mouse", InputFeed::SetMouseButton, Input::PointerButton},
+};
+
+TEST_F(InputTest, WhatIsHeldAcrossAChangeOfContextReadsAsUntouchedUntilLetGoAndAFreshPressCountsAtOnce) {
+    for (const HeldAcross& input : kHeldAcross) {
+        SCOPED_TRACE(input.name);
+        input.set(true);
+        EXPECT_EQ(Watch(2, input.read), input.pressed);
+        Input::NewContext();
+        EXPECT_EQ(input.read().held, false);
+        ButtonState across;
+        Input::ReadAcrossContexts([&] { across = input.read(); });
+        EXPECT_TRUE(across.held) << "riding reads the devices as they are";
+        EXPECT_EQ(Watch(3, input.read), "---");
+        input.set(false);
+        EXPECT_EQ(Watch(2, input.read), "--") << "its release is not a fresh one";
+        input.set(true);
+        EXPECT_EQ(Watch(2, input.read), input.pressed);
+        input.set(false);
+        Step(2);
+    }
+}
+
+TEST_F(InputTest, ANewContextInTheFrameOfAPressOrAReleaseHidesItForTheRestOfTheFrame) {
+    for (const HeldAcross& input : kHeldAcross) {
+        SCOPED_TRACE(input.name);
+        input.set(true);
+        Step();
+        Input::NewContext();
+        EXPECT_EQ(Watch(2, input.read), "--") << "pressed in the frame of the change";
+        input.set(false);
+        Step();
+        Input::NewContext();
+        EXPECT_FALSE(input.read().released) << "let go in the frame of the change";
+        Step(2);
+    }
+}
+
+TEST_F(InputTest, AStickHeldAcrossAChangeWaversInVainUntilItComesBackToRest) {
+    InputFeed::SetAxis(PadAxis::LeftY, 0.9f);
+    Step();
+    Input::NewContext();
+    for (const float y : {0.5f, 0.9f, 0.45f, 1.0f}) {
+        InputFeed::SetAxis(PadAxis::LeftY, y);
+        Step();
+        EXPECT_EQ(Input::GetAxis(PadAxis::LeftY), 0.0f) << y;
+    }
+    // The other axis was at rest, so a push that way is fresh.
+    InputFeed::SetAxis(PadAxis::LeftX, 0.9f);
+    Step();
+    EXPECT_GT(Input::GetAxis(PadAxis::LeftX), 0.5f);
+    InputFeed::SetAxis(PadAxis::LeftY, 0.1f);
+    Step();
+    InputFeed::SetAxis(PadAxis::LeftY, 0.9f);
+    Step();
+    EXPECT_GT(Input::GetAxis(PadAxis::LeftY), 0.5f);
+}
+
+TEST_F(InputTest, ASceneLoadIsAChangeOfContext) {
+    InputFeed::SetButton(PadButton::A, true);
+    InputFeed::Finger(1, {50, 50});
+    Step(2);
+    WriteContent("Scenes/Next.json", "{}");
+    LoadScene("Next");
+    Step();
+    EXPECT_FALSE(Input::GetButton(PadButton::A).held);
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_FALSE(Input::AnyHeld());
+}
+
 } // namespace

@@ -1,0 +1,93 @@
+#include "UITest.h"
+#include "riding/input/TQInput_Old.h"
+
+using namespace TQ_SnowboardGame;
+using LegacyInput::eInputEvent;
+using LegacyInput::eInputNavigation;
+using LegacyInput::eTouchType;
+using LegacyInput::TQInput_Old;
+
+namespace {
+
+/// What every screen, popup, panel and skip hears of a kind of input: the input hub's menu events, its touch event
+/// and its "any key", and the touches themselves.
+class ChangeOfContextTest : public UITest {
+protected:
+    ChangeOfContextTest() {
+        TQInput_Old& input = *TQInput_Old::Instance();
+        const auto note = [this](eInputEvent&) { ++m_heard; };
+        input.BindOkEvent(&m_owner, note);
+        input.BindCancelEvent(&m_owner, note);
+        input.BindStartEvent(&m_owner, note);
+        input.BindDeviceBackEvent(&m_owner, note);
+        input.BindNavigateEvent(&m_owner, [this](eInputNavigation, eInputEvent&) { ++m_heard; });
+        input.BindListenToTouch(&m_owner, [this](eTouchType) { ++m_heard; });
+        input.BindUpdateEvent(&m_owner, [this] {
+            const bool isSkip = TQInput_Old::Instance()->AnyKey() || Input::AnyHeld() || !Input::Touches().empty();
+            m_heard += isSkip ? 1 : 0;
+        });
+        WriteContent("Scenes/Next.json", "{}");
+        WriteContent("Scenes/Other.json", "{}");
+        Step();
+    }
+
+    /// Holds for a while, and tells how often the game heard of it once `between` had run.
+    int Hold(const std::function<void(bool)>& set, const std::function<void()>& between = {}) {
+        set(true);
+        Step(3);
+        if (between)
+            between();
+        m_heard = 0;
+        Step(3);
+        set(false);
+        Step(3);
+        return std::exchange(m_heard, 0);
+    }
+
+    int m_heard = 0;
+};
+
+struct Kind {
+    const char* name;
+    std::function<void(bool)> set;
+};
+
+const Kind kKinds[] = {
+    {"Return", [](bool down) { InputFeed::SetKey(Key::Return, down); }},
+    {"Escape", [](bool down) { InputFeed::SetKey(Key::Escape, down); }},
+    {"pad A", [](bool down) { InputFeed::SetButton(PadButton::A, down); }},
+    {"pad B", [](bool down) { InputFeed::SetButton(PadButton::B, down); }},
+    {"stick", [](bool down) { InputFeed::SetAxis(PadAxis::LeftX, down ? -1.0f : 0.0f); }},
+    {"arrow", [](bool down) { InputFeed::SetKey(Key::Up, down); }},
+    {"finger",
+     [](bool down) {
+         down ? InputFeed::Finger(1, {60, 60}) : InputFeed::LiftFinger(1);
+     }},
+    {"mouse", InputFeed::SetMouseButton},
+};
+
+TEST_F(ChangeOfContextTest, WhatIsHeldAcrossEveryChangeOfContextIsNeverHeardThereAndAFreshPressIsHeardAtOnce) {
+    // Every way the game moves to a new context: the replay, the results, the lobby, the opening fly-through and
+    // every menu are scenes of their own; the age gate, the quick-play results and the game's other panels each
+    // bring a focus group; the pause menu is covered by its own test.
+    const std::pair<const char*, std::function<void()>> contexts[] = {
+        {"a scene load",
+         [this] {
+             const std::string next = Scenes::Current() == "Next" ? "Other" : "Next";
+             Scenes::Load(next);
+             EXPECT_TRUE(RunUntil([&] { return Scenes::Current() == next; }));
+         }},
+        {"a popup", [] { Popup().ShowSmallInfoPopup("Body", "Title", nullptr, ""); }},
+        {"a panel", [this] { Make(R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}})"); }},
+    };
+    for (const auto& [context, open] : contexts) {
+        for (const Kind& kind : kKinds) {
+            SCOPED_TRACE(std::string(kind.name) + " across " + context);
+            EXPECT_EQ(Hold(kind.set, open), 0);
+            EXPECT_GT(Hold(kind.set), 0);
+            Popup().HidePopup();
+        }
+    }
+}
+
+} // namespace
