@@ -185,6 +185,28 @@ TEST(Matchmaker, ASchoolsRunningMatchesAreCutOnlyWhileItHoldsMoreThanItsShareAnd
     }
 }
 
+TEST(Matchmaker, AGuestOnAFullServerTakesAnIdlePlaceButNeverThatOfTheHostItHasComeFor) {
+    // A school over its share, all in matches; a household's host waits for its friend, and another network holds one
+    // idle host besides its own matches.
+    FullServer server(96);
+    for (int number = 0; number < 32; ++number)
+        ASSERT_TRUE(Pair({fmt::format("School{}", number), fmt::format("127.0.0.{}", 1 + number)}).Meet(server));
+    for (int number = 0; number < 15; ++number)
+        ASSERT_TRUE(Pair({fmt::format("Club{}", number), fmt::format("127.0.2.{}", 1 + number)}).Meet(server));
+    Pair household{"Home", "127.0.1.1"};
+    household.host = server.Connect(household.address);
+    server.Seek(*household.host, true, household.name);
+    const int idle = *server.Connect("127.0.2.1");
+    server.Seek(idle, true, "Nobody");
+    ASSERT_TRUE(server.IsFull());
+
+    household.guest = server.Connect(household.address);
+    ASSERT_TRUE(household.guest);
+    server.Seek(*household.guest, false, household.name);
+    EXPECT_TRUE(household.IsRiding(server));
+    EXPECT_TRUE(server.IsGone(idle)) << "before any running match is cut";
+}
+
 TEST(Matchmaker, APrivateNameIsHeldOnlyWhileItsHostCanStillBeMet) {
     using namespace std::chrono_literals;
     FullServer server(64);
