@@ -5,6 +5,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/Random.h"
 #include "engine/gui/Gui.h"
+#include "engine/net/match/OpponentWait.h"
 #include "engine/scene/Scenes.h"
 #include "framework/quality/LowResScenes.h"
 #include "framework/session/LoadingScreen.h"
@@ -26,7 +27,7 @@ using Parameters = TQPlugin::TQAnalytics::Parameters;
 using Tag = KEYS::LocalyticsEventTags;
 
 constexpr float kConnectDelaySeconds = 0.2f;
-constexpr int kWaitSeconds = 20;
+constexpr int kWaitSeconds = static_cast<int>(kOpponentWait.count());
 
 void Report(Tag event, const Parameters& parameters) {
     if (const TQPlugin::TQPlugins* plugins = UIController::Plugins(); plugins && plugins->Analytics())

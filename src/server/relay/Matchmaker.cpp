@@ -13,6 +13,8 @@ using Kind = MatchMessage::Kind;
 
 constexpr int kAnyMode = 3;
 constexpr std::string_view kNameHosted = "A private match is hosted under that name already";
+constexpr std::string_view kNameTaken =
+    "Nobody joined your private match in time, and another game hosts under its name";
 
 /// Each command that is passed on, and the name under which the opponent gets it.
 constexpr std::pair<std::string_view, std::string_view> kPassedOn[] = {
@@ -138,13 +140,14 @@ bool Matchmaker::Seek(User& user, bool asHost, const NetParams& params) {
     const std::string hostName = ToUpper(Trim(params.Get<std::string>("host_id")));
     const Wish wish{params.Get<bool>("private"), params.Get<std::int32_t>("game_mode"), hostName};
     // Otherwise a stranger who hosts under a friend's name would get the friend's guest.
-    if (asHost && wish.isPrivate && m_privateHosts.contains(wish.hostName)) {
+    if (asHost && wish.isPrivate && IsNameHeld(wish.hostName)) {
         user.line.send({Kind::JoinFailed, NetParams().Put("errorMessage", std::string(kNameHosted))});
         return true;
     }
     m_waiting.remove(&user);
     user.wish = wish;
     user.isHost = asHost;
+    user.unmetSince = m_now();
     if (asHost && wish.isPrivate)
         m_privateHosts.emplace(wish.hostName, user.id);
     user.stage = asHost ? Stage::Hosting : Stage::Searching;
@@ -235,17 +238,29 @@ bool Matchmaker::MakeRoom(std::string_view reason, const std::string& network, c
 }
 
 std::optional<int> Matchmaker::ToDisplace(const std::string& network, const std::string& address) const {
-    if (const std::optional<std::string> overShare = m_shares.OverShare(network))
-        return m_unmatched.NextIn(*overShare).value_or(m_shares.LongestIn(*overShare));
     const std::optional<int> idle = m_unmatched.Next();
+    if (const std::optional<std::string> overShare = m_shares.OverShare(network)) {
+        // A running match is cut only when no place at all is held by one in no match, or an idle flood from networks
+        // of its own would push out whoever rides in a network larger than each of them.
+        if (const std::optional<int> there = m_unmatched.NextIn(*overShare))
+            return there;
+        if (idle && (m_users.at(*idle).network != network || IsFromLargerAddress(*idle, address)))
+            return idle;
+        return m_unmatched.NextOutside(network).value_or(m_shares.LongestIn(*overShare));
+    }
     if (!idle)
         return std::nullopt;
-    // Never from a smaller group than the newcomer's own, or a flood would displace the few of others; and in its own
-    // network only from a larger one, or a guest could displace the host that it has come for.
+    // Never from a smaller group than the newcomer's own, or a flood would displace the few of others.
     const User& user = m_users.at(*idle);
-    const bool isFair = user.network == network ? m_shares.HeldAt(user.address) > m_shares.HeldAt(address)
+    const bool isFair = user.network == network ? IsFromLargerAddress(*idle, address)
                                                 : m_shares.HeldBy(user.network) >= m_shares.HeldBy(network);
     return isFair ? idle : std::nullopt;
+}
+
+/// In its own network a newcomer takes only from an address that holds more than its own, or a guest could displace
+/// the host that it has come for.
+bool Matchmaker::IsFromLargerAddress(int userId, const std::string& address) const {
+    return m_shares.HeldAt(m_users.at(userId).address) > m_shares.HeldAt(address);
 }
 
 void Matchmaker::CutOff(User& user) {
@@ -263,6 +278,7 @@ void Matchmaker::Abandon(User& left, const User& leaver) {
         return;
     // Even one who stays for the end of a run alone is in a match no more.
     m_unmatched.Add(left.id, left.network, left.address);
+    left.unmetSince = m_now();
     if (left.isHost && !leaver.hasSpoken) {
         left.stage = Stage::Hosting;
         FindOpponent(left);
@@ -275,6 +291,18 @@ void Matchmaker::ForgetHost(const User& user) {
     if (const auto hosted = m_privateHosts.find(user.wish.hostName);
         hosted != m_privateHosts.end() && hosted->second == user.id)
         m_privateHosts.erase(hosted);
+}
+
+bool Matchmaker::IsNameHeld(const std::string& hostName) {
+    const auto hosted = m_privateHosts.find(hostName);
+    if (hosted == m_privateHosts.end())
+        return false;
+    User& host = m_users.at(hosted->second);
+    if (host.opponent || m_now() - host.unmetSince < kNameHold)
+        return true;
+    host.line.send({Kind::LoginFailed, NetParams().Put("errorMessage", std::string(kNameTaken))});
+    CutOff(host);
+    return false;
 }
 
 int Matchmaker::UsersInRoomOf(const User& user) const {

@@ -21,7 +21,7 @@ public:
     /// A user who is not here is let be.
     void Remove(int userId);
 
-    /// The network that a newcomer from `network` may take a place from, whatever its users do: the one that holds the
+    /// The network whose excess gives a newcomer from `network` a place, whatever its users do: the one that holds the
     /// most, once that holds more than its share and `network` less. Nothing otherwise.
     std::optional<std::string> OverShare(const std::string& network) const;
     /// The user of the network who has held a place longest; the network must hold one.

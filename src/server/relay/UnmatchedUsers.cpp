@@ -22,6 +22,13 @@ std::optional<int> UnmatchedUsers::Next() const {
     return NextIn(m_networks.GroupOf(*first));
 }
 
+std::optional<int> UnmatchedUsers::NextOutside(const std::string& network) const {
+    const std::optional<int> first = m_networks.Next(&network);
+    if (!first)
+        return std::nullopt;
+    return NextIn(m_networks.GroupOf(*first));
+}
+
 std::optional<int> UnmatchedUsers::NextIn(const std::string& network) const {
     const auto there = m_addresses.find(network);
     return there == m_addresses.end() ? std::nullopt : there->second.Next();
@@ -49,10 +56,13 @@ void UnmatchedUsers::Groups::Remove(int userId) {
         ReRank(group);
 }
 
-std::optional<int> UnmatchedUsers::Groups::Next() const {
-    if (m_ranks.empty())
-        return std::nullopt;
-    return m_groups.at(std::get<std::string>(*m_ranks.rbegin())).front();
+std::optional<int> UnmatchedUsers::Groups::Next(const std::string* skipped) const {
+    for (auto rank = m_ranks.rbegin(); rank != m_ranks.rend(); ++rank) {
+        const std::string& group = std::get<std::string>(*rank);
+        if (!skipped || group != *skipped)
+            return m_groups.at(group).front();
+    }
+    return std::nullopt;
 }
 
 std::optional<UnmatchedUsers::Groups::Rank> UnmatchedUsers::Groups::RankOf(const std::string& group) const {

@@ -21,6 +21,8 @@ public:
     std::optional<int> Next() const;
     /// The one who would go first of those from the network; nothing when there is none.
     std::optional<int> NextIn(const std::string& network) const;
+    /// The one who would go first of those from every other network; nothing when there is none.
+    std::optional<int> NextOutside(const std::string& network) const;
 
 private:
     /// Users in groups. Of two groups, the one with more users goes first, and of two as large the one whose first has
@@ -30,8 +32,8 @@ private:
         /// As the last of its group.
         void Add(int userId, const std::string& group);
         void Remove(int userId);
-        /// The first of the group that goes first.
-        std::optional<int> Next() const;
+        /// The first of the group that goes first, of all or of all but `skipped`.
+        std::optional<int> Next(const std::string* skipped = nullptr) const;
         bool Has(int userId) const { return m_entries.contains(userId); }
         const std::string& GroupOf(int userId) const { return m_entries.at(userId).group; }
         bool IsEmpty() const { return m_entries.empty(); }

@@ -13,6 +13,8 @@ TEST(UnmatchedUsers, TheNextIsTheLongestHereFromTheAddressWithTheMostInTheNetwor
     users.Add(4, "10.0.9", "10.0.9.2");
     users.Add(5, "10.0.0", "10.0.0.5");
     EXPECT_EQ(users.Next(), 3);
+    EXPECT_EQ(users.NextOutside("10.0.9"), 1);
+    EXPECT_EQ(users.NextOutside("10.0.0"), 3);
 
     // Between networks and addresses with as many, the one whose first has been here longest goes first.
     users.Remove(3);
@@ -30,6 +32,7 @@ TEST(UnmatchedUsers, TheNextIsTheLongestHereFromTheAddressWithTheMostInTheNetwor
     EXPECT_EQ(users.Next(), 4);
     users.Remove(4);
     EXPECT_EQ(users.Next(), 2);
+    EXPECT_EQ(users.NextOutside("10.0.0"), std::nullopt);
     users.Remove(2);
     EXPECT_EQ(users.Next(), std::nullopt);
 }
