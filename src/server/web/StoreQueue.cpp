@@ -67,7 +67,8 @@ void StoreQueue::Run() {
 void StoreQueue::RunBatch(std::deque<Job>& batch) {
     std::vector<WebReply> replies(batch.size(), Busy());
     const auto runEach = [&] {
-        for (std::size_t job = 0; job < batch.size(); ++job) {
+        // A stop is looked at between any two jobs: what was done is kept, and the rest is refused as busy.
+        for (std::size_t job = 0; job < batch.size() && !m_isStopping; ++job) {
             if (Clock::now() >= batch[job].deadline)
                 continue;
             try {
