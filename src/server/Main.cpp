@@ -11,8 +11,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 #include "server/ServerFolder.h"
-#include "server/StopSignals.h"
 #include "server/relay/MatchRelay.h"
 
 namespace {
@@ -55,7 +55,7 @@ void Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     stopSignals.ThrowIfCome();
     WebServiceSettings webSettings = folder.WebSettings(options.address, options.webPort);
     webSettings.maxConnections = options.webConnections;
-    webSettings.isStopping = [&stopSignals] { return stopSignals.WaitFor(std::chrono::milliseconds(0)); };
+    webSettings.isStopping = [&stopSignals] { return stopSignals.WaitFor(std::chrono::milliseconds(0)) != 0; };
     const WebService web(std::move(webSettings));
     stopSignals.ThrowIfCome();
     // The web service holds connections on at most half of the files that the relay leaves to the rest.
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         // What failed because a stop cut a wait short is no fault.
-        if (stopSignals && stopSignals->WaitFor(std::chrono::milliseconds(0)))
+        if (stopSignals && stopSignals->WaitFor(std::chrono::milliseconds(0)) != 0)
             return 0;
         Log::Error("{}", error.what());
         return 1;
