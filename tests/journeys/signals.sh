@@ -1,8 +1,8 @@
 # SIGTERM, SIGINT and SIGHUP (the terminal closing) end the game within a second wherever it is, and what it has set is
 # saved: the real game as it starts and in the menu, and the driven game as it starts, on a long career, in the menu and
-# in a run. One that the game was started ignoring stays ignored. The game's
-# second holds whatever the machine's speed, since it cuts itself short after a grace; the driver saves all on its way
-# out, however long that takes, so it is only held to end.
+# in a run. One that the game was started ignoring stays ignored. The game's second holds whatever the machine's speed,
+# since it cuts itself short after a grace; the driver saves all on its way out, however long that takes, so it is only
+# held to end.
 set -euo pipefail
 source "$(dirname "$0")/support.bash"
 bin=$1
