@@ -4,11 +4,11 @@
 
 #include "app/Game.h"
 #include "app/MainLoop.h"
+#include "app/QuitOnStopSignals.h"
 #include "app/StopNotice.h"
-#include "app/StopSignals.h"
 
 int main(int argc, char** argv) {
-    StopSignals::Watch();
+    QuitOnStopSignals::Start();
     GameOptions options{.engine = {.seed = std::random_device()(), .repeatable = false}};
     bool verbose = false;
 

@@ -1,8 +1,10 @@
 #include <arpa/inet.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -12,8 +14,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/StopSignals.h"
 #include "server/ServerFolder.h"
-#include "server/StopSignals.h"
 #include "server/relay/MatchRelay.h"
 
 namespace {
@@ -45,6 +47,18 @@ std::string CheckAddress(const std::string& address) {
     return fmt::format("{} cannot be listened on: it is no IPv4 or IPv6 address", address);
 }
 
+struct Descriptor {
+    explicit Descriptor(int opened) : number(opened) {
+        if (number < 0)
+            throw std::runtime_error("Cannot make a descriptor to wait on.");
+    }
+    ~Descriptor() { close(number); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int number;
+};
+
 /// Each step ends with the folder whole, so a stop that comes in between leaves it so. Returns the status to end with.
 int Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     umask(S_IRWXG | S_IRWXO);
@@ -56,12 +70,12 @@ int Serve(const ServerOptions& options, const StopSignals& stopSignals) {
     stopSignals.ThrowIfCome();
     WebServiceSettings webSettings = folder.WebSettings(options.address, options.webPort);
     webSettings.maxConnections = options.webConnections;
-    webSettings.isStopping = [&stopSignals] { return stopSignals.WaitFor(std::chrono::milliseconds(0)); };
-    std::atomic<bool> isStoreReplaced = false;
-    webSettings.onStoreReplaced = [&isStoreReplaced](const std::string&) {
-        isStoreReplaced = true;
-        // The server stops the one way that it stops when it is told to.
-        kill(getpid(), SIGTERM);
+    webSettings.isStopping = [&stopSignals] { return stopSignals.WaitFor(std::chrono::milliseconds(0)) != 0; };
+    // Readable once the store has closed for good, which ends the server as a stop signal does.
+    const Descriptor storeReplaced(eventfd(0, EFD_CLOEXEC));
+    webSettings.onStoreReplaced = [&storeReplaced](const std::string&) {
+        const std::uint64_t once = 1;
+        [[maybe_unused]] const ssize_t written = write(storeReplaced.number, &once, sizeof once);
     };
     const WebService web(std::move(webSettings));
     stopSignals.ThrowIfCome();
@@ -77,8 +91,11 @@ int Serve(const ServerOptions& options, const StopSignals& stopSignals) {
                web.Port());
     fmt::print("To play with this server: ./play --settings {}\n", settingsFile);
     std::fflush(stdout);
-    stopSignals.Wait();
-    if (!isStoreReplaced)
+    pollfd ends[] = {{.fd = stopSignals.Descriptor(), .events = POLLIN, .revents = 0},
+                     {.fd = storeReplaced.number, .events = POLLIN, .revents = 0}};
+    while (poll(ends, 2, -1) < 0 && errno == EINTR)
+        ;
+    if ((ends[1].revents & POLLIN) == 0)
         return 0;
     Log::Error("The server stops, since its database was replaced while it ran. Start it again to use the file that is "
                "there now.");
@@ -120,7 +137,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         // What failed because a stop cut a wait short is no fault.
-        if (stopSignals && stopSignals->WaitFor(std::chrono::milliseconds(0)))
+        if (stopSignals && stopSignals->WaitFor(std::chrono::milliseconds(0)) != 0)
             return 0;
         Log::Error("{}", error.what());
         return 1;

@@ -13,8 +13,8 @@
 
 #include "common/Encription.h"
 #include "engine/core/Files.h"
+#include "engine/core/StopSignals.h"
 #include "engine/core/Text.h"
-#include "server/StopSignals.h"
 #include "server/web/Certificate.h"
 
 namespace {

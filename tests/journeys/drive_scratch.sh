@@ -25,8 +25,8 @@ scratches_are 0 || { echo "a scratch folder was made beside --data-dir" >&2; exi
 exec 5>&-
 wait $drive
 
-# Stopped while it waits for the next line, and while it plays one.
-for signal in TERM INT; do
+# Stopped while it waits for the next line, and while it plays one, by each signal that ends a session.
+for signal in TERM INT HUP; do
     for next in "" "wait 100000"; do
         start
         scratches_are 1

@@ -1,7 +1,8 @@
-# SIGTERM and SIGINT end the game within a second wherever it is, and what it has set is saved: the real game as it
-# starts and in the menu, and the driven game as it starts, on a long career, in the menu and in a run. The game's
-# second holds whatever the machine's speed, since it cuts itself short after a grace; the driver saves all on its way
-# out, however long that takes, so it is only held to end.
+# SIGTERM, SIGINT and SIGHUP (the terminal closing) end the game within a second wherever it is, and what it has set is
+# saved: the real game as it starts and in the menu, and the driven game as it starts, on a long career, in the menu and
+# in a run. One that the game was started ignoring stays ignored. The game's second holds whatever the machine's speed,
+# since it cuts itself short after a grace; the driver saves all on its way out, however long that takes, so it is only
+# held to end.
 set -euo pipefail
 source "$(dirname "$0")/support.bash"
 bin=$1
@@ -54,7 +55,7 @@ signal=TERM
 ends TERM "sleep 1" 10 env SDL_VIDEODRIVER=offscreen "$bin/zemikon" --data-dir "$longest"
 kept "$longest" LOCAL_1999999
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
     # The real game, while it starts on a long career and in its first menu.
     for delay in 0 0.3 1 3; do
         ends $signal "sleep $delay" 10 env SDL_VIDEODRIVER=offscreen "$bin/zemikon" --data-dir "$long"
@@ -68,5 +69,26 @@ for signal in TERM INT; do
         script=$(printf '%s\n' 'profile {"playerName": "SIGNALLED"}' "${stage/|/$'\n'}" state "wait 600")
         ends $signal printed 600 "$bin/zemikon-drive" --data-dir "$scratch/driven" - < <(echo "$script")
         kept "$scratch/driven" SIGNALLED
+    done
+done
+
+# Started ignoring SIGHUP, as nohup leaves it, or SIGINT, as a shell leaves it for a job in the background, the game and
+# the driver play on through it, and end as ever on SIGTERM.
+printf '%s\n' 'profile {"playerName": "IGNORING"}' state "wait 600" >"$scratch/script"
+for ignored in HUP INT; do
+    for command in "zemikon" "zemikon-drive $scratch/script"; do
+        rm -rf "$scratch/driven" "$scratch/out"
+        env SDL_VIDEODRIVER=offscreen bash -c "trap '' $ignored; exec \"\$@\"" - $bin/$command --data-dir "$scratch/driven" \
+            >"$scratch/out" 2>"$scratch/game.log" &
+        game=$!
+        if [ "$command" = zemikon ]; then sleep 1; else within 60 printed; fi
+        kill "-$ignored" $game
+        sleep 1
+        kill -0 $game 2>/dev/null || { echo "$command, started ignoring SIG$ignored, ended on it" >&2; exit 1; }
+        kill -TERM $game
+        within 60 eval '! kill -0 $game 2>/dev/null'
+        wait $game || true
+        signal=TERM
+        [ "$command" = zemikon ] || kept "$scratch/driven" IGNORING
     done
 done

@@ -23,6 +23,10 @@ using namespace std::chrono_literals;
 
 using ServerCommandTest = EngineTest;
 
+/// A stop that the server sees ends it within milliseconds; one that it misses waits out the folder's lock (ten
+/// seconds) or never ends. The bound leaves a loaded machine all the room that it may need.
+constexpr auto kMissedStop = 5s;
+
 /// What zemikon-server prints with those arguments, and its exit status.
 std::pair<std::string, int> RunServer(const std::string& arguments) {
     FILE* output = popen((Files::ProgramFolder() + "/zemikon-server " + arguments + " 2>&1").c_str(), "r");
@@ -57,13 +61,13 @@ std::vector<std::string> Strangers(const std::string& folder) {
     return strangers;
 }
 
-TEST_F(ServerCommandTest, AStopSignalEndsItWithinASecondAtAnyStageAndLeavesItsFolderWhole) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+TEST_F(ServerCommandTest, AStopSignalEndsItAtAnyStageAndLeavesItsFolderWhole) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         const std::string folder = fmt::format("{}/server{}", TempFolder(), signal);
         const auto stop = [&](ServerProcess& server, const char* stage) {
             const Clock::time_point start = Clock::now();
             const int status = server.Stop(signal);
-            EXPECT_LT(Clock::now() - start, 1s) << stage << ", signal " << signal;
+            EXPECT_LT(Clock::now() - start, kMissedStop) << stage << ", signal " << signal;
             return status;
         };
 
@@ -98,7 +102,7 @@ TEST_F(ServerCommandTest, AStopSignalEndsItWithinASecondAtAnyStageAndLeavesItsFo
     }
 }
 
-TEST_F(ServerCommandTest, AStopEndsItWithinASecondWhileItWaitsForTheDatabaseThatAnotherProcessHolds) {
+TEST_F(ServerCommandTest, AStopEndsItWhileItWaitsForTheDatabaseThatAnotherProcessHolds) {
     const std::string folder = TempFolder() + "/server";
     ServerProcess(folder).Stop(SIGTERM);
     SqlDatabase holder(folder + "/web.sqlite");
@@ -108,8 +112,26 @@ TEST_F(ServerCommandTest, AStopEndsItWithinASecondWhileItWaitsForTheDatabaseThat
     ASSERT_TRUE(AwaitReal([&] { return HasOpen(waiting.Id(), folder + "/web.sqlite"); }));
     const Clock::time_point start = Clock::now();
     EXPECT_EQ(waiting.Stop(SIGTERM), 0);
-    EXPECT_LT(Clock::now() - start, 1s);
+    // A stop that it misses waits out the two seconds that the database is waited for.
+    EXPECT_LT(Clock::now() - start, 1500ms);
     EXPECT_THAT(Strangers(folder), IsEmpty());
+}
+
+TEST_F(ServerCommandTest, ASignalThatItWasStartedIgnoringStaysIgnored) {
+    // As a shell starts a job in the background, and nohup a command.
+    for (const int signal : {SIGINT, SIGHUP}) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        struct sigaction before {};
+        sigaction(signal, &ignore, &before);
+        ServerProcess running(TempFolder() + "/server");
+        sigaction(signal, &before, nullptr);
+
+        kill(running.Id(), signal);
+        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(running.IsRunning()) << "signal " << signal;
+        EXPECT_EQ(running.Stop(SIGTERM), 0) << "signal " << signal;
+    }
 }
 
 TEST_F(ServerCommandTest, AnAddressThatCannotBeListenedOnIsToldForWhatItIs) {

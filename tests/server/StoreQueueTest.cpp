@@ -2,10 +2,12 @@
 
 #include "server/web/SqlDatabase.h"
 
+#include <atomic>
 #include <filesystem>
 #include <future>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,6 +162,38 @@ TEST_F(StoreQueueTest, OnceItsFileIsReplacedTheStoreWritesNothingMoreAndSaysWhyO
     WebStore store(File());
     EXPECT_EQ(store.ReadBoard({.deviceId = "D100", .board = BoardKind::Career}).rank, 3);
     EXPECT_EQ(store.ReadBoard({.deviceId = "D2", .board = BoardKind::Career}).rank, 0);
+}
+
+TEST_F(StoreQueueTest, AStopAskedInTheMiddleOfABatchEndsItBetweenTwoJobsAndKeepsWhatWasDone) {
+    m_queue = std::make_unique<StoreQueue>((m_folder / "web.sqlite").string(), StoreQueue::kMostInBatch);
+    Hold();
+    // A batch that takes seconds: one long after another.
+    std::atomic<int> done = 0;
+    std::vector<std::future<std::string>> replies;
+    for (int post = 1; post <= static_cast<int>(StoreQueue::kMostInBatch); ++post)
+        replies.push_back(Submit([&, post](WebStore& store) {
+            Post(post, post)(store);
+            std::this_thread::sleep_for(50ms);
+            ++done;
+            return WebReply{.body = "posted"};
+        }));
+    m_release.set_value();
+    while (done == 0)
+        std::this_thread::sleep_for(1ms);
+    m_queue.reset();
+
+    EXPECT_LT(done, 8) << "the stop waited for the batch";
+    int posted = 0;
+    for (std::future<std::string>& reply : replies) {
+        const std::string answer = reply.get();
+        EXPECT_THAT(answer, testing::AnyOf("200 posted", fmt::format("503 {}", StoreQueue::Busy().body)));
+        posted += answer == "200 posted" ? 1 : 0;
+    }
+    EXPECT_EQ(posted, done);
+    m_queue = std::make_unique<StoreQueue>((m_folder / "web.sqlite").string(), 3);
+    EXPECT_EQ(Submit(Rank(1)).get(), fmt::format("200 {}", posted)) << "what was answered stays";
+    EXPECT_EQ(Submit(Rank(posted)).get(), "200 1");
+    EXPECT_EQ(Submit(Rank(posted + 1)).get(), "200 0") << "what was not answered was not done";
 }
 
 } // namespace

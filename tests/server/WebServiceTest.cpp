@@ -365,11 +365,11 @@ TEST_F(WebServiceTest, ClientsTricklingFromOneAddressLeaveOthersServedAndAreHung
     Post(Request("Ann", "alps#900#0#0#score#postdata"));
     const Tricklers tricklers({.count = 64, .firstAddress = "127.0.0.2", .port = m_server->WebPort()});
 
+    // The client gives up after two seconds, which a loaded machine leaves room for, and a request held up behind the
+    // tricklers, who are hung up on after ten, does not.
     Settings::Set("web.timeoutSeconds", 2.0);
-    const Clock::time_point start = Clock::now();
     EXPECT_EQ(Post(Request("Bob", "alps#0#0#0#score#getdata")).text,
               R"({"rank":"0","payload":[{"name":"Ann","score":"900","date":"1/2/2026","char_name":"rider_fred"}]})");
-    EXPECT_LT(Clock::now() - start, 1s);
 
     // Those that the server lets in, it hangs up on when their time is up, at either stage.
     const auto isHeldLong = [&](Tricklers::Stage stage) { return tricklers.LongestHeld(stage) >= 3s; };
@@ -402,19 +402,16 @@ TEST_F(WebServiceTest, AnHonestRequestIsAnsweredAtOnceWhileManyAddressesTrickleH
         std::this_thread::sleep_for(50ms);
     EXPECT_EQ(tricklers.Held(), kTricklers) << "each address may hold that many";
 
-    // Through their first connections, their cut at the deadline of ten seconds, and their return.
+    // Through their first connections, their cut at the deadline of ten seconds, and their return. A request held up
+    // behind them fails when the client gives up after two seconds; how fast each is answered is a benchmark's figure.
     Settings::Set("web.timeoutSeconds", 2.0);
-    Clock::duration slowest{};
     std::vector<std::string> failures;
     for (const Clock::time_point end = Clock::now() + 12s; Clock::now() < end;) {
-        const Clock::time_point start = Clock::now();
         if (const HttpResponse reply = Post(Request("Bob", "alps#0#0#0#score#getdata")); !Contains(reply.text, "Ann"))
             failures.push_back(reply.error);
-        slowest = std::max(slowest, Clock::now() - start);
         std::this_thread::sleep_for(250ms);
     }
     EXPECT_THAT(failures, IsEmpty());
-    EXPECT_LT(slowest, 1s);
     EXPECT_GE(tricklers.LongestHeld(Tricklers::Stage::Handshake), 9s);
 }
 

@@ -45,6 +45,12 @@ int Play(Driver& driver, ScriptReader& script, const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    try {
+        Stopping::Listen();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return 1;
+    }
     GameOptions game{.window = {.title = "Zemikon", .offscreen = true}};
     DriverOptions options;
     std::string script;
@@ -71,7 +77,6 @@ int main(int argc, char** argv) {
     game.engine.seed = options.seed;
     std::tie(game.window.width, game.window.height) = size;
     Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
-    Stopping::Listen();
     try {
         ScriptReader lines(script);
         std::optional<ScratchFolder> scratch;

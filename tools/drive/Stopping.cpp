@@ -1,44 +1,36 @@
 #include "drive/Stopping.h"
 
-#include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "drive/Line.h"
+#include "engine/core/StopSignals.h"
 
 namespace Stopping {
 namespace {
 
-volatile std::sig_atomic_t s_signal = 0;
-
-void Note(int signal) {
-    s_signal = signal;
-}
+std::optional<StopSignals> s_signals;
 
 } // namespace
 
 void Listen() {
-    struct sigaction action {};
-    action.sa_handler = Note;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0; // no SA_RESTART: a read that waits for the script gives up
-    for (const int signal : {SIGTERM, SIGINT}) {
-        struct sigaction before {};
-        sigaction(signal, nullptr, &before);
-        if (before.sa_handler != SIG_IGN)
-            sigaction(signal, &action, nullptr);
-    }
+    s_signals.emplace();
 }
 
 int Signal() {
-    return s_signal;
+    return s_signals ? s_signals->WaitFor(std::chrono::milliseconds(0)) : 0;
+}
+
+int Descriptor() {
+    return s_signals ? s_signals->Descriptor() : -1;
 }
 
 std::string Reason() {
-    return fmt::format("stopped by SIG{}", sigabbrev_np(s_signal));
+    return fmt::format("stopped by SIG{}", sigabbrev_np(Signal()));
 }
 
 void Check() {
-    if (s_signal != 0)
+    if (Signal() != 0)
         throw ScriptError(Reason());
 }
 

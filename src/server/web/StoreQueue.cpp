@@ -114,7 +114,8 @@ void StoreQueue::RunWrites(std::deque<Job>& batch) {
 }
 
 WebReply StoreQueue::RunOne(Job& job) {
-    if (Clock::now() >= job.deadline)
+    // A stop is looked at between any two jobs: what was done is kept, and the rest is refused as busy.
+    if (m_isStopping || Clock::now() >= job.deadline)
         return Busy();
     WebReply reply;
     try {

@@ -38,7 +38,8 @@ public:
     /// store waits for it no longer once `isGivenUp` is true.
     StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp = {},
                OnReplaced onReplaced = {});
-    /// Finishes the batch under way, or soon stops reading the order, and drops what waits, unanswered.
+    /// Finishes the job under way, keeps what its batch has done and refuses the rest of it as busy, or soon stops
+    /// reading the order; drops what waits for a batch, unanswered.
     ~StoreQueue();
     StoreQueue(const StoreQueue&) = delete;
     StoreQueue& operator=(const StoreQueue&) = delete;
@@ -76,7 +77,8 @@ private:
     bool m_isReplaced = false; ///< only on the queue's thread
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<Job> m_waiting;              ///< under the mutex
-    std::atomic<bool> m_isStopping = false; ///< set under the mutex, read by the order's reading without it
-    std::thread m_thread;                   ///< last, so that it starts once the rest is ready
+    std::deque<Job> m_waiting; ///< under the mutex
+    std::atomic<bool> m_isStopping =
+        false;            ///< set under the mutex, read by the order's reading and the batch without it
+    std::thread m_thread; ///< last, so that it starts once the rest is ready
 };

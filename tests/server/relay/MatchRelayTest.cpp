@@ -548,6 +548,9 @@ TEST_F(MatchRelayTest, AMatchThatPassesOnlyHeartbeatsOrHasLostItsOpponentEndsAtT
 class RelayFloodTest : public MatchRelayTest {
 protected:
     static constexpr int kServerFiles = 256;
+    /// A pair meets in milliseconds; one that waits for a place that the silent are cut from after 5 s does not. How
+    /// fast it meets is a benchmark's figure.
+    static constexpr auto kPairMeets = 3s;
 
     RelayFloodTest() {
         AllowManySockets();
@@ -679,7 +682,7 @@ TEST_F(RelayFloodTest, APairMeetsAtOnceWhileIdlePlayersTakeEveryPlace) {
         Rider& host = Seek("host_game");
         Rider& guest = Seek("join_game");
         EXPECT_TRUE(Await([&] { return guest.InGame(); }));
-        EXPECT_LT(Clock::now() - start, 1s);
+        EXPECT_LT(Clock::now() - start, kPairMeets);
 
         m_meanwhile = nullptr;
         Forget([](const Intruder&) { return true; });
@@ -775,7 +778,7 @@ TEST_F(RelayFloodTest, AFewNetworksInMatchesOfTheirOwnCannotHoldEveryPlace) {
         Rider& guest = Seek("join_game", {true, 0, "Honest"});
         EXPECT_TRUE(Await([&] { return guest.InGame() || guest.lost; }));
         EXPECT_TRUE(guest.InGame()) << guest.refusal;
-        EXPECT_LT(Clock::now() - start, 1s);
+        EXPECT_LT(Clock::now() - start, kPairMeets);
 
         m_meanwhile = nullptr;
         Forget([](const Intruder&) { return true; });
