@@ -55,7 +55,7 @@ constexpr RequestAllowance::Kind kBoardPost{.name = "board post",
 constexpr RequestAllowance::Kind kBoardRead{
     .name = "board read",
     .perAddress = {.burst = 60, .every = seconds(1)},
-    .perNetwork = {.burst = 200, .every = milliseconds(100)},
+    .perNetwork = {.burst = 200, .every = milliseconds(250)},
     .refusal = "Too many leaderboard requests came from your network. Try again in a minute."};
 /// A player gives an e-mail address on the profile page now and then.
 constexpr RequestAllowance::Kind kEmail{
