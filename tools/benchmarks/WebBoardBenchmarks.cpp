@@ -289,7 +289,8 @@ std::string DevicesFile() {
 }
 
 /// The honest read and post while 40 addresses, 8 clients each, ask for the device count, or save e-mail addresses or
-/// push tokens, each time for a new device. Those addresses are in one /24, or spread over 16.
+/// push tokens, or (kind 3) each of them in turn, each time for a new device. Those addresses are in one /24, or spread
+/// over 16.
 void WebStoreFlood(benchmark::State& state) {
     AllowManySockets();
     const fs::path folder = fs::temp_directory_path() / fmt::format("zemikon-web-store-{}", getpid());
@@ -298,9 +299,12 @@ void WebStoreFlood(benchmark::State& state) {
     static constexpr const char* kTables[] = {"devices", "emails", "push_tokens"};
     const auto rows = [&] {
         std::int64_t count = 0;
-        SqlDatabase(settings.databaseFile)
-            .Run(fmt::format("SELECT COUNT(*) FROM {}", kTables[state.range(0)]).c_str(), {},
-                 [&](const SqlDatabase::Row& row) { count = row.Integer(0); });
+        SqlDatabase database(settings.databaseFile);
+        for (std::int64_t table = 0; table < 3; ++table) {
+            if (state.range(0) == 3 || state.range(0) == table)
+                database.Run(fmt::format("SELECT COUNT(*) FROM {}", kTables[table]).c_str(), {},
+                             [&](const SqlDatabase::Row& row) { count += row.Integer(0); });
+        }
         return count;
     };
     const std::int64_t rowsBefore = rows();
@@ -313,7 +317,7 @@ void WebStoreFlood(benchmark::State& state) {
 
         const auto make = [&, kind = state.range(0)](int network, int client, int turn) -> Request {
             const std::string device = fmt::format("{:032}", (network * 1'000 + client) * 1'000'000 + turn);
-            switch (kind) {
+            switch (kind == 3 ? turn % 3 : kind) {
             case 0: return {WebPaths::kDeviceCount, WebClient::DeviceCountForm(settings.keys, device)};
             case 1: return {WebPaths::kEmail, WebClient::EmailForm(settings.keys, device)};
             default: return {WebPaths::kPush, WebClient::PushForm(settings.keys, device)};
@@ -346,7 +350,7 @@ void WebStoreFlood(benchmark::State& state) {
 }
 BENCHMARK(WebStoreFlood)
     ->ArgNames({"kind", "networks"})
-    ->ArgsProduct({{0, 1, 2}, {1, 16}})
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 16}})
     ->Iterations(25)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -63,7 +63,7 @@ constexpr RequestAllowance::Kind kEmail{
     .perAddress = {.burst = 10, .every = seconds(60)},
     .perNetwork = {.burst = 60, .every = seconds(30)},
     .refusal = "Too many e-mail addresses came from your network. Try again in a few minutes."};
-/// A game registers its push token when the device hands it one, about once a start.
+/// A game registers its push token at a start, once its last registration is ten days old or was refused.
 constexpr RequestAllowance::Kind kPush{
     .name = "push",
     .perAddress = {.burst = 10, .every = seconds(60)},
