@@ -216,6 +216,85 @@ TEST_F(WebServiceTest, PostsFromOneAddressBeyondWhatGamesSendAreRefusedWithTheRe
     EXPECT_THAT(Board("Late", "alps"), StartsWith("0: P1 5, "));
 }
 
+TEST_F(WebServiceTest, EveryKindOfRequestBeyondWhatGamesSendIsRefusedWithTheReasonAndStoresNothing) {
+    // Each request is of a device never seen before, so that whatever is taken adds a row.
+    const auto enciphered = [](const std::string& text, const std::string& iv) {
+        return "data=" + Http::Escape(Encription::SimpleTripleDes(text, Encription::COMMON_KEY(), iv));
+    };
+    const std::string requestIv = Encription::COMMON_IV();
+    const std::string pushIv = Settings::Get("web.pushIv").AsString();
+    const std::string hashKey = KEYS::SERVER_HASH_KEY();
+    const struct Kind {
+        const char* name;
+        const char* path;
+        std::function<std::string(const std::string& device)> form;
+        const char* table; ///< whose rows it adds; none for a read
+    } kinds[] = {
+        {"device count", WebPaths::kDeviceCount, [&](auto& device) { return enciphered(device, requestIv); },
+         "devices"},
+        {"e-mail", WebPaths::kEmail,
+         [&](auto& device) {
+             return enciphered(
+                 fmt::format("{}#{}@example.org##{}#date", device, device, Encription::Md5Sum(device + hashKey)),
+                 requestIv);
+         },
+         "emails"},
+        {"push", WebPaths::kPush,
+         [&](auto& device) {
+             return "app_name=Zemikon&push_mode=prod&" + enciphered(device + "#sender#token#Model#date#Linux#", pushIv);
+         },
+         "push_tokens"},
+        {"board post", WebPaths::kLeaderboard,
+         [&](auto& device) { return enciphered(Request(device, "alps#5#0#0#score#postdata"), requestIv); }, "scores"},
+        {"board read", WebPaths::kLeaderboard,
+         [&](auto& device) { return enciphered(Request(device, "alps#0#0#0#score#getdata"), requestIv); }, nullptr},
+    };
+    const auto rows = [&](const char* table) {
+        return table ? std::stoi(Stored(fmt::format("SELECT COUNT(*) FROM {}", table).c_str()).at(0)) : 0;
+    };
+    // From one address, and from the 40 addresses of one /24, each case in a /24 of its own. Many more than any
+    // household or school sends, as fast as they are answered: a few seconds in all.
+    struct Sender {
+        int addresses;
+        int requests;
+        int mostTaken; ///< for a kind that adds rows
+    };
+    constexpr Sender kSenders[] = {{.addresses = 1, .requests = 80, .mostTaken = 60},
+                                   {.addresses = 40, .requests = 320, .mostTaken = 250}};
+    std::uint32_t network = (127u << 24) + (10u << 8);
+    for (const Kind& kind : kinds) {
+        for (const Sender& sender : kSenders) {
+            network += 1u << 8;
+            const int rowsBefore = rows(kind.table);
+            int taken = 0;
+            std::vector<std::string> refusals;
+            for (int request = 0; request < sender.requests; ++request) {
+                const std::string device = fmt::format("N{}R{}", network >> 8 & 255, request);
+                const std::string form = kind.form(device);
+                TlsClient client(m_server->WebPort(),
+                                 network + 1 + static_cast<std::uint32_t>(request % sender.addresses));
+                ASSERT_TRUE(client.Send(fmt::format(
+                    "POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                    "Content-Length: {}\r\n\r\n{}",
+                    kind.path, form.size(), form)));
+                const std::string reply = client.ReadReply();
+                if (StatusOf(reply) == 200) {
+                    ++taken;
+                } else {
+                    refusals.push_back(reply);
+                }
+            }
+            SCOPED_TRACE(fmt::format("{} from {} addresses", kind.name, sender.addresses));
+            EXPECT_THAT(refusals, Not(IsEmpty())) << taken << " taken";
+            EXPECT_THAT(refusals, Each(AllOf(StartsWith("HTTP/1.1 429 "), HasSubstr("Try again"))));
+            if (kind.table) {
+                EXPECT_LE(taken, sender.mostTaken);
+                EXPECT_EQ(rows(kind.table) - rowsBefore, taken) << "stored though refused";
+            }
+        }
+    }
+}
+
 TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
     const std::string good = Request("Ann", "alps#1#1#1#score#postdata");
     const std::string bad[] = {

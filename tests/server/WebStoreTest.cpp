@@ -119,6 +119,32 @@ TEST_F(WebStoreTest, ReadingTheOrderStopsWhenToldAndIsWholeWhenReadAgain) {
     EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
 }
 
+TEST_F(WebStoreTest, TheDeviceCountIsKeptWithTheDevicesAndCountedOnceInADatabaseThatHadNoCount) {
+    // A database from before the count was kept: the devices alone.
+    {
+        SqlDatabase database(File());
+        database.RunScript("CREATE TABLE devices (device TEXT PRIMARY KEY)");
+        database.Run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)
+                        INSERT INTO devices SELECT 'D' || i FROM n)",
+                     {});
+    }
+    {
+        WebStore store(File());
+        EXPECT_EQ(store.CountDevice("D5"), 1000);
+        EXPECT_EQ(store.CountDevice("new"), 1001);
+        EXPECT_EQ(store.CountDevice("new"), 1001);
+        // A device counted in a batch that fails is not kept, and neither is the count.
+        EXPECT_THROW(store.InBatch([&] {
+            EXPECT_EQ(store.CountDevice("lost"), 1002);
+            throw std::runtime_error("the disk is full");
+        }),
+                     std::runtime_error);
+    }
+    WebStore store(File());
+    EXPECT_EQ(store.CountDevice("lost"), 1002);
+    EXPECT_EQ(store.CountDevice("D1000"), 1002);
+}
+
 TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
     {
         WebStore store(File());

@@ -1,7 +1,8 @@
 // The career board that a million players would leave, 3 million rows: what a read costs at its top, middle and
 // bottom, and how long an honest read at the bottom and an honest post take while 128 clients from 16 addresses read
 // at the bottom and 512 from 512 addresses post new devices, as fast as they are answered; those addresses packed into
-// three /24 networks, or each in a /24 of its own.
+// three /24 networks, or each in a /24 of its own. And the same honest requests beside 5 million counted devices, while
+// the device-count, e-mail or push requests flood from one /24 or from 16.
 
 #include <arpa/inet.h>
 #include <sys/resource.h>
@@ -12,14 +13,17 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "ServerProcess.h"
 #include "WebClient.h"
 #include "common/Encription.h"
+#include "common/WebPaths.h"
 #include "engine/core/Files.h"
 #include "server/ServerFolder.h"
 #include "server/relay/MatchRelay.h"
@@ -34,6 +38,9 @@ constexpr std::int64_t kRows = 3'000'000;
 constexpr int kBottomReaders = 128;
 constexpr int kPosters = 512;
 constexpr int kFloodNiceness = 19;
+constexpr std::int64_t kDevices = 5'000'000;
+constexpr int kFloodAddresses = 40;
+constexpr int kClientsPerAddress = 8;
 
 /// Made once and kept beside the programs, since building it takes a while. The players at the bottom, "LOW0" to
 /// "LOW127" and "HONEST", share the lowest score; the rest have scores from 2 up.
@@ -93,14 +100,20 @@ void BoardRead(benchmark::State& state) {
 }
 BENCHMARK(BoardRead)->ArgName("half")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+/// A request's path and form.
+struct Request {
+    const char* path;
+    std::string form;
+};
+
 /// Clients that each ask again as soon as they are answered, from loopback addresses taken in turn, `step` apart, from
 /// construction until destruction. Counts their replies by status.
 class Flood {
 public:
-    using Text = std::function<std::string(int client, int turn)>;
+    using Make = std::function<Request(int client, int turn)>;
 
     Flood(const WebServiceSettings& settings, int port, int count, const std::string& firstAddress, int addresses,
-          std::uint32_t step, const Text& text) {
+          std::uint32_t step, const Make& make) {
         in_addr first{};
         inet_pton(AF_INET, firstAddress.c_str(), &first);
         for (int client = 0; client < count; ++client) {
@@ -112,10 +125,10 @@ public:
                 // the flood's share of this one.
                 setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kFloodNiceness);
                 for (int turn = 0; !m_isStopped; ++turn) {
-                    WebClient::Outcome outcome;
-                    WebClient::AskLeaderboard(settings, port, text(client, turn), address, &outcome);
+                    const Request request = make(client, turn);
+                    const long status = WebClient::Send(settings, port, request.path, request.form, address);
                     const std::scoped_lock lock(m_mutex);
-                    ++m_statuses[outcome.status];
+                    ++m_statuses[status];
                 }
             });
         }
@@ -137,6 +150,10 @@ private:
     std::map<long, int> m_statuses;
     std::vector<std::thread> m_threads;
 };
+
+Request BoardRequest(const WebKeys& keys, const std::string& text) {
+    return {WebPaths::kLeaderboard, WebClient::LeaderboardForm(keys, text)};
+}
 
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -184,8 +201,33 @@ private:
 };
 
 /// Each iteration is an honest read at the bottom of the board and an honest post of a new device, one after the other,
-/// each post from an address of its own, as a game posts once a run. The flood's addresses share three /24 networks, or
-/// with `networks` 1 each has a /24 of its own, 528 in all.
+/// each post from an address of its own, as a game posts once a run.
+void TimeHonest(benchmark::State& state, const WebServiceSettings& settings, int port) {
+    const std::string honestRead = WebClient::LeaderboardText(settings.keys, "HONEST", "career");
+    Timings reads;
+    Timings posts;
+    int honest = 0;
+    for (auto _ : state) {
+        ++honest;
+        WebClient::Outcome readOutcome;
+        WebClient::Outcome postOutcome;
+        const std::optional<Clock::duration> read =
+            WebClient::AskLeaderboard(settings, port, honestRead, "127.0.0.1", &readOutcome);
+        const std::optional<Clock::duration> post = WebClient::AskLeaderboard(
+            settings, port,
+            WebClient::LeaderboardText(settings.keys, fmt::format("HONEST{}", honest), "score", "500#5#5"),
+            fmt::format("127.0.0.{}", 10 + honest), &postOutcome);
+        reads.Add(read, readOutcome);
+        posts.Add(post, postOutcome);
+        state.SetIterationTime(std::chrono::duration<double>(read.value_or(10s) + post.value_or(10s)).count());
+        std::this_thread::sleep_for(200ms);
+    }
+    reads.Report(state, "read");
+    posts.Report(state, "post");
+}
+
+/// The honest read and post while the board is flooded. The flood's addresses share three /24 networks, or with
+/// `networks` 1 each has a /24 of its own, 528 in all.
 void WebBoardFlood(benchmark::State& state) {
     AllowManySockets();
     const fs::path folder = fs::temp_directory_path() / fmt::format("zemikon-web-board-{}", getpid());
@@ -201,34 +243,16 @@ void WebBoardFlood(benchmark::State& state) {
 
         const std::uint32_t step = state.range(0) == 0 ? 1 : 256;
         Flood readers(settings, port, kBottomReaders, "127.0.2.0", 16, step, [&](int client, int) {
-            return WebClient::LeaderboardText(settings.keys, fmt::format("LOW{}", client), "career");
+            return BoardRequest(settings.keys,
+                                WebClient::LeaderboardText(settings.keys, fmt::format("LOW{}", client), "career"));
         });
         Flood posters(settings, port, kPosters, "127.1.0.0", kPosters, step, [&](int client, int turn) {
-            return WebClient::LeaderboardText(settings.keys, fmt::format("F{}T{}", client, turn), "score",
-                                              fmt::format("{}#{}#{}", 100 + turn, turn, 1000 + client));
+            return BoardRequest(settings.keys,
+                                WebClient::LeaderboardText(settings.keys, fmt::format("F{}T{}", client, turn), "score",
+                                                           fmt::format("{}#{}#{}", 100 + turn, turn, 1000 + client)));
         });
         std::this_thread::sleep_for(2s);
-
-        Timings reads;
-        Timings posts;
-        int honest = 0;
-        for (auto _ : state) {
-            ++honest;
-            WebClient::Outcome readOutcome;
-            WebClient::Outcome postOutcome;
-            const std::optional<Clock::duration> read =
-                WebClient::AskLeaderboard(settings, port, honestRead, "127.0.0.1", &readOutcome);
-            const std::optional<Clock::duration> post = WebClient::AskLeaderboard(
-                settings, port,
-                WebClient::LeaderboardText(settings.keys, fmt::format("HONEST{}", honest), "score", "500#5#5"),
-                fmt::format("127.0.0.{}", 10 + honest), &postOutcome);
-            reads.Add(read, readOutcome);
-            posts.Add(post, postOutcome);
-            state.SetIterationTime(std::chrono::duration<double>(read.value_or(10s) + post.value_or(10s)).count());
-            std::this_thread::sleep_for(200ms);
-        }
-        reads.Report(state, "read");
-        posts.Report(state, "post");
+        TimeHonest(state, settings, port);
         for (const auto& [status, times] : readers.Statuses())
             state.counters[fmt::format("flood reads {}", status)] = times;
         for (const auto& [status, times] : posters.Statuses())
@@ -240,6 +264,93 @@ BENCHMARK(WebBoardFlood)
     ->ArgName("networks")
     ->Arg(0)
     ->Arg(1)
+    ->Iterations(25)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The board's file with as many devices counted as a few million players would leave, made once and kept beside it.
+std::string DevicesFile() {
+    const std::string path = Files::ProgramFolder() + "/../cache/web-board-3m-devices-5m.sqlite";
+    if (Files::Exists(path))
+        return path;
+    const std::string building = path + ".building";
+    fs::copy_file(BoardFile(), building, fs::copy_options::overwrite_existing);
+    {
+        SqlDatabase database(building);
+        database.InTransaction([&] {
+            database.Run(R"(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+                            INSERT INTO devices SELECT printf('%032x', i) FROM n)",
+                         {kDevices});
+        });
+        database.RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    fs::rename(building, path);
+    return path;
+}
+
+/// The honest read and post while 40 addresses, 8 clients each, ask for the device count, or save e-mail addresses or
+/// push tokens, or (kind 3) each of them in turn, each time for a new device. Those addresses are in one /24, or spread
+/// over 16.
+void WebStoreFlood(benchmark::State& state) {
+    AllowManySockets();
+    const fs::path folder = fs::temp_directory_path() / fmt::format("zemikon-web-store-{}", getpid());
+    const WebServiceSettings settings = ServerFolder(folder, "127.0.0.1").WebSettings("127.0.0.1", 0);
+    fs::copy_file(DevicesFile(), settings.databaseFile, fs::copy_options::overwrite_existing);
+    static constexpr const char* kTables[] = {"devices", "emails", "push_tokens"};
+    const auto rows = [&] {
+        std::int64_t count = 0;
+        SqlDatabase database(settings.databaseFile);
+        for (std::int64_t table = 0; table < 3; ++table) {
+            if (state.range(0) == 3 || state.range(0) == table)
+                database.Run(fmt::format("SELECT COUNT(*) FROM {}", kTables[table]).c_str(), {},
+                             [&](const SqlDatabase::Row& row) { count += row.Integer(0); });
+        }
+        return count;
+    };
+    const std::int64_t rowsBefore = rows();
+    {
+        ServerProcess server(folder);
+        const int port = server.WebPort();
+        const std::string honestRead = WebClient::LeaderboardText(settings.keys, "HONEST", "career");
+        while (!WebClient::AskLeaderboard(settings, port, honestRead))
+            std::this_thread::sleep_for(100ms);
+
+        const auto make = [&, kind = state.range(0)](int network, int client, int turn) -> Request {
+            const std::string device = fmt::format("{:032}", (network * 1'000 + client) * 1'000'000 + turn);
+            switch (kind == 3 ? turn % 3 : kind) {
+            case 0: return {WebPaths::kDeviceCount, WebClient::DeviceCountForm(settings.keys, device)};
+            case 1: return {WebPaths::kEmail, WebClient::EmailForm(settings.keys, device)};
+            default: return {WebPaths::kPush, WebClient::PushForm(settings.keys, device)};
+            }
+        };
+        const int networks = static_cast<int>(state.range(1));
+        const Clock::time_point flooding = Clock::now();
+        // Address a of the 40 is in network a % networks.
+        std::vector<std::unique_ptr<Flood>> floods;
+        for (int network = 0; network < networks; ++network) {
+            const int addresses = (kFloodAddresses - network + networks - 1) / networks;
+            floods.push_back(std::make_unique<Flood>(settings, port, addresses * kClientsPerAddress,
+                                                     fmt::format("127.3.{}.1", network), addresses, 1,
+                                                     std::bind_front(make, network)));
+        }
+        std::this_thread::sleep_for(2s);
+        TimeHonest(state, settings, port);
+        std::map<long, int> statuses;
+        for (const auto& flood : floods)
+            for (const auto& [status, times] : flood->Statuses())
+                statuses[status] += times;
+        for (const auto& [status, times] : statuses)
+            state.counters[fmt::format("flood {}", status)] = times;
+        const std::chrono::duration<double> flooded = Clock::now() - flooding;
+        floods.clear();
+        state.counters["flood s"] = flooded.count();
+    }
+    state.counters["rows added"] = static_cast<double>(rows() - rowsBefore);
+    fs::remove_all(folder);
+}
+BENCHMARK(WebStoreFlood)
+    ->ArgNames({"kind", "networks"})
+    ->ArgsProduct({{0, 1, 2, 3}, {1, 16}})
     ->Iterations(25)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -39,10 +39,42 @@ constexpr int kInternalError = 500;
 /// Enough to keep the store busy between two batches, and few enough that the last of them is answered in well under a
 /// second; each holds a connection, which is counted against its address.
 constexpr std::size_t kMostWaitingForStore = 256;
-/// A game posts once a finished run, and a run with its results takes over half a minute: this lets a few players
-/// behind one router post every run, and a network of many of them.
-constexpr PostAllowance::Rate kPostsPerAddress{.burst = 20, .every = std::chrono::seconds(6)};
-constexpr PostAllowance::Rate kPostsPerNetwork{.burst = 120, .every = std::chrono::seconds(1)};
+
+// What each kind of request that reaches the store may cost, from an address and from its /24 (or /48), set to what
+// games send with room for a few players behind one router and many behind one network. Beyond it, a request is
+// refused at once and costs the store nothing. The rate of a network bounds how many rows it adds to a table in a day.
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+/// A game posts once a finished run, and a run with its results takes over half a minute.
+constexpr RequestAllowance::Kind kBoardPost{.name = "board post",
+                                            .perAddress = {.burst = 20, .every = seconds(6)},
+                                            .perNetwork = {.burst = 120, .every = seconds(1)},
+                                            .refusal =
+                                                "Too many scores came from your network. Try again in a minute."};
+/// The leaderboard screen asks for a board each time that it shows one, as a player leafs through tracks and boards.
+constexpr RequestAllowance::Kind kBoardRead{
+    .name = "board read",
+    .perAddress = {.burst = 60, .every = seconds(1)},
+    .perNetwork = {.burst = 200, .every = milliseconds(250)},
+    .refusal = "Too many leaderboard requests came from your network. Try again in a minute."};
+/// A player gives an e-mail address on the profile page now and then.
+constexpr RequestAllowance::Kind kEmail{
+    .name = "e-mail",
+    .perAddress = {.burst = 10, .every = seconds(60)},
+    .perNetwork = {.burst = 60, .every = seconds(30)},
+    .refusal = "Too many e-mail addresses came from your network. Try again in a few minutes."};
+/// A game registers its push token at a start, once its last registration is ten days old or was refused.
+constexpr RequestAllowance::Kind kPush{
+    .name = "push",
+    .perAddress = {.burst = 10, .every = seconds(60)},
+    .perNetwork = {.burst = 120, .every = seconds(10)},
+    .refusal = "Too many push registrations came from your network. Try again in a few minutes."};
+/// No game asks for it now; a device would, once a start.
+constexpr RequestAllowance::Kind kDeviceCount{
+    .name = "device count",
+    .perAddress = {.burst = 10, .every = seconds(60)},
+    .perNetwork = {.burst = 120, .every = seconds(10)},
+    .refusal = "Too many device counts came from your network. Try again in a few minutes."};
 
 WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {
     if (settings.maxConnections == 0) {
@@ -198,7 +230,6 @@ WebService::WebService(WebServiceSettings settings)
     : m_settings(WithConnectionLimit(std::move(settings))),
       m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping,
                                            m_settings.onStoreReplaced)),
-      m_posts(kPostsPerAddress, kPostsPerNetwork),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
 }
@@ -226,7 +257,7 @@ void WebService::Route(const WebQuery& query, const Respond& respond) {
     struct Path {
         const char* method;
         const char* path;
-        void (WebService::*answer)(const WebQuery&, const Respond&);
+        Routed (WebService::*answer)(const WebQuery&) const;
     };
     static constexpr Path kPaths[] = {
         {"POST", WebPaths::kLeaderboard, &WebService::OnLeaderboard}, {"POST", WebPaths::kEmail, &WebService::OnEmail},
@@ -234,73 +265,66 @@ void WebService::Route(const WebQuery& query, const Respond& respond) {
         {"GET", WebPaths::kVersion, &WebService::OnVersion},
     };
     for (const Path& path : kPaths) {
-        if (query.method == path.method && query.path == path.path)
-            return (this->*path.answer)(query, respond);
+        if (query.method == path.method && query.path == path.path) {
+            Routed routed = (this->*path.answer)(query);
+            if (ForStore* forStore = std::get_if<ForStore>(&routed))
+                return Admit(query, std::move(*forStore), respond);
+            return respond(std::get<WebReply>(routed));
+        }
     }
     respond({.status = kNotFound, .body = "Not found"});
 }
 
-void WebService::InStore(const WebQuery& query, StoreQueue::Access access, StoreQueue::Work work,
-                         const Respond& respond) {
-    if (!m_store->Submit(access, query.deadline, std::move(work), respond))
+void WebService::Admit(const WebQuery& query, ForStore forStore, const Respond& respond) {
+    if (!m_allowance.Take(forStore.kind, query.peerAddress, query.peerNetwork, std::chrono::steady_clock::now()))
+        return respond({.status = kTooMany, .body = std::string(forStore.kind.refusal)});
+    if (!m_store->Submit(forStore.access, query.deadline, std::move(forStore.work), respond))
         respond(StoreQueue::Busy());
 }
 
-void WebService::OnLeaderboard(const WebQuery& query, const Respond& respond) {
+WebService::Routed WebService::OnLeaderboard(const WebQuery& query) const {
     LeaderboardRequest request =
         ParseLeaderboardRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey);
-    if (request.isPost && !m_posts.Take(query.peerAddress, query.peerNetwork, std::chrono::steady_clock::now()))
-        return respond({.status = kTooMany, .body = "Too many scores came from your network. Try again in a minute."});
+    const RequestAllowance::Kind& kind = request.isPost ? kBoardPost : kBoardRead;
     const StoreQueue::Access access = request.isPost ? StoreQueue::Access::Writes : StoreQueue::Access::Reads;
-    InStore(
-        query, access,
-        [request = std::move(request)](WebStore& store) -> WebReply {
-            if (request.isPost)
-                store.PostScores(request);
-            return {.body = ToJson(store.ReadBoard(request)).Dump(), .contentType = "application/json"};
-        },
-        respond);
+    return ForStore{kind, access, [request = std::move(request)](WebStore& store) -> WebReply {
+                        if (request.isPost)
+                            store.PostScores(request);
+                        return {.body = ToJson(store.ReadBoard(request)).Dump(), .contentType = "application/json"};
+                    }};
 }
 
-void WebService::OnEmail(const WebQuery& query, const Respond& respond) {
-    InStore(
-        query, StoreQueue::Access::Writes,
-        [request = ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey)](
-            WebStore& store) -> WebReply {
-            store.SaveEmail(request);
-            return {.body = "OK"};
-        },
-        respond);
+WebService::Routed WebService::OnEmail(const WebQuery& query) const {
+    return ForStore{kEmail, StoreQueue::Access::Writes,
+                    [request = ParseEmailRequest(ReadData(query, m_settings.keys.requestIv), m_settings.keys.hashKey)](
+                        WebStore& store) -> WebReply {
+                        store.SaveEmail(request);
+                        return {.body = "OK"};
+                    }};
 }
 
-void WebService::OnDeviceCount(const WebQuery& query, const Respond& respond) {
-    InStore(
-        query, StoreQueue::Access::Writes,
-        [deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv))](WebStore& store) -> WebReply {
-            return {.body = std::to_string(store.CountDevice(deviceId))};
-        },
-        respond);
+WebService::Routed WebService::OnDeviceCount(const WebQuery& query) const {
+    return ForStore{kDeviceCount, StoreQueue::Access::Writes,
+                    [deviceId = ParseDeviceCountRequest(ReadData(query, m_settings.keys.requestIv))](
+                        WebStore& store) -> WebReply { return {.body = std::to_string(store.CountDevice(deviceId))}; }};
 }
 
-void WebService::OnPush(const WebQuery& query, const Respond& respond) {
+WebService::Routed WebService::OnPush(const WebQuery& query) const {
     const PushRequest request = ParsePushRequest(ReadData(query, m_settings.keys.pushIv));
     const std::string appName = query.Field("app_name");
     const std::string mode = query.Field("push_mode");
     if (!IsPlainField(appName) || (mode != "prod" && mode != "dev"))
-        return respond(WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev."));
-    InStore(
-        query, StoreQueue::Access::Writes,
-        [=](WebStore& store) -> WebReply {
-            store.SavePushToken(appName, mode, request);
-            return {.body = "OK"};
-        },
-        respond);
+        return WebReply::Refusal("The app_name must be plain text, and the push_mode prod or dev.");
+    return ForStore{kPush, StoreQueue::Access::Writes, [=](WebStore& store) -> WebReply {
+                        store.SavePushToken(appName, mode, request);
+                        return {.body = "OK"};
+                    }};
 }
 
-void WebService::OnVersion(const WebQuery&, const Respond& respond) {
+WebService::Routed WebService::OnVersion(const WebQuery&) const {
     if (const std::optional<std::string> xml = m_settings.readVersions())
-        return respond({.body = *xml, .contentType = "application/xml"});
-    respond({.status = kNotFound, .body = "Not found"});
+        return WebReply{.body = *xml, .contentType = "application/xml"};
+    return WebReply{.status = kNotFound, .body = "Not found"};
 }
 
 std::string WebService::ReadData(const WebQuery& query, std::string_view iv) const {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "server/web/PostAllowance.h"
+#include "server/web/RequestAllowance.h"
 #include "server/web/StoreQueue.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 /// The values that the game and the web service must share.
 struct WebKeys {
@@ -37,7 +38,8 @@ struct WebServiceSettings {
 /// Answers the game's leaderboard, e-mail, device-count, push and version requests over HTTPS, on threads of its own,
 /// from construction to destruction. A connection that waits for its client holds memory, not a thread, and the service
 /// holds only so many connections, fewer of them from one address. The store has a thread of its own, and a request
-/// that finds too many waiting for it is refused at once; posts are limited by address and network.
+/// that finds too many waiting for it is refused at once; each kind of request that reaches it is limited by address
+/// and network.
 class WebService {
 public:
     /// Throws std::runtime_error when the database, the certificate or the port cannot be used.
@@ -52,24 +54,35 @@ private:
 
     using Respond = StoreQueue::Respond;
 
+    /// Work for the store, the kind of request that it is charged as, and whether it writes.
+    struct ForStore {
+        const RequestAllowance::Kind& kind;
+        StoreQueue::Access access;
+        StoreQueue::Work work;
+    };
+    /// A route answers at once, or gives the store work, which only the dispatch hands on.
+    using Routed = std::variant<WebReply, ForStore>;
+
     /// What a route throws becomes an answer too.
     void Answer(const WebQuery& query, const Respond& respond);
     void Route(const WebQuery& query, const Respond& respond);
-    /// Has the store do `work` in time for the query, or refuses at once when too much waits for it.
-    void InStore(const WebQuery& query, StoreQueue::Access access, StoreQueue::Work work, const Respond& respond);
+    /// Charges the work to the query's address and network, and has the store do it in time for the query; refuses at
+    /// once when the allowance of its kind is spent or too much waits for the store.
+    void Admit(const WebQuery& query, ForStore forStore, const Respond& respond);
 
-    void OnLeaderboard(const WebQuery& query, const Respond& respond);
-    void OnEmail(const WebQuery& query, const Respond& respond);
-    void OnDeviceCount(const WebQuery& query, const Respond& respond);
-    void OnPush(const WebQuery& query, const Respond& respond);
-    void OnVersion(const WebQuery& query, const Respond& respond);
+    Routed OnLeaderboard(const WebQuery& query) const;
+    Routed OnEmail(const WebQuery& query) const;
+    Routed OnDeviceCount(const WebQuery& query) const;
+    Routed OnPush(const WebQuery& query) const;
+    Routed OnVersion(const WebQuery& query) const;
 
     /// The deciphered form field "data". Throws BadRequest when it is missing or malformed.
     std::string ReadData(const WebQuery& query, std::string_view iv) const;
 
     WebServiceSettings m_settings;
     /// Dropped once the listener's threads have stopped and before its connections go, since waiting work holds them.
+    /// Only Admit hands it work.
     std::unique_ptr<StoreQueue> m_store;
-    PostAllowance m_posts;
+    RequestAllowance m_allowance;
     std::unique_ptr<Listener> m_listener; ///< last, so that no request comes before the store
 };

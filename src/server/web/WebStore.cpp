@@ -21,6 +21,7 @@ constexpr const char* kSchema = R"(
         model TEXT NOT NULL, date TEXT NOT NULL, system TEXT NOT NULL,
         PRIMARY KEY (device, app));
     CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY);
+    CREATE TABLE IF NOT EXISTS device_count (devices INTEGER NOT NULL);
 )";
 
 std::string BoardName(BoardKind kind, const std::string& track) {
@@ -36,6 +37,18 @@ std::string BoardName(BoardKind kind, const std::string& track) {
 
 WebStore::WebStore(const std::string& path, std::function<bool()> isGivenUp) : m_database(path, std::move(isGivenUp)) {
     m_database.RunScript(kSchema);
+    // A database from before the count was kept has its devices counted once.
+    const auto isCountKept = [&] {
+        bool isKept = false;
+        m_database.Run("SELECT 1 FROM device_count", {}, [&](const SqlDatabase::Row&) { isKept = true; });
+        return isKept;
+    };
+    if (!isCountKept()) {
+        m_database.InTransaction([&] {
+            if (!isCountKept())
+                m_database.Run("INSERT INTO device_count SELECT COUNT(*) FROM devices", {});
+        });
+    }
 }
 
 bool WebStore::ReadOrder(const std::function<bool()>& isToStop) {
@@ -158,7 +171,14 @@ void WebStore::SavePushToken(std::string_view appName, std::string_view mode, co
 
 std::int64_t WebStore::CountDevice(std::string_view deviceId) {
     std::int64_t count = 0;
-    m_database.Run("INSERT OR IGNORE INTO devices VALUES (?)", {deviceId});
-    m_database.Run("SELECT COUNT(*) FROM devices", {}, [&](const SqlDatabase::Row& row) { count = row.Integer(0); });
+    m_database.InTransaction([&] {
+        bool isNew = false;
+        m_database.Run("INSERT INTO devices VALUES (?) ON CONFLICT DO NOTHING RETURNING 1", {deviceId},
+                       [&](const SqlDatabase::Row&) { isNew = true; });
+        if (isNew)
+            m_database.Run("UPDATE device_count SET devices = devices + 1", {});
+        m_database.Run("SELECT devices FROM device_count", {},
+                       [&](const SqlDatabase::Row& row) { count = row.Integer(0); });
+    });
     return count;
 }

@@ -49,7 +49,8 @@ public:
     void SaveEmail(const EmailRequest& request);
     void SavePushToken(std::string_view appName, std::string_view mode, const PushRequest& request);
 
-    /// Returns how many different devices have been counted, this one included.
+    /// Returns how many different devices have been counted, this one included. The count is kept beside the devices,
+    /// so it costs as much with millions of them as with a few.
     std::int64_t CountDevice(std::string_view deviceId);
 
 private:

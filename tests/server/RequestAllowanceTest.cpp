@@ -1,0 +1,46 @@
+#include "server/web/RequestAllowance.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(RequestAllowanceTest, AnAddressAndItsNetworkEachHaveABurstThenOneEachSoOftenOfEachKind) {
+    RequestAllowance allowance;
+    const RequestAllowance::Kind post{.name = "post", .perAddress = {3, 10s}, .perNetwork = {5, 1s}};
+    const RequestAllowance::Kind read{.name = "read", .perAddress = {1, 1s}, .perNetwork = {1, 1s}};
+    const RequestAllowance::Clock::time_point start;
+    struct Case {
+        const RequestAllowance::Kind& kind;
+        const char* address;
+        const char* network;
+        RequestAllowance::Clock::duration at;
+        bool isTaken;
+    };
+    const Case cases[] = {
+        {post, "a", "n", 0s, true},   // a burst of three
+        {post, "a", "n", 0s, true},   //
+        {post, "a", "n", 0s, true},   //
+        {post, "a", "n", 0s, false},  // the address's burst is spent
+        {read, "a", "n", 0s, true},   // but not that of another kind
+        {read, "a", "n", 0s, false},  //
+        {post, "a", "n", 9s, false},  //
+        {post, "a", "n", 10s, true},  // one more each ten seconds
+        {post, "a", "n", 10s, false}, //
+        {post, "b", "n", 10s, true},  // the network had one back each second, and has room for five in a burst
+        {post, "c", "n", 10s, true},  //
+        {post, "c", "n", 10s, true},  //
+        {post, "d", "n", 10s, true},  //
+        {post, "d", "n", 10s, false}, // the network's burst is spent, though the address has posted only once
+        {post, "e", "m", 10s, true},  // another network is not held back
+        {post, "d", "n", 11s, true},  // one more for the network each second
+        {post, "", "", 11s, true},    // an address of an unknown kind is limited by nothing of its own
+    };
+    for (const Case& request : cases)
+        EXPECT_EQ(allowance.Take(request.kind, request.address, request.network, start + request.at), request.isTaken)
+            << request.kind.name << " from " << request.address << " at "
+            << std::chrono::duration_cast<std::chrono::seconds>(request.at).count() << " s";
+}
+
+} // namespace
