@@ -1,5 +1,8 @@
 #include "engine/gui/text/TextLayout.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/core/Text.h"
 #include "engine/gui/text/ColorTags.h"
 #include "engine/gui/text/Font.h"
@@ -21,15 +24,49 @@ bool IsIdeographic(char32_t codePoint) {
     return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
 }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst =
-        U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
-    constexpr std::u32string_view kNeverLast = U"（「『【(";
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
+constexpr std::u32string_view kNeverLast = U"（「『【(";
+
+bool IsHiragana(char32_t codePoint) {
+    return codePoint >= 0x3041 && codePoint <= 0x309F;
+}
+
+/// The middle dot, which parts words, is not one of them.
+bool IsKatakana(char32_t codePoint) {
+    return codePoint >= 0x30A1 && codePoint <= 0x30FF && codePoint != U'・';
+}
+
+bool MayStartALine(char32_t codePoint) {
+    return kNeverFirst.find(codePoint) == kNeverFirst.npos;
+}
+
+/// A text with kana in it is Japanese, whose words are not broken; Chinese may be broken between any two letters.
+bool HasKana(std::span<const TextLayout::Glyph> glyphs) {
+    return std::ranges::any_of(glyphs, [](const TextLayout::Glyph& glyph) {
+        return IsHiragana(glyph.codePoint) || IsKatakana(glyph.codePoint);
+    });
+}
+
+/// Whether a line may start at `after`, which follows `before` and is followed by `next` (0 at the end of the text).
+bool MayBreakBetween(char32_t before, char32_t after, char32_t next, bool japanese) {
     if (before == ' ')
         return after != '!' && after != '?' && after != ':'; // French sets these off with a blank
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+    if (!MayStartALine(after) || kNeverLast.find(before) != kNeverLast.npos)
         return false;
-    return before == '-' || IsIdeographic(before) || IsIdeographic(after);
+    if (!IsIdeographic(before) && !IsIdeographic(after))
+        return before == '-';
+    // Japanese is broken between phrases: a word keeps the kana that follow it (its ending, a particle), and a word in
+    // katakana stays whole. A stop ends a phrase.
+    if (IsHiragana(after) && MayStartALine(before) && before != U'　')
+        return false;
+    if (IsKatakana(before) && IsKatakana(after))
+        return false;
+    if (japanese && IsIdeographic(before) && IsIdeographic(after) && !IsHiragana(before) && !IsKatakana(before) &&
+        !IsKatakana(after) && MayStartALine(before))
+        return false;
+    // Nor is one letter left alone on a line with the stop after it, or at the end: "か？", "吗？".
+    return !IsIdeographic(after) || (next != 0 && MayStartALine(next));
 }
 
 /// It may be more than one letter: that of ß is SS.
@@ -81,9 +118,11 @@ bool TextLayout::BreakLines(float limit) {
     float pen = 0.0f;
     std::size_t lineStart = 0;
     std::size_t wordStart = 0;
+    const bool japanese = HasKana(m_glyphs);
     for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
         if (i > lineStart && !IsBlank(m_glyphs[i].codePoint)) {
-            if (MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint))
+            const char32_t next = i + 1 < m_glyphs.size() ? m_glyphs[i + 1].codePoint : 0;
+            if (MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint, next, japanese))
                 wordStart = i;
             if (pen + m_glyphs[i].advance > limit + kSlack) {
                 if (wordStart > lineStart) {
@@ -92,7 +131,9 @@ bool TextLayout::BreakLines(float limit) {
                     brokeWord = true;
                     // A capital of several letters stays whole, so that each line holds the part of the text that it
                     // shows.
-                    while (i > lineStart + 1 && m_glyphs[i - 1].index == m_glyphs[i].index)
+                    // Nor does a line start with a stop, where the line has room to take it back.
+                    while (i > lineStart + 1 &&
+                           (m_glyphs[i - 1].index == m_glyphs[i].index || !MayStartALine(m_glyphs[i].codePoint)))
                         --i;
                 }
                 lineStart = i;
