@@ -1,11 +1,11 @@
 #include "engine/gui/text/TextLayout.h"
 
 #include <algorithm>
-#include <span>
 
 #include "engine/core/Text.h"
 #include "engine/gui/text/ColorTags.h"
 #include "engine/gui/text/Font.h"
+#include "engine/gui/text/LineBreaks.h"
 
 namespace {
 
@@ -17,56 +17,6 @@ constexpr float kSlack = 1e-3f; ///< ems; a text given exactly its own width mus
 
 bool IsBlank(char32_t codePoint) {
     return codePoint == ' ' || codePoint == '\n';
-}
-
-/// Chinese and Japanese have no blanks between words. Korean has, and is broken at them.
-bool IsIdeographic(char32_t codePoint) {
-    return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
-}
-
-constexpr std::u32string_view kNeverFirst =
-    U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
-constexpr std::u32string_view kNeverLast = U"（「『【(";
-
-bool IsHiragana(char32_t codePoint) {
-    return codePoint >= 0x3041 && codePoint <= 0x309F;
-}
-
-/// The middle dot, which parts words, is not one of them.
-bool IsKatakana(char32_t codePoint) {
-    return codePoint >= 0x30A1 && codePoint <= 0x30FF && codePoint != U'・';
-}
-
-bool MayStartALine(char32_t codePoint) {
-    return kNeverFirst.find(codePoint) == kNeverFirst.npos;
-}
-
-/// A text with kana in it is Japanese, whose words are not broken; Chinese may be broken between any two letters.
-bool HasKana(std::span<const TextLayout::Glyph> glyphs) {
-    return std::ranges::any_of(glyphs, [](const TextLayout::Glyph& glyph) {
-        return IsHiragana(glyph.codePoint) || IsKatakana(glyph.codePoint);
-    });
-}
-
-/// Whether a line may start at `after`, which follows `before` and is followed by `next` (0 at the end of the text).
-bool MayBreakBetween(char32_t before, char32_t after, char32_t next, bool japanese) {
-    if (before == ' ')
-        return after != '!' && after != '?' && after != ':'; // French sets these off with a blank
-    if (!MayStartALine(after) || kNeverLast.find(before) != kNeverLast.npos)
-        return false;
-    if (!IsIdeographic(before) && !IsIdeographic(after))
-        return before == '-';
-    // Japanese is broken between phrases: a word keeps the kana that follow it (its ending, a particle), and a word in
-    // katakana stays whole. A stop ends a phrase.
-    if (IsHiragana(after) && MayStartALine(before) && before != U'　')
-        return false;
-    if (IsKatakana(before) && IsKatakana(after))
-        return false;
-    if (japanese && IsIdeographic(before) && IsIdeographic(after) && !IsHiragana(before) && !IsKatakana(before) &&
-        !IsKatakana(after) && MayStartALine(before))
-        return false;
-    // Nor is one letter left alone on a line with the stop after it, or at the end: "か？", "吗？".
-    return !IsIdeographic(after) || (next != 0 && MayStartALine(next));
 }
 
 /// It may be more than one letter: that of ß is SS.
@@ -118,11 +68,14 @@ bool TextLayout::BreakLines(float limit) {
     float pen = 0.0f;
     std::size_t lineStart = 0;
     std::size_t wordStart = 0;
-    const bool japanese = HasKana(m_glyphs);
+    std::u32string codePoints;
+    for (const Glyph& glyph : m_glyphs)
+        codePoints.push_back(glyph.codePoint);
+    const bool japanese = LineBreaks::IsJapanese(codePoints);
     for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
         if (i > lineStart && !IsBlank(m_glyphs[i].codePoint)) {
             const char32_t next = i + 1 < m_glyphs.size() ? m_glyphs[i + 1].codePoint : 0;
-            if (MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint, next, japanese))
+            if (LineBreaks::MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint, next, japanese))
                 wordStart = i;
             if (pen + m_glyphs[i].advance > limit + kSlack) {
                 if (wordStart > lineStart) {
@@ -132,8 +85,8 @@ bool TextLayout::BreakLines(float limit) {
                     // A capital of several letters stays whole, so that each line holds the part of the text that it
                     // shows.
                     // Nor does a line start with a stop, where the line has room to take it back.
-                    while (i > lineStart + 1 &&
-                           (m_glyphs[i - 1].index == m_glyphs[i].index || !MayStartALine(m_glyphs[i].codePoint)))
+                    while (i > lineStart + 1 && (m_glyphs[i - 1].index == m_glyphs[i].index ||
+                                                 !LineBreaks::MayStartALine(m_glyphs[i].codePoint)))
                         --i;
                 }
                 lineStart = i;
