@@ -21,6 +21,9 @@ bool IsKatakana(char32_t codePoint) {
 constexpr std::u32string_view kNeverFirst =
     U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
 constexpr std::u32string_view kNeverLast = U"（「『【(";
+/// Kana that end a Japanese phrase before the next word in kanji: particles and the endings of verbs and adjectives.
+/// Any other is part of a word that goes on in kanji, as け in 受け取る.
+constexpr std::u32string_view kEndsAPhrase = U"をはがにでともへやのてかいうるただなくずよねば";
 
 } // namespace
 
@@ -46,8 +49,11 @@ bool LineBreaks::MayBreakBetween(char32_t before, char32_t after, char32_t next,
         return false;
     if (IsKatakana(before) && IsKatakana(after))
         return false;
-    const bool kanji = IsIdeographic(before) && !IsHiragana(before) && !IsKatakana(before);
-    if (japanese && kanji && IsIdeographic(after) && !IsHiragana(after) && !IsKatakana(after) && !afterAStop)
+    const auto isKanji = [](char32_t each) {
+        return IsIdeographic(each) && !IsHiragana(each) && !IsKatakana(each) && MayStartALine(each) && each != U'　';
+    };
+    if (japanese && isKanji(after) &&
+        (isKanji(before) || (IsHiragana(before) && kEndsAPhrase.find(before) == kEndsAPhrase.npos)))
         return false;
     // Nor is one letter left alone on a line with the stop after it, or at the end: "か？", "吗？".
     return !IsIdeographic(after) || (next != 0 && MayStartALine(next));
