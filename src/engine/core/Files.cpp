@@ -210,7 +210,7 @@ std::string HomeFolder() {
                                          : "the system has no entry for it";
     const char* home = std::getenv("HOME");
     throw std::runtime_error(fmt::format(
-        "there is no home folder to keep the career in: HOME is {}, and account {} has none ({}); set HOME, or "
+        "there is no home folder to keep Zemikon's files in: HOME is {}, and account {} has none ({}); set HOME, or "
         "start with --data-dir DIR",
         !home      ? "unset"
         : !home[0] ? "empty"
