@@ -73,4 +73,29 @@ TEST_F(Overscan, AModelLinesUpWithItsWidgetsOnceTheyAllExist) {
                 IsNear(Gui::WorldToScreen({6.0f, 3.0f}), 0.1f));
 }
 
+TEST_F(Overscan, AModelTooWideForTheRoomBetweenItsWidgetsStandsBackUntilItFits) {
+    RegisterTypes<Camera, TQCameraToCameraTransform>();
+    const SceneObject& stage = Make(R"({"components": {"Camera": {}}, "children": [
+        {"name": "Narrow", "components": {"TQCameraToCameraTransform": {"cameraFromObjectNames": ["Left", "Right"],
+            "cameraTo": "..", "overrideYPosition": true, "distanceFromTo": 4, "widthBetween": 0.5}}},
+        {"name": "Wide", "components": {"TQCameraToCameraTransform": {"cameraFromObjectNames": ["Right", "Left"],
+            "cameraTo": "..", "overrideYPosition": true, "distanceFromTo": 4, "widthBetween": 12}}}]})");
+    Panel("Left", {-3.0f, 0.0f}, {1.0f, 1.0f});
+    Panel("Right", {3.0f, 0.0f}, {1.0f, 1.0f});
+    TQ_GameplayFramework::TQFrameworkBehaviour::FrameworkEvent("OnUIResize", std::vector<std::any>{kOne});
+
+    const Camera& camera = *stage.GetComponent<Camera>();
+    const Vector3 eye = stage.GetTransform().Position();
+    // Distances are taken from the near plane, as the rays start there.
+    EXPECT_NEAR(Length(stage.Find("Narrow")->GetTransform().Position() - eye), 4.0f + camera.nearClip, 0.01f);
+    // The wide one's edges come to the inner edges of the widgets, and stay inside them.
+    const Vector3 wide = stage.Find("Wide")->GetTransform().Position();
+    const float left = camera.WorldToScreenPoint(wide - Vector3(6.0f, 0.0f, 0.0f)).x;
+    const float right = camera.WorldToScreenPoint(wide + Vector3(6.0f, 0.0f, 0.0f)).x;
+    const float leftEdge = Gui::WorldToScreen({-2.5f, 0.0f}).x;
+    const float rightEdge = Gui::WorldToScreen({2.5f, 0.0f}).x;
+    EXPECT_THAT(left, testing::AllOf(testing::Ge(leftEdge), testing::Le(leftEdge + 2.0f)));
+    EXPECT_THAT(right, testing::AllOf(testing::Le(rightEdge), testing::Ge(rightEdge - 2.0f)));
+}
+
 } // namespace

@@ -47,7 +47,7 @@ TEST_F(SessionResultsTest, AwardsAreAnnouncedInOrderPaidOnceAndKept) {
     const std::int64_t exp = RideForEverything() + kFirstDailyExp;
     Open("session_results");
     EXPECT_THAT(ReadPopups(),
-                testing::ContainsRegex("500.*best score.*4 objectives and earn 1,200.*new track.*100,000"));
+                testing::ContainsRegex("500.*best score.*4 objectives and earned 1,200.*new track.*100,000"));
 
     Tap("BTN_LB"); // only ends the count-up
     EXPECT_EQ(Profile().profileEXP, exp);

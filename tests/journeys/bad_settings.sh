@@ -24,3 +24,14 @@ refusesFile "not a regular file" "$scratch/pipe"
 
 # Nor does it start in a scene that needs the start-up to have run.
 grep -q "through the menus" <("$bin/zemikon-drive" --scene main_menu /dev/null 2>&1)
+
+# Nor does an account without a home folder, where HOME gives none either: root can become one, where the game lies
+# in folders that others may enter.
+stranger() { HOME= setpriv --reuid 2147000001 --regid 2147000001 --clear-groups "$@"; }
+if [ "$(id -u)" = 0 ] && stranger test -x "$bin/zemikon"; then
+    status=0
+    SDL_VIDEODRIVER=offscreen stranger env -u DISPLAY -u WAYLAND_DISPLAY "$bin/zemikon" </dev/null 2>"$scratch/log" ||
+        status=$?
+    cat "$scratch/log"
+    [ $status = 1 ] && [ "$(grep -c '^error: ' "$scratch/log")" = 1 ] && grep -q "no home folder" "$scratch/log"
+fi

@@ -30,6 +30,11 @@ TEST(TextFitting, WrapsAndCutsToFiveLetters) {
         {WrapWords, "абвгдежзийк", "абвгд\nежзий\nк"},
         {WrapWords, "a\nb", "a\nb"},
         {WrapWords, "<color=red>ab</color> cd", "<color=red>ab</color> cd"},
+        // Lines break as the labels' own do, by the rules of each script.
+        {WrapWords, "雪の上を走る。", "雪の上を\n走る。"},
+        {WrapWords, "确定要退出吗？", "确定要退\n出吗？"},
+        {WrapWords, "Oui !", "Oui !"},
+        {WrapWords, "abcd !", "abcd !"},
         {CutBeginning, "абвгдеж", "вгдеж"},
         {CutEnd, "абвгдеж", "абвгд..."},
         {CutEnd, "abcde", "abcde"},

@@ -9,7 +9,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <pwd.h>
 #include <random>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -189,11 +191,37 @@ Result<std::string> ReadAll(const Descriptor& file, const struct stat& facts, st
     return bytes;
 }
 
+/// HOME where it names a folder from the root, or else the account's own, as a login would set it. A HOME that is
+/// empty or relative would put the career under the root or under whatever folder the game was started from.
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+    std::vector<char> buffer(1 << 10);
+    passwd entry{};
+    passwd* found = nullptr;
+    int failure = 0;
+    while ((failure = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+           buffer.size() < (1 << 20))
+        buffer.resize(buffer.size() * 2);
+    if (failure == 0 && found && found->pw_dir && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    const std::string why = failure != 0 ? std::strerror(failure)
+                            : found      ? "its entry names none from the root"
+                                         : "the system has no entry for it";
+    const char* home = std::getenv("HOME");
+    throw std::runtime_error(fmt::format(
+        "there is no home folder to keep Zemikon's files in: HOME is {}, and account {} has none ({}); set HOME, or "
+        "start with --data-dir DIR",
+        !home      ? "unset"
+        : !home[0] ? "empty"
+                   : fmt::format("\"{}\", not a folder from the root", home),
+        getuid(), why));
+}
+
 std::string UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return std::string(data) + "/zemikon";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/.local/share/zemikon";
+    return HomeFolder() + "/.local/share/zemikon";
 }
 
 } // namespace

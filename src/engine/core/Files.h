@@ -109,7 +109,8 @@ void RemoveDrafts(int folder, const DraftTest& isOlderDraft = {});
 /// The folder that holds the running program.
 std::string ProgramFolder();
 
-/// Where everything of the player's is kept: $XDG_DATA_HOME/zemikon unless another folder was set.
+/// Where everything of the player's is kept unless another folder was set: $XDG_DATA_HOME/zemikon, or
+/// .local/share/zemikon in the home folder. Throws, with words for the player, where the account has no home.
 const std::string& DataFolder();
 void SetDataFolder(std::string folder);
 

@@ -20,6 +20,7 @@ protected:
         type.Field("overrideYPosition", &WidgetFollower::m_overrideYPosition);
         type.Field("adjustScale", &WidgetFollower::m_adjustScale);
         type.Field("defaultScale", &WidgetFollower::m_defaultScale);
+        type.Field("widthBetween", &WidgetFollower::m_widthBetween);
     }
 
     /// False while any of the widgets is missing.
@@ -31,11 +32,16 @@ protected:
 
 private:
     Vector3 CenterOfWidgets() const;
+    /// `m_distanceFromTo`, or farther where `m_widthBetween` would not fit between the widgets at that distance.
+    float DistanceThatFits(const Camera& cameraFrom) const;
 
     std::vector<std::string> m_cameraFromObjectNames;
     Handle<Camera> m_cameraFrom; ///< the interface's own camera unless set
     Handle<Camera> m_cameraTo;
     float m_distanceFromTo = 10.0f; ///< in front of `m_cameraTo`
+    /// How wide the object is, in world units, where it must stay clear of the widgets on either side; 0 for an
+    /// object that may overlap them. On a narrow window it is moved back until it fits between them.
+    float m_widthBetween = 0.0f;
     bool m_overrideYPosition = false;
     bool m_adjustScale = false; ///< undoes the screen's stretch, for an object under the screen's root
     float m_defaultScale = 1.0f;

@@ -78,7 +78,7 @@ SceneObject& ChooseBar(const SceneObject& parent, const std::string& name) {
 void SnowboardHUD::InitTopBar() {
     const SceneObject& top = Child(*UI_HUD_GO, "TOP");
     timeText = &Part<GuiText>(top, "TIMER_TEXT");
-    stanceText = &Part<GuiText>(top, "STANCE/STANCE_TEXT");
+    stanceText = &Part<GuiText>(top, "CLOCK/STANCE/STANCE_TEXT");
     m_trickNames = &Child(top, "TRICKS").GetOrAddComponent<GuiGroup>();
 
     GuiButton& pause = Part<GuiButton>(top, "PAUSE_BUTTON");

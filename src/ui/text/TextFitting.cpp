@@ -1,9 +1,11 @@
 #include "ui/text/TextFitting.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/gui/text/LineBreaks.h"
 
 namespace TQ_SnowboardGame::UI {
 
@@ -15,9 +17,10 @@ public:
 
     void AddTag(std::string_view tag) { m_word += tag; }
 
-    void AddLetter(std::string_view letter, float width) {
+    /// A letter that may not start a line stays on this one, and what it leaves too wide the label shrinks.
+    void AddLetter(std::string_view letter, float width, bool mayStartALine) {
         m_wordWidth += width;
-        if (m_wordWidth > m_maxWidth && !m_word.empty()) {
+        if (m_wordWidth > m_maxWidth && !m_word.empty() && mayStartALine) {
             m_fitted += std::exchange(m_word, {});
             m_wordWidth = width;
             NewLine();
@@ -26,6 +29,9 @@ public:
         }
         m_word += letter;
     }
+
+    /// A place inside a run of letters where a line may end, as between two words of Chinese.
+    void AddBreak() { EndWord(); }
 
     void AddBlank() {
         EndWord();
@@ -70,24 +76,53 @@ private:
 } // namespace
 
 std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure& measure) {
-    WordWrapper wrapper(maxWidth, measure("x x") - measure("xx"));
+    // The letters first, so that each break can look at what comes after it.
+    struct Piece {
+        std::string_view text;
+        char32_t letter; ///< 0 for a tag
+    };
+    std::vector<Piece> pieces;
+    std::u32string letters;
     for (std::size_t position = 0; position < source.size();) {
         const std::size_t start = position;
-        const char32_t character = NextCodePoint(source, position);
+        char32_t character = NextCodePoint(source, position);
         if (character == '<') {
             const std::size_t end = source.find('>', start);
             if (end == std::string_view::npos)
                 Log::Error("End of tag not found in text:{}", source);
             position = std::min(end, source.size() - 1) + 1;
-            wrapper.AddTag(source.substr(start, position - start));
+            character = 0;
+        } else {
+            letters.push_back(character);
+        }
+        pieces.push_back({source.substr(start, position - start), character});
+    }
+
+    const bool japanese = LineBreaks::IsJapanese(letters);
+    const float spaceWidth = measure("x x") - measure("xx");
+    WordWrapper wrapper(maxWidth, spaceWidth);
+    char32_t before = 0;
+    for (std::size_t index = 0, letter = 0; index < pieces.size(); ++index) {
+        const auto [text, character] = pieces[index];
+        if (character == 0) {
+            wrapper.AddTag(text);
+            continue;
+        }
+        const char32_t next = ++letter < letters.size() ? letters[letter] : 0;
+        if (character == ' ' && next != ' ' && next != '\n' && next != 0 &&
+            !LineBreaks::MayBreakBetween(' ', next, 0, japanese)) {
+            wrapper.AddLetter(text, spaceWidth, false); // "Oui !" stays whole
         } else if (character == ' ') {
             wrapper.AddBlank();
         } else if (character == '\n') {
             wrapper.AddLineFeed();
         } else {
-            const std::string_view letter = source.substr(start, position - start);
-            wrapper.AddLetter(letter, measure(letter));
+            if (before != 0 && before != ' ' && before != '\n' &&
+                LineBreaks::MayBreakBetween(before, character, next, japanese))
+                wrapper.AddBreak();
+            wrapper.AddLetter(text, measure(text), LineBreaks::MayStartALine(character));
         }
+        before = character;
     }
     return wrapper.Finish();
 }

@@ -38,12 +38,21 @@ TEST_F(LayoutTest, LinesBreakWhereEachScriptAllows) {
         {"a\n\nb", "aaaa", {"a\n", "\n", "b"}},
         {"раз два три", "раз два т", {"раз два ", "три"}},
         {"눈 위를 달리다", "눈 위를 달리", {"눈 위를 ", "달리다"}},
-        {"雪の上を走る。", "雪の上を走る", {"雪の上を走", "る。"}},
+        // A Japanese phrase keeps the kana that follow its word, and no line holds one letter and its stop alone.
+        {"雪の上を走る。", "雪の上を走る", {"雪の上を", "走る。"}},
+        {"短い動画を見て500 EXPを受け取りますか？",
+         "短い動画を見て500 EXPを受け取ります",
+         {"短い動画を見て500 EXPを", "受け取りますか？"}},
+        {"このライダーを解放しますか？", "このライダーを解", {"このライダーを", "解放しますか？"}},
+        {"要观看短视频领取500 EXP吗？", "要观看短视频领取500 EXP", {"要观看短视频领取500 ", "EXP吗？"}},
+        {"确定要退出吗？", "确定要退出", {"确定要退", "出吗？"}},
+        // A run too long for any break still starts no line with a stop.
+        {"ゲレンデでかせぎますか？", "ゲレンデでかせぎ", {"ゲレンデでかせぎます", "か？"}},
     };
     for (const auto& each : cases) {
         GuiText& label = Label(each.text);
         label.maxWidth = label.Measure(each.room);
-        EXPECT_EQ(Lines(label), each.lines);
+        EXPECT_EQ(Lines(label), each.lines) << each.text;
     }
 }
 

@@ -1,8 +1,11 @@
 #include "engine/gui/text/TextLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/Text.h"
 #include "engine/gui/text/ColorTags.h"
 #include "engine/gui/text/Font.h"
+#include "engine/gui/text/LineBreaks.h"
 
 namespace {
 
@@ -14,22 +17,6 @@ constexpr float kSlack = 1e-3f; ///< ems; a text given exactly its own width mus
 
 bool IsBlank(char32_t codePoint) {
     return codePoint == ' ' || codePoint == '\n';
-}
-
-/// Chinese and Japanese have no blanks between words. Korean has, and is broken at them.
-bool IsIdeographic(char32_t codePoint) {
-    return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xFF00 && codePoint <= 0xFFEF);
-}
-
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst =
-        U"、。，．！？：；）」』】ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.!?:;)%";
-    constexpr std::u32string_view kNeverLast = U"（「『【(";
-    if (before == ' ')
-        return after != '!' && after != '?' && after != ':'; // French sets these off with a blank
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
-        return false;
-    return before == '-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
 /// It may be more than one letter: that of ß is SS.
@@ -81,9 +68,14 @@ bool TextLayout::BreakLines(float limit) {
     float pen = 0.0f;
     std::size_t lineStart = 0;
     std::size_t wordStart = 0;
+    std::u32string codePoints;
+    for (const Glyph& glyph : m_glyphs)
+        codePoints.push_back(glyph.codePoint);
+    const bool japanese = LineBreaks::IsJapanese(codePoints);
     for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
         if (i > lineStart && !IsBlank(m_glyphs[i].codePoint)) {
-            if (MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint))
+            const char32_t next = i + 1 < m_glyphs.size() ? m_glyphs[i + 1].codePoint : 0;
+            if (LineBreaks::MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint, next, japanese))
                 wordStart = i;
             if (pen + m_glyphs[i].advance > limit + kSlack) {
                 if (wordStart > lineStart) {
@@ -92,7 +84,9 @@ bool TextLayout::BreakLines(float limit) {
                     brokeWord = true;
                     // A capital of several letters stays whole, so that each line holds the part of the text that it
                     // shows.
-                    while (i > lineStart + 1 && m_glyphs[i - 1].index == m_glyphs[i].index)
+                    // Nor does a line start with a stop, where the line has room to take it back.
+                    while (i > lineStart + 1 && (m_glyphs[i - 1].index == m_glyphs[i].index ||
+                                                 !LineBreaks::MayStartALine(m_glyphs[i].codePoint)))
                         --i;
                 }
                 lineStart = i;

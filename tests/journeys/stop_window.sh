@@ -1,0 +1,21 @@
+# Started from the desktop, where nobody reads standard error, a game stopped by a bad setting says why in a window
+# of its own, which the player closes with Enter; the game then ends with status 1.
+set -euo pipefail
+bin=$1
+if [ -z "${IN_XVFB:-}" ]; then
+    IN_XVFB=1 exec xvfb-run --auto-servernum --server-args "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+source support.bash
+
+echo '{"match": {"port": 99999}}' >"$scratch/settings.json"
+"$bin/zemikon" --data-dir "$scratch/data" --settings "$scratch/settings.json" </dev/null 2>"$scratch/log" &
+game=$!
+# Its name is UTF-8, which xdotool's search does not read.
+box() { xwininfo -root -tree | awk '/"Zemikon"/ {print $1; exit}' | grep .; }
+eventually box >/dev/null
+! grep -q "could not be shown" "$scratch/log"
+xdotool windowfocus "$(box)" key Return
+status=0
+wait $game || status=$?
+cat "$scratch/log"
+[ $status = 1 ] && grep -q '"match.port" is not a port number' "$scratch/log"
