@@ -24,6 +24,7 @@ public:
     const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
     const std::vector<std::string>& SetAsideParts() const { return m_setAside; }
     const std::vector<std::string>& PutAtBoundParts() const { return m_putAtBound; }
+    const std::vector<std::string>& MendedParts() const { return m_mended; }
     const std::string& SetAsideCopy() const { return m_copy; }
     const Preferences::Policy& GetPolicy() const { return m_policy; }
 
@@ -46,7 +47,8 @@ private:
     std::optional<Preferences::Failure> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
-    void Note(std::string_view part, std::string_view why, bool isAtBound = false);
+    enum class Told { SetAside, AtBound, Mended };
+    void Note(std::string_view part, std::string_view why, Told told = Told::SetAside);
     void KeepWhatWasRead();
     std::optional<Preferences::Failure> CopyWhatWasRead();
     void Refuse(std::string reason, Preferences::Failure failure);
@@ -67,6 +69,7 @@ private:
     Preferences::Failure m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;
-    std::set<std::string, std::less<>> m_noted; ///< the parts of both, to find them among many
+    std::vector<std::string> m_mended;
+    std::set<std::string, std::less<>> m_noted; ///< the parts of all three, to find them among many
     std::string m_copy;
 };

@@ -49,6 +49,10 @@ const std::vector<std::string>& Preferences::PutAtBoundParts() {
     return Store().PutAtBoundParts();
 }
 
+const std::vector<std::string>& Preferences::MendedParts() {
+    return Store().MendedParts();
+}
+
 const std::string& Preferences::SetAsideCopy() {
     return Store().SetAsideCopy();
 }
