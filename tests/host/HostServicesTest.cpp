@@ -12,6 +12,7 @@
 #include "host/device/SystemLinks.h"
 #include "host/device/TrustedClock.h"
 #include "host/games/GamesClient.h"
+#include "host/games/GamesRecords.h"
 #include "host/games/SavedGames.h"
 #include "host/sdk/LocalSdkHost.h"
 #include "support/EngineTest.h"
@@ -208,6 +209,22 @@ TEST_F(HostServicesTest, ABadRecordCostsOnlyItselfAndWhatWasReadIsKeptFirst) {
     const Json written = Json::Parse(Files::Read(records).value_or(""));
     EXPECT_EQ(written.At("bestScores").Dump(), R"({"alps":111111,"pipe":10})");
     EXPECT_EQ(written.At("percentages").Dump(), R"({"first":100})");
+}
+
+TEST_F(HostServicesTest, ASlipInHandEditedRecordsCostsOnlyWhatItTouchesAndAGroupGivenTwiceIsTold) {
+    const struct {
+        std::string text;
+        std::vector<std::string> setAside;
+    } cases[] = {
+        {"\xEF\xBB\xBF{\"bestScores\": {\"alps\": 7}}", {}},
+        {R"({"bestScores": {"alps": 7, "pipe": NaN,},})", {"bestScores/pipe"}},
+        {R"({"bestScores": {"alps": 1}, "steps": {"a": 2}, "bestScores": {"alps": 7}})", {"bestScores"}},
+    };
+    for (const auto& [text, setAside] : cases) {
+        const RecordsReading reading = ReadRecords(text);
+        EXPECT_EQ(reading.records.bestScores.at("alps"), 7) << text;
+        EXPECT_EQ(reading.setAside, setAside) << text;
+    }
 }
 
 TEST_F(HostServicesTest, DamagedRecordsNeverTakeTheNameOfAnEarlierCopy) {

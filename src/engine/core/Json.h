@@ -70,9 +70,9 @@ public:
     /// U+FFFD; another control character in a text is taken as it is, and a key of the outermost object given twice is
     /// a flaw too, of which the later value is read. A comma before the end of an object or an array, or left out
     /// between two members, costs nothing; a text that ends inside a member closes all that is open. Only a text that
-    /// holds no outermost value, or holds more after it, throws as Parse does. With a `depth` above 1, a flaw costs
-    /// only the member of the innermost object of that many, from the outermost in, that it is in; its key is then the
-    /// keys on the way, joined by '/'.
+    /// holds no outermost value, or holds more after it, or an object of which every member is lost, throws. With a
+    /// `depth` above 1, a flaw costs only the member of the innermost object of that many, from the outermost in, that
+    /// it is in; its key is then the keys on the way, joined by '/'.
     static Json ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth = 1);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;

@@ -455,5 +455,13 @@ Json Json::Parse(std::string_view text) {
 }
 
 Json Json::ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth) {
-    return Parser(text, &flaws, depth).Document();
+    const std::size_t before = flaws.size();
+    Json document = Parser(text, &flaws, depth).Document();
+    // A text of which every member was lost holds nothing that can be found: it is damaged as a whole.
+    if (document.IsObject() && document.Entries().empty() && flaws.size() > before) {
+        const std::string why = flaws[before].why;
+        flaws.resize(before);
+        throw ContentError(fmt::format("nothing in it can be read: {}", why));
+    }
+    return document;
 }
