@@ -16,6 +16,7 @@
 #include "engine/gui/Gui.h"
 #include "framework/session/TQWorldInfo.h"
 #include "host/games/GamesClient.h"
+#include "ui/popup/CareerPartWords.h"
 #include "ui/popup/PopUpController.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -55,23 +56,11 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
     return Localization::Text(reading && !known->whenReading.empty() ? known->whenReading : known->key);
 }
 
-/// A key as a file edited by hand may hold it, shortened, and with no control character that could break the lines.
-std::string Shown(const std::string& part) {
-    constexpr std::size_t kLongest = 64;
-    std::u32string letters = DecodeUtf8(part);
-    if (letters.size() > kLongest)
-        letters.replace(kLongest - 1, std::u32string::npos, U"…");
-    std::ranges::replace_if(
-        letters, [](char32_t letter) { return letter < U' ' || letter == U'\x7F'; }, U'\uFFFD');
-    return EncodeUtf8(letters);
-}
-
-/// Names a few of the parts, and counts the rest.
-std::string FewOf(const std::vector<std::string>& parts) {
+/// Names a few of the parts in the player's words, and counts the rest.
+std::string FewOf(const std::vector<std::string>& stored) {
     constexpr std::size_t kShown = 5;
-    std::vector<std::string> shown;
-    for (std::size_t index = 0; index < std::min(parts.size(), kShown); ++index)
-        shown.push_back(Shown(parts[index]));
+    const std::vector<std::string> parts = PlayerWordsFor(stored);
+    const std::vector<std::string> shown(parts.begin(), parts.begin() + std::min(parts.size(), kShown));
     if (parts.size() <= kShown)
         return Join(shown, ", ");
     return Substitute(Localization::Text("popup_career_set_aside_more"),
@@ -114,7 +103,7 @@ std::vector<Notice> WhatToTell() {
     const std::vector<std::string>& atBound = Preferences::PutAtBoundParts();
     // Where no copy could be made, nothing is saved over the career, which so still holds what was read.
     const std::string& kept = copy.empty() ? Preferences::FilePath() : copy;
-    if (!copy.empty() && parts.empty() && atBound.empty()) {
+    if (!copy.empty() && parts.empty() && atBound.empty() && Preferences::MendedParts().empty()) {
         notices.push_back({Localization::Text("popup_career_damaged_title"),
                            Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy}),
                            "damaged " + copy});
@@ -123,6 +112,10 @@ std::vector<Notice> WhatToTell() {
                            Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), kept}),
                            fmt::format("set aside {} {}", parts.size(), kept)});
     }
+    if (const std::vector<std::string>& mended = Preferences::MendedParts(); !mended.empty())
+        notices.push_back({Localization::Text("popup_career_mended_title"),
+                           Substitute(Localization::Text("popup_career_mended_text"), {FewOf(mended), kept}),
+                           fmt::format("mended {} {}", mended.size(), kept)});
     if (!atBound.empty())
         notices.push_back({Localization::Text("popup_career_at_bound_title"),
                            Substitute(Localization::Text("popup_career_at_bound_text"), {FewOf(atBound), kept}),
