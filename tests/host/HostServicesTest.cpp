@@ -307,6 +307,30 @@ TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne
     EXPECT_THAT(statuses, ElementsAre(BadInputError, InternalError, Success));
 }
 
+TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches) {
+    SignIn();
+    const std::string slots = Files::DataFolder() + "/games-service/slots/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF{\"description\": \"Alps\", \"playedSeconds\": 90}\nbytes", "Alps"},
+        {"{\"description\": True, \"playedSeconds\": 90,}\nbytes", ""},
+        {"{\"description\": \"Alps\" \"playedSeconds\": 90}\nbytes", "Alps"},
+    };
+    for (const auto& [stored, description] : cases) {
+        ASSERT_TRUE(Files::WriteAtomically(slots + "hand.slot", stored));
+        std::optional<SavedGameMetadata> opened;
+        SavedGameStatus status{};
+        SavedGames::Open(m_owner, "hand", [&](SavedGameStatus given, const SavedGameMetadata& metadata) {
+            status = given;
+            opened = metadata;
+        });
+        Step();
+        ASSERT_TRUE(opened) << stored;
+        EXPECT_EQ(status, SavedGameStatus::Success) << stored;
+        EXPECT_EQ(opened->description, description) << stored;
+        EXPECT_EQ(opened->playedSeconds, 90) << stored;
+    }
+}
+
 } // namespace
 
 namespace {
