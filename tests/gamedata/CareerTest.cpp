@@ -237,8 +237,6 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
         std::vector<std::string> told = Preferences::SetAsideParts();
         std::ranges::copy(Preferences::PutAtBoundParts(), std::back_inserter(told));
         EXPECT_THAT(told, ElementsAre(fmt::format("PROFILES/{}", part)));
-        // Kept as it was read before the save that changes it.
-        Profile().Save();
         EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(open + text)));
         EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << element << " " << text;
     }
@@ -248,7 +246,6 @@ TEST_F(Career, AValueThatItsFieldCannotHoldCostsOnlyItselfAndIsTold) {
     Relaunch();
     EXPECT_EQ(Profile().playerName, "PLAYER");
     EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES"));
-    ASSERT_TRUE(Preferences::Save());
     EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(R"("PROFILES": 5)")));
 }
 

@@ -355,6 +355,30 @@ TEST_F(UnsavedCareerNoticeTest, ANameReadWithAReplacedCharacterIsToldAsMendedNot
     EXPECT_FALSE(PopUpController::IsShowing());
 }
 
+TEST_F(UnsavedCareerNoticeTest, APartOfTheProfileThatCouldNotBeReadIsToldOnceWithTheCopyThatTheNextSaveMakes) {
+    std::filesystem::create_directories(Files::DataFolder());
+    const std::string career =
+        R"({"PROFILES": "<SnowboardPlayerProfile><profileEXP>9100</profileEXP><playerName>SNOW<FOX</playerName>)"
+        R"(</SnowboardPlayerProfile>"})";
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+    Preferences::Load();
+    using TQ_SnowboardGame::SnowboardPlayerProfile;
+    const auto profile = TQ_GameplayFramework::TQPlayerProfile::Load<SnowboardPlayerProfile>("PROFILES");
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->profileEXP, 9100);
+    // Until the save that keeps what was read, where it is kept is not known.
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    profile->Save();
+    Step(5);
+    EXPECT_TRUE(Tells("could not be used as it was: your name."));
+    EXPECT_TRUE(Tells(Preferences::FilePath() + ".backup."));
+    EXPECT_EQ(Files::Read(Preferences::FilePath() + ".backup"), career);
+    Tap("BG_LAYER");
+    EXPECT_TRUE(SaveAChange());
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
 TEST_F(UnsavedCareerNoticeTest, AValueBeyondItsBoundsIsToldAsPutAtTheBound) {
     using TQ_SnowboardGame::SnowboardPlayerProfile;
     std::string document =

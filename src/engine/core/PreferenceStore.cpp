@@ -86,8 +86,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     try {
         Parse(*text);
         m_mayReplace = true;
-        if (!m_noted.empty())
-            KeepWhatWasRead();
+        KeepWhatWasRead();
     } catch (const ContentError& error) {
         m_values.clear();
         // The game that holds the folder sets it aside, if it is still damaged when that one reads it.
@@ -104,8 +103,7 @@ bool PreferenceStore::Save() {
     if (m_isHeldElsewhere)
         return false;
     // What a getter or a reader of a text found since Load is still in the file, which is about to lose it.
-    if (!m_noted.empty())
-        KeepWhatWasRead();
+    KeepWhatWasRead();
     if (!m_refusal.empty()) {
         Log::Error("nothing was saved: {}", m_refusal);
         m_saveFailure = m_refusalCause;
@@ -292,11 +290,12 @@ void PreferenceStore::Note(std::string_view part, std::string_view why, Told tol
         (told == Told::AtBound ? m_putAtBound : told == Told::Mended ? m_mended : m_setAside).emplace_back(part);
 }
 
-/// Once for each reading, before anything of it can be lost: at the end of Load, and before a save. The file still
-/// holds all of it then, since a save keeps what has not been set aside. Where no copy can be made, nothing is saved
-/// over the file, so that what was set aside stays in it.
+/// Once for each reading, once anything of it is noted and before any of it can be lost: at the end of Load, where the
+/// owner of the file has read it, and before a save. The file still holds all of it then, since a save keeps what has
+/// not been set aside. Where no copy can be made, nothing is saved over the file, so that what was set aside stays in
+/// it.
 void PreferenceStore::KeepWhatWasRead() {
-    if (!m_copy.empty() || !m_refusal.empty())
+    if (m_noted.empty() || !m_copy.empty() || !m_refusal.empty())
         return;
     const std::optional<Failure> failure = CopyWhatWasRead();
     // A game that another one shuts out saves nothing, so it loses nothing either.

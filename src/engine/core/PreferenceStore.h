@@ -26,6 +26,9 @@ public:
     const std::vector<std::string>& PutAtBoundParts() const { return m_putAtBound; }
     const std::vector<std::string>& MendedParts() const { return m_mended; }
     const std::string& SetAsideCopy() const { return m_copy; }
+    bool IsCopyDue() const {
+        return !m_noted.empty() && m_copy.empty() && m_refusal.empty() && !m_isHeldElsewhere && m_isChanged;
+    }
     const Preferences::Policy& GetPolicy() const { return m_policy; }
 
     bool Has(std::string_view key) const { return m_values.contains(key); }
@@ -36,6 +39,7 @@ public:
     void Set(std::string_view key, std::variant<int, float, std::string> value);
     void Remove(std::string_view key);
     void RemoveAll();
+    void KeepWhatWasRead();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -49,7 +53,6 @@ private:
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
     enum class Told { SetAside, AtBound, Mended };
     void Note(std::string_view part, std::string_view why, Told told = Told::SetAside);
-    void KeepWhatWasRead();
     std::optional<Preferences::Failure> CopyWhatWasRead();
     void Refuse(std::string reason, Preferences::Failure failure);
 

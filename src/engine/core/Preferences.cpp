@@ -57,6 +57,14 @@ const std::string& Preferences::SetAsideCopy() {
     return Store().SetAsideCopy();
 }
 
+bool Preferences::IsCopyDue() {
+    return Store().IsCopyDue();
+}
+
+void Preferences::KeepWhatWasRead() {
+    Store().KeepWhatWasRead();
+}
+
 bool Preferences::Has(std::string_view key) {
     return Store().Has(key);
 }

@@ -14,8 +14,8 @@
 /// value read as another type than the file gives it, each cost only themselves: they are set aside. The getter gives
 /// the fallback and the next save leaves the value out. A value read with what was wrong in it replaced, and a key
 /// given twice, of which the later value is read, are mended. Reading never writes: a copy of the file as it was read,
-/// which still holds all of it, is kept in the same folder by Load, for what it could not read as it was, and by the
-/// next Save, before it writes, for what was found since.
+/// which still holds all of it, is kept in the same folder by Load, for what it could not read as it was, and for what
+/// was found since by KeepWhatWasRead, or else by the next Save before it writes.
 namespace Preferences {
 
 /// What the owner of the file decides about it.
@@ -86,6 +86,12 @@ const std::vector<std::string>& MendedParts();
 /// of the file, or the damaged file under its new name. Empty until then, while the file itself still holds all of it,
 /// and where no copy could be made; nothing is then saved over the file.
 const std::string& SetAsideCopy();
+/// True while something found since Load is still to be kept by the next Save, which will lose it otherwise: where
+/// what was read is kept is not known until then.
+bool IsCopyDue();
+/// Keeps what was read, as the next Save would (see above), once anything of it has been noted: for the owner of the
+/// file to call once it has read what it reads at its start, so that it can be told where that is kept.
+void KeepWhatWasRead();
 
 bool Has(std::string_view key);
 /// The keys that begin so, in order.

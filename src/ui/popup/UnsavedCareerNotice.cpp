@@ -98,6 +98,9 @@ std::vector<Notice> WhatToTell() {
              Substitute(Localization::Text("popup_save_failed_text"),
                         {GamesClient::RecordsPath(), InTheirLanguage(records.code, records.words, false)}),
              "records " + records.words});
+    // Told once the copy is made, so that the notice can say where it is.
+    if (Preferences::IsCopyDue())
+        return notices;
     const std::string& copy = Preferences::SetAsideCopy();
     const std::vector<std::string>& parts = Preferences::SetAsideParts();
     const std::vector<std::string>& atBound = Preferences::PutAtBoundParts();
