@@ -340,19 +340,30 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsNamedInThePlayersWordsEachOnce) 
     EXPECT_FALSE(PopUpController::IsShowing());
 }
 
-TEST_F(UnsavedCareerNoticeTest, ANameReadWithAReplacedCharacterIsToldAsMendedNotSetAside) {
-    std::filesystem::create_directories(Files::DataFolder());
-    ASSERT_TRUE(Files::WriteAtomically(
-        Preferences::FilePath(),
-        R"({"PROFILES": "<SnowboardPlayerProfile><playerName>SNOW\ud800FOX</playerName></SnowboardPlayerProfile>"})"));
-    Preferences::Load();
-    Step();
-    EXPECT_TRUE(Tells("held a slip that could be mended: your profile. It was read"));
-    EXPECT_FALSE(Tells("set aside"));
-    EXPECT_EQ(Preferences::GetString("PROFILES").find("SNOW\uFFFDFOX") != std::string::npos, true);
-    Tap("BG_LAYER");
-    Step(5);
-    EXPECT_FALSE(PopUpController::IsShowing());
+TEST_F(UnsavedCareerNoticeTest, WhatWasReadWithAReplacedCharacterOrGivenTwiceIsToldAsMendedNotSetAside) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<SnowboardPlayerProfile><playerName>SNOW\ud800FOX</playerName></SnowboardPlayerProfile>)", "your profile"},
+        {"<SnowboardPlayerProfile><profileEXP>100</profileEXP><profileEXP>9100</profileEXP>"
+         "<careerPoints>1</careerPoints><careerPoints>2</careerPoints></SnowboardPlayerProfile>",
+         "your EXP, your career points"},
+    };
+    for (const auto& [document, words] : cases) {
+        std::filesystem::remove_all(Files::DataFolder());
+        std::filesystem::create_directories(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), fmt::format(R"({{"PROFILES": "{}"}})", document)));
+        Preferences::Load();
+        using TQ_SnowboardGame::SnowboardPlayerProfile;
+        const auto profile = TQ_GameplayFramework::TQPlayerProfile::Load<SnowboardPlayerProfile>("PROFILES");
+        ASSERT_TRUE(profile);
+        Preferences::KeepWhatWasRead();
+        Step();
+        EXPECT_TRUE(Tells(fmt::format("held a slip that could be mended: {}. It was read", words))) << document;
+        EXPECT_FALSE(Tells("set aside")) << document;
+        EXPECT_TRUE(profile->playerName == "SNOW\uFFFDFOX" || profile->profileEXP == 9100) << document;
+        Tap("BG_LAYER");
+        Step(5);
+        EXPECT_FALSE(PopUpController::IsShowing());
+    }
 }
 
 TEST_F(UnsavedCareerNoticeTest, APartOfTheProfileThatCouldNotBeReadIsToldOnceWithTheCopyThatTheNextSaveMakes) {

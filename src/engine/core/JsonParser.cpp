@@ -80,11 +80,19 @@ private:
         SkipSpace();
         if (Take('}'))
             return members;
+        do
+            ReadMembers(depth, members, places);
+        while (IsBraceTooMany(depth));
+        return members;
+    }
+
+    /// To the end of the object, past its closing brace.
+    void ReadMembers(std::size_t depth, Json::Members& members, std::unordered_map<std::string, std::size_t>& places) {
         do {
             SkipSpace();
             // A comma before the end costs nothing, where the reader takes what it can.
             if (m_flaws && Take('}'))
-                return members;
+                return;
             // A member where flaws are charged takes them from what is outside it, and gives none of its own there.
             const bool isCharged = m_flaws && depth <= m_chargedDepth;
             std::optional<Json::Flaw> outerFlaw;
@@ -151,11 +159,24 @@ private:
             else if (members.size() > kFewKeys)
                 places.emplace(members.back().first, members.size() - 1);
         } while (!m_isCutOff && (Take(',') || (m_flaws && depth <= m_chargedDepth && Peek('"'))));
-        if (m_isCutOff)
-            return members;
-        if (!Take('}'))
+        if (!m_isCutOff && !Take('}'))
             Fail("expected ',' or '}'");
-        return members;
+    }
+
+    /// A brace too many before more members of the outermost object costs nothing either, where the reader takes what
+    /// it can: true, past the comma after it, when there is one.
+    bool IsBraceTooMany(std::size_t depth) {
+        if (!m_flaws || depth != 1 || m_isCutOff)
+            return false;
+        const std::size_t end = m_at;
+        SkipSpace();
+        if (Take(',')) {
+            SkipSpace();
+            if (Peek('"'))
+                return true;
+        }
+        m_at = end;
+        return false;
     }
 
     /// Past a member that holds a slip, from where it starts: to the comma after it, or to the end of its object, or
