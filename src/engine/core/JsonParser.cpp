@@ -90,7 +90,9 @@ private:
     void ReadMembers(std::size_t depth, Json::Members& members, std::unordered_map<std::string, std::size_t>& places) {
         do {
             SkipSpace();
-            // A comma before the end costs nothing, where the reader takes what it can.
+            // A comma before the end, or one too many, costs nothing, where the reader takes what it can.
+            while (m_flaws && Take(','))
+                SkipSpace();
             if (m_flaws && Take('}'))
                 return;
             // A member where flaws are charged takes them from what is outside it, and gives none of its own there.

@@ -435,6 +435,7 @@ TEST_F(Storage, ASlipInAHandEditedCareerCostsOnlyTheValueItTouches) {
         {R"({"career": 7, "odd": NaN, "name": "SNOWFOX", "also": -Infinity})", {"odd", "also"}, {}},
         {R"({"career": 7 "name": "SNOWFOX"})", {}, {}},
         {R"({"career": 7}, "name": "SNOWFOX"})", {}, {}},
+        {R"({"career": 7,, "name": "SNOWFOX", "odd": {"a": 1,,}})", {"odd"}, {}},
         {R"({"odd": [1, }, "career": 7, "name": "SNOWFOX"})", {"odd"}, {}},
         {R"({"career": 7, "odd" 3, "name": "SNOWFOX"})", {"odd"}, {}},
         {R"({"career": 7, "name": "SNOWFOX", "cut": "half)", {"cut"}, {}},
