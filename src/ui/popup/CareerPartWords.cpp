@@ -42,12 +42,14 @@ std::string_view TextFor(std::string_view part) {
 } // namespace
 
 std::vector<std::string> PlayerWordsFor(const std::vector<std::string>& parts) {
+    std::vector<std::string_view> texts;
+    for (const std::string& part : parts)
+        if (const std::string_view text = TextFor(part); std::ranges::find(texts, text) == texts.end())
+            texts.push_back(text);
     std::vector<std::string> named;
-    for (const std::string& part : parts) {
-        std::string words = Localization::Text(TextFor(part));
-        if (std::ranges::find(named, words) == named.end())
+    for (const std::string_view text : texts)
+        if (std::string words = Localization::Text(text); std::ranges::find(named, words) == named.end())
             named.push_back(std::move(words));
-    }
     return named;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fmt/core.h>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -27,6 +28,9 @@ struct Notice {
     std::string title;
     std::string body;
     std::string cause; ///< the same in every language, so that what was read is not told again in another
+    /// Where naming the parts would cost a look at each of them, which a damaged career may hold by the thousand, the
+    /// body is made only when it is shown.
+    std::function<std::string()> makeBody = {};
 };
 
 /// In the player's language for the common causes; the system's own words, which are English, for the rest. A few
@@ -105,24 +109,36 @@ std::vector<Notice> WhatToTell() {
     const std::vector<std::string>& parts = Preferences::SetAsideParts();
     const std::vector<std::string>& atBound = Preferences::PutAtBoundParts();
     // Where no copy could be made, nothing is saved over the career, which so still holds what was read.
-    const std::string& kept = copy.empty() ? Preferences::FilePath() : copy;
+    const std::string kept = copy.empty() ? Preferences::FilePath() : copy;
     if (!copy.empty() && parts.empty() && atBound.empty() && Preferences::MendedParts().empty()) {
         notices.push_back({Localization::Text("popup_career_damaged_title"),
                            Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy}),
                            "damaged " + copy});
     } else if (!parts.empty()) {
         notices.push_back({Localization::Text("popup_career_set_aside_title"),
-                           Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), kept}),
-                           fmt::format("set aside {} {}", parts.size(), kept)});
+                           {},
+                           fmt::format("set aside {} {}", parts.size(), kept),
+                           [kept] {
+                               return Substitute(Localization::Text("popup_career_set_aside_text"),
+                                                 {FewOf(Preferences::SetAsideParts()), kept});
+                           }});
     }
     if (const std::vector<std::string>& mended = Preferences::MendedParts(); !mended.empty())
         notices.push_back({Localization::Text("popup_career_mended_title"),
-                           Substitute(Localization::Text("popup_career_mended_text"), {FewOf(mended), kept}),
-                           fmt::format("mended {} {}", mended.size(), kept)});
+                           {},
+                           fmt::format("mended {} {}", mended.size(), kept),
+                           [kept] {
+                               return Substitute(Localization::Text("popup_career_mended_text"),
+                                                 {FewOf(Preferences::MendedParts()), kept});
+                           }});
     if (!atBound.empty())
         notices.push_back({Localization::Text("popup_career_at_bound_title"),
-                           Substitute(Localization::Text("popup_career_at_bound_text"), {FewOf(atBound), kept}),
-                           fmt::format("at bound {} {}", atBound.size(), kept)});
+                           {},
+                           fmt::format("at bound {} {}", atBound.size(), kept),
+                           [kept] {
+                               return Substitute(Localization::Text("popup_career_at_bound_text"),
+                                                 {FewOf(Preferences::PutAtBoundParts()), kept});
+                           }});
     return notices;
 }
 
@@ -157,7 +173,8 @@ void UnsavedCareerNotice::Tick() {
     if (Gui::SpriteInput().IsBlocked() || IsInSession())
         return;
     m_shown = untold->cause;
-    PopUpController::Require().ShowSmallInfoPopup(untold->body, untold->title, this, "OnDismissed");
+    PopUpController::Require().ShowSmallInfoPopup(untold->makeBody ? untold->makeBody() : untold->body, untold->title,
+                                                  this, "OnDismissed");
     m_onScreen = true;
 }
 
