@@ -161,6 +161,9 @@ private:
             else if (members.size() > kFewKeys)
                 places.emplace(members.back().first, members.size() - 1);
         } while (!m_isCutOff && (Take(',') || (m_flaws && depth <= m_chargedDepth && Peek('"'))));
+        // A text that ends where an object would close closes it, and what is open around it.
+        if (m_flaws && !m_isCutOff && m_at >= m_text.size())
+            m_isCutOff = true;
         if (!m_isCutOff && !Take('}'))
             Fail("expected ',' or '}'");
     }

@@ -439,6 +439,7 @@ TEST_F(Storage, ASlipInAHandEditedCareerCostsOnlyTheValueItTouches) {
         {R"({"odd": [1, }, "career": 7, "name": "SNOWFOX"})", {"odd"}, {}},
         {R"({"career": 7, "odd" 3, "name": "SNOWFOX"})", {"odd"}, {}},
         {R"({"career": 7, "name": "SNOWFOX", "cut": "half)", {"cut"}, {}},
+        {"{\"career\": 7, \"name\": \"SNOWFOX\"\n", {}, {}},
         {R"({"career": 7, "name": "SNOW\uD800FOX"})", {}, {"name"}},
         {R"({"career": 6, "name": "SNOWFOX", "career": 7})", {}, {"career"}},
     };
