@@ -1,6 +1,7 @@
 #include "common/TQXMLSerialization.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -219,7 +220,7 @@ struct Reading {
     std::string place;
 };
 
-void ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading);
+std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading);
 
 /// False when the value was left out.
 bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds, const Reading& reading) {
@@ -256,28 +257,154 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
     return true;
 }
 
-void ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading) {
-    for (const pugi::xml_node child : element.children()) {
-        const Field* field = record.type->FindField(child.name());
-        if (!field)
-            continue;
-        const Reading inner{reading.setAside, reading.place.empty() ? std::string(field->name)
-                                                                    : fmt::format("{}/{}", reading.place, field->name)};
-        AtPlace(field->name, [&] { ReadValue(child, field->Of(record.data), field->Marker<TQXMLBounds>(), inner); });
+/// The fields of a record that a reading has met so far, so that one given twice is told.
+using Met = std::vector<const Field*>;
+
+void ReadChild(pugi::xml_node child, RecordRef record, const Reading& reading, Met& met) {
+    const Field* field = record.type->FindField(child.name());
+    if (!field)
+        return;
+    const std::string place =
+        reading.place.empty() ? std::string(field->name) : fmt::format("{}/{}", reading.place, field->name);
+    const Reading inner{reading.setAside, place};
+    const ValueRef value = field->Of(record.data);
+    if (std::ranges::find(met, field) != met.end()) {
+        // The later one is read, as a lookup by name in the document would give, and as one who adds it at the end
+        // means; a list is then only the later one's.
+        if (value.type->kind == Kind::List)
+            value.Resize(0);
+        if (reading.setAside)
+            reading.setAside->push_back({place, "is given more than once; the last is read", false, true});
+    } else {
+        met.push_back(field);
     }
+    AtPlace(field->name, [&] { ReadValue(child, value, field->Marker<TQXMLBounds>(), inner); });
+}
+
+/// Gives how many of the record's fields the element held.
+std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading) {
+    Met met;
+    for (const pugi::xml_node child : element.children())
+        ReadChild(child, record, reading, met);
+    return met.size();
+}
+
+bool IsNameStart(char letter) {
+    return std::isalpha(static_cast<unsigned char>(letter)) || letter == '_' || letter == ':' ||
+           static_cast<unsigned char>(letter) >= 0x80;
+}
+
+std::string_view NameAt(std::string_view xml, std::size_t at) {
+    std::size_t end = at;
+    while (end < xml.size() && (IsNameStart(xml[end]) || std::isdigit(static_cast<unsigned char>(xml[end])) ||
+                                xml[end] == '-' || xml[end] == '.'))
+        ++end;
+    return xml.substr(at, end - at);
+}
+
+/// Where the element that starts at `open` ends, past its end tag; nothing where it is not closed.
+std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, std::string_view name) {
+    const std::size_t startEnd = xml.find('>', open);
+    if (startEnd == std::string_view::npos)
+        return std::nullopt;
+    if (xml[startEnd - 1] == '/')
+        return startEnd + 1;
+    std::size_t depth = 1;
+    for (std::size_t at = xml.find('<', startEnd); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+        const bool isEnd = at + 1 < xml.size() && xml[at + 1] == '/';
+        if (NameAt(xml, at + 1 + isEnd) != name)
+            continue;
+        const std::size_t tagEnd = xml.find('>', at);
+        if (tagEnd == std::string_view::npos)
+            return std::nullopt;
+        if (!isEnd && xml[tagEnd - 1] != '/')
+            ++depth;
+        else if (isEnd && --depth == 0)
+            return tagEnd + 1;
+    }
+    return std::nullopt;
+}
+
+/// A document that pugixml refuses, read element by element below its root: each that is read alone is read, and one
+/// that holds the slip, or is not closed, is set aside alone. Gives how many of the record's fields it held; nothing
+/// where no root can be found.
+std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
+    std::size_t at = 0;
+    // Past the declaration, comments and the like, to the root's start tag.
+    while ((at = xml.find('<', at)) != std::string_view::npos && !IsNameStart(at + 1 < xml.size() ? xml[at + 1] : 0))
+        ++at;
+    if (at == std::string_view::npos || xml.find('>', at) == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view root = NameAt(xml, at + 1);
+    if (root != record.type->ShortName())
+        reading.setAside->push_back(
+            {"", fmt::format("is named <{}>; it is read as <{}>", root, record.type->ShortName()), false, true});
+    at = xml.find('>', at) + 1;
+    Met met;
+    bool isClosed = false;
+    while ((at = xml.find('<', at)) != std::string_view::npos) {
+        if (xml.substr(at, 2) == "</") {
+            isClosed = NameAt(xml, at + 2) == root;
+            if (isClosed)
+                break;
+            ++at;
+            continue;
+        }
+        if (!IsNameStart(at + 1 < xml.size() ? xml[at + 1] : 0)) {
+            ++at;
+            continue;
+        }
+        const std::string_view name = NameAt(xml, at + 1);
+        const std::optional<std::size_t> end = EndOfElement(xml, at, name);
+        const std::string place(name);
+        if (!end) {
+            reading.setAside->push_back({place, "is not closed"});
+            ++at;
+            continue;
+        }
+        pugi::xml_document alone;
+        const std::string_view element = xml.substr(at, *end - at);
+        if (const pugi::xml_parse_result parsed =
+                alone.load_buffer(element.data(), element.size(), kParseOptions, pugi::encoding_utf8))
+            ReadChild(alone.first_child(), record, reading, met);
+        else
+            reading.setAside->push_back({place, fmt::format("is no XML: {}", parsed.description())});
+        at = *end;
+    }
+    if (!isClosed)
+        reading.setAside->push_back({"", fmt::format("ends before </{}>", root), false, true});
+    return met.size();
 }
 
 void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading) {
+    if (xml.starts_with("\xEF\xBB\xBF"))
+        xml.remove_prefix(3);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    // A document that is not quite the record's is read only where something of the record can be found in it.
+    const auto nothingFound = [&] {
+        return ContentError(fmt::format("holds nothing of a <{}>", record.type->ShortName()));
+    };
+    if (!parsed && reading.setAside) {
+        if (const std::optional<std::size_t> found = ReadEachElement(record, xml, reading)) {
+            if (*found == 0)
+                throw nothingFound();
+            return;
+        }
+    }
     if (!parsed)
         throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
 
     const pugi::xml_node root = document.document_element();
-    if (root.name() != record.type->ShortName())
+    const bool isRenamed = root.name() != record.type->ShortName();
+    if (isRenamed && !reading.setAside)
         throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
-    ReadFields(root, record, reading);
+    if (isRenamed)
+        reading.setAside->push_back(
+            {"", fmt::format("is named <{}>; it is read as <{}>", root.name(), record.type->ShortName()), false, true});
+    if (ReadFields(root, record, reading) == 0 && isRenamed)
+        throw nothingFound();
 }
 
 } // namespace

@@ -93,6 +93,8 @@ bool InitGlobal() {
 
     ApplyLanguage(*profile);
     CountRun();
+    // The career is read: what of it could not be read as it was is kept now, so that the player can be told where.
+    Preferences::KeepWhatWasRead();
     FitToScreen();
     return true;
 }

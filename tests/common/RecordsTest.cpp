@@ -112,6 +112,37 @@ TEST_F(Records, AReferenceToACharacterThatNoTextHoldsCostsOnlyItsValue) {
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("character 0")));
 }
 
+TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
+    const struct {
+        std::string xml;
+        const char* owner;
+        std::vector<std::string> setAside;
+        std::vector<std::string> mended;
+    } cases[] = {
+        {"\xEF\xBB\xBF<Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {}},
+        {"<Kit><owner>SNOW<FOX</owner><points>3</points></Kit>", "nobody", {"owner"}, {}},
+        {"<Kit><owner>SNOW<points>3</points></Kit>", "nobody", {"owner"}, {}},
+        {"<Kti><owner>SNOW</owner><points>3</points></Kti>", "SNOW", {}, {""}},
+        {"<Kit><points>1</points><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {"points"}},
+        {"<Kit><owner>SNOW</owner><points>3</points>", "SNOW", {}, {""}},
+        {"<Kit><owner>SNOW</owner><points>3</points><length>0.1</lenght></Kit>", "SNOW", {"length"}, {}},
+    };
+    for (const auto& [xml, owner, setAside, mended] : cases) {
+        XmlKit kit;
+        std::vector<std::string> left, read;
+        for (const auto& part : TQXMLSerialization::ReadWhatItCan(kit.Record(), xml))
+            (part.isMended ? read : left).push_back(part.place);
+        EXPECT_EQ(kit.owner, owner) << xml;
+        EXPECT_EQ(kit.points, 3) << xml;
+        EXPECT_EQ(left, setAside) << xml;
+        EXPECT_EQ(read, mended) << xml;
+    }
+    // Only a text in which no element can be found is refused whole; a strict reading still refuses every slip.
+    XmlKit kit;
+    EXPECT_THROW(TQXMLSerialization::ReadWhatItCan(kit.Record(), "SNOWFOX"), ContentError);
+    EXPECT_THROW(TQXMLSerialization::Read(kit.Record(), "<Kti><points>3</points></Kti>"), ContentError);
+}
+
 TEST_F(Records, DumpGoesOneErrorDeep) {
     const auto wrapping = [](const char* message, auto inner) {
         return [=] {

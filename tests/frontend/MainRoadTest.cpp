@@ -161,7 +161,7 @@ TEST_F(MainRoadTest, ACareerThatCannotBeReadIsToldBeforeTheAgeGateAndTheNameProm
 
 TEST_F(MainRoadTest, WhatWasSetAsideIsToldBeforeTheAgeGateAndTheNamePrompt) {
     StartNewOn([] { ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"ZZZ": [true]})")); },
-               "could not be used as it was: ZZZ.");
+               "could not be used as it was: a game setting.");
 }
 
 TEST_F(MainRoadTest, KeysReachEveryButtonOfTheMainMenu) {

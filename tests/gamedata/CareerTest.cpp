@@ -88,12 +88,21 @@ TEST_F(Career, SurvivesSaveAndLoad) {
 }
 
 TEST_F(Career, AnUnreadableOneIsBackedUpBeforeItIsReplaced) {
+    Profile().profileEXP = 4000;
+    Profile().Save();
     const std::string cutOff = Document().substr(0, 300);
+    // One cut off gives what it holds; one in which nothing of a profile can be found starts a new career.
     for (const std::string& stored : {cutOff, cutOff, std::string("<Other/>")}) {
         Preferences::SetString("PROFILES", stored);
         Relaunch();
-        EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("XML deserialization error!")));
-        EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES"));
+        if (stored == cutOff) {
+            EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre(testing::StartsWith("PROFILES/")));
+            EXPECT_THAT(Preferences::MendedParts(), ElementsAre("PROFILES"));
+            EXPECT_EQ(Profile().profileEXP, 4000);
+        } else {
+            EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("XML deserialization error!")));
+            EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES"));
+        }
         Profile().Save();
     }
     Relaunch();
@@ -137,12 +146,14 @@ TEST_F(Career, ADamagedDocumentIsRefusedOrReadNeverACrash) {
             EXPECT_FALSE(good.starts_with(text) && text != good) << "read although cut off at " << text.size();
         } catch (const ContentError&) {
         }
-        // As the start-up reads it, taking what it can.
+        // As the start-up reads it, taking what it can, and telling that it was cut off.
         try {
             SnowboardPlayerProfile profile;
-            TQXMLSerialization::ReadWhatItCan(RecordOf(profile), text);
+            const auto told = TQXMLSerialization::ReadWhatItCan(RecordOf(profile), text);
             profile.GetCombinedSpeed();
-            EXPECT_FALSE(good.starts_with(text) && text != good) << "read although cut off at " << text.size();
+            // Of the root's end tag, only the '>' may be missing untold: nothing is lost then.
+            EXPECT_FALSE(good.starts_with(text) && text.size() + 1 < good.size() && told.empty())
+                << "read untold although cut off at " << text.size();
         } catch (const ContentError&) {
         }
     }
@@ -314,10 +325,10 @@ TEST_F(Career, ALocalScoreThatIsNoWholeNumberIsSetAsideAndTold) {
     EXPECT_THAT(GetLocalScore("TRACK"), rows);
     EXPECT_THAT(Preferences::SetAsideParts(),
                 ElementsAre(counter + "_0SCORE", counter + "_1SCORE", counter + "_2SCORE"));
-    EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr("_2SCORE\": \"1e3\"")));
 
-    // Told once: the next save leaves them out.
+    // Told once: the next save, which keeps what was read first, leaves them out.
     ASSERT_TRUE(Preferences::Save());
+    EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr("_2SCORE\": \"1e3\"")));
     Relaunch();
     EXPECT_THAT(GetLocalScore("TRACK"), rows);
     EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());

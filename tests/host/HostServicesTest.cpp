@@ -12,6 +12,7 @@
 #include "host/device/SystemLinks.h"
 #include "host/device/TrustedClock.h"
 #include "host/games/GamesClient.h"
+#include "host/games/GamesRecords.h"
 #include "host/games/SavedGames.h"
 #include "host/sdk/LocalSdkHost.h"
 #include "support/EngineTest.h"
@@ -210,6 +211,22 @@ TEST_F(HostServicesTest, ABadRecordCostsOnlyItselfAndWhatWasReadIsKeptFirst) {
     EXPECT_EQ(written.At("percentages").Dump(), R"({"first":100})");
 }
 
+TEST_F(HostServicesTest, ASlipInHandEditedRecordsCostsOnlyWhatItTouchesAndAGroupGivenTwiceIsTold) {
+    const struct {
+        std::string text;
+        std::vector<std::string> setAside;
+    } cases[] = {
+        {"\xEF\xBB\xBF{\"bestScores\": {\"alps\": 7}}", {}},
+        {R"({"bestScores": {"alps": 7, "pipe": NaN,},})", {"bestScores/pipe"}},
+        {R"({"bestScores": {"alps": 1}, "steps": {"a": 2}, "bestScores": {"alps": 7}})", {"bestScores"}},
+    };
+    for (const auto& [text, setAside] : cases) {
+        const RecordsReading reading = ReadRecords(text);
+        EXPECT_EQ(reading.records.bestScores.at("alps"), 7) << text;
+        EXPECT_EQ(reading.setAside, setAside) << text;
+    }
+}
+
 TEST_F(HostServicesTest, DamagedRecordsNeverTakeTheNameOfAnEarlierCopy) {
     namespace fs = std::filesystem;
     const std::string records = Files::DataFolder() + "/games-service/records.json";
@@ -288,6 +305,30 @@ TEST_F(HostServicesTest, ASlotNameIsNoPathAndADamagedSlotIsNotTakenForAnEmptyOne
     Step();
     using enum SavedGameStatus;
     EXPECT_THAT(statuses, ElementsAre(BadInputError, InternalError, Success));
+}
+
+TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches) {
+    SignIn();
+    const std::string slots = Files::DataFolder() + "/games-service/slots/";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF{\"description\": \"Alps\", \"playedSeconds\": 90}\nbytes", "Alps"},
+        {"{\"description\": True, \"playedSeconds\": 90,}\nbytes", ""},
+        {"{\"description\": \"Alps\" \"playedSeconds\": 90}\nbytes", "Alps"},
+    };
+    for (const auto& [stored, description] : cases) {
+        ASSERT_TRUE(Files::WriteAtomically(slots + "hand.slot", stored));
+        std::optional<SavedGameMetadata> opened;
+        SavedGameStatus status{};
+        SavedGames::Open(m_owner, "hand", [&](SavedGameStatus given, const SavedGameMetadata& metadata) {
+            status = given;
+            opened = metadata;
+        });
+        Step();
+        ASSERT_TRUE(opened) << stored;
+        EXPECT_EQ(status, SavedGameStatus::Success) << stored;
+        EXPECT_EQ(opened->description, description) << stored;
+        EXPECT_EQ(opened->playedSeconds, 90) << stored;
+    }
 }
 
 } // namespace

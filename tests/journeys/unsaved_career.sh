@@ -35,10 +35,22 @@ mkdir "$scratch/pipe" "$scratch/odd"
 mkfifo "$scratch/pipe/preferences.json"
 told_first "could not be read: it is not a regular file" | "$driver" --data-dir "$scratch/pipe" -
 echo '{"KEY_APP_RUN_COUNT": 3, "ZZZ": true, "big": 1e400}' >"$scratch/odd/preferences.json"
-told_first "could not be used as it was: big, ZZZ." | "$driver" --data-dir "$scratch/odd" -
+told_first "could not be used as it was: a game setting." | "$driver" --data-dir "$scratch/odd" -
 grep -q '"KEY_APP_RUN_COUNT": 4' "$scratch/odd/preferences.json"
 ! grep -qE 'ZZZ|big' "$scratch/odd/preferences.json"
 grep -q '"ZZZ": true, "big": 1e400' "$scratch/odd/preferences.json.backup"
+
+# A career edited by hand, with a byte order mark, a comma too many, a word that JSON lacks and a raw '<' in the name:
+# only those cost anything, and the EXP stays.
+mkdir "$scratch/edited"
+printf '\xEF\xBB\xBF{"KEY_APP_RUN_COUNT": True, "PROFILES": "%s",}\n' \
+    '<SnowboardPlayerProfile><profileEXP>9100</profileEXP><playerName>SNOW<FOX</playerName></SnowboardPlayerProfile>' \
+    >"$scratch/edited/preferences.json"
+lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it was: a game setting, your name."' \
+    "expect exp = 9100" "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" "expect exp = 9100" |
+    "$driver" --data-dir "$scratch/edited" -
+grep -q '<profileEXP>9100</profileEXP>' "$scratch/edited/preferences.json"
+grep -q 'SNOW<FOX' "$scratch/edited/preferences.json.backup"
 
 # On a TV box the pad alone answers it.
 mkdir "$scratch/tv"

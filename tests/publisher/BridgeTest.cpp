@@ -193,6 +193,22 @@ TEST_F(BridgeTest, RemoteValuesLieOverTheDefaultsAndSurviveANonsenseDownload) {
     EXPECT_TRUE(Sdk::RemoteConfigs::GetBooleanValue("on"));
 }
 
+TEST_F(BridgeTest, ASlipInAHandEditedPublisherFileCostsOnlyTheValueItTouches) {
+    Sdk::RemoteConfigs::Initialize();
+    ASSERT_TRUE(Sdk::LoadConfig("{}"));
+    const std::string values = Files::DataFolder() + "/publisher/remote-values.json";
+    const std::pair<const char*, long> cases[] = {{"\xEF\xBB\xBF{\"lives\": 7}", 7},
+                                                  {R"({"lives": 8, "on": True, "pace": NaN,})", 8},
+                                                  {R"({"pace": 2 "lives": 9, "cut": "hal)", 9}};
+    for (const auto& [stored, lives] : cases) {
+        ASSERT_TRUE(Files::WriteAtomically(values, stored));
+        Sdk::RemoteConfigs::ApplyCachedRemoteConfig();
+        Step();
+        EXPECT_EQ(Sdk::RemoteConfigs::GetLongValue("lives"), lives) << stored;
+        EXPECT_FALSE(Sdk::RemoteConfigs::GetBooleanValue("on")) << stored;
+    }
+}
+
 TEST_F(BridgeTest, TheJournalKeepsTheLatestRecordsWithinItsCap) {
     Sdk::Analytics::Initialize();
     for (int count = 0; count < 2000; ++count)

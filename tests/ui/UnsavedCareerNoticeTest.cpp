@@ -274,24 +274,24 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldOnceInThePlayersLanguageWith
     Localization::SetLanguage("de");
     const std::string career = Preferences::FilePath();
     std::filesystem::create_directories(Files::DataFolder());
-    ASSERT_TRUE(Files::WriteAtomically(career, R"({"career": 1, "ZZZ": true})"));
+    ASSERT_TRUE(Files::WriteAtomically(career, R"({"TRACK_0SCORE": 1, "ZZZ": true})"));
     Preferences::Load();
     Step();
-    EXPECT_TRUE(Tells("Ein Teil deiner Karriere war so nicht verwendbar: ZZZ."));
+    EXPECT_TRUE(Tells("Ein Teil deiner Karriere war so nicht verwendbar: eine Spieleinstellung."));
     EXPECT_TRUE(Tells(career + ".backup"));
     Tap("BG_LAYER");
     EXPECT_TRUE(SaveAChange());
     EXPECT_FALSE(PopUpController::IsShowing());
 
     // What is set aside later in the run is told as well.
-    EXPECT_EQ(Preferences::GetString("career", "none"), "none");
+    EXPECT_EQ(Preferences::GetString("TRACK_0SCORE", "none"), "none");
     Step();
-    EXPECT_TRUE(Tells("ZZZ, career"));
+    EXPECT_TRUE(Tells("eine Spieleinstellung, deine lokalen Bestenlisten."));
     Tap("BG_LAYER");
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
 
-    ASSERT_TRUE(Files::WriteAtomically(career, R"({"career": 1, "cut o)"));
+    ASSERT_TRUE(Files::WriteAtomically(career, R"("career": 1, "cut o)"));
     Preferences::Load();
     Step();
     EXPECT_TRUE(Tells(career + " konnte nicht gelesen werden: sie ist beschädigt"));
@@ -311,32 +311,82 @@ TEST_F(UnsavedCareerNoticeTest, EachCauseIsToldInTurnWhenThereIsMoreThanOne) {
     EXPECT_TRUE(Tells(Localization::Text("popup_career_open_text")));
     Tap("BG_LAYER");
     Step();
-    EXPECT_TRUE(Tells("could not be used as it was: ZZZ."));
+    EXPECT_TRUE(Tells("could not be used as it was: a game setting."));
     Tap("BG_LAYER");
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
 }
 
-TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsNamedShortlyAndTheRestIsCounted) {
-    // Keys as a file edited by hand may hold them: very long, with control characters, and more than are named.
+TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsNamedInThePlayersWordsEachOnce) {
+    // Keys as a file edited by hand may hold them: very long, with control characters, and many of one kind.
     const std::string longKey(3000, 'K');
-    Json career = Json::Map({{longKey, true}, {"line\nbreaks\n\n\n\n\n\n", true}});
-    for (const char* key : {"a1", "a2", "a3", "a4", "a5"})
+    Json career = Json::Map({{longKey, true}, {"line\nbreaks\n\n\n\n\n\n", true}, {"PROFILES", 5}});
+    for (const char* key : {"KEY_APP_RUN_COUNT", "a2", "a3", "TRACK_1NAME", "a5"})
         career[key] = Json::List();
     std::filesystem::create_directories(Files::DataFolder());
     ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career.Dump()));
     Preferences::Load();
+    Preferences::GetString("PROFILES");
     Step();
     ASSERT_TRUE(Tells("could not be used as it was: "));
     const std::vector<std::string> texts = Gui::ReadableTexts();
-    const auto body = std::ranges::find_if(texts, [](const std::string& text) { return ::Contains(text, "a1"); });
+    const auto body = std::ranges::find_if(texts, [](const std::string& text) { return ::Contains(text, "used as"); });
     ASSERT_NE(body, texts.end());
-    EXPECT_LT(body->size(), 600u) << *body;
-    EXPECT_THAT(*body, HasSubstr("KKKK"));
-    EXPECT_THAT(*body, Not(HasSubstr("\n")));
-    EXPECT_THAT(*body, HasSubstr("a1, a2, a3 and 2 more. That part"));
+    EXPECT_THAT(*body, HasSubstr("a game setting, your local high scores, your profile. That part"));
+    for (const char* internal : {"KKKK", "\n", "KEY_APP_RUN_COUNT", "PROFILES", "a2"})
+        EXPECT_THAT(*body, Not(HasSubstr(internal)));
     Tap("BG_LAYER");
     Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+TEST_F(UnsavedCareerNoticeTest, WhatWasReadWithAReplacedCharacterOrGivenTwiceIsToldAsMendedNotSetAside) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<SnowboardPlayerProfile><playerName>SNOW\ud800FOX</playerName></SnowboardPlayerProfile>)", "your profile"},
+        {"<SnowboardPlayerProfile><profileEXP>100</profileEXP><profileEXP>9100</profileEXP>"
+         "<careerPoints>1</careerPoints><careerPoints>2</careerPoints></SnowboardPlayerProfile>",
+         "your EXP, your career points"},
+    };
+    for (const auto& [document, words] : cases) {
+        std::filesystem::remove_all(Files::DataFolder());
+        std::filesystem::create_directories(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), fmt::format(R"({{"PROFILES": "{}"}})", document)));
+        Preferences::Load();
+        using TQ_SnowboardGame::SnowboardPlayerProfile;
+        const auto profile = TQ_GameplayFramework::TQPlayerProfile::Load<SnowboardPlayerProfile>("PROFILES");
+        ASSERT_TRUE(profile);
+        Preferences::KeepWhatWasRead();
+        Step();
+        EXPECT_TRUE(Tells(fmt::format("held a slip that could be mended: {}. It was read", words))) << document;
+        EXPECT_FALSE(Tells("set aside")) << document;
+        EXPECT_TRUE(profile->playerName == "SNOW\uFFFDFOX" || profile->profileEXP == 9100) << document;
+        Tap("BG_LAYER");
+        Step(5);
+        EXPECT_FALSE(PopUpController::IsShowing());
+    }
+}
+
+TEST_F(UnsavedCareerNoticeTest, APartOfTheProfileThatCouldNotBeReadIsToldOnceWithTheCopyThatTheNextSaveMakes) {
+    std::filesystem::create_directories(Files::DataFolder());
+    const std::string career =
+        R"({"PROFILES": "<SnowboardPlayerProfile><profileEXP>9100</profileEXP><playerName>SNOW<FOX</playerName>)"
+        R"(</SnowboardPlayerProfile>"})";
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+    Preferences::Load();
+    using TQ_SnowboardGame::SnowboardPlayerProfile;
+    const auto profile = TQ_GameplayFramework::TQPlayerProfile::Load<SnowboardPlayerProfile>("PROFILES");
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->profileEXP, 9100);
+    // Until the save that keeps what was read, where it is kept is not known.
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
+    profile->Save();
+    Step(5);
+    EXPECT_TRUE(Tells("could not be used as it was: your name."));
+    EXPECT_TRUE(Tells(Preferences::FilePath() + ".backup."));
+    EXPECT_EQ(Files::Read(Preferences::FilePath() + ".backup"), career);
+    Tap("BG_LAYER");
+    EXPECT_TRUE(SaveAChange());
     EXPECT_FALSE(PopUpController::IsShowing());
 }
 
@@ -354,7 +404,7 @@ TEST_F(UnsavedCareerNoticeTest, AValueBeyondItsBoundsIsToldAsPutAtTheBound) {
     ASSERT_TRUE(profile);
     EXPECT_EQ(profile->profileEXP, TQ_SnowboardGame::SnowboardConst::MAX_EXP);
     Step();
-    EXPECT_TRUE(Tells("beyond what it can hold: PROFILES/profileEXP. It was put at the nearest value"));
+    EXPECT_TRUE(Tells("beyond what it can hold: your EXP. It was put at the nearest value"));
     EXPECT_FALSE(Tells("set aside"));
     Tap("BG_LAYER");
     Step(5);
@@ -366,7 +416,7 @@ TEST_F(UnsavedCareerNoticeTest, WhatWasReadIsNotToldAgainInAnotherLanguage) {
     ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"career": 1, "ZZZ": true})"));
     Preferences::Load();
     Step();
-    EXPECT_TRUE(Tells("could not be used as it was: ZZZ."));
+    EXPECT_TRUE(Tells("could not be used as it was: a game setting."));
     Tap("BG_LAYER");
     Localization::SetLanguage("de");
     Step(5);
@@ -383,7 +433,7 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldAtOnceWhenNoCopyOfTheCareerC
     }
     Step();
     // Nothing is saved over the career then, so it still holds what was set aside.
-    EXPECT_TRUE(Tells("ZZZ. That part was set aside"));
+    EXPECT_TRUE(Tells("a game setting. That part was set aside"));
     EXPECT_TRUE(Tells("is kept in " + Preferences::FilePath() + "."));
     Tap("BG_LAYER");
     EXPECT_FALSE(SaveAChange());

@@ -59,16 +59,20 @@ public:
         bool isLeftOut = false; ///< the value is no longer there; otherwise it reads with U+FFFD for what was wrong
     };
 
-    /// Comments are allowed. Of a key that an object repeats, the later value is kept. Throws ContentError with the
-    /// line and column.
+    /// Comments are allowed, and a byte order mark before the text is skipped. Of a key that an object repeats, the
+    /// later value is kept. Throws ContentError with the line and column.
     static Json Parse(std::string_view text);
-    /// As Parse, but a flaw in a value of the outermost object costs only its key, which `flaws` then gets, in the
-    /// order met: a number that a double cannot hold (1e400) or that is misspelt (010), and an array or an object
-    /// nested too deeply, are left out; bytes that are no UTF-8, an escape that is no character (half of a surrogate
-    /// pair, "\q"), and U+0000, in a key or a text, read as U+FFFD; another control character in a text is taken as it
-    /// is, and a key of the outermost object given twice is a flaw too. What is wrong otherwise, such as a text cut
-    /// off, throws as Parse does. With a `depth` above 1, a flaw costs only the member of the innermost object of that
-    /// many, from the outermost in, that it is in; its key is then the keys on the way, joined by '/'.
+    /// The reader of every file that a player may edit by hand. As Parse, but a flaw in a value of the outermost object
+    /// costs only its key, which `flaws` then gets, in the order met: a number that a double cannot hold (1e400) or
+    /// that is misspelt (010), a word that JSON has no value for (True, NaN), an array or an object nested too deeply,
+    /// and a slip in the text itself (a bracket too many, a text that is not closed), are left out; bytes that are no
+    /// UTF-8, an escape that is no character (half of a surrogate pair, "\q"), and U+0000, in a key or a text, read as
+    /// U+FFFD; another control character in a text is taken as it is, and a key of the outermost object given twice is
+    /// a flaw too, of which the later value is read. A comma before the end of an object or an array, or left out
+    /// between two members, costs nothing; a text that ends inside a member closes all that is open. Only a text that
+    /// holds no outermost value, or holds more after it, or an object of which every member is lost, throws. With a
+    /// `depth` above 1, a flaw costs only the member of the innermost object of that many, from the outermost in, that
+    /// it is in; its key is then the keys on the way, joined by '/'.
     static Json ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth = 1);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;

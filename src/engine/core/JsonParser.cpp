@@ -17,6 +17,13 @@ constexpr std::size_t kMaxDepth = 100;
 constexpr std::size_t kFewKeys = 16;
 
 constexpr std::string_view kReplacement = "\uFFFD";
+/// Which RFC 8259 lets a reader skip, and which editors on some systems put before the text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// A fault in the text itself, met where a value of a charged member was being read: it costs that member.
+struct Slip : ContentError {
+    using ContentError::ContentError;
+};
 
 /// One pass over the text. What is wrong with a value in itself is a flaw: it throws, unless the reader takes what it
 /// can, which it can only where a value of the outermost object holds the flaw; that key then pays for it.
@@ -26,6 +33,8 @@ public:
         : m_text(text), m_flaws(flaws), m_chargedDepth(chargedDepth) {}
 
     Json Document() {
+        if (m_text.starts_with(kByteOrderMark))
+            m_at = kByteOrderMark.size();
         SkipSpace();
         Json document = Value(0);
         SkipSpace();
@@ -58,6 +67,9 @@ private:
                 m_at += word.size();
                 return value;
             }
+        const std::size_t wordEnd = std::min(m_text.find_first_of(",:]}\" \t\r\n", m_at), m_text.size());
+        if (wordEnd > m_at)
+            Fail(fmt::format("is {:.40}, which is no JSON value", m_text.substr(m_at, wordEnd - m_at)));
         Fail("expected a value");
     }
 
@@ -68,32 +80,65 @@ private:
         SkipSpace();
         if (Take('}'))
             return members;
+        do
+            ReadMembers(depth, members, places);
+        while (IsBraceTooMany(depth));
+        return members;
+    }
+
+    /// To the end of the object, past its closing brace.
+    void ReadMembers(std::size_t depth, Json::Members& members, std::unordered_map<std::string, std::size_t>& places) {
         do {
             SkipSpace();
-            if (m_at >= m_text.size() || m_text[m_at] != '"')
-                Fail("expected a key in quotes");
+            // A comma before the end, or one too many, costs nothing, where the reader takes what it can.
+            while (m_flaws && Take(','))
+                SkipSpace();
+            if (m_flaws && Take('}'))
+                return;
             // A member where flaws are charged takes them from what is outside it, and gives none of its own there.
             const bool isCharged = m_flaws && depth <= m_chargedDepth;
             std::optional<Json::Flaw> outerFlaw;
             const bool isInOuterMember = m_isInMember;
+            const std::size_t pathLength = m_path.size();
+            const std::size_t memberStart = m_at;
             if (isCharged) {
                 outerFlaw = std::exchange(m_flaw, std::nullopt);
                 m_isInMember = true;
             }
-            std::string key = Text();
-            SkipSpace();
-            if (!Take(':'))
-                Fail("expected ':' after the key");
-            SkipSpace();
-            if (isCharged)
-                m_path.push_back(key);
-            Json value = Value(depth);
-            if (isCharged)
-                m_path.pop_back();
-            SkipSpace();
+            std::string key;
+            Json value;
             std::optional<Json::Flaw> flaw;
+            try {
+                if (m_at >= m_text.size() || m_text[m_at] != '"')
+                    Fail("expected a key in quotes");
+                key = Text();
+                SkipSpace();
+                if (!Take(':'))
+                    Fail("expected ':' after the key");
+                SkipSpace();
+                if (isCharged)
+                    m_path.push_back(key);
+                value = Value(depth);
+                if (isCharged)
+                    m_path.pop_back();
+                SkipSpace();
+                // A comma left out between two members costs nothing either.
+                if (isCharged && !m_isCutOff && m_at < m_text.size() && m_text[m_at] != ',' && m_text[m_at] != '}' &&
+                    m_text[m_at] != '"')
+                    Fail("expected ',' or '}'");
+            } catch (const Slip& slip) {
+                if (!isCharged)
+                    throw;
+                m_path.resize(pathLength);
+                if (key.empty())
+                    key = NameAt(memberStart);
+                flaw = Json::Flaw{{}, slip.what(), true};
+                SkipToNextMember(memberStart);
+            }
             if (isCharged) {
-                flaw = std::exchange(m_flaw, std::move(outerFlaw));
+                const std::optional<Json::Flaw> inner = std::exchange(m_flaw, std::move(outerFlaw));
+                if (!flaw)
+                    flaw = inner;
                 m_isInMember = isInOuterMember;
             }
             if (flaw) {
@@ -102,7 +147,8 @@ private:
                     continue;
             }
             if (const std::optional<std::size_t> first = PlaceOf(members, places, key)) {
-                // A key keeps its first place and takes its last value, as a lookup by key would give.
+                // A key keeps its first place and takes its last value, as a lookup by key would give, and as an
+                // editor who adds a line at the end means.
                 members[*first].second = std::move(value);
                 if (isCharged)
                     m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false});
@@ -114,11 +160,62 @@ private:
                     places.emplace(members[index].first, index);
             else if (members.size() > kFewKeys)
                 places.emplace(members.back().first, members.size() - 1);
-        } while (Take(','));
-        if (!Take('}'))
+        } while (!m_isCutOff && (Take(',') || (m_flaws && depth <= m_chargedDepth && Peek('"'))));
+        // A text that ends where an object would close closes it, and what is open around it.
+        if (m_flaws && !m_isCutOff && m_at >= m_text.size())
+            m_isCutOff = true;
+        if (!m_isCutOff && !Take('}'))
             Fail("expected ',' or '}'");
-        return members;
     }
+
+    /// A brace too many before more members of the outermost object costs nothing either, where the reader takes what
+    /// it can: true, past the comma after it, when there is one.
+    bool IsBraceTooMany(std::size_t depth) {
+        if (!m_flaws || depth != 1 || m_isCutOff)
+            return false;
+        const std::size_t end = m_at;
+        SkipSpace();
+        if (Take(',')) {
+            SkipSpace();
+            if (Peek('"'))
+                return true;
+        }
+        m_at = end;
+        return false;
+    }
+
+    /// Past a member that holds a slip, from where it starts: to the comma after it, or to the end of its object, or
+    /// to the end of the text, which then closes every object that is open.
+    void SkipToNextMember(std::size_t from) {
+        m_at = from;
+        std::size_t open = 0;
+        while (m_at < m_text.size()) {
+            const char letter = m_text[m_at];
+            if (letter == '"') {
+                for (++m_at; m_at < m_text.size() && m_text[m_at] != '"'; ++m_at)
+                    m_at += m_text[m_at] == '\\';
+                ++m_at;
+                continue;
+            }
+            if (open == 0 && (letter == ',' || letter == '}'))
+                return;
+            open += letter == '[' || letter == '{';
+            open -= (letter == ']' || letter == '}') && open > 0;
+            ++m_at;
+        }
+        m_at = m_text.size();
+        m_isCutOff = true;
+    }
+
+    /// A name for a member whose key could not be read: what the text holds there.
+    std::string NameAt(std::size_t from) const {
+        const std::string_view rest = m_text.substr(from, 40);
+        std::string name(rest.substr(0, std::min(rest.find_first_of(":,}\n"), rest.size())));
+        std::erase(name, '"');
+        return EncodeUtf8(DecodeUtf8(std::string(Trim(name))));
+    }
+
+    bool Peek(char letter) const { return m_at < m_text.size() && m_text[m_at] == letter; }
 
     static std::optional<std::size_t> PlaceOf(const Json::Members& members,
                                               const std::unordered_map<std::string, std::size_t>& places,
@@ -141,6 +238,8 @@ private:
             return items;
         do {
             SkipSpace();
+            if (m_flaws && Take(']'))
+                return items;
             items.push_back(Value(depth));
             SkipSpace();
         } while (Take(','));
@@ -359,7 +458,10 @@ private:
         const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
         const std::size_t lineStart = before.rfind('\n');
         const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        throw ContentError(fmt::format("{} at line {}, column {}", what, line, column));
+        const std::string message = fmt::format("{} at line {}, column {}", what, line, column);
+        if (m_flaws && m_isInMember)
+            throw Slip(message);
+        throw ContentError(message);
     }
 
     std::string_view m_text;
@@ -369,6 +471,7 @@ private:
     std::vector<std::string> m_path;  ///< the keys of the charged members that are being read
     bool m_isInMember = false;        ///< in a charged member, where a flaw may be taken
     std::optional<Json::Flaw> m_flaw; ///< the first in the innermost such member
+    bool m_isCutOff = false;          ///< the text ended inside a charged member, which closes what is open
 };
 
 } // namespace
@@ -378,5 +481,13 @@ Json Json::Parse(std::string_view text) {
 }
 
 Json Json::ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth) {
-    return Parser(text, &flaws, depth).Document();
+    const std::size_t before = flaws.size();
+    Json document = Parser(text, &flaws, depth).Document();
+    // A text of which every member was lost holds nothing that can be found: it is damaged as a whole.
+    if (document.IsObject() && document.Entries().empty() && flaws.size() > before) {
+        const std::string why = flaws[before].why;
+        flaws.resize(before);
+        throw ContentError(fmt::format("nothing in it can be read: {}", why));
+    }
+    return document;
 }

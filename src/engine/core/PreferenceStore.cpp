@@ -55,6 +55,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_saveFailure = {};
     m_setAside.clear();
     m_putAtBound.clear();
+    m_mended.clear();
     m_noted.clear();
     m_copy.clear();
     m_holdsFolder = holdFolder;
@@ -85,6 +86,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     try {
         Parse(*text);
         m_mayReplace = true;
+        KeepWhatWasRead();
     } catch (const ContentError& error) {
         m_values.clear();
         // The game that holds the folder sets it aside, if it is still damaged when that one reads it.
@@ -100,6 +102,8 @@ bool PreferenceStore::Save() {
         return true;
     if (m_isHeldElsewhere)
         return false;
+    // What a getter or a reader of a text found since Load is still in the file, which is about to lose it.
+    KeepWhatWasRead();
     if (!m_refusal.empty()) {
         Log::Error("nothing was saved: {}", m_refusal);
         m_saveFailure = m_refusalCause;
@@ -183,8 +187,9 @@ bool PreferenceStore::ReadText(std::string_view key, const Preferences::TextRead
     // The reader may change the values, and so this one.
     const std::string text = std::get<std::string>(found->second.value);
     for (const Preferences::SetAside& part : read(text)) {
-        Note(part.part.empty() ? std::string(key) : fmt::format("{}/{}", key, part.part), part.why, part.isAtBound);
-        if (part.part.empty() && !part.isAtBound)
+        const Told told = part.isAtBound ? Told::AtBound : part.isMended ? Told::Mended : Told::SetAside;
+        Note(part.part.empty() ? std::string(key) : fmt::format("{}/{}", key, part.part), part.why, told);
+        if (part.part.empty() && told == Told::SetAside)
             Remove(key);
     }
     return true;
@@ -253,15 +258,15 @@ void PreferenceStore::Parse(std::string_view text) {
     if (!document.IsObject())
         throw ContentError("it is not a JSON object");
     for (const Json::Flaw& flaw : flaws)
-        Note(flaw.key, flaw.why);
+        Note(flaw.key, flaw.why, flaw.isLeftOut ? Told::SetAside : Told::Mended);
     for (const auto& [key, value] : document.Entries()) {
         if (std::optional<Value> held = ValueOf(value))
             m_values[key] = {std::move(*held), true};
         else
             Note(key, fmt::format("is {:.60}, which a career does not hold", value.Dump()));
     }
-    // The next save leaves out what was set aside, so that it is told only once.
-    m_isChanged = !m_setAside.empty();
+    // The next save leaves out what was set aside and writes what was mended, so that it is told only once.
+    m_isChanged = !m_noted.empty();
 }
 
 /// Gives the file in the folder the first name of a damaged copy that is free: an earlier copy is never replaced, and
@@ -276,19 +281,21 @@ void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::stri
     Log::Error("{} is damaged ({}); it is kept as {}", FilePath(), cause, m_copy.empty() ? FilePath() : m_copy);
 }
 
-void PreferenceStore::Note(std::string_view part, std::string_view why, bool isAtBound) {
-    KeepWhatWasRead();
+/// Only tells: what was read is kept before the next save can lose it (see KeepWhatWasRead).
+void PreferenceStore::Note(std::string_view part, std::string_view why, Told told) {
+    static constexpr std::string_view kDone[] = {"set aside", "put at its bound", "mended"};
     Log::Warning("{}: {} {}; it is {}, and what was read is kept in {}", FilePath(), part, why,
-                 isAtBound ? "put at its bound" : "set aside", m_copy.empty() ? FilePath() : m_copy);
+                 kDone[static_cast<int>(told)], m_copy.empty() ? FilePath() : m_copy);
     if (m_noted.emplace(part).second)
-        (isAtBound ? m_putAtBound : m_setAside).emplace_back(part);
+        (told == Told::AtBound ? m_putAtBound : told == Told::Mended ? m_mended : m_setAside).emplace_back(part);
 }
 
-/// Once for each reading, before anything of it can be lost. The file still holds all of it then, since a save keeps
-/// what has not been set aside. Where no copy can be made, nothing is saved over the file, so that what was set aside
-/// stays in it.
+/// Once for each reading, once anything of it is noted and before any of it can be lost: at the end of Load, where the
+/// owner of the file has read it, and before a save. The file still holds all of it then, since a save keeps what has
+/// not been set aside. Where no copy can be made, nothing is saved over the file, so that what was set aside stays in
+/// it.
 void PreferenceStore::KeepWhatWasRead() {
-    if (!m_copy.empty() || !m_refusal.empty())
+    if (m_noted.empty() || !m_copy.empty() || !m_refusal.empty())
         return;
     const std::optional<Failure> failure = CopyWhatWasRead();
     // A game that another one shuts out saves nothing, so it loses nothing either.

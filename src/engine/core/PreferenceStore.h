@@ -24,7 +24,11 @@ public:
     const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
     const std::vector<std::string>& SetAsideParts() const { return m_setAside; }
     const std::vector<std::string>& PutAtBoundParts() const { return m_putAtBound; }
+    const std::vector<std::string>& MendedParts() const { return m_mended; }
     const std::string& SetAsideCopy() const { return m_copy; }
+    bool IsCopyDue() const {
+        return !m_noted.empty() && m_copy.empty() && m_refusal.empty() && !m_isHeldElsewhere && m_isChanged;
+    }
     const Preferences::Policy& GetPolicy() const { return m_policy; }
 
     bool Has(std::string_view key) const { return m_values.contains(key); }
@@ -35,6 +39,7 @@ public:
     void Set(std::string_view key, std::variant<int, float, std::string> value);
     void Remove(std::string_view key);
     void RemoveAll();
+    void KeepWhatWasRead();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -46,8 +51,8 @@ private:
     std::optional<Preferences::Failure> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
-    void Note(std::string_view part, std::string_view why, bool isAtBound = false);
-    void KeepWhatWasRead();
+    enum class Told { SetAside, AtBound, Mended };
+    void Note(std::string_view part, std::string_view why, Told told = Told::SetAside);
     std::optional<Preferences::Failure> CopyWhatWasRead();
     void Refuse(std::string reason, Preferences::Failure failure);
 
@@ -67,6 +72,7 @@ private:
     Preferences::Failure m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;
-    std::set<std::string, std::less<>> m_noted; ///< the parts of both, to find them among many
+    std::vector<std::string> m_mended;
+    std::set<std::string, std::less<>> m_noted; ///< the parts of all three, to find them among many
     std::string m_copy;
 };

@@ -49,8 +49,20 @@ const std::vector<std::string>& Preferences::PutAtBoundParts() {
     return Store().PutAtBoundParts();
 }
 
+const std::vector<std::string>& Preferences::MendedParts() {
+    return Store().MendedParts();
+}
+
 const std::string& Preferences::SetAsideCopy() {
     return Store().SetAsideCopy();
+}
+
+bool Preferences::IsCopyDue() {
+    return Store().IsCopyDue();
+}
+
+void Preferences::KeepWhatWasRead() {
+    Store().KeepWhatWasRead();
 }
 
 bool Preferences::Has(std::string_view key) {

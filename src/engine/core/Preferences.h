@@ -10,10 +10,12 @@
 #include "engine/core/FolderLock.h"
 
 /// Typed values kept in one file of the data folder: whole numbers within an int, other numbers within a float, and
-/// texts. A value of any other kind in the file, the earlier of two under one key, a value that the file holds wrongly
-/// (see Json::ReadWhatItCan), and a value read as another type than the file gives it, each cost only themselves: they
-/// are set aside. The getter gives the fallback, the next save leaves the value out, and a copy of the file, which
-/// still holds it, is made first in the same folder.
+/// texts. A value of any other kind in the file, a value that the file holds wrongly (see Json::ReadWhatItCan), and a
+/// value read as another type than the file gives it, each cost only themselves: they are set aside. The getter gives
+/// the fallback and the next save leaves the value out. A value read with what was wrong in it replaced, and a key
+/// given twice, of which the later value is read, are mended. Reading never writes: a copy of the file as it was read,
+/// which still holds all of it, is kept in the same folder by Load, for what it could not read as it was, and for what
+/// was found since by KeepWhatWasRead, or else by the next Save before it writes.
 namespace Preferences {
 
 /// What the owner of the file decides about it.
@@ -37,6 +39,7 @@ struct SetAside {
     std::string part;       ///< within the text, such as "levelProgresses/highScore"; empty for the text as a whole
     std::string why;        ///< for the log
     bool isAtBound = false; ///< it was beyond what it may be, and is read as the nearest that it may be
+    bool isMended = false;  ///< it is read, with what was wrong in it replaced, or the later of two that were given
 };
 /// Gives what it could not use of the text.
 using TextReader = std::function<std::vector<SetAside>(const std::string& text)>;
@@ -77,10 +80,18 @@ const Failure& SaveFailure();
 const std::vector<std::string>& SetAsideParts();
 /// What readers of texts have put at the nearest value that it may be since Load.
 const std::vector<std::string>& PutAtBoundParts();
-/// Once anything has been set aside or put at its bound since Load, where what was read is kept: a copy of the file
-/// made before the first of it was, or the damaged file under its new name. Empty until then, and where no copy could
-/// be made; nothing is then saved over the file.
+/// What was read since Load with something in it replaced, or given twice.
+const std::vector<std::string>& MendedParts();
+/// Once anything has been set aside, put at its bound or mended, and kept (see above), where what was read is: a copy
+/// of the file, or the damaged file under its new name. Empty until then, while the file itself still holds all of it,
+/// and where no copy could be made; nothing is then saved over the file.
 const std::string& SetAsideCopy();
+/// True while something found since Load is still to be kept by the next Save, which will lose it otherwise: where
+/// what was read is kept is not known until then.
+bool IsCopyDue();
+/// Keeps what was read, as the next Save would (see above), once anything of it has been noted: for the owner of the
+/// file to call once it has read what it reads at its start, so that it can be told where that is kept.
+void KeepWhatWasRead();
 
 bool Has(std::string_view key);
 /// The keys that begin so, in order.

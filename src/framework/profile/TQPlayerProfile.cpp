@@ -54,8 +54,15 @@ bool ReadStoredProfile(RecordRef profile, std::string_view name) {
         if (document == kNothingStored)
             return setAside;
         try {
-            for (auto& [place, why, isAtBound] : Support::TQXMLSerialization::ReadWhatItCan(profile, document))
-                setAside.push_back({std::move(place), std::move(why), isAtBound});
+            bool isLost = false;
+            for (auto& [place, why, isAtBound, isMended] :
+                 Support::TQXMLSerialization::ReadWhatItCan(profile, document)) {
+                isLost |= !isAtBound;
+                setAside.push_back({std::move(place), std::move(why), isAtBound, isMended});
+            }
+            // What the next save of the profile would lose stays in the career, as a document not read at all does.
+            if (isLost)
+                BackUp(name, document);
             isRead = true;
         } catch (const ContentError& error) {
             Log::Error("XML deserialization error! [{}]\nsavedString=[{}]", error.what(), document);

@@ -46,10 +46,18 @@ Slot ReadSlot(const std::string& name) {
 
     const std::string content = read.value_or("");
     const std::size_t headerEnd = content.find('\n');
+    // A value of the header that cannot be read costs only itself; a header in which neither can be found, the slot.
     try {
-        const Json header = Json::Parse(content.substr(0, headerEnd));
-        slot.metadata.description = header.At("description").AsString();
-        slot.metadata.playedSeconds = header.At("playedSeconds").AsLong();
+        std::vector<Json::Flaw> flaws;
+        const Json header = Json::ReadWhatItCan(content.substr(0, headerEnd), flaws);
+        const Json* description = header.IsObject() ? header.Find("description") : nullptr;
+        const Json* playedSeconds = header.IsObject() ? header.Find("playedSeconds") : nullptr;
+        if (!description && !playedSeconds)
+            throw ContentError("the header holds nothing of a slot");
+        if (description && description->IsString())
+            slot.metadata.description = description->AsString();
+        if (playedSeconds && playedSeconds->IsInteger())
+            slot.metadata.playedSeconds = playedSeconds->AsLong();
         slot.bytes = content.substr(headerEnd + 1);
     } catch (const ContentError&) {
         slot.status = SavedGameStatus::InternalError;

@@ -1,7 +1,9 @@
 #include "host/sdk/LocalSdkHost.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Localization.h"
+#include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Settings.h"
@@ -41,6 +43,24 @@ public:
     std::function<bool()> draw;
 };
 
+/// A JSON file of the library's is read as the game reads each file that a player may edit by hand, and handed to the
+/// library as plain JSON: what a slip costs is left out and logged, and the rest is read. A text in which nothing can
+/// be found is handed on as it is, for the library to refuse.
+std::string AsTheGameReadsIt(const std::string& name, const std::string& text) {
+    if (!name.ends_with(".json"))
+        return text;
+    std::vector<Json::Flaw> flaws;
+    try {
+        const Json document = Json::ReadWhatItCan(text, flaws);
+        for (const Json::Flaw& flaw : flaws)
+            Log::Warning("{}: {} {}; it is {}", PublisherFile(name), flaw.key, flaw.why,
+                         flaw.isLeftOut ? "left out" : "mended");
+        return document.Dump();
+    } catch (const ContentError&) {
+        return text;
+    }
+}
+
 } // namespace
 
 LocalSdkHost& LocalSdkHost::Instance() {
@@ -51,7 +71,10 @@ LocalSdkHost& LocalSdkHost::Instance() {
 std::optional<std::string> LocalSdkHost::ReadFile(const std::string& name) const {
     const Files::Folder folder =
         Preferences::FolderFor(PublisherFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
-    return Files::Read(folder, PublisherFile(name), Files::kMostBytes);
+    const auto read = Files::Read(folder, PublisherFile(name), Files::kMostBytes);
+    if (!read)
+        return std::nullopt;
+    return AsTheGameReadsIt(name, *read);
 }
 
 bool LocalSdkHost::ReplaceFile(const std::string& name, const std::string& bytes) {

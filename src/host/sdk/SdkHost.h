@@ -41,7 +41,8 @@ public:
 
     /// The library's files, in a folder of its own among the player's, by names that are the library's, never a
     /// caller's text. They are written as the game writes its own, and not at all by a game that another one shuts out
-    /// of the player's data: the writes then fail.
+    /// of the player's data: the writes then fail. A JSON file is read as the game reads each of its own that a player
+    /// may edit by hand: what a slip costs is left out.
     virtual std::optional<std::string> ReadFile(const std::string& name) const = 0;
     /// Replaces the file whole or not at all.
     virtual bool ReplaceFile(const std::string& name, const std::string& bytes) = 0;

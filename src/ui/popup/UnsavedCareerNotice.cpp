@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fmt/core.h>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/gui/Gui.h"
 #include "framework/session/TQWorldInfo.h"
 #include "host/games/GamesClient.h"
+#include "ui/popup/CareerPartWords.h"
 #include "ui/popup/PopUpController.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -26,6 +28,9 @@ struct Notice {
     std::string title;
     std::string body;
     std::string cause; ///< the same in every language, so that what was read is not told again in another
+    /// Where naming the parts would cost a look at each of them, which a damaged career may hold by the thousand, the
+    /// body is made only when it is shown.
+    std::function<std::string()> makeBody = {};
 };
 
 /// In the player's language for the common causes; the system's own words, which are English, for the rest. A few
@@ -55,23 +60,11 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
     return Localization::Text(reading && !known->whenReading.empty() ? known->whenReading : known->key);
 }
 
-/// A key as a file edited by hand may hold it, shortened, and with no control character that could break the lines.
-std::string Shown(const std::string& part) {
-    constexpr std::size_t kLongest = 64;
-    std::u32string letters = DecodeUtf8(part);
-    if (letters.size() > kLongest)
-        letters.replace(kLongest - 1, std::u32string::npos, U"…");
-    std::ranges::replace_if(
-        letters, [](char32_t letter) { return letter < U' ' || letter == U'\x7F'; }, U'\uFFFD');
-    return EncodeUtf8(letters);
-}
-
-/// Names a few of the parts, and counts the rest.
-std::string FewOf(const std::vector<std::string>& parts) {
+/// Names a few of the parts in the player's words, and counts the rest.
+std::string FewOf(const std::vector<std::string>& stored) {
     constexpr std::size_t kShown = 5;
-    std::vector<std::string> shown;
-    for (std::size_t index = 0; index < std::min(parts.size(), kShown); ++index)
-        shown.push_back(Shown(parts[index]));
+    const std::vector<std::string> parts = PlayerWordsFor(stored);
+    const std::vector<std::string> shown(parts.begin(), parts.begin() + std::min(parts.size(), kShown));
     if (parts.size() <= kShown)
         return Join(shown, ", ");
     return Substitute(Localization::Text("popup_career_set_aside_more"),
@@ -109,24 +102,43 @@ std::vector<Notice> WhatToTell() {
              Substitute(Localization::Text("popup_save_failed_text"),
                         {GamesClient::RecordsPath(), InTheirLanguage(records.code, records.words, false)}),
              "records " + records.words});
+    // Told once the copy is made, so that the notice can say where it is.
+    if (Preferences::IsCopyDue())
+        return notices;
     const std::string& copy = Preferences::SetAsideCopy();
     const std::vector<std::string>& parts = Preferences::SetAsideParts();
     const std::vector<std::string>& atBound = Preferences::PutAtBoundParts();
     // Where no copy could be made, nothing is saved over the career, which so still holds what was read.
-    const std::string& kept = copy.empty() ? Preferences::FilePath() : copy;
-    if (!copy.empty() && parts.empty() && atBound.empty()) {
+    const std::string kept = copy.empty() ? Preferences::FilePath() : copy;
+    if (!copy.empty() && parts.empty() && atBound.empty() && Preferences::MendedParts().empty()) {
         notices.push_back({Localization::Text("popup_career_damaged_title"),
                            Substitute(Localization::Text("popup_career_damaged_text"), {Preferences::FilePath(), copy}),
                            "damaged " + copy});
     } else if (!parts.empty()) {
         notices.push_back({Localization::Text("popup_career_set_aside_title"),
-                           Substitute(Localization::Text("popup_career_set_aside_text"), {FewOf(parts), kept}),
-                           fmt::format("set aside {} {}", parts.size(), kept)});
+                           {},
+                           fmt::format("set aside {} {}", parts.size(), kept),
+                           [kept] {
+                               return Substitute(Localization::Text("popup_career_set_aside_text"),
+                                                 {FewOf(Preferences::SetAsideParts()), kept});
+                           }});
     }
+    if (const std::vector<std::string>& mended = Preferences::MendedParts(); !mended.empty())
+        notices.push_back({Localization::Text("popup_career_mended_title"),
+                           {},
+                           fmt::format("mended {} {}", mended.size(), kept),
+                           [kept] {
+                               return Substitute(Localization::Text("popup_career_mended_text"),
+                                                 {FewOf(Preferences::MendedParts()), kept});
+                           }});
     if (!atBound.empty())
         notices.push_back({Localization::Text("popup_career_at_bound_title"),
-                           Substitute(Localization::Text("popup_career_at_bound_text"), {FewOf(atBound), kept}),
-                           fmt::format("at bound {} {}", atBound.size(), kept)});
+                           {},
+                           fmt::format("at bound {} {}", atBound.size(), kept),
+                           [kept] {
+                               return Substitute(Localization::Text("popup_career_at_bound_text"),
+                                                 {FewOf(Preferences::PutAtBoundParts()), kept});
+                           }});
     return notices;
 }
 
@@ -161,7 +173,8 @@ void UnsavedCareerNotice::Tick() {
     if (Gui::SpriteInput().IsBlocked() || IsInSession())
         return;
     m_shown = untold->cause;
-    PopUpController::Require().ShowSmallInfoPopup(untold->body, untold->title, this, "OnDismissed");
+    PopUpController::Require().ShowSmallInfoPopup(untold->makeBody ? untold->makeBody() : untold->body, untold->title,
+                                                  this, "OnDismissed");
     m_onScreen = true;
 }
 

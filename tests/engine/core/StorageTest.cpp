@@ -161,7 +161,8 @@ TEST_F(Storage, TheFileHoldsOneKeyALineInKeyOrder) {
 }
 
 TEST_F(Storage, DamagedPreferencesAreSetAsideNotOverwritten) {
-    for (const auto& [damage, suffix] : {std::pair{"{\"PROFILES\": \"cut o", ".damaged"}, {"[1]", ".damaged2"}}) {
+    // Only a file in which no career can be found; one cut off is read up to where it ends.
+    for (const auto& [damage, suffix] : {std::pair{"\"cut o", ".damaged"}, {"[1]", ".damaged2"}}) {
         ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), damage));
         Preferences::Load();
         Preferences::SetInt("fresh", 1);
@@ -413,11 +414,61 @@ TEST_F(Storage, ANumberThatTheParserRefusesCostsOnlyItsKey) {
     EXPECT_EQ(Files::Read(PreferencesFile()),
               "{\n  \"career\": 2,\n  \"text\": \"1e400 \\\" 1e400\",\n  \"tiny\": 0.0\n}");
 
-    // What is damaged otherwise is still set aside whole.
+    // A career cut off in a number still gives what comes before it.
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 1, "big": 1e400, "cut)"));
     Preferences::Load();
-    EXPECT_FALSE(Preferences::Has("career"));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+    EXPECT_EQ(Preferences::GetInt("career"), 1);
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("big", "cut"));
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
+TEST_F(Storage, ASlipInAHandEditedCareerCostsOnlyTheValueItTouches) {
+    struct Case {
+        std::string career;
+        std::vector<std::string> setAside;
+        std::vector<std::string> mended;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF{\"career\": 7, \"name\": \"SNOWFOX\"}", {}, {}},
+        {R"({"career": 7, "name": "SNOWFOX", "runs": [1, 2,],})", {"runs"}, {}},
+        {R"({"odd": True, "career": 7, "name": "SNOWFOX"})", {"odd"}, {}},
+        {R"({"career": 7, "odd": NaN, "name": "SNOWFOX", "also": -Infinity})", {"odd", "also"}, {}},
+        {R"({"career": 7 "name": "SNOWFOX"})", {}, {}},
+        {R"({"career": 7}, "name": "SNOWFOX"})", {}, {}},
+        {R"({"career": 7,, "name": "SNOWFOX", "odd": {"a": 1,,}})", {"odd"}, {}},
+        {R"({"odd": [1, }, "career": 7, "name": "SNOWFOX"})", {"odd"}, {}},
+        {R"({"career": 7, "odd" 3, "name": "SNOWFOX"})", {"odd"}, {}},
+        {R"({"career": 7, "name": "SNOWFOX", "cut": "half)", {"cut"}, {}},
+        {"{\"career\": 7, \"name\": \"SNOWFOX\"\n", {}, {}},
+        {R"({"career": 7, "name": "SNOW\uD800FOX"})", {}, {"name"}},
+        {R"({"career": 6, "name": "SNOWFOX", "career": 7})", {}, {"career"}},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), each.career));
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("career"), 7) << each.career;
+        EXPECT_THAT(Preferences::GetString("name"), testing::StartsWith("SNOW")) << each.career;
+        EXPECT_EQ(Preferences::SetAsideParts(), each.setAside) << each.career;
+        EXPECT_EQ(Preferences::MendedParts(), each.mended) << each.career;
+        const bool isTold = !each.setAside.empty() || !each.mended.empty();
+        EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()) == each.career, isTold) << each.career;
+        fs::remove_all(Files::DataFolder());
+    }
+    EXPECT_EQ(Preferences::GetString("name"), "SNOWFOX");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Storage, ReadingAValueAsAnotherTypeWritesNothingUntilTheNextSave) {
+    const std::string career = R"({"career": 1, "counter": "7"})";
+    ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("counter", -1), -1);
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("counter"));
+    EXPECT_EQ(Preferences::SetAsideCopy(), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Files::DataFolder()), fs::directory_iterator()), 1);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup");
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".backup"), career);
 }
 
 TEST_F(Storage, WhatAnEditorMayLeaveInATextOrTooDeepCostsOnlyItsKey) {
@@ -435,7 +486,8 @@ TEST_F(Storage, WhatAnEditorMayLeaveInATextOrTooDeepCostsOnlyItsKey) {
     EXPECT_EQ(Preferences::GetString("name"), "Zo\uFFFD");
     EXPECT_EQ(Preferences::GetInt("n\uFFFDme"), 2);
     EXPECT_EQ(Preferences::GetInt("last"), 3);
-    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("raw", "name", "n\uFFFDme", "deep", "deeper"));
+    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("deep", "deeper"));
+    EXPECT_THAT(Preferences::MendedParts(), ElementsAre("raw", "name", "n\uFFFDme"));
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
     ASSERT_TRUE(Preferences::Save());
     Preferences::Load();
@@ -498,12 +550,12 @@ TEST_F(Storage, AGameShutOutOfTheFolderWritesNoCopy) {
     EXPECT_EQ(Files::Read(PreferencesFile()), R"({"career": 1, "odd": true})");
 }
 
-TEST_F(Storage, OfAKeyGivenTwiceTheLaterValueIsReadAndTheEarlierSetAside) {
+TEST_F(Storage, OfAKeyGivenTwiceTheLaterValueIsReadAndTold) {
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"a": 1, "b": true, "a": 2, "b": "later"})"));
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("a"), 2);
     EXPECT_EQ(Preferences::GetString("b"), "later");
-    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("a", "b"));
+    EXPECT_THAT(Preferences::MendedParts(), ElementsAre("a", "b"));
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), R"({"a": 1, "b": true, "a": 2, "b": "later"})");
 }
 
@@ -517,15 +569,18 @@ TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplac
         ASSERT_TRUE(Preferences::Save());
         EXPECT_EQ(Files::Read(PreferencesFile() + suffix), career);
     }
-    // A reader of a text that uses only part of it sets the rest aside the same way.
+    // A reader of a text that uses only part of it sets the rest aside the same way, kept by the next save.
     Preferences::Load();
     EXPECT_EQ(Preferences::SetAsideCopy(), "");
+    const std::optional<std::string> before = Files::Read(PreferencesFile());
     EXPECT_TRUE(Preferences::ReadText("from", [](const std::string&) {
         return std::vector<Preferences::SetAside>{{"part", "could not be used"}};
     }));
     EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("from/part"));
+    Preferences::SetInt("career", 3);
+    ASSERT_TRUE(Preferences::Save());
     EXPECT_EQ(Preferences::SetAsideCopy(), PreferencesFile() + ".backup3");
-    EXPECT_EQ(Files::Read(PreferencesFile() + ".backup3"), Files::Read(PreferencesFile()));
+    EXPECT_EQ(Files::Read(PreferencesFile() + ".backup3"), before);
 
     // What is read as another type after a save was saved as it was read, and so is in the copy.
     ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), R"({"career": 1, "counter": "7"})"));
@@ -533,6 +588,7 @@ TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplac
     Preferences::SetInt("career", 2);
     ASSERT_TRUE(Preferences::Save());
     EXPECT_EQ(Preferences::GetInt("counter", -1), -1);
+    ASSERT_TRUE(Preferences::Save());
     EXPECT_THAT(Files::Read(Preferences::SetAsideCopy()), testing::Optional(HasSubstr(R"("counter": "7")")));
     EXPECT_TRUE(TakeErrors().empty());
 }
@@ -631,7 +687,8 @@ TEST_F(Storage, AnEscapeThatIsNoCharacterCostsOnlyItsKey) {
     EXPECT_EQ(Preferences::GetInt("k\uFFFD"), 2);
     EXPECT_THAT(Preferences::GetString("PROFILES"), HasSubstr("SNOW\uFFFDFOX"));
     EXPECT_EQ(Preferences::GetString("pair"), "\U0001F600");
-    EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("note", "reversed", "k\uFFFD", "PROFILES", "odd"));
+    EXPECT_THAT(Preferences::SetAsideParts(), testing::IsEmpty());
+    EXPECT_THAT(Preferences::MendedParts(), ElementsAre("note", "reversed", "k\uFFFD", "PROFILES", "odd"));
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), career);
     EXPECT_TRUE(TakeErrors().empty());
 }
