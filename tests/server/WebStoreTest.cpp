@@ -180,4 +180,30 @@ TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNe
     database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
 }
 
+TEST_F(WebStoreTest, AServerKilledAfterItsFileWasReplacedLeavesNothingOfItsOwnInTheFileThereNext) {
+    const std::string restored = (m_folder / "restored.sqlite").string();
+    FillBoard(restored, 3000);
+    const pid_t child = fork();
+    if (child == 0) {
+        WebStore store(File());
+        for (int device = 1; device <= 200; ++device)
+            store.PostScores(Career(device, 5000 + device));
+        fs::rename(restored, File());
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    WebStore store(File());
+    EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
+    SqlDatabase database(File());
+    database.Run("SELECT COUNT(*) FROM scores", {},
+                 [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 3000); });
+    database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
+    EXPECT_TRUE(fs::exists(File() + "-wal-of-a-replaced-file")) << "what the old file's log held is kept aside";
+    store.PostScores(Career(1, 9000));
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
+}
+
 } // namespace

@@ -36,7 +36,9 @@ public:
     };
 
     /// While another process holds the database, a statement waits for it two seconds at most, and no longer once
-    /// `isGivenUp` is true, if it is given. It is called on the thread that runs the statement.
+    /// `isGivenUp` is true, if it is given. It is called on the thread that runs the statement. Keeps beside the file a
+    /// record of which file its write-ahead log belongs to, and sets aside a log that a process which ended without
+    /// closing left there for another file, which the path named then.
     explicit SqlDatabase(const std::string& path, std::function<bool()> isGivenUp = {});
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
