@@ -160,6 +160,10 @@ void SqlDatabase::InTransaction(const std::function<void()>& work) {
                      nullptr);
         throw;
     }
+    // The file may have been replaced while the work ran: then what it wrote went into a file that the path no longer
+    // names, and is not to be told as kept.
+    if (!isInner)
+        ThrowIfReplaced();
 }
 
 bool SqlDatabase::IsMoved() const {

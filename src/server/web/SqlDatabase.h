@@ -54,7 +54,8 @@ public:
 
     /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is part of that one: what it
     /// keeps is kept once the outer one is. It holds the write lock throughout, and throws Replaced, writing nothing,
-    /// when the file opened is no longer the one that its path names.
+    /// when the file opened is no longer the one that its path names; and again once it has committed where the file
+    /// was replaced meanwhile, since what it kept then is in a file that the path no longer names.
     void InTransaction(const std::function<void()>& work);
 
     /// Throws Replaced where the path names another file than the one opened, or none: the file was moved, removed or
