@@ -159,6 +159,19 @@ TEST_F(WebStoreTest, RowsThatAnotherProgramChangedAreRankedAsTheTableStandsNow) 
     EXPECT_EQ(store.ReadBoard(Career(100)).rank, 51);
 }
 
+TEST_F(WebStoreTest, AStopIsNotKeptWaitingForTheOrderThatAnotherProgramsWriteHasToBeReadAgain) {
+    FillBoard(File(), 200'000);
+    bool isStopping = false;
+    WebStore store(File(), [&] { return isStopping; });
+    EXPECT_EQ(store.ReadBoard(Career(100)).rank, 100);
+    SqlDatabase(File()).Run("DELETE FROM scores WHERE device = 'D1'", {});
+    isStopping = true;
+    EXPECT_THROW(store.ReadBoard(Career(100)), std::runtime_error);
+    EXPECT_THROW(store.PostScores(Career(1, 10)), std::runtime_error);
+    isStopping = false;
+    EXPECT_EQ(store.ReadBoard(Career(100)).rank, 99) << "the order read next is whole";
+}
+
 TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNewFileWhole) {
     const std::string restored = (m_folder / "restored.sqlite").string();
     FillBoard(restored, 3000);
