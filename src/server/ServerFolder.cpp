@@ -117,7 +117,7 @@ ServerFolder::ServerFolder(std::string folder, std::string publicHost, const Sto
         Write(kVersionFile, kFirstVersionFile);
     // The store opens the database and the files kept beside it, where it would take a device for an empty database
     // and write into it, and wait for a writer on a pipe.
-    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm"}) {
+    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm", "-wal-owner"}) {
         const std::string path = PathOf(kDatabaseFile) + std::string(suffix);
         if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
             throw std::runtime_error(

@@ -52,8 +52,9 @@ bool HasOpen(pid_t process, const std::string& path) {
 
 /// The files that a server keeps, and no draft of one.
 std::vector<std::string> Strangers(const std::string& folder) {
-    const std::set<std::string> kept = {"keys.json",  "certificate.pem", "private-key.pem", "versions.xml",
-                                        "web.sqlite", "web.sqlite-wal",  "web.sqlite-shm",  "client-settings.json"};
+    const std::set<std::string> kept = {
+        "keys.json",      "certificate.pem",      "private-key.pem", "versions.xml",        "web.sqlite",
+        "web.sqlite-wal", "web.sqlite-wal-owner", "web.sqlite-shm",  "client-settings.json"};
     std::vector<std::string> strangers;
     for (const auto& file : fs::directory_iterator(folder))
         if (!kept.contains(file.path().filename()))

@@ -196,4 +196,19 @@ TEST_F(StoreQueueTest, AStopAskedInTheMiddleOfABatchEndsItBetweenTwoJobsAndKeeps
     EXPECT_EQ(Submit(Rank(posted + 1)).get(), "200 0") << "what was not answered was not done";
 }
 
+TEST_F(StoreQueueTest, WhatABatchWroteIntoAFileReplacedWhileItRanIsNotToldAsKept) {
+    EXPECT_EQ(Submit(Post(1, 10)).get(), "200 posted");
+    const std::string restored = (m_folder / "restored.sqlite").string();
+    WebStore{restored};
+    Hold();
+    auto replacing = Submit([&](WebStore& store) {
+        fs::rename(restored, File());
+        return Post(2, 20)(store);
+    });
+    auto after = Submit(Post(3, 30));
+    m_release.set_value();
+    EXPECT_EQ(replacing.get(), fmt::format("503 {}", StoreQueue::Closed().body));
+    EXPECT_EQ(after.get(), fmt::format("503 {}", StoreQueue::Closed().body));
+}
+
 } // namespace

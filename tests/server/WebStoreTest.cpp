@@ -185,6 +185,19 @@ TEST_F(WebStoreTest, RowsThatAnotherProgramChangedAreRankedAsTheTableStandsNow) 
     EXPECT_EQ(store.ReadBoard(Career(100)).rank, 51);
 }
 
+TEST_F(WebStoreTest, AStopIsNotKeptWaitingForTheOrderThatAnotherProgramsWriteHasToBeReadAgain) {
+    FillBoard(File(), 200'000);
+    bool isStopping = false;
+    WebStore store(File(), [&] { return isStopping; });
+    EXPECT_EQ(store.ReadBoard(Career(100)).rank, 100);
+    SqlDatabase(File()).Run("DELETE FROM scores WHERE device = 'D1'", {});
+    isStopping = true;
+    EXPECT_THROW(store.ReadBoard(Career(100)), std::runtime_error);
+    EXPECT_THROW(store.PostScores(Career(1, 10)), std::runtime_error);
+    isStopping = false;
+    EXPECT_EQ(store.ReadBoard(Career(100)).rank, 99) << "the order read next is whole";
+}
+
 TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNewFileWhole) {
     const std::string restored = (m_folder / "restored.sqlite").string();
     FillBoard(restored, 3000);
@@ -204,6 +217,32 @@ TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNe
         EXPECT_EQ(row.Integer(1), 3000 * 3001 / 2);
     });
     database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
+}
+
+TEST_F(WebStoreTest, AServerKilledAfterItsFileWasReplacedLeavesNothingOfItsOwnInTheFileThereNext) {
+    const std::string restored = (m_folder / "restored.sqlite").string();
+    FillBoard(restored, 3000);
+    const pid_t child = fork();
+    if (child == 0) {
+        WebStore store(File());
+        for (int device = 1; device <= 200; ++device)
+            store.PostScores(Career(device, 5000 + device));
+        fs::rename(restored, File());
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    WebStore store(File());
+    EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
+    SqlDatabase database(File());
+    database.Run("SELECT COUNT(*) FROM scores", {},
+                 [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 3000); });
+    database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
+    EXPECT_TRUE(fs::exists(File() + "-wal-of-a-replaced-file")) << "what the old file's log held is kept aside";
+    store.PostScores(Career(1, 9000));
+    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
 }
 
 } // namespace

@@ -238,29 +238,31 @@ bool Matchmaker::MakeRoom(std::string_view reason, const std::string& network, c
 }
 
 std::optional<int> Matchmaker::ToDisplace(const std::string& network, const std::string& address) const {
-    const std::optional<int> idle = m_unmatched.Next();
-    if (const std::optional<std::string> overShare = m_shares.OverShare(network)) {
-        // A running match is cut only when no place at all is held by one in no match, or an idle flood from networks
-        // of its own would push out whoever rides in a network larger than each of them.
+    const std::optional<std::string> overShare = m_shares.OverShare(network);
+    if (overShare) {
         if (const std::optional<int> there = m_unmatched.NextIn(*overShare))
             return there;
-        if (idle && (m_users.at(*idle).network != network || IsFromLargerAddress(*idle, address)))
-            return idle;
-        return m_unmatched.NextOutside(network).value_or(m_shares.LongestIn(*overShare));
     }
+    std::optional<int> idle = m_unmatched.Next();
+    if (idle && m_users.at(*idle).network == network && !IsFromLargerAddress(*idle, address))
+        idle = m_unmatched.NextOutside(network);
+    // A running match is cut only when no place at all is held by one in no match, or an idle flood from networks of
+    // its own would push out whoever rides in a network larger than each of them.
+    if (overShare)
+        return idle.value_or(m_shares.LongestIn(*overShare));
     if (!idle)
         return std::nullopt;
-    // Never from a smaller group than the newcomer's own, or a flood would displace the few of others.
-    const User& user = m_users.at(*idle);
-    const bool isFair = user.network == network ? IsFromLargerAddress(*idle, address)
-                                                : m_shares.HeldBy(user.network) >= m_shares.HeldBy(network);
-    return isFair ? idle : std::nullopt;
+    // Never from a smaller network than the newcomer's own, or a flood would displace the few of others.
+    const std::string& idleNetwork = m_users.at(*idle).network;
+    if (idleNetwork != network && m_shares.HeldBy(idleNetwork) < m_shares.HeldBy(network))
+        return std::nullopt;
+    return idle;
 }
 
-/// In its own network a newcomer takes only from an address that holds more than its own, or a guest could displace
-/// the host that it has come for.
+/// In its own network a newcomer takes only from an address that would still hold as many as its own once it is in,
+/// or a guest could displace the host that it has come for, at its own address or at another of its network.
 bool Matchmaker::IsFromLargerAddress(int userId, const std::string& address) const {
-    return m_shares.HeldAt(m_users.at(userId).address) > m_shares.HeldAt(address);
+    return m_shares.HeldAt(m_users.at(userId).address) > m_shares.HeldAt(address) + 1;
 }
 
 void Matchmaker::CutOff(User& user) {

@@ -1,13 +1,19 @@
 #include "server/web/SqlDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fmt/core.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <thread>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -24,6 +30,56 @@ int Bind(sqlite3_stmt* statement, int index, const SqlDatabase::Value& value) {
                              SQLITE_STATIC);
 }
 
+/// Beside the database, which file its write-ahead log belongs to.
+constexpr std::string_view kLogOwner = "-wal-owner";
+
+/// Tells a file from one that takes its name later, even one given the number of a file removed before, and stays the
+/// same across restarts and mounts; empty when there is no file.
+std::string IdentityOf(const std::string& path) {
+    struct statx about {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &about) != 0)
+        return {};
+    const bool hasBirth = (about.stx_mask & STATX_BTIME) != 0;
+    return fmt::format("{} {}.{}", about.stx_ino, hasBirth ? about.stx_btime.tv_sec : 0,
+                       hasBirth ? about.stx_btime.tv_nsec : 0);
+}
+
+/// Empty when it is not known.
+std::string LogOwnerOf(const std::string& path) {
+    const Files::Result<std::string> owner = Files::Read(path + std::string(kLogOwner), 256);
+    return owner ? *owner : std::string();
+}
+
+/// SQLite keeps the write-ahead log under the database's name, so a log left by a process that ended without closing
+/// the database holds pages of the file open then; laid over a file that has taken the name since, or over a new one
+/// where there is none now, it would mix the two. Such a log is set aside under a name of its own, with its index. A
+/// log whose owner is not known is the file's own.
+void SetAsideLogOfAnotherFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::string log = path + "-wal";
+    const std::string owner = LogOwnerOf(path);
+    std::error_code failed;
+    // An empty log is the one left by a clean close after the file was replaced, which writes nothing over it.
+    if (owner.empty() || fs::file_size(log, failed) == 0 || failed || owner == IdentityOf(path))
+        return;
+    fs::rename(log, log + "-of-a-replaced-file", failed);
+    if (failed)
+        throw std::runtime_error(fmt::format("Cannot set aside {}, which belongs to a file that another program "
+                                             "replaced: {}",
+                                             log, failed.message()));
+    fs::remove(path + "-shm", failed);
+    Log::Error("{} was left by a database file that another program replaced since, and is set aside as {}-of-a-"
+               "replaced-file, so that it is not laid over the file there now.",
+               log, log);
+}
+
+/// Written only when it changes.
+void KeepLogOwner(const std::string& path) {
+    const std::string identity = IdentityOf(path);
+    if (!identity.empty() && LogOwnerOf(path) != identity)
+        (void)Files::WriteAtomically(path + std::string(kLogOwner), identity);
+}
+
 } // namespace
 
 std::int64_t SqlDatabase::Row::Integer(int column) const {
@@ -36,11 +92,13 @@ std::string SqlDatabase::Row::Text(int column) const {
 }
 
 SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp) : m_isGivenUp(std::move(isGivenUp)) {
+    SetAsideLogOfAnotherFile(path);
     if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_connection);
         sqlite3_close(m_connection);
         throw std::runtime_error("Cannot open " + path + ": " + reason);
     }
+    KeepLogOwner(path);
     sqlite3_busy_handler(
         m_connection,
         [](void* isGivenUp, int steps) {
@@ -102,6 +160,10 @@ void SqlDatabase::InTransaction(const std::function<void()>& work) {
                      nullptr);
         throw;
     }
+    // The file may have been replaced while the work ran: then what it wrote went into a file that the path no longer
+    // names, and is not to be told as kept.
+    if (!isInner)
+        ThrowIfReplaced();
 }
 
 bool SqlDatabase::IsMoved() const {

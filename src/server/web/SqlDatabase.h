@@ -36,7 +36,9 @@ public:
     };
 
     /// While another process holds the database, a statement waits for it two seconds at most, and no longer once
-    /// `isGivenUp` is true, if it is given. It is called on the thread that runs the statement.
+    /// `isGivenUp` is true, if it is given. It is called on the thread that runs the statement. Keeps beside the file a
+    /// record of which file its write-ahead log belongs to, and sets aside a log that a process which ended without
+    /// closing left there for another file, which the path named then.
     explicit SqlDatabase(const std::string& path, std::function<bool()> isGivenUp = {});
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
@@ -52,7 +54,8 @@ public:
 
     /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is part of that one: what it
     /// keeps is kept once the outer one is. It holds the write lock throughout, and throws Replaced, writing nothing,
-    /// when the file opened is no longer the one that its path names.
+    /// when the file opened is no longer the one that its path names; and again once it has committed where the file
+    /// was replaced meanwhile, since what it kept then is in a file that the path no longer names.
     void InTransaction(const std::function<void()>& work);
 
     /// Throws Replaced where the path names another file than the one opened, or none: the file was moved, removed or

@@ -35,7 +35,8 @@ std::string BoardName(BoardKind kind, const std::string& track) {
 
 } // namespace
 
-WebStore::WebStore(const std::string& path, std::function<bool()> isGivenUp) : m_database(path, std::move(isGivenUp)) {
+WebStore::WebStore(const std::string& path, std::function<bool()> isGivenUp)
+    : m_isGivenUp(isGivenUp), m_database(path, std::move(isGivenUp)) {
     m_database.RunScript(kSchema);
     // A database from before the count was kept has its devices counted once.
     const auto isCountKept = [&] {
@@ -80,8 +81,10 @@ void WebStore::CheckFile() const {
 
 void WebStore::KeepOrderAsTableStands() {
     // While a batch holds the write lock nobody else commits, so the order is never read anew under its changes.
-    if (!m_isOrdered || m_database.DataVersion() != m_orderVersion)
-        ReadOrder();
+    // Another program's every commit has it read again, at about a second for each million rows, which a stop does
+    // not wait for.
+    if ((!m_isOrdered || m_database.DataVersion() != m_orderVersion) && !ReadOrder(m_isGivenUp))
+        throw std::runtime_error("The order of the boards was not read again, since the server stops");
 }
 
 void WebStore::InBatch(const std::function<void()>& work) {

@@ -25,7 +25,8 @@ class WebStore {
 public:
     static constexpr std::int64_t kBoardRows = 15; ///< as many as the leaderboard screen shows
 
-    /// While another process holds the database, a call waits for it no longer once `isGivenUp` is true.
+    /// While another process holds the database, a call waits for it no longer once `isGivenUp` is true; nor does it
+    /// go on reading the order anew, and then it throws std::runtime_error.
     explicit WebStore(const std::string& path, std::function<bool()> isGivenUp = {});
 
     /// Reads the order of every board, which takes about a second for each million rows, unless `isToStop` becomes
@@ -68,6 +69,7 @@ private:
     void Remove(std::string_view board, std::int64_t score, std::int64_t id);
     void KeepBest(std::string_view board, std::int64_t score, const LeaderboardRequest& post);
 
+    std::function<bool()> m_isGivenUp;
     SqlDatabase m_database;
     BoardRanks m_ranks; ///< as the table stands, also within a batch, once m_isOrdered
     bool m_isOrdered = false;

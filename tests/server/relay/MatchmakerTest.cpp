@@ -136,12 +136,17 @@ TEST(Matchmaker, ASchoolsRunningMatchesAreCutOnlyWhileItHoldsMoreThanItsShareAnd
     constexpr int kPlaces = 896;
     constexpr int kSchoolPairs = 30;
     constexpr int kRounds = 40;
+    enum class Squatters { IdleHosts, Pairs, Both };
     const struct {
         int networks;
-        bool areMatched;
-    } attacks[] = {{8, false}, {16, false}, {28, false}, {64, false}, {8, true}, {16, true}, {28, true}, {64, true}};
-    for (const auto& [networks, areMatched] : attacks) {
-        const std::string attack = fmt::format("{} networks of {}", networks, areMatched ? "pairs" : "idle hosts");
+        Squatters squatters;
+    } attacks[] = {{8, Squatters::IdleHosts},  {16, Squatters::IdleHosts}, {28, Squatters::IdleHosts},
+                   {64, Squatters::IdleHosts}, {8, Squatters::Pairs},      {16, Squatters::Pairs},
+                   {28, Squatters::Pairs},     {64, Squatters::Pairs},     {8, Squatters::Both},
+                   {16, Squatters::Both},      {28, Squatters::Both},      {64, Squatters::Both}};
+    for (const auto& [networks, squatters] : attacks) {
+        constexpr const char* kNames[] = {"idle hosts", "pairs", "idle hosts and pairs"};
+        const std::string attack = fmt::format("{} networks of {}", networks, kNames[static_cast<int>(squatters)]);
         SCOPED_TRACE(attack);
         FullServer server(kPlaces);
         std::vector<Pair> school;
@@ -153,7 +158,7 @@ TEST(Matchmaker, ASchoolsRunningMatchesAreCutOnlyWhileItHoldsMoreThanItsShareAnd
         const auto squat = [&](int network) {
             const std::string address = fmt::format("127.1.{}.{}", network, 1 + squats / networks % 16);
             const std::string name = fmt::format("Squat{}", ++squats);
-            if (areMatched) {
+            if (squatters == Squatters::Pairs || (squatters == Squatters::Both && squats % 2 == 0)) {
                 Pair{name, address}.Meet(server);
             } else if (const std::optional<int> host = server.Connect(address)) {
                 server.Seek(*host, true, name);
@@ -178,7 +183,7 @@ TEST(Matchmaker, ASchoolsRunningMatchesAreCutOnlyWhileItHoldsMoreThanItsShareAnd
         const int share = std::max(kPerAddress, kPlaces / (networks + 1));
         std::printf("%s: the school lost %zu matches, and %td pairs were still out at the end\n", attack.c_str(),
                     lost.size(), kSchoolPairs - riding);
-        if (!areMatched) {
+        if (squatters == Squatters::IdleHosts) {
             EXPECT_EQ(lost.size(), 0U) << "idle places go first, whichever network holds them";
         }
         EXPECT_GE(riding, std::min(kSchoolPairs, share / 2)) << "every network keeps its share";
@@ -186,25 +191,34 @@ TEST(Matchmaker, ASchoolsRunningMatchesAreCutOnlyWhileItHoldsMoreThanItsShareAnd
 }
 
 TEST(Matchmaker, AGuestOnAFullServerTakesAnIdlePlaceButNeverThatOfTheHostItHasComeFor) {
-    // A school over its share, all in matches; a household's host waits for its friend, and another network holds one
-    // idle host besides its own matches.
-    FullServer server(96);
-    for (int number = 0; number < 32; ++number)
-        ASSERT_TRUE(Pair({fmt::format("School{}", number), fmt::format("127.0.0.{}", 1 + number)}).Meet(server));
-    for (int number = 0; number < 15; ++number)
-        ASSERT_TRUE(Pair({fmt::format("Club{}", number), fmt::format("127.0.2.{}", 1 + number)}).Meet(server));
-    Pair household{"Home", "127.0.1.1"};
-    household.host = server.Connect(household.address);
-    server.Seek(*household.host, true, household.name);
-    const int idle = *server.Connect("127.0.2.1");
-    server.Seek(idle, true, "Nobody");
-    ASSERT_TRUE(server.IsFull());
+    // A school in matches, over its share or not; a household's host waits for its friend, who comes from the same
+    // address or from another of the household's network; another network holds one idle host besides its matches.
+    const struct {
+        int places;
+        int schoolPairs;
+        std::string guestAddress;
+    } cases[] = {{96, 32, "127.0.1.1"}, {96, 32, "127.0.1.2"}, {64, 16, "127.0.1.1"}, {64, 16, "127.0.1.2"}};
+    for (const auto& [places, schoolPairs, guestAddress] : cases) {
+        SCOPED_TRACE(
+            fmt::format("{} places, a school of {} pairs, the guest at {}", places, schoolPairs, guestAddress));
+        FullServer server(places);
+        for (int number = 0; number < schoolPairs; ++number)
+            ASSERT_TRUE(Pair({fmt::format("School{}", number), fmt::format("127.0.0.{}", 1 + number)}).Meet(server));
+        for (int number = 0; number < 15; ++number)
+            ASSERT_TRUE(Pair({fmt::format("Club{}", number), fmt::format("127.0.2.{}", 1 + number)}).Meet(server));
+        Pair household{"Home", "127.0.1.1"};
+        household.host = server.Connect(household.address);
+        server.Seek(*household.host, true, household.name);
+        const int idle = *server.Connect("127.0.2.1");
+        server.Seek(idle, true, "Nobody");
+        ASSERT_TRUE(server.IsFull());
 
-    household.guest = server.Connect(household.address);
-    ASSERT_TRUE(household.guest);
-    server.Seek(*household.guest, false, household.name);
-    EXPECT_TRUE(household.IsRiding(server));
-    EXPECT_TRUE(server.IsGone(idle)) << "before any running match is cut";
+        household.guest = server.Connect(guestAddress);
+        ASSERT_TRUE(household.guest);
+        server.Seek(*household.guest, false, household.name);
+        EXPECT_TRUE(household.IsRiding(server));
+        EXPECT_TRUE(server.IsGone(idle)) << "before any running match is cut";
+    }
 }
 
 TEST(Matchmaker, APrivateNameIsHeldOnlyWhileItsHostCanStillBeMet) {
