@@ -203,7 +203,8 @@ bool Files::Exists(const std::string& path) {
 }
 
 Files::Failure Files::FailureOf(int code) {
-    return {code, CauseOf(code)};
+    const int cause = code == 0 ? kNoCause : code;
+    return {cause, CauseOf(cause)};
 }
 
 Files::Result<std::string> Files::Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
@@ -227,7 +228,9 @@ Files::Result<std::string> Files::Read(const std::string& path, std::size_t most
 }
 
 std::string Files::CauseOf(int code) {
-    return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
+    if (code == kNotRegularFile)
+        return "it is not a regular file";
+    return code == kNoCause ? "no cause was given" : std::strerror(code);
 }
 
 Files::Result<> Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,

@@ -13,33 +13,70 @@
 
 namespace Files {
 
-/// Why a file function failed: the errno of the cause (kNotRegularFile for what is no regular file), and the cause in
-/// words. A code of 0 and no words where nothing failed.
-struct Failure {
-    int code = 0;
+/// Why a file function failed: the errno of the cause (kNotRegularFile for what is no regular file, and so on), and the
+/// cause in words. Its code is never 0: FailureOf is the only way to make one, and gives kNoCause for a code of 0, so
+/// that nothing that failed can read as having worked.
+class Failure {
+public:
+    int code;
     std::string words;
+
+private:
+    Failure(int cause, std::string said) : code(cause), words(std::move(said)) {}
+    friend Failure FailureOf(int code);
 };
 Failure FailureOf(int code);
 
 /// What a file function gives: its value, or why there is none. Nothing of it is left in errno. A function that has no
 /// value to give answers Result<>, which holds one where it worked.
 template <class T = std::monostate>
-class Result : public std::optional<T> {
+class Result {
 public:
-    Result() requires std::is_same_v<T, std::monostate> : std::optional<T>(std::in_place) {}
-    Result(T value) : std::optional<T>(std::move(value)) {}
-    Result(Failure failure) : m_why(std::move(failure)) {}
+    using value_type = T;
 
-    /// Why there is no value; a code of 0 where there is one.
-    const Failure& Why() const { return m_why; }
-    /// As values: two failures are alike. Made for Results only, so that a value is compared as to an optional.
-    template <std::same_as<Result> Other>
-    friend bool operator==(const Result& one, const Other& other) {
-        return static_cast<const std::optional<T>&>(one) == static_cast<const std::optional<T>&>(other);
+    Result() requires std::is_same_v<T, std::monostate> : m_held(std::in_place_index<0>) {}
+    Result(T value) : m_held(std::in_place_index<0>, std::move(value)) {}
+    Result(Failure failure) : m_held(std::in_place_index<1>, std::move(failure)) {}
+
+    bool has_value() const { return m_held.index() == 0; }
+    explicit operator bool() const { return has_value(); }
+    /// The value; only where there is one.
+    const T& operator*() const& { return std::get<0>(m_held); }
+    T& operator*() & { return std::get<0>(m_held); }
+    T&& operator*() && { return std::get<0>(std::move(m_held)); }
+    const T* operator->() const { return &std::get<0>(m_held); }
+    T* operator->() { return &std::get<0>(m_held); }
+    template <class Other>
+    T value_or(Other&& fallback) const& {
+        return has_value() ? **this : static_cast<T>(std::forward<Other>(fallback));
+    }
+    /// The value, where the cause does not matter to the caller.
+    operator std::optional<T>() const& { return has_value() ? std::optional<T>(**this) : std::nullopt; }
+    operator std::optional<T>() && {
+        return has_value() ? std::optional<T>(std::get<0>(std::move(m_held))) : std::nullopt;
+    }
+
+    /// Why there is no value; only where there is none.
+    const Failure& Why() const { return std::get<1>(m_held); }
+    /// Why there is no value, or nothing where there is one.
+    std::optional<Failure> Failed() const { return has_value() ? std::nullopt : std::optional(Why()); }
+
+    /// As values: any two failures are alike, and a value is alike only to a value.
+    friend bool operator==(const Result& one, const Result& other) {
+        return one.has_value() == other.has_value() && (!one.has_value() || *one == *other);
+    }
+    friend bool operator==(const Result& one, const std::optional<T>& value) {
+        return one.has_value() == value.has_value() && (!value || *one == *value);
+    }
+    template <class Value>
+    requires(!std::same_as<Value, Result> && !std::same_as<Value, std::optional<T>> &&
+             std::equality_comparable_with<T, Value>) friend bool
+    operator==(const Result& one, const Value& value) {
+        return one.has_value() && *one == value;
     }
 
 private:
-    Failure m_why;
+    std::variant<T, Failure> m_held;
 };
 
 bool Exists(const std::string& path);
@@ -63,6 +100,8 @@ Result<std::string> Read(const Folder& folder, const std::string& name, std::siz
 Result<std::string> Read(const std::string& path, std::size_t mostBytes = kMostBytes);
 /// The cause that no system call gives: the path leads to something other than a regular file.
 inline constexpr int kNotRegularFile = -1;
+/// The cause of a failure for which none was given.
+inline constexpr int kNoCause = -2;
 /// An errno in words: the system's own, or ours for kNotRegularFile.
 std::string CauseOf(int code);
 

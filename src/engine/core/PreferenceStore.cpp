@@ -79,7 +79,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
         // Told apart from a failed save, since no save is tried.
         Refuse(fmt::format("{} could not be read", FilePath()), {});
         Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", FilePath(),
-                   m_readFailure.words);
+                   m_readFailure->words);
         return;
     }
     try {
@@ -108,7 +108,7 @@ bool PreferenceStore::Save() {
     const Result<Files::Folder> writable = FolderToWrite();
     if (!writable) {
         m_saveFailure = writable.Why();
-        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure.words);
+        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure->words);
         return false;
     }
     // What is in a folder taken since is not what was read.
@@ -119,7 +119,7 @@ bool PreferenceStore::Save() {
     const Files::IfThere ifThere = m_mayReplace ? Files::IfThere::Replace : Files::IfThere::Keep;
     const Result<> saved =
         Files::WriteAtomically(*writable, m_policy.fileName, Json(std::move(document)).Dump(true), ifThere);
-    m_saveFailure = saved.Why();
+    m_saveFailure = saved.Failed();
     if (saved) {
         m_isChanged = false;
         m_mayReplace = true;
@@ -328,7 +328,7 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
     return std::nullopt;
 }
 
-void PreferenceStore::Refuse(std::string reason, Failure failure) {
+void PreferenceStore::Refuse(std::string reason, std::optional<Failure> failure) {
     m_refusal = std::move(reason);
     m_refusalCause = std::move(failure);
 }

@@ -19,9 +19,9 @@ public:
     std::string FilePath() const;
     Files::Result<Files::Folder> FolderFor(const std::string& name);
 
-    const Preferences::Failure& ReadFailure() const { return m_readFailure; }
+    const std::optional<Preferences::Failure>& ReadFailure() const { return m_readFailure; }
     bool IsHeldElsewhere() const { return m_isHeldElsewhere; }
-    const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
+    const std::optional<Preferences::Failure>& SaveFailure() const { return m_saveFailure; }
     const std::vector<std::string>& SetAsideParts() const { return m_setAside; }
     const std::vector<std::string>& PutAtBoundParts() const { return m_putAtBound; }
     const std::string& SetAsideCopy() const { return m_copy; }
@@ -49,7 +49,7 @@ private:
     void Note(std::string_view part, std::string_view why, bool isAtBound = false);
     void KeepWhatWasRead();
     std::optional<Preferences::Failure> CopyWhatWasRead();
-    void Refuse(std::string reason, Preferences::Failure failure);
+    void Refuse(std::string reason, std::optional<Preferences::Failure> failure);
 
     Preferences::Policy m_policy;
     std::map<std::string, Entry, std::less<>> m_values;
@@ -62,9 +62,9 @@ private:
     bool m_mayReplace = false; ///< the file that is there is the one read, or saved
     int m_fileFolderTurn = 0;  ///< of the folder that the file was last read from or saved into (see Files::Folder)
     std::string m_refusal;     ///< why the file that is there must not be replaced; empty when it may be
-    Preferences::Failure m_refusalCause; ///< told as a failed save
-    Preferences::Failure m_readFailure;
-    Preferences::Failure m_saveFailure;
+    std::optional<Preferences::Failure> m_refusalCause; ///< told as a failed save
+    std::optional<Preferences::Failure> m_readFailure;
+    std::optional<Preferences::Failure> m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;
     std::set<std::string, std::less<>> m_noted; ///< the parts of both, to find them among many

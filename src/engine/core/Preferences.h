@@ -65,12 +65,12 @@ std::string FilePath();
 /// no folder has the data folder by its path.
 Files::Result<Files::Folder> FolderFor(const std::string& name);
 /// Why Load could not read the file that is there; nothing is saved while it is set.
-const Failure& ReadFailure();
+const std::optional<Failure>& ReadFailure();
 /// True when another process held the data folder, or the folder that the file leads to, as Load asked for it.
 /// Nothing is saved then.
 bool IsHeldElsewhere();
 /// Why the last Save failed; none once one has succeeded.
-const Failure& SaveFailure();
+const std::optional<Failure>& SaveFailure();
 
 /// What of the file has been left out since Load: keys, and the parts that readers of texts named. None when the
 /// whole file was set aside as damaged.

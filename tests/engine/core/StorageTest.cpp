@@ -182,7 +182,7 @@ TEST_F(Storage, ADamagedCareerIsLeftWhereItIsOnceEveryNameForItIsTaken) {
     Preferences::Load();
     Preferences::SetInt("fresh", 1);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().code, EEXIST);
+    EXPECT_EQ(Preferences::SaveFailure()->code, EEXIST);
     EXPECT_EQ(Files::Read(PreferencesFile()), "[1]");
     EXPECT_EQ(Files::Read(PreferencesFile() + ".damaged"), "earlier 1");
     EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged" + std::to_string(kNames + 1)));
@@ -239,13 +239,13 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
             return;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + why)));
         EXPECT_FALSE(Preferences::Has("career"));
-        EXPECT_EQ(Preferences::ReadFailure().words, why.substr(1, why.size() - 2));
-        EXPECT_EQ(Preferences::ReadFailure().code, code) << why;
+        EXPECT_EQ(Preferences::ReadFailure()->words, why.substr(1, why.size() - 2));
+        EXPECT_EQ(Preferences::ReadFailure()->code, code) << why;
 
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing was saved")));
-        EXPECT_EQ(Preferences::SaveFailure().words, "") << "a save that could work has not failed";
+        EXPECT_FALSE(Preferences::SaveFailure()) << "a save that could work has not failed";
         if (!closed.empty())
             chmod(closed.c_str(), 0700);
         EXPECT_EQ(fs::symlink_status(file).type(), kind) << why;
@@ -548,7 +548,7 @@ TEST_F(Storage, WhatCannotBeKeptIsNotSetAsideByTheNextSave) {
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 2);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().code, EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure()->code, EFBIG);
     EXPECT_EQ(Files::Read(PreferencesFile()), career);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
                                           HasSubstr("nothing was saved")));
@@ -568,8 +568,8 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
     }
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
-    EXPECT_EQ(Preferences::SaveFailure().words, std::strerror(EFBIG));
-    EXPECT_EQ(Preferences::SaveFailure().code, EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure()->words, std::strerror(EFBIG));
+    EXPECT_EQ(Preferences::SaveFailure()->code, EFBIG);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -580,14 +580,13 @@ TEST_F(Storage, AFailedSaveTellsWhyAndTheNextSaveTriesAgain) {
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Files::WriteAtomically(folder, "a file where the folder was"));
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().words, std::strerror(ENOTDIR));
-    EXPECT_EQ(Preferences::SaveFailure().code, ENOTDIR);
+    EXPECT_EQ(Preferences::SaveFailure()->words, std::strerror(ENOTDIR));
+    EXPECT_EQ(Preferences::SaveFailure()->code, ENOTDIR);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
 
     std::filesystem::remove(folder);
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().words, "");
-    EXPECT_EQ(Preferences::SaveFailure().code, 0);
+    EXPECT_FALSE(Preferences::SaveFailure());
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -686,7 +685,7 @@ TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRuns
         fs::create_symlink(other + "/preferences.json", PreferencesFile());
         Preferences::SetInt("career", 3);
         EXPECT_FALSE(Preferences::Save());
-        EXPECT_EQ(Preferences::SaveFailure().code, EWOULDBLOCK);
+        EXPECT_EQ(Preferences::SaveFailure()->code, EWOULDBLOCK);
         EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 7")));
     }
 
@@ -695,7 +694,7 @@ TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRuns
     fs::create_symlink(hop + "/loop", PreferencesFile());
     fs::create_symlink(PreferencesFile(), hop + "/loop");
     Preferences::Load(true);
-    EXPECT_EQ(Preferences::ReadFailure().code, ELOOP);
+    EXPECT_EQ(Preferences::ReadFailure()->code, ELOOP);
     Preferences::SetInt("career", 4);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
@@ -885,7 +884,7 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     EXPECT_EQ(overwritten, 0) << "of 40 saves, " << refused << " refused";
     // Its own folder is back where it was: the save after the swaps goes there, as ever.
     Preferences::SetInt("career", 200);
-    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure().words;
+    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure()->words;
     EXPECT_THAT(NamesIn(ownFolder), ElementsAre("preferences.json"));
     EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json"));
     Preferences::Load();
@@ -974,13 +973,13 @@ TEST_F(Storage, ADataFolderOfAnotherKindFailsEachSaveWithItsCauseUntilItIsMended
             asAnyone.emplace();
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save()) << way;
-        EXPECT_EQ(Preferences::SaveFailure().code, cause) << way << ": " << Preferences::SaveFailure().words;
+        EXPECT_EQ(Preferences::SaveFailure()->code, cause) << way << ": " << Preferences::SaveFailure()->words;
         asAnyone.reset();
         if (closed)
             chmod(folder.c_str(), 0700);
         fs::remove_all(folder);
         EXPECT_TRUE(Preferences::Save()) << way;
-        EXPECT_EQ(Preferences::SaveFailure().words, "") << way;
+        EXPECT_FALSE(Preferences::SaveFailure()) << way;
         TakeErrors();
     }
 }
@@ -1032,7 +1031,7 @@ TEST_F(Storage, ACareerThatAppearsAfterTheStartIsKept) {
         for (int save = 0; save < 2; ++save) {
             Preferences::SetInt("career", 3 + save);
             EXPECT_FALSE(Preferences::Save()) << way;
-            EXPECT_EQ(Preferences::SaveFailure().code, EEXIST) << way;
+            EXPECT_EQ(Preferences::SaveFailure()->code, EEXIST) << way;
         }
         EXPECT_EQ(Files::Read(PreferencesFile()), theReal) << way;
         TakeErrors();
@@ -1066,7 +1065,7 @@ TEST_F(Storage, ALockThatAnotherProgramHoldsNeverHoldsUpASave) {
     fs::create_directories(folder);
     holder.emplace(folder);
     EXPECT_FALSE(saveAChange(holder));
-    EXPECT_EQ(Preferences::SaveFailure().code, EWOULDBLOCK);
+    EXPECT_EQ(Preferences::SaveFailure()->code, EWOULDBLOCK);
     EXPECT_TRUE(Preferences::Save());
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
