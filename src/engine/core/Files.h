@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace Files {
 
@@ -88,6 +89,9 @@ struct Folder {
     int descriptor = -1;
     std::string path; ///< shown in messages, and joined to names while there is no descriptor
     int turn = 0;     ///< which of the folders held one after another it is (see FolderLock); 0 for one not held
+    /// The other folders, open, that the holder of this one holds with it, such as the folder that a link of its leads
+    /// to. A write into an open folder goes into it or one of these, and nowhere else (see WriteAtomically).
+    std::vector<int> alsoHeld;
 };
 
 /// What a file of no larger kind may hold: far more than any of ours does.
@@ -102,6 +106,8 @@ Result<std::string> Read(const std::string& path, std::size_t mostBytes = kMostB
 inline constexpr int kNotRegularFile = -1;
 /// The cause of a failure for which none was given.
 inline constexpr int kNoCause = -2;
+/// The cause of a write refused since the name leads out of the folders that the writer holds.
+inline constexpr int kNotHeld = -3;
 /// An errno in words: the system's own, or ours for kNotRegularFile.
 std::string CauseOf(int code);
 
@@ -116,8 +122,13 @@ enum class AtALink {
     WriteThrough, ///< what it leads to is written, link after link; links in a loop fail with ELOOP
     WriteName,    ///< the name itself is written, and the link is what is kept or replaced; nothing it leads to is
 };
-/// Replaces the file all at once, making its folders if need be: after any failure or crash it holds either the old or
-/// the new bytes. What is there and is no regular file, such as a pipe or a device, is never replaced: that fails with
+/// Replaces the file all at once: after any failure or crash it holds either the old or the new bytes. This is the one
+/// way that the player's and the server's files are written, and it goes where it checked: the name is walked part by
+/// part from the folder's descriptor, each part opened without following a link and each link read and walked in its
+/// place, and the bytes go into the descriptor of the folder reached. In an open folder, that must be the folder or one
+/// of those held with it (Folder::alsoHeld); anywhere else the write fails with kNotHeld, whatever a link comes to name
+/// meanwhile. Missing folders on the way are made up to the first link: one that leads nowhere makes nothing and fails
+/// with ENOENT. What is there and is no regular file, such as a pipe or a device, is never replaced: that fails with
 /// kNotRegularFile. The bytes go to a draft beside it under a name of its own, made for the write, so nothing that is
 /// found there is ever opened, and writers of the same file never share a draft. A draft that a crash leaves behind is
 /// named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged as well.
@@ -126,17 +137,23 @@ enum class AtALink {
 [[nodiscard]] Result<> WriteAtomically(const std::string& path, std::string_view bytes,
                                        IfThere ifThere = IfThere::Replace);
 /// Adds the bytes at the end of the file, made if need be, for a file that is written where it is found, such as a log.
-/// So only to a regular file that is no link, which would lead the bytes elsewhere, and has no second name; that fails
-/// with ELOOP, kNotRegularFile or EMLINK. Where the bytes would take it past `mostBytes`, nothing is added and it fails
-/// with EFBIG. The bytes are not synced, and a failure is not logged.
+/// Its folder is reached as WriteAtomically reaches it. The bytes go only to a regular file that is no link, which
+/// would lead the bytes elsewhere, and has no second name; that fails with ELOOP, kNotRegularFile or EMLINK. Where the
+/// bytes would take it past `mostBytes`, nothing is added and it fails with EFBIG. The bytes are not synced, and a
+/// failure is not logged.
 [[nodiscard]] Result<> Append(const Folder& folder, const std::string& name, std::string_view bytes,
                               std::size_t mostBytes);
-/// The folder and the name there that a name of `folder` leads to, through every link on the way; a failure where a
-/// link leads nowhere that can be reached.
+/// The folder and the name there that a name of `folder` leads to, through every link on the way, as WriteAtomically
+/// walks it; a failure where a folder on the way is missing or a link leads nowhere that can be reached. It only looks:
+/// nothing is made.
 Result<std::pair<std::string, std::string>> LeadsTo(const Folder& folder, const std::string& name);
+/// Makes the folders of `path` inside the open folder that are missing, without following a link: a link on the way, or
+/// anything else in it, ends the making, and is left to what is written there next to meet.
+void MakeFoldersInside(const Folder& folder, const std::string& path);
 /// When the regular file under the name was last written, in nanoseconds of the system's clock; a link is not followed.
 std::optional<std::int64_t> WrittenAt(const Folder& folder, const std::string& name);
-/// Gives the file in the folder another name there. Keep fails with EEXIST where that name is taken.
+/// Gives the file in the folder another name in the same folder, reached as WriteAtomically reaches it; the file itself
+/// is renamed, not what a link there leads to. Keep fails with EEXIST where that name is taken.
 Result<> Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere);
 /// Whether a name in a folder is that of a draft.
 using DraftTest = std::function<bool(std::string_view name)>;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/FileCopies.h"
@@ -140,7 +141,7 @@ Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name) {
         return writable;
     if (const std::optional<Failure> failure = HoldWhereItLeads(*writable, name))
         return *failure;
-    return writable;
+    return Held();
 }
 
 std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
@@ -219,9 +220,21 @@ Result<Files::Folder> PreferenceStore::FolderToWrite() {
         return hold.Why();
     if (*hold == Files::Hold::HeldElsewhere)
         return FailureOf(EWOULDBLOCK);
-    const Files::Folder folder = m_dataFolder.Held();
-    if (const std::optional<Failure> failure = HoldWhereItLeads(folder, m_policy.fileName))
+    if (const std::optional<Failure> failure = HoldWhereItLeads(m_dataFolder.Held(), m_policy.fileName))
         return *failure;
+    return Held();
+}
+
+/// The data folder held, with every folder held beside it, into any of which a name of it may lead.
+Files::Folder PreferenceStore::Held() const {
+    Files::Folder folder = m_dataFolder.Held();
+    for (const auto& [name, lock] : m_writtenFolders) {
+        const Files::Folder written = lock.Held();
+        if (written.descriptor >= 0) {
+            folder.alsoHeld.push_back(written.descriptor);
+            folder.alsoHeld.insert(folder.alsoHeld.end(), written.alsoHeld.begin(), written.alsoHeld.end());
+        }
+    }
     return folder;
 }
 
@@ -230,6 +243,8 @@ Result<Files::Folder> PreferenceStore::FolderToWrite() {
 /// the data folder itself is held too, each by one lock only. A link that leads nowhere is left to the write, which
 /// says why.
 std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name) {
+    // A folder of its own that the name needs is made first, so that it is held before anything is written into it.
+    Files::MakeFoldersInside(folder, std::filesystem::path(name).parent_path());
     const Result<std::pair<std::string, std::string>> leadsTo = Files::LeadsTo(folder, name);
     Files::FolderLock& own = m_writtenFolders[name];
     const auto isHeldAlready = [&](const std::string& path) {

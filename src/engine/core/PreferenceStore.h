@@ -43,6 +43,7 @@ private:
         bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
     };
     Files::Result<Files::Folder> FolderToWrite();
+    Files::Folder Held() const;
     std::optional<Preferences::Failure> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);

@@ -93,8 +93,8 @@ private:
     int m_hold[2] = {-1, -1};
 };
 
-/// Another program that swaps two folders' names back and forth, as fast as it can, until it is destroyed. It stops
-/// after an even number of swaps, so each name ends where it began.
+/// Another program that swaps two names back and forth, folders or links, as fast as it can, until it is destroyed. It
+/// stops after an even number of swaps, so each name ends where it began.
 class FolderSwapper {
 public:
     FolderSwapper(const std::string& one, const std::string& other) {
@@ -892,6 +892,65 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     close(ownFolder);
     close(othersFolder);
     TakeErrors();
+}
+
+TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld) {
+    // The career, and another file of the player's, lead through links into a folder of their own, while another name
+    // leads into another game's folder; the two links' names are swapped all the while that the game saves.
+    const std::string own = Files::DataFolder();
+    const std::string mine = TempFolder() + "/mine";
+    const std::string other = TempFolder() + "/other";
+    OtherGame there(1, other);
+    ASSERT_TRUE(there.Holds());
+    const int othersFolder = open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string othersCareer = Files::Read(other + "/preferences.json").value_or("");
+    fs::create_directories(own);
+    const std::pair<std::string, std::function<bool(int)>> writers[] = {
+        {"preferences.json",
+         [](int save) {
+             Preferences::SetInt("career", 100 + save);
+             return Preferences::Save();
+         }},
+        {"records.json",
+         [](int save) {
+             const Files::Result<Files::Folder> folder = Preferences::FolderFor("records.json");
+             return folder && Files::WriteAtomically(*folder, "records.json", std::to_string(save));
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        ASSERT_TRUE(Files::WriteAtomically(mine + "/" + name, R"({"career": 2})"));
+        fs::create_symlink(mine + "/" + name, own + "/" + name);
+        fs::create_symlink(other + "/preferences.json", own + "/" + name + ".elsewhere");
+        Preferences::Load(true);
+        ASSERT_FALSE(Preferences::IsHeldElsewhere());
+
+        constexpr int kSaves = 150;
+        int intoTheOther = 0;
+        int saved = 0;
+        {
+            const FolderSwapper swapper(own + "/" + name, own + "/" + name + ".elsewhere");
+            for (int save = 0; save < kSaves; ++save) {
+                saved += write(save);
+                if (NamesIn(othersFolder) != std::vector<std::string>{"preferences.json"} ||
+                    Files::Read(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder)) != othersCareer) {
+                    ++intoTheOther;
+                    for (const std::string& written : NamesIn(othersFolder))
+                        unlinkat(othersFolder, written.c_str(), 0);
+                    ASSERT_TRUE(Files::WriteAtomically(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder),
+                                                       othersCareer));
+                }
+            }
+        }
+        EXPECT_EQ(intoTheOther, 0) << name << ": of " << kSaves << " writes, " << saved << " done";
+        // The links are back where they were, and the next write goes where the file leads, as ever.
+        EXPECT_TRUE(write(kSaves)) << name;
+        EXPECT_NE(Files::Read(mine + "/" + name), R"({"career": 2})") << name;
+        EXPECT_TRUE(fs::is_symlink(own + "/" + name)) << name;
+        EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json")) << name;
+        TakeErrors();
+    }
+    close(othersFolder);
+    Preferences::Load();
 }
 
 TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
