@@ -13,14 +13,30 @@
 /// The values of the preferences and the file that keeps them, as Preferences.h describes them; the one instance is
 /// behind its functions.
 class PreferenceStore {
+    /// What saves may do with the file that is there, as one fact. None was read: a save makes the file, and keeps one
+    /// that has come since.
+    struct MakesIt {};
+    /// It is the file read or saved, in the folder of that turn: a save replaces it.
+    struct ReplacesIt {};
+    /// Another process held a folder as Load asked for it: nothing is saved, nor copied.
+    struct ShutOut {
+        std::optional<Preferences::Failure> unread; ///< why the file there could not be read, where it could not
+    };
+    /// Nothing is saved over the file.
+    struct Refuses {
+        std::string reason;
+        std::optional<Preferences::Failure> cause;  ///< told as a failed save; none where no save could work
+        std::optional<Preferences::Failure> unread; ///< why the file there could not be read, where it could not
+    };
+
 public:
     void Load(bool holdFolder, const Preferences::Policy& policy);
     bool Save();
     std::string FilePath() const;
     Files::Result<Files::Folder> FolderFor(const std::string& name);
 
-    const std::optional<Preferences::Failure>& ReadFailure() const { return m_readFailure; }
-    bool IsHeldElsewhere() const { return m_isHeldElsewhere; }
+    const std::optional<Preferences::Failure>& ReadFailure() const;
+    bool IsHeldElsewhere() const { return std::holds_alternative<ShutOut>(m_file); }
     const std::optional<Preferences::Failure>& SaveFailure() const { return m_saveFailure; }
     const std::vector<std::string>& SetAsideParts() const { return m_setAside; }
     const std::vector<std::string>& PutAtBoundParts() const { return m_putAtBound; }
@@ -50,7 +66,7 @@ private:
     void Note(std::string_view part, std::string_view why, bool isAtBound = false);
     void KeepWhatWasRead();
     std::optional<Preferences::Failure> CopyWhatWasRead();
-    void Refuse(std::string reason, std::optional<Preferences::Failure> failure);
+    void Refuse(Refuses refusal);
 
     Preferences::Policy m_policy;
     std::map<std::string, Entry, std::less<>> m_values;
@@ -59,12 +75,8 @@ private:
     Files::FolderLock m_dataFolder;
     /// By the name written, the folder that it leads to, where that is not the data folder and no other lock holds it.
     std::map<std::string, Files::FolderLock, std::less<>> m_writtenFolders;
-    bool m_isHeldElsewhere = false;
-    bool m_mayReplace = false; ///< the file that is there is the one read, or saved
-    int m_fileFolderTurn = 0;  ///< of the folder that the file was last read from or saved into (see Files::Folder)
-    std::string m_refusal;     ///< why the file that is there must not be replaced; empty when it may be
-    std::optional<Preferences::Failure> m_refusalCause; ///< told as a failed save
-    std::optional<Preferences::Failure> m_readFailure;
+    std::variant<MakesIt, ReplacesIt, ShutOut, Refuses> m_file;
+    int m_fileFolderTurn = 0; ///< of the folder that the file was last read from or saved into (see Files::Folder)
     std::optional<Preferences::Failure> m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;

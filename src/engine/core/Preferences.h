@@ -52,8 +52,9 @@ using TextReader = std::function<std::vector<SetAside>(const std::string& text)>
 void Load(bool holdFolder = false, const std::optional<Policy>& policy = std::nullopt);
 /// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
 /// again. A game saves only into the folders that it holds, so a save fails with EWOULDBLOCK where another process has
-/// taken one, and never waits for it. Where no career was read, a career that has come there since is never replaced:
-/// the save fails with EEXIST, and so does every later one while it is there.
+/// taken one, and never waits for it, and with Files::kNotHeld where the file comes to lead out of them as it is
+/// written. Where no career was read, a career that has come there since is never replaced: the save fails with EEXIST,
+/// and so does every later one while it is there.
 bool Save();
 /// Where the values are kept.
 std::string FilePath();

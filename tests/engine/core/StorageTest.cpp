@@ -894,6 +894,25 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     TakeErrors();
 }
 
+TEST(FileResults, AFailureAlwaysHasACauseAndNeverReadsAsAValue) {
+    // A failure is made only from a cause; one of no cause is still a failure, and says so.
+    static_assert(!std::is_default_constructible_v<Files::Failure>);
+    static_assert(!std::is_constructible_v<Files::Failure, int, std::string>);
+    static_assert(!std::is_convertible_v<Files::Result<>, bool>);
+    const Files::Result<> failed = Files::FailureOf(0);
+    EXPECT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.Why().code, Files::kNoCause);
+    EXPECT_EQ(failed.Why().words, "no cause was given");
+    EXPECT_TRUE(failed.Failed());
+    EXPECT_FALSE(Files::Result<>().Failed());
+    // Any two failures are alike as values, and unlike any value.
+    const Files::Result<std::string> unread = Files::FailureOf(ENOENT);
+    EXPECT_EQ(unread, Files::Result<std::string>(Files::FailureOf(EACCES)));
+    EXPECT_NE(unread, std::string());
+    EXPECT_EQ(unread, std::optional<std::string>());
+    EXPECT_EQ(Files::Result<std::string>("text"), "text");
+}
+
 TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld) {
     // The career, and another file of the player's, lead through links into a folder of their own, while another name
     // leads into another game's folder; the two links' names are swapped all the while that the game saves.
