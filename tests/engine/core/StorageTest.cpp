@@ -914,8 +914,9 @@ TEST(FileResults, AFailureAlwaysHasACauseAndNeverReadsAsAValue) {
 }
 
 TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld) {
-    // The career, and another file of the player's, lead through links into a folder of their own, while another name
-    // leads into another game's folder; the two links' names are swapped all the while that the game saves.
+    // The career, another file of the player's, and a folder on the way to one, lead through links into a folder of
+    // their own, while another name leads into another game's folder; the two links' names are swapped all the while
+    // that the game writes.
     const std::string own = Files::DataFolder();
     const std::string mine = TempFolder() + "/mine";
     const std::string other = TempFolder() + "/other";
@@ -924,48 +925,59 @@ TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld)
     const int othersFolder = open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const std::string othersCareer = Files::Read(other + "/preferences.json").value_or("");
     fs::create_directories(own);
-    const std::pair<std::string, std::function<bool(int)>> writers[] = {
-        {"preferences.json",
+    const auto writeBeside = [](std::string name) {
+        return [name](int save) {
+            const Files::Result<Files::Folder> folder = Preferences::FolderFor(name);
+            return folder && Files::WriteAtomically(*folder, name, std::to_string(save));
+        };
+    };
+    struct Way {
+        std::string swapped; ///< a name in the data folder
+        std::string toMine;
+        std::string toOther;
+        std::string written; ///< in their own folder
+        std::function<bool(int)> write;
+    };
+    const Way ways[] = {
+        {"preferences.json", mine + "/preferences.json", other + "/preferences.json", "preferences.json",
          [](int save) {
              Preferences::SetInt("career", 100 + save);
              return Preferences::Save();
          }},
-        {"records.json",
-         [](int save) {
-             const Files::Result<Files::Folder> folder = Preferences::FolderFor("records.json");
-             return folder && Files::WriteAtomically(*folder, "records.json", std::to_string(save));
-         }},
+        {"records.json", mine + "/records.json", other + "/preferences.json", "records.json",
+         writeBeside("records.json")},
+        {"slots", "../mine", "../other", "records.json", writeBeside("slots/records.json")},
     };
-    for (const auto& [name, write] : writers) {
-        ASSERT_TRUE(Files::WriteAtomically(mine + "/" + name, R"({"career": 2})"));
-        fs::create_symlink(mine + "/" + name, own + "/" + name);
-        fs::create_symlink(other + "/preferences.json", own + "/" + name + ".elsewhere");
+    for (const auto& [swapped, toMine, toOther, written, write] : ways) {
+        ASSERT_TRUE(Files::WriteAtomically(mine + "/" + written, R"({"career": 2})"));
+        fs::create_symlink(toMine, own + "/" + swapped);
+        fs::create_symlink(toOther, own + "/" + swapped + ".elsewhere");
         Preferences::Load(true);
         ASSERT_FALSE(Preferences::IsHeldElsewhere());
 
-        constexpr int kSaves = 150;
+        constexpr int kWrites = 150;
         int intoTheOther = 0;
-        int saved = 0;
+        int done = 0;
         {
-            const FolderSwapper swapper(own + "/" + name, own + "/" + name + ".elsewhere");
-            for (int save = 0; save < kSaves; ++save) {
-                saved += write(save);
+            const FolderSwapper swapper(own + "/" + swapped, own + "/" + swapped + ".elsewhere");
+            for (int save = 0; save < kWrites; ++save) {
+                done += write(save);
                 if (NamesIn(othersFolder) != std::vector<std::string>{"preferences.json"} ||
                     Files::Read(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder)) != othersCareer) {
                     ++intoTheOther;
-                    for (const std::string& written : NamesIn(othersFolder))
-                        unlinkat(othersFolder, written.c_str(), 0);
+                    for (const std::string& name : NamesIn(othersFolder))
+                        unlinkat(othersFolder, name.c_str(), 0);
                     ASSERT_TRUE(Files::WriteAtomically(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder),
                                                        othersCareer));
                 }
             }
         }
-        EXPECT_EQ(intoTheOther, 0) << name << ": of " << kSaves << " writes, " << saved << " done";
+        EXPECT_EQ(intoTheOther, 0) << swapped << ": of " << kWrites << " writes, " << done << " done";
         // The links are back where they were, and the next write goes where the file leads, as ever.
-        EXPECT_TRUE(write(kSaves)) << name;
-        EXPECT_NE(Files::Read(mine + "/" + name), R"({"career": 2})") << name;
-        EXPECT_TRUE(fs::is_symlink(own + "/" + name)) << name;
-        EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json")) << name;
+        EXPECT_TRUE(write(kWrites)) << swapped;
+        EXPECT_NE(Files::Read(mine + "/" + written), R"({"career": 2})") << swapped;
+        EXPECT_TRUE(fs::is_symlink(own + "/" + swapped)) << swapped;
+        EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json")) << swapped;
         TakeErrors();
     }
     close(othersFolder);
