@@ -984,6 +984,23 @@ TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld)
     Preferences::Load();
 }
 
+TEST_F(Storage, ALinkThatLeadsNowhereMakesNoFolderForWhatIsWrittenThroughIt) {
+    const std::string nowhere = TempFolder() + "/nowhere";
+    fs::create_directories(Files::DataFolder());
+    for (const std::string name : {"preferences.json", "records.json"})
+        fs::create_symlink(nowhere + "/deep/" + name, Files::DataFolder() + "/" + name);
+    Preferences::Load(true);
+    Preferences::SetInt("career", 1);
+    ASSERT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure()->code, ENOENT);
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor("records.json");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(Files::WriteAtomically(*folder, "records.json", "{}").Why().code, ENOENT);
+    EXPECT_FALSE(fs::exists(nowhere));
+    TakeErrors();
+    Preferences::Load();
+}
+
 TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
     const std::string folder = Files::DataFolder();
     fs::create_directories(folder);
