@@ -134,6 +134,7 @@ enum class AtALink {
 /// named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged as well.
 [[nodiscard]] Result<> WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                        IfThere ifThere = IfThere::Replace, AtALink atALink = AtALink::WriteThrough);
+/// By its path alone, for a program that holds no folder, such as a tool: where it leads is not checked.
 [[nodiscard]] Result<> WriteAtomically(const std::string& path, std::string_view bytes,
                                        IfThere ifThere = IfThere::Replace);
 /// Adds the bytes at the end of the file, made if need be, for a file that is written where it is found, such as a log.
