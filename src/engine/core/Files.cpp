@@ -143,13 +143,14 @@ Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, At
     // As many as the system itself follows in one path.
     constexpr int kMostLinks = 40;
     const auto [at, relative] = ForSystem(from, name);
+    // The parts still to walk; those of a link that is met come first.
     std::deque<std::string> parts;
-    const auto take = [&parts](const fs::path& path, std::size_t at) {
+    const auto walkFirst = [&parts](const fs::path& path) {
         std::vector<std::string> named;
         for (const fs::path& part : path.relative_path())
             if (!part.empty() && part != ".")
                 named.push_back(part);
-        parts.insert(parts.begin() + static_cast<std::ptrdiff_t>(at), named.begin(), named.end());
+        parts.insert(parts.begin(), named.begin(), named.end());
     };
     const bool isAbsolute = fs::path(relative).is_absolute();
     // The path of the folder reached, for messages: "/" for the root, and empty for the current folder.
@@ -158,7 +159,7 @@ Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, At
                        isAbsolute             ? "/"
                        : from.descriptor >= 0 ? from.path
                                               : ""};
-    take(relative, 0);
+    walkFirst(relative);
     if (!place.folder.IsOpen())
         return SystemFailure();
     if (parts.empty())
@@ -182,7 +183,7 @@ Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, At
                 if (!place.folder.IsOpen())
                     return SystemFailure();
             }
-            take(leadsTo, 0);
+            walkFirst(leadsTo);
             if (parts.empty())
                 return FailureOf(EISDIR);
             continue;
