@@ -51,7 +51,9 @@ public:
         std::error_code shownByTheWrites;
         std::filesystem::create_directories(folder, shownByTheWrites);
         m_folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        for (int tried = 0; m_folder >= 0 && flock(m_folder, LOCK_EX | LOCK_NB) != 0; ++tried) {
+        if (m_folder < 0)
+            throw std::runtime_error(fmt::format("{} cannot be opened: {}.", folder, Files::CauseOf(errno)));
+        for (int tried = 0; flock(m_folder, LOCK_EX | LOCK_NB) != 0; ++tried) {
             // Where the file system takes no locks, there is no turn to wait for.
             if (errno != EWOULDBLOCK && errno != EINTR)
                 break;
@@ -68,9 +70,21 @@ public:
         }
     }
     MakersTurn(const MakersTurn&) = delete;
-    ~MakersTurn() {
-        if (m_folder >= 0)
-            close(m_folder);
+    ~MakersTurn() { close(m_folder); }
+
+    /// The folder whose turn it is, opened again for the caller to keep, which so does not keep the turn; -1 where the
+    /// path no longer names it.
+    int Folder(const std::string& folder) const {
+        const int again = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat locked {};
+        struct stat opened {};
+        if (again >= 0 && fstat(m_folder, &locked) == 0 && fstat(again, &opened) == 0 &&
+            locked.st_dev == opened.st_dev && locked.st_ino == opened.st_ino)
+            return again;
+        if (again >= 0)
+            close(again);
+        errno = EBUSY;
+        return -1;
     }
 
 private:
@@ -111,18 +125,30 @@ std::string ReadKey(const Json& keys, std::string_view name, std::size_t length)
 ServerFolder::ServerFolder(std::string folder, std::string publicHost, const StopSignals* stopSignals)
     : m_folder(std::move(folder)), m_publicHost(std::move(publicHost)) {
     const MakersTurn turn(m_folder, stopSignals);
-    PrepareKeys();
-    PrepareCertificate();
-    if (!Files::Exists(PathOf(kVersionFile)))
-        Write(kVersionFile, kFirstVersionFile);
-    // The store opens the database and the files kept beside it, where it would take a device for an empty database
-    // and write into it, and wait for a writer on a pipe.
-    for (const std::string_view suffix : {"", "-journal", "-wal", "-shm", "-wal-owner"}) {
-        const std::string path = PathOf(kDatabaseFile) + std::string(suffix);
-        if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
-            throw std::runtime_error(
-                fmt::format("{} cannot be read: {}.", path, Files::CauseOf(Files::kNotRegularFile)));
+    m_descriptor = turn.Folder(m_folder);
+    if (m_descriptor < 0)
+        throw std::runtime_error(fmt::format("{} cannot be opened: {}.", m_folder, Files::CauseOf(errno)));
+    try {
+        PrepareKeys();
+        PrepareCertificate();
+        if (!Files::Exists(PathOf(kVersionFile)))
+            Write(kVersionFile, kFirstVersionFile);
+        // The store opens the database and the files kept beside it, where it would take a device for an empty database
+        // and write into it, and wait for a writer on a pipe.
+        for (const std::string_view suffix : {"", "-journal", "-wal", "-shm", "-wal-owner"}) {
+            const std::string path = PathOf(kDatabaseFile) + std::string(suffix);
+            if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
+                throw std::runtime_error(
+                    fmt::format("{} cannot be read: {}.", path, Files::CauseOf(Files::kNotRegularFile)));
+        }
+    } catch (...) {
+        close(m_descriptor);
+        throw;
     }
+}
+
+ServerFolder::~ServerFolder() {
+    close(m_descriptor);
 }
 
 WebServiceSettings ServerFolder::WebSettings(std::string address, int port) const {
@@ -160,8 +186,11 @@ std::string ServerFolder::Read(std::string_view file) const {
 }
 
 void ServerFolder::Write(std::string_view file, std::string_view content) const {
-    if (!Files::WriteAtomically(PathOf(file), content))
-        throw std::runtime_error(fmt::format("The server cannot start without writing {}.", PathOf(file)));
+    const Files::Result<> written =
+        Files::WriteAtomically({.descriptor = m_descriptor, .path = m_folder}, std::string(file), content);
+    if (!written)
+        throw std::runtime_error(
+            fmt::format("The server cannot start without writing {}: {}.", PathOf(file), written.Why().words));
 }
 
 void ServerFolder::PrepareKeys() {

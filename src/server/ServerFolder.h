@@ -14,6 +14,9 @@ public:
     /// finish making the folder, it throws StopSignals::Stopped as soon as `stopSignals` come, if it is given them.
     /// Throws std::runtime_error.
     ServerFolder(std::string folder, std::string publicHost, const StopSignals* stopSignals = nullptr);
+    ServerFolder(const ServerFolder&) = delete;
+    ServerFolder& operator=(const ServerFolder&) = delete;
+    ~ServerFolder();
 
     WebServiceSettings WebSettings(std::string address, int port) const;
 
@@ -26,11 +29,14 @@ private:
     std::string PathOf(std::string_view file) const;
     /// Throws std::runtime_error that says why it cannot be read, such as that it is no regular file.
     std::string Read(std::string_view file) const;
+    /// Only into the folder itself, through its descriptor: a file there that is a link leading out of it is not
+    /// written, nor is a folder made for it. Throws std::runtime_error that says why it cannot be written.
     void Write(std::string_view file, std::string_view content) const;
     void PrepareKeys();
     void PrepareCertificate();
 
     std::string m_folder;
+    int m_descriptor = -1; ///< the folder, open, as it was when it was locked to be made
     std::string m_publicHost;
     WebKeys m_keys;
     std::string m_certificate;

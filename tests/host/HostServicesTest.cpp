@@ -256,12 +256,12 @@ TEST_F(HostServicesTest, ARecordThatCouldNotBeSavedIsSavedWithTheNextOne) {
     std::vector<bool> answers;
     client.ReportScore(m_owner, "alps", 7200, [&](bool succeeded) { answers.push_back(succeeded); });
     Step();
-    EXPECT_EQ(client.SaveFailure().code, ENOTDIR);
+    EXPECT_EQ(client.SaveFailure()->code, ENOTDIR);
     std::filesystem::remove(folder);
     client.ReportScore(m_owner, "pipe", 10, [&](bool succeeded) { answers.push_back(succeeded); });
     Step();
     EXPECT_THAT(answers, ElementsAre(false, true));
-    EXPECT_EQ(client.SaveFailure().code, 0);
+    EXPECT_FALSE(client.SaveFailure());
     EXPECT_THAT(Files::Read(folder + "/records.json"), Optional(HasSubstr("7200")));
     TakeErrors();
 }
@@ -381,7 +381,7 @@ TEST_F(HostServicesTest, RecordsAndSlotsThatLeadIntoAnotherGamesFolderAreInUseTh
         EXPECT_EQ(Files::Read(theirs + "/games-service/slots/career.slot"), "{}\ntheirs") << at;
         EXPECT_THAT(answers, Contains(false)) << at;
         if (at != "games-service/slots") {
-            EXPECT_EQ(client.SaveFailure().code, EWOULDBLOCK) << at;
+            EXPECT_EQ(client.SaveFailure()->code, EWOULDBLOCK) << at;
         }
     }
     TakeErrors();
@@ -448,7 +448,7 @@ bool WriteEachKind(const Object& owner, std::int64_t count) {
     SavedGameMetadata slot{.name = "career", .isOpen = true};
     SavedGames::Commit(owner, slot, std::to_string(count), [](SavedGameStatus, auto&) {});
     LocalSdkHost& publisher = LocalSdkHost::Instance();
-    return client.SaveFailure().code == 0 && Files::Read(Files::DataFolder() + "/games-service/slots/career.slot") &&
+    return !client.SaveFailure() && Files::Read(Files::DataFolder() + "/games-service/slots/career.slot") &&
            publisher.ReplaceFile("remote-values.json", std::to_string(count)) &&
            publisher.AppendToFile("journal.jsonl", std::to_string(count) + '\n', 1 << 20);
 }

@@ -104,4 +104,30 @@ TEST_F(ServerFolderTest, AFileOfAnotherKindOrSizeIsToldForWhatItIsAndLeftThere) 
     }
 }
 
+TEST_F(ServerFolderTest, KeysAreWrittenOnlyIntoTheServersFolderWhereverALinkThereLeads) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const std::string outside = TempFolder() + "/outside";
+    // A link that leads nowhere yet, whose folders a write could make, and one into a folder that is there.
+    for (const std::string& leadsTo : {outside + "/made/for/it/keys.json", outside + "/keys.json"}) {
+        fs::remove_all(folder);
+        fs::remove_all(outside);
+        fs::create_directories(folder);
+        fs::create_directories(outside);
+        fs::create_symlink(leadsTo, folder + "/keys.json");
+        EXPECT_THAT([&] { const ServerFolder made(folder, "127.0.0.1"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        fmt::format("cannot start without writing {}/keys.json: {}", folder,
+                                    Files::CauseOf(leadsTo.ends_with("it/keys.json") ? ENOENT : Files::kNotHeld)))))
+            << leadsTo;
+        EXPECT_TRUE(fs::is_empty(outside)) << leadsTo;
+        EXPECT_TRUE(fs::is_symlink(folder + "/keys.json")) << leadsTo;
+        TakeErrors();
+    }
+    // Once the link is gone, the keys are made in the folder itself.
+    fs::remove(folder + "/keys.json");
+    const ServerFolder made(folder, "127.0.0.1");
+    EXPECT_TRUE(fs::is_regular_file(folder + "/keys.json"));
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -80,24 +81,6 @@ Failure SystemFailure() {
     return FailureOf(errno);
 }
 
-/// Opens the folder at `path`, seen from the folder `at`, making what is missing of it as it goes. Opened for
-/// naming only, it needs no right to list what is in it.
-Result<Descriptor> OpenFolder(int at, const fs::path& path) {
-    Descriptor folder(at, path.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY);
-    if (!folder.IsOpen())
-        return SystemFailure();
-    for (const fs::path& part : path.relative_path()) {
-        if (part.empty())
-            continue;
-        // What is there already shows in the opening; a folder that could not be made says why it is missing.
-        const int notMade = mkdirat(folder.Number(), part.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
-        folder = Descriptor(folder.Number(), part, O_PATH | O_DIRECTORY);
-        if (!folder.IsOpen())
-            return FailureOf(errno == ENOENT && notMade ? notMade : errno);
-    }
-    return folder;
-}
-
 Result<> WriteAll(const Descriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
@@ -150,27 +133,102 @@ Result<> Move(int folder, const std::string& from, const std::string& to, Files:
     return {};
 }
 
-/// Where a link leads, link after link, making the folders on the way if need be; the place itself when it is no link.
-/// Links that go round in a circle, or more than the system would follow, fail with ELOOP.
-Result<NameInFolder> ThroughLinks(NameInFolder place) {
+/// What a walk to a name does with a link at the name itself.
+enum class AtTheName { Follow, Stop };
+
+/// Where a name of the folder leads, part by part from the folder's descriptor (or from the current folder, for a
+/// folder by its path), each opened with O_NOFOLLOW: a link is read and what it names is walked in its place, so that
+/// nothing is left to the system to follow by a path of its own. Folders missing on the way are made where `mayMake`,
+/// but only up to the first link: a link that leads nowhere makes nothing. Links that go round in a circle, or more
+/// than the system would follow, fail with ELOOP. The name reached need not be there.
+Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, AtTheName atTheName, bool mayMake) {
     // As many as the system itself follows in one path.
     constexpr int kMostLinks = 40;
-    for (int link = 0;; ++link) {
+    const auto [at, relative] = ForSystem(from, name);
+    // The parts still to walk; those of a link that is met come first.
+    std::deque<std::string> parts;
+    const auto walkFirst = [&parts](const fs::path& path) {
+        std::vector<std::string> named;
+        for (const fs::path& part : path.relative_path())
+            if (!part.empty() && part != ".")
+                named.push_back(part);
+        parts.insert(parts.begin(), named.begin(), named.end());
+    };
+    const bool isAbsolute = fs::path(relative).is_absolute();
+    // The path of the folder reached, for messages: "/" for the root, and empty for the current folder.
+    NameInFolder place{Descriptor(at, isAbsolute ? "/" : ".", O_PATH | O_DIRECTORY),
+                       {},
+                       isAbsolute             ? "/"
+                       : from.descriptor >= 0 ? from.path
+                                              : ""};
+    walkFirst(relative);
+    if (!place.folder.IsOpen())
+        return SystemFailure();
+    if (parts.empty())
+        return FailureOf(EISDIR);
+    int links = 0;
+    while (!parts.empty()) {
+        const std::string part = std::move(parts.front());
+        parts.pop_front();
+        const bool isName = parts.empty();
         char target[PATH_MAX];
-        const ssize_t length = readlinkat(place.folder.Number(), place.name.c_str(), target, sizeof target);
-        // Whatever keeps the place from being looked at, the write meets again and reports.
-        if (length < 0)
-            return place;
-        if (link == kMostLinks || length == sizeof target)
-            return FailureOf(link == kMostLinks ? ELOOP : ENAMETOOLONG);
-        const fs::path leadsTo(std::string(target, static_cast<std::size_t>(length)));
-        Result<Descriptor> folder = OpenFolder(place.folder.Number(), leadsTo.parent_path());
-        if (!folder)
-            return folder.Why();
-        place.shown = leadsTo.is_absolute() ? leadsTo : fs::path(place.shown).parent_path() / leadsTo;
-        place.folder = std::move(*folder);
-        place.name = leadsTo.filename();
+        const ssize_t length = isName && atTheName == AtTheName::Stop
+                                   ? -1
+                                   : readlinkat(place.folder.Number(), part.c_str(), target, sizeof target);
+        if (length >= 0) {
+            if (++links > kMostLinks || length == sizeof target)
+                return FailureOf(links > kMostLinks ? ELOOP : ENAMETOOLONG);
+            const fs::path leadsTo(std::string(target, static_cast<std::size_t>(length)));
+            if (leadsTo.is_absolute()) {
+                place.folder = Descriptor(AT_FDCWD, "/", O_PATH | O_DIRECTORY);
+                place.shown = "/";
+                if (!place.folder.IsOpen())
+                    return SystemFailure();
+            }
+            walkFirst(leadsTo);
+            if (parts.empty())
+                return FailureOf(EISDIR);
+            continue;
+        }
+        if (isName) {
+            place.name = part;
+            break;
+        }
+        // What is there already shows in the opening; a folder that could not be made says why it is missing.
+        const int notMade =
+            !mayMake || links > 0 || mkdirat(place.folder.Number(), part.c_str(), 0777) == 0 || errno == EEXIST ? 0
+                                                                                                                : errno;
+        Descriptor next(place.folder.Number(), part, O_PATH | O_DIRECTORY | O_NOFOLLOW);
+        if (!next.IsOpen())
+            return FailureOf(errno == ENOENT && notMade ? notMade : errno);
+        place.folder = std::move(next);
+        place.shown = place.shown.empty() ? part : place.shown == "/" ? '/' + part : place.shown + '/' + part;
     }
+    return place;
+}
+
+std::string ShownPath(const NameInFolder& place) {
+    return place.shown.empty() ? place.name : place.shown == "/" ? '/' + place.name : place.shown + '/' + place.name;
+}
+
+bool IsSameFolder(int one, const struct stat& other) {
+    struct stat facts {};
+    return fstat(one, &facts) == 0 && facts.st_dev == other.st_dev && facts.st_ino == other.st_ino;
+}
+
+/// Where a name of the folder leads for a write: into the folder itself or one that its holder holds beside it, or
+/// nowhere. A folder by its path is held by nobody, and its names may lead anywhere.
+Result<NameInFolder> WritablePlace(const Files::Folder& from, const std::string& name, AtTheName atTheName) {
+    Result<NameInFolder> place = Walk(from, name, atTheName, true);
+    if (!place || from.descriptor < 0)
+        return place;
+    struct stat reached {};
+    if (fstat(place->folder.Number(), &reached) != 0)
+        return SystemFailure();
+    if (IsSameFolder(from.descriptor, reached) ||
+        std::ranges::any_of(from.alsoHeld, [&](int held) { return IsSameFolder(held, reached); }))
+        return place;
+    return FailureOf(Files::kNotHeld);
 }
 
 /// Reads to the end of what is open, failing with EFBIG past `mostBytes`: the size that the file gave when it was
@@ -231,7 +289,8 @@ bool Files::Exists(const std::string& path) {
 }
 
 Files::Failure Files::FailureOf(int code) {
-    return {code, CauseOf(code)};
+    const int cause = code == 0 ? kNoCause : code;
+    return {cause, CauseOf(cause)};
 }
 
 Files::Result<std::string> Files::Read(const Folder& folder, const std::string& name, std::size_t mostBytes,
@@ -255,7 +314,12 @@ Files::Result<std::string> Files::Read(const std::string& path, std::size_t most
 }
 
 std::string Files::CauseOf(int code) {
-    return code == kNotRegularFile ? "it is not a regular file" : std::strerror(code);
+    switch (code) {
+    case kNotRegularFile: return "it is not a regular file";
+    case kNoCause: return "no cause was given";
+    case kNotHeld: return "it leads out of the folder that is held";
+    default: return std::strerror(code);
+    }
 }
 
 Files::Result<> Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
@@ -264,31 +328,27 @@ Files::Result<> Files::WriteAtomically(const Folder& folder, const std::string& 
         Log::Error("could not write {}: {}", path, failure.words);
         return failure;
     };
-    const auto [at, relative] = ForSystem(folder, name);
-    Result<Descriptor> parent = OpenFolder(at, fs::path(relative).parent_path());
-    if (!parent)
-        return fail(PathOf(folder, name), parent.Why());
-    NameInFolder named{std::move(*parent), fs::path(relative).filename(), PathOf(folder, name)};
-    Result<NameInFolder> resolved =
-        atALink == AtALink::WriteName ? Result<NameInFolder>(std::move(named)) : ThroughLinks(std::move(named));
-    if (!resolved)
-        return fail(PathOf(folder, name), resolved.Why());
-    const NameInFolder& place = *resolved;
-    // Renaming over a pipe or a device would put a file where the system keeps something else.
-    const int follow = atALink == AtALink::WriteName ? AT_SYMLINK_NOFOLLOW : 0;
-    if (struct stat facts{}; fstatat(place.folder.Number(), place.name.c_str(), &facts, follow) == 0 &&
+    Result<NameInFolder> reached =
+        WritablePlace(folder, name, atALink == AtALink::WriteName ? AtTheName::Stop : AtTheName::Follow);
+    if (!reached)
+        return fail(PathOf(folder, name), reached.Why());
+    const NameInFolder& place = *reached;
+    const std::string shown = ShownPath(place);
+    // Renaming over a pipe or a device would put a file where the system keeps something else. A link that has come
+    // under the name since it was walked is replaced, in the folder walked to.
+    if (struct stat facts{}; fstatat(place.folder.Number(), place.name.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0 &&
                              !S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode))
-        return fail(place.shown, FailureOf(kNotRegularFile));
+        return fail(shown, FailureOf(kNotRegularFile));
 
     Result<std::pair<Descriptor, std::string>> draft = MakeDraft(place);
     if (!draft)
-        return fail(place.shown, draft.Why());
+        return fail(shown, draft.Why());
     Result<> moved = WriteAndSync(draft->first, bytes);
     if (moved)
         moved = Move(place.folder.Number(), draft->second, place.name, ifThere);
     if (!moved) {
         unlinkat(place.folder.Number(), draft->second.c_str(), 0);
-        return fail(place.shown, moved.Why());
+        return fail(shown, moved.Why());
     }
     if (const Descriptor entries(place.folder.Number(), ".", O_RDONLY | O_DIRECTORY); entries.IsOpen())
         fsync(entries.Number());
@@ -296,15 +356,10 @@ Files::Result<> Files::WriteAtomically(const Folder& folder, const std::string& 
 }
 
 Files::Result<std::pair<std::string, std::string>> Files::LeadsTo(const Folder& folder, const std::string& name) {
-    const auto [at, relative] = ForSystem(folder, name);
-    Result<Descriptor> parent = OpenFolder(at, fs::path(relative).parent_path());
-    if (!parent)
-        return parent.Why();
-    Result<NameInFolder> reached =
-        ThroughLinks({std::move(*parent), fs::path(relative).filename(), PathOf(folder, name)});
+    Result<NameInFolder> reached = Walk(folder, name, AtTheName::Follow, false);
     if (!reached)
         return reached.Why();
-    return std::pair(fs::path(reached->shown).parent_path().string(), std::move(reached->name));
+    return std::pair(reached->shown.empty() ? std::string(".") : reached->shown, std::move(reached->name));
 }
 
 Files::Result<> Files::WriteAtomically(const std::string& path, std::string_view bytes, IfThere ifThere) {
@@ -313,12 +368,11 @@ Files::Result<> Files::WriteAtomically(const std::string& path, std::string_view
 
 Files::Result<> Files::Append(const Folder& folder, const std::string& name, std::string_view bytes,
                               std::size_t mostBytes) {
-    const auto [at, relative] = ForSystem(folder, name);
-    const Result<Descriptor> parent = OpenFolder(at, fs::path(relative).parent_path());
-    if (!parent)
-        return parent.Why();
+    const Result<NameInFolder> place = WritablePlace(folder, name, AtTheName::Stop);
+    if (!place)
+        return place.Why();
     // Opening a pipe so fails where nobody reads it, and is refused below where somebody does.
-    const Descriptor file(openat(parent->Number(), fs::path(relative).filename().c_str(),
+    const Descriptor file(openat(place->folder.Number(), place->name.c_str(),
                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
@@ -332,6 +386,18 @@ Files::Result<> Files::Append(const Folder& folder, const std::string& name, std
     return WriteAll(file, bytes);
 }
 
+void Files::MakeFoldersInside(const Folder& folder, const std::string& path) {
+    Descriptor inside(folder.descriptor, ".", O_PATH | O_DIRECTORY);
+    for (const fs::path& part : fs::path(path).relative_path()) {
+        if (!inside.IsOpen())
+            return;
+        if (part.empty() || part == "." || part == "..")
+            continue;
+        mkdirat(inside.Number(), part.c_str(), 0777);
+        inside = Descriptor(inside.Number(), part, O_PATH | O_DIRECTORY | O_NOFOLLOW);
+    }
+}
+
 std::optional<std::int64_t> Files::WrittenAt(const Folder& folder, const std::string& name) {
     const auto [at, relative] = ForSystem(folder, name);
     struct stat facts {};
@@ -341,8 +407,12 @@ std::optional<std::int64_t> Files::WrittenAt(const Folder& folder, const std::st
 }
 
 Files::Result<> Files::Rename(const Folder& folder, const std::string& from, const std::string& to, IfThere ifThere) {
-    const auto [at, source] = ForSystem(folder, from);
-    return Move(at, source, ForSystem(folder, to).second, ifThere);
+    if (fs::path(from).parent_path() != fs::path(to).parent_path())
+        return FailureOf(EXDEV);
+    const Result<NameInFolder> place = WritablePlace(folder, from, AtTheName::Stop);
+    if (!place)
+        return place.Why();
+    return Move(place->folder.Number(), place->name, fs::path(to).filename(), ifThere);
 }
 
 void Files::RemoveDrafts(int folder, const DraftTest& isOlderDraft) {

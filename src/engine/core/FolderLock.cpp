@@ -80,7 +80,7 @@ void Files::FolderLock::LetGo() {
 Files::Folder Files::FolderLock::Held() const {
     if (m_descriptor < 0)
         return {};
-    return {.descriptor = m_descriptor, .path = m_path, .turn = m_turn};
+    return {.descriptor = m_descriptor, .path = m_path, .turn = m_turn, .alsoHeld = m_inside};
 }
 
 bool Files::FolderLock::Holds(const std::string& path) const {

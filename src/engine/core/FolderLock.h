@@ -43,9 +43,9 @@ public:
     /// it and in `foldersWithDrafts`. A failure where it cannot be made, opened or locked.
     Result<Hold> Take(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts = {});
     void LetGo();
-    /// The folder held now, open, so that what is written in it goes there and nowhere else, wherever its path leads by
-    /// then; none, without a descriptor or a turn, while no folder is held. Its turn tells a folder taken later from
-    /// it.
+    /// The folder held now, open, with the folders inside it that are held with it, so that what is written in it goes
+    /// there and nowhere else, wherever its path leads by then; none, without a descriptor or a turn, while no folder
+    /// is held. Its turn tells a folder taken later from it.
     Folder Held() const;
     /// Whether the folder at the path is the one held, or one inside it that is held with it.
     bool Holds(const std::string& path) const;

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/FileCopies.h"
@@ -49,9 +50,6 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_policy = policy;
     m_values.clear();
     m_isChanged = false;
-    m_refusal.clear();
-    m_refusalCause = {};
-    m_readFailure = {};
     m_saveFailure = {};
     m_setAside.clear();
     m_putAtBound.clear();
@@ -59,12 +57,13 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_noted.clear();
     m_copy.clear();
     m_holdsFolder = holdFolder;
-    m_mayReplace = false;
+    m_file = MakesIt{};
     m_writtenFolders.clear();
     // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
     const Result<Files::Folder> writable = FolderToWrite();
-    m_isHeldElsewhere = holdFolder && !writable && writable.Why().code == EWOULDBLOCK;
-    if (m_isHeldElsewhere)
+    if (holdFolder && !writable && writable.Why().code == EWOULDBLOCK)
+        m_file = ShutOut{};
+    if (IsHeldElsewhere())
         Log::Warning("{} is open in another game: nothing will be saved here", FilePath());
 
     // A file that cannot be read is not known to be damaged, nor known to be absent: it stays where it is, and nothing
@@ -76,21 +75,25 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     if (!text && (text.Why().code == ENOENT || text.Why().code == ENOTDIR))
         return;
     if (!text) {
-        m_readFailure = text.Why();
         // Told apart from a failed save, since no save is tried.
-        Refuse(fmt::format("{} could not be read", FilePath()), {});
+        if (IsHeldElsewhere())
+            m_file = ShutOut{text.Why()};
+        else
+            Refuse({.reason = fmt::format("{} could not be read", FilePath()), .unread = text.Why()});
         Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", FilePath(),
-                   m_readFailure.words);
+                   text.Why().words);
         return;
     }
     try {
         Parse(*text);
-        m_mayReplace = true;
+        // Unless reading it has refused it already, or another game holds it.
+        if (std::holds_alternative<MakesIt>(m_file))
+            m_file = ReplacesIt{};
         KeepWhatWasRead();
     } catch (const ContentError& error) {
         m_values.clear();
         // The game that holds the folder sets it aside, if it is still damaged when that one reads it.
-        if (m_isHeldElsewhere)
+        if (IsHeldElsewhere())
             Log::Warning("{} is damaged ({})", FilePath(), error.what());
         else
             SetDamagedFileAside(from, error.what());
@@ -100,33 +103,35 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
 bool PreferenceStore::Save() {
     if (!m_isChanged)
         return true;
-    if (m_isHeldElsewhere)
+    if (IsHeldElsewhere())
         return false;
     // What a getter or a reader of a text found since Load is still in the file, which is about to lose it.
     KeepWhatWasRead();
-    if (!m_refusal.empty()) {
-        Log::Error("nothing was saved: {}", m_refusal);
-        m_saveFailure = m_refusalCause;
+    if (const Refuses* refusal = std::get_if<Refuses>(&m_file)) {
+        Log::Error("nothing was saved: {}", refusal->reason);
+        m_saveFailure = refusal->cause;
         return false;
     }
     const Result<Files::Folder> writable = FolderToWrite();
     if (!writable) {
         m_saveFailure = writable.Why();
-        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure.words);
+        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure->words);
         return false;
     }
     // What is in a folder taken since is not what was read.
-    m_mayReplace &= writable->turn == m_fileFolderTurn;
+    if (writable->turn != m_fileFolderTurn)
+        m_file = MakesIt{};
     Json::Members document;
     for (const auto& [key, entry] : m_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, entry.value));
-    const Files::IfThere ifThere = m_mayReplace ? Files::IfThere::Replace : Files::IfThere::Keep;
+    const Files::IfThere ifThere =
+        std::holds_alternative<ReplacesIt>(m_file) ? Files::IfThere::Replace : Files::IfThere::Keep;
     const Result<> saved =
         Files::WriteAtomically(*writable, m_policy.fileName, Json(std::move(document)).Dump(true), ifThere);
-    m_saveFailure = saved.Why();
+    m_saveFailure = saved.Failed();
     if (saved) {
         m_isChanged = false;
-        m_mayReplace = true;
+        m_file = ReplacesIt{};
         m_fileFolderTurn = writable->turn;
     }
     return saved.has_value();
@@ -137,14 +142,14 @@ std::string PreferenceStore::FilePath() const {
 }
 
 Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name) {
-    if (m_isHeldElsewhere)
+    if (IsHeldElsewhere())
         return FailureOf(EWOULDBLOCK);
     Result<Files::Folder> writable = FolderToWrite();
     if (!writable || !m_holdsFolder)
         return writable;
     if (const std::optional<Failure> failure = HoldWhereItLeads(*writable, name))
         return *failure;
-    return writable;
+    return Held();
 }
 
 std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
@@ -224,9 +229,21 @@ Result<Files::Folder> PreferenceStore::FolderToWrite() {
         return hold.Why();
     if (*hold == Files::Hold::HeldElsewhere)
         return FailureOf(EWOULDBLOCK);
-    const Files::Folder folder = m_dataFolder.Held();
-    if (const std::optional<Failure> failure = HoldWhereItLeads(folder, m_policy.fileName))
+    if (const std::optional<Failure> failure = HoldWhereItLeads(m_dataFolder.Held(), m_policy.fileName))
         return *failure;
+    return Held();
+}
+
+/// The data folder held, with every folder held beside it, into any of which a name of it may lead.
+Files::Folder PreferenceStore::Held() const {
+    Files::Folder folder = m_dataFolder.Held();
+    for (const auto& [name, lock] : m_writtenFolders) {
+        const Files::Folder written = lock.Held();
+        if (written.descriptor >= 0) {
+            folder.alsoHeld.push_back(written.descriptor);
+            folder.alsoHeld.insert(folder.alsoHeld.end(), written.alsoHeld.begin(), written.alsoHeld.end());
+        }
+    }
     return folder;
 }
 
@@ -235,6 +252,8 @@ Result<Files::Folder> PreferenceStore::FolderToWrite() {
 /// the data folder itself is held too, each by one lock only. A link that leads nowhere is left to the write, which
 /// says why.
 std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name) {
+    // A folder of its own that the name needs is made first, so that it is held before anything is written into it.
+    Files::MakeFoldersInside(folder, std::filesystem::path(name).parent_path());
     const Result<std::pair<std::string, std::string>> leadsTo = Files::LeadsTo(folder, name);
     Files::FolderLock& own = m_writtenFolders[name];
     const auto isHeldAlready = [&](const std::string& path) {
@@ -277,7 +296,7 @@ void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::stri
     if (aside)
         m_copy = Files::DataFolder() + '/' + *aside;
     else
-        Refuse(fmt::format("the damaged {} is in the way", FilePath()), aside.Why());
+        Refuse({.reason = fmt::format("the damaged {} is in the way", FilePath()), .cause = aside.Why()});
     Log::Error("{} is damaged ({}); it is kept as {}", FilePath(), cause, m_copy.empty() ? FilePath() : m_copy);
 }
 
@@ -295,14 +314,14 @@ void PreferenceStore::Note(std::string_view part, std::string_view why, Told tol
 /// not been set aside. Where no copy can be made, nothing is saved over the file, so that what was set aside stays in
 /// it.
 void PreferenceStore::KeepWhatWasRead() {
-    if (m_noted.empty() || !m_copy.empty() || !m_refusal.empty())
+    if (m_noted.empty() || !m_copy.empty() || std::holds_alternative<Refuses>(m_file))
         return;
     const std::optional<Failure> failure = CopyWhatWasRead();
     // A game that another one shuts out saves nothing, so it loses nothing either.
-    if (!failure || m_isHeldElsewhere)
+    if (!failure || IsHeldElsewhere())
         return;
     const std::string copy = FilePath() + ".backup";
-    Refuse(fmt::format("what was read of {} could not be kept as {}", FilePath(), copy), *failure);
+    Refuse({.reason = fmt::format("what was read of {} could not be kept as {}", FilePath(), copy), .cause = *failure});
     Log::Error("{} could not be kept as {}, so nothing will be saved over it", FilePath(), copy);
 }
 
@@ -310,7 +329,7 @@ void PreferenceStore::KeepWhatWasRead() {
 /// none, though it finds one that is there. A copy of the same text, which a reading that was not saved made, serves
 /// again.
 std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
-    const Result<Files::Folder> writable = m_isHeldElsewhere ? ByPath() : FolderToWrite();
+    const Result<Files::Folder> writable = IsHeldElsewhere() ? ByPath() : FolderToWrite();
     if (!writable)
         return writable.Why();
     const Files::Folder& folder = *writable;
@@ -321,7 +340,7 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
     if (!text)
         return text.Why().code == ENOENT ? std::nullopt : std::optional(text.Why());
     const Files::CopyNames names{".backup", m_policy.mostCopies};
-    if (m_isHeldElsewhere) {
+    if (IsHeldElsewhere()) {
         const Result<Files::CopyName> found =
             Files::NameForCopy(folder, m_policy.fileName, *text, names, m_policy.mostBytes);
         if (found && found->holdsIt)
@@ -335,7 +354,17 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
     return std::nullopt;
 }
 
-void PreferenceStore::Refuse(std::string reason, Failure failure) {
-    m_refusal = std::move(reason);
-    m_refusalCause = std::move(failure);
+const std::optional<Failure>& PreferenceStore::ReadFailure() const {
+    static const std::optional<Failure> kRead;
+    if (const ShutOut* shutOut = std::get_if<ShutOut>(&m_file))
+        return shutOut->unread;
+    const Refuses* refusal = std::get_if<Refuses>(&m_file);
+    return refusal ? refusal->unread : kRead;
+}
+
+/// A refusal stands until the next Load. A game that is shut out saves nothing already, and of two refusals the first
+/// says why nothing is saved.
+void PreferenceStore::Refuse(Refuses refusal) {
+    if (std::holds_alternative<MakesIt>(m_file) || std::holds_alternative<ReplacesIt>(m_file))
+        m_file = std::move(refusal);
 }

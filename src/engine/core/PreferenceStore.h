@@ -13,21 +13,38 @@
 /// The values of the preferences and the file that keeps them, as Preferences.h describes them; the one instance is
 /// behind its functions.
 class PreferenceStore {
+    /// What saves may do with the file that is there, as one fact. None was read: a save makes the file, and keeps one
+    /// that has come since.
+    struct MakesIt {};
+    /// It is the file read or saved, in the folder of that turn: a save replaces it.
+    struct ReplacesIt {};
+    /// Another process held a folder as Load asked for it: nothing is saved, nor copied.
+    struct ShutOut {
+        std::optional<Preferences::Failure> unread; ///< why the file there could not be read, where it could not
+    };
+    /// Nothing is saved over the file.
+    struct Refuses {
+        std::string reason;
+        std::optional<Preferences::Failure> cause;  ///< told as a failed save; none where no save could work
+        std::optional<Preferences::Failure> unread; ///< why the file there could not be read, where it could not
+    };
+
 public:
     void Load(bool holdFolder, const Preferences::Policy& policy);
     bool Save();
     std::string FilePath() const;
     Files::Result<Files::Folder> FolderFor(const std::string& name);
 
-    const Preferences::Failure& ReadFailure() const { return m_readFailure; }
-    bool IsHeldElsewhere() const { return m_isHeldElsewhere; }
-    const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
+    const std::optional<Preferences::Failure>& ReadFailure() const;
+    bool IsHeldElsewhere() const { return std::holds_alternative<ShutOut>(m_file); }
+    const std::optional<Preferences::Failure>& SaveFailure() const { return m_saveFailure; }
     const std::vector<std::string>& SetAsideParts() const { return m_setAside; }
     const std::vector<std::string>& PutAtBoundParts() const { return m_putAtBound; }
     const std::vector<std::string>& MendedParts() const { return m_mended; }
     const std::string& SetAsideCopy() const { return m_copy; }
     bool IsCopyDue() const {
-        return !m_noted.empty() && m_copy.empty() && m_refusal.empty() && !m_isHeldElsewhere && m_isChanged;
+        return !m_noted.empty() && m_copy.empty() && !std::holds_alternative<Refuses>(m_file) && !IsHeldElsewhere() &&
+               m_isChanged;
     }
     const Preferences::Policy& GetPolicy() const { return m_policy; }
 
@@ -48,13 +65,14 @@ private:
         bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
     };
     Files::Result<Files::Folder> FolderToWrite();
+    Files::Folder Held() const;
     std::optional<Preferences::Failure> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
     enum class Told { SetAside, AtBound, Mended };
     void Note(std::string_view part, std::string_view why, Told told = Told::SetAside);
     std::optional<Preferences::Failure> CopyWhatWasRead();
-    void Refuse(std::string reason, Preferences::Failure failure);
+    void Refuse(Refuses refusal);
 
     Preferences::Policy m_policy;
     std::map<std::string, Entry, std::less<>> m_values;
@@ -63,13 +81,9 @@ private:
     Files::FolderLock m_dataFolder;
     /// By the name written, the folder that it leads to, where that is not the data folder and no other lock holds it.
     std::map<std::string, Files::FolderLock, std::less<>> m_writtenFolders;
-    bool m_isHeldElsewhere = false;
-    bool m_mayReplace = false; ///< the file that is there is the one read, or saved
-    int m_fileFolderTurn = 0;  ///< of the folder that the file was last read from or saved into (see Files::Folder)
-    std::string m_refusal;     ///< why the file that is there must not be replaced; empty when it may be
-    Preferences::Failure m_refusalCause; ///< told as a failed save
-    Preferences::Failure m_readFailure;
-    Preferences::Failure m_saveFailure;
+    std::variant<MakesIt, ReplacesIt, ShutOut, Refuses> m_file;
+    int m_fileFolderTurn = 0; ///< of the folder that the file was last read from or saved into (see Files::Folder)
+    std::optional<Preferences::Failure> m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;
     std::vector<std::string> m_mended;

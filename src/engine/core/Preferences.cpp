@@ -29,7 +29,7 @@ Files::Result<Files::Folder> Preferences::FolderFor(const std::string& name) {
     return Store().FolderFor(name);
 }
 
-const Preferences::Failure& Preferences::ReadFailure() {
+const std::optional<Preferences::Failure>& Preferences::ReadFailure() {
     return Store().ReadFailure();
 }
 
@@ -37,7 +37,7 @@ bool Preferences::IsHeldElsewhere() {
     return Store().IsHeldElsewhere();
 }
 
-const Preferences::Failure& Preferences::SaveFailure() {
+const std::optional<Preferences::Failure>& Preferences::SaveFailure() {
     return Store().SaveFailure();
 }
 

@@ -55,8 +55,9 @@ using TextReader = std::function<std::vector<SetAside>(const std::string& text)>
 void Load(bool holdFolder = false, const std::optional<Policy>& policy = std::nullopt);
 /// Writes the file if anything has changed. On failure the old file stays, the cause is logged, and the next Save tries
 /// again. A game saves only into the folders that it holds, so a save fails with EWOULDBLOCK where another process has
-/// taken one, and never waits for it. Where no career was read, a career that has come there since is never replaced:
-/// the save fails with EEXIST, and so does every later one while it is there.
+/// taken one, and never waits for it, and with Files::kNotHeld where the file comes to lead out of them as it is
+/// written. Where no career was read, a career that has come there since is never replaced: the save fails with EEXIST,
+/// and so does every later one while it is there.
 bool Save();
 /// Where the values are kept.
 std::string FilePath();
@@ -68,12 +69,12 @@ std::string FilePath();
 /// no folder has the data folder by its path.
 Files::Result<Files::Folder> FolderFor(const std::string& name);
 /// Why Load could not read the file that is there; nothing is saved while it is set.
-const Failure& ReadFailure();
+const std::optional<Failure>& ReadFailure();
 /// True when another process held the data folder, or the folder that the file leads to, as Load asked for it.
 /// Nothing is saved then.
 bool IsHeldElsewhere();
 /// Why the last Save failed; none once one has succeeded.
-const Failure& SaveFailure();
+const std::optional<Failure>& SaveFailure();
 
 /// What of the file has been left out since Load: keys, and the parts that readers of texts named. None when the
 /// whole file was set aside as damaged.

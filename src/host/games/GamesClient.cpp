@@ -118,13 +118,13 @@ void GamesClient::Report(const Object& owner, std::function<void(GamesRecords&)>
     const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
     if (!folder)
         m_saveFailure = folder.Why();
-    else if (m_refusal.code != 0)
+    else if (m_refusal)
         m_saveFailure = m_refusal;
     else
         m_saveFailure = Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
                                                replaces ? Files::IfThere::Replace : Files::IfThere::Keep)
-                            .Why();
-    const bool succeeded = m_saveFailure.code == 0;
+                            .Failed();
+    const bool succeeded = !m_saveFailure;
     if (succeeded) {
         m_replacesRecords = true;
         m_recordsTurn = folder->turn;

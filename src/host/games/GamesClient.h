@@ -42,7 +42,7 @@ public:
                               OnResult onResult);
 
     /// Why the last records save failed; none once one has worked.
-    const Preferences::Failure& SaveFailure() const { return m_saveFailure; }
+    const std::optional<Preferences::Failure>& SaveFailure() const { return m_saveFailure; }
     /// Where the records are kept, for messages.
     static std::string RecordsPath();
 
@@ -58,8 +58,8 @@ private:
     bool m_replacesRecords = false; ///< they were read, or written since: records that come where there were none stay
     int m_recordsTurn = 0;          ///< of the folder in which they were read or written (see Files::Folder)
     /// Why the file there must not be replaced: it could be neither set aside nor copied.
-    Preferences::Failure m_refusal;
-    Preferences::Failure m_saveFailure;
+    std::optional<Preferences::Failure> m_refusal;
+    std::optional<Preferences::Failure> m_saveFailure;
     bool m_isInitialized = false;
     bool m_isAuthenticated = false;
     bool m_hasSavedGames = false;

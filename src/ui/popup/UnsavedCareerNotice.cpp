@@ -78,30 +78,30 @@ std::vector<Notice> WhatToTell() {
         notices.push_back(
             {Localization::Text("popup_career_open_title"), Localization::Text("popup_career_open_text"), "open"});
     // Nothing will be saved over a career that was not read, so there is no failed save to try again.
-    if (const Preferences::Failure& read = Preferences::ReadFailure(); read.code != 0)
+    if (const std::optional<Preferences::Failure>& read = Preferences::ReadFailure())
         notices.push_back({Localization::Text("popup_career_unreadable_title"),
                            Substitute(Localization::Text("popup_career_unreadable_text"),
-                                      {Preferences::FilePath(), InTheirLanguage(read.code, read.words, true)}),
-                           "unreadable " + read.words});
+                                      {Preferences::FilePath(), InTheirLanguage(read->code, read->words, true)}),
+                           "unreadable " + read->words});
     // Saves go on failing while that career is there, and it may be one that the player wants: they can only restart.
-    else if (Preferences::SaveFailure().code == EEXIST)
+    else if (Preferences::SaveFailure() && Preferences::SaveFailure()->code == EEXIST)
         notices.push_back({Localization::Text("popup_career_appeared_title"),
                            Substitute(Localization::Text("popup_career_appeared_text"), {Files::DataFolder()}),
                            "appeared"});
-    else if (const Preferences::Failure& save = Preferences::SaveFailure(); save.code != 0)
+    else if (const std::optional<Preferences::Failure>& save = Preferences::SaveFailure())
         notices.push_back({Localization::Text("popup_save_failed_title"),
                            Substitute(Localization::Text("popup_save_failed_text"),
-                                      {Files::DataFolder(), InTheirLanguage(save.code, save.words, false)}),
-                           "save " + save.words});
+                                      {Files::DataFolder(), InTheirLanguage(save->code, save->words, false)}),
+                           "save " + save->words});
     // The games service's records are saved apart, and tried again with the next report. A career open in another game
     // says already why nothing is saved.
-    if (const Preferences::Failure& records = GamesClient::Instance().SaveFailure();
-        records.code != 0 && !Preferences::IsHeldElsewhere())
+    if (const std::optional<Preferences::Failure>& records = GamesClient::Instance().SaveFailure();
+        records && !Preferences::IsHeldElsewhere())
         notices.push_back(
             {Localization::Text("popup_save_failed_title"),
              Substitute(Localization::Text("popup_save_failed_text"),
-                        {GamesClient::RecordsPath(), InTheirLanguage(records.code, records.words, false)}),
-             "records " + records.words});
+                        {GamesClient::RecordsPath(), InTheirLanguage(records->code, records->words, false)}),
+             "records " + records->words});
     // Told once the copy is made, so that the notice can say where it is.
     if (Preferences::IsCopyDue())
         return notices;

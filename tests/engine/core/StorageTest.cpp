@@ -93,8 +93,8 @@ private:
     int m_hold[2] = {-1, -1};
 };
 
-/// Another program that swaps two folders' names back and forth, as fast as it can, until it is destroyed. It stops
-/// after an even number of swaps, so each name ends where it began.
+/// Another program that swaps two names back and forth, folders or links, as fast as it can, until it is destroyed. It
+/// stops after an even number of swaps, so each name ends where it began.
 class FolderSwapper {
 public:
     FolderSwapper(const std::string& one, const std::string& other) {
@@ -183,7 +183,7 @@ TEST_F(Storage, ADamagedCareerIsLeftWhereItIsOnceEveryNameForItIsTaken) {
     Preferences::Load();
     Preferences::SetInt("fresh", 1);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().code, EEXIST);
+    EXPECT_EQ(Preferences::SaveFailure()->code, EEXIST);
     EXPECT_EQ(Files::Read(PreferencesFile()), "[1]");
     EXPECT_EQ(Files::Read(PreferencesFile() + ".damaged"), "earlier 1");
     EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged" + std::to_string(kNames + 1)));
@@ -240,13 +240,13 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
             return;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + why)));
         EXPECT_FALSE(Preferences::Has("career"));
-        EXPECT_EQ(Preferences::ReadFailure().words, why.substr(1, why.size() - 2));
-        EXPECT_EQ(Preferences::ReadFailure().code, code) << why;
+        EXPECT_EQ(Preferences::ReadFailure()->words, why.substr(1, why.size() - 2));
+        EXPECT_EQ(Preferences::ReadFailure()->code, code) << why;
 
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save());
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing was saved")));
-        EXPECT_EQ(Preferences::SaveFailure().words, "") << "a save that could work has not failed";
+        EXPECT_FALSE(Preferences::SaveFailure()) << "a save that could work has not failed";
         if (!closed.empty())
             chmod(closed.c_str(), 0700);
         EXPECT_EQ(fs::symlink_status(file).type(), kind) << why;
@@ -604,7 +604,7 @@ TEST_F(Storage, WhatCannotBeKeptIsNotSetAsideByTheNextSave) {
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 2);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().code, EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure()->code, EFBIG);
     EXPECT_EQ(Files::Read(PreferencesFile()), career);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
                                           HasSubstr("nothing was saved")));
@@ -624,8 +624,8 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
     }
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
-    EXPECT_EQ(Preferences::SaveFailure().words, std::strerror(EFBIG));
-    EXPECT_EQ(Preferences::SaveFailure().code, EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure()->words, std::strerror(EFBIG));
+    EXPECT_EQ(Preferences::SaveFailure()->code, EFBIG);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -636,14 +636,13 @@ TEST_F(Storage, AFailedSaveTellsWhyAndTheNextSaveTriesAgain) {
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Files::WriteAtomically(folder, "a file where the folder was"));
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().words, std::strerror(ENOTDIR));
-    EXPECT_EQ(Preferences::SaveFailure().code, ENOTDIR);
+    EXPECT_EQ(Preferences::SaveFailure()->words, std::strerror(ENOTDIR));
+    EXPECT_EQ(Preferences::SaveFailure()->code, ENOTDIR);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
 
     std::filesystem::remove(folder);
     EXPECT_TRUE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure().words, "");
-    EXPECT_EQ(Preferences::SaveFailure().code, 0);
+    EXPECT_FALSE(Preferences::SaveFailure());
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -743,7 +742,7 @@ TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRuns
         fs::create_symlink(other + "/preferences.json", PreferencesFile());
         Preferences::SetInt("career", 3);
         EXPECT_FALSE(Preferences::Save());
-        EXPECT_EQ(Preferences::SaveFailure().code, EWOULDBLOCK);
+        EXPECT_EQ(Preferences::SaveFailure()->code, EWOULDBLOCK);
         EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 7")));
     }
 
@@ -752,7 +751,7 @@ TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRuns
     fs::create_symlink(hop + "/loop", PreferencesFile());
     fs::create_symlink(PreferencesFile(), hop + "/loop");
     Preferences::Load(true);
-    EXPECT_EQ(Preferences::ReadFailure().code, ELOOP);
+    EXPECT_EQ(Preferences::ReadFailure()->code, ELOOP);
     Preferences::SetInt("career", 4);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
@@ -942,7 +941,7 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     EXPECT_EQ(overwritten, 0) << "of 40 saves, " << refused << " refused";
     // Its own folder is back where it was: the save after the swaps goes there, as ever.
     Preferences::SetInt("career", 200);
-    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure().words;
+    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure()->words;
     EXPECT_THAT(NamesIn(ownFolder), ElementsAre("preferences.json"));
     EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json"));
     Preferences::Load();
@@ -950,6 +949,113 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     close(ownFolder);
     close(othersFolder);
     TakeErrors();
+}
+
+TEST(FileResults, AFailureAlwaysHasACauseAndNeverReadsAsAValue) {
+    // A failure is made only from a cause; one of no cause is still a failure, and says so.
+    static_assert(!std::is_default_constructible_v<Files::Failure>);
+    static_assert(!std::is_constructible_v<Files::Failure, int, std::string>);
+    static_assert(!std::is_convertible_v<Files::Result<>, bool>);
+    const Files::Result<> failed = Files::FailureOf(0);
+    EXPECT_FALSE(failed.has_value());
+    EXPECT_EQ(failed.Why().code, Files::kNoCause);
+    EXPECT_EQ(failed.Why().words, "no cause was given");
+    EXPECT_TRUE(failed.Failed());
+    EXPECT_FALSE(Files::Result<>().Failed());
+    // Any two failures are alike as values, and unlike any value.
+    const Files::Result<std::string> unread = Files::FailureOf(ENOENT);
+    EXPECT_EQ(unread, Files::Result<std::string>(Files::FailureOf(EACCES)));
+    EXPECT_NE(unread, std::string());
+    EXPECT_EQ(unread, std::optional<std::string>());
+    EXPECT_EQ(Files::Result<std::string>("text"), "text");
+}
+
+TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld) {
+    // The career, another file of the player's, and a folder on the way to one, lead through links into a folder of
+    // their own, while another name leads into another game's folder; the two links' names are swapped all the while
+    // that the game writes.
+    const std::string own = Files::DataFolder();
+    const std::string mine = TempFolder() + "/mine";
+    const std::string other = TempFolder() + "/other";
+    OtherGame there(1, other);
+    ASSERT_TRUE(there.Holds());
+    const int othersFolder = open(other.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string othersCareer = Files::Read(other + "/preferences.json").value_or("");
+    fs::create_directories(own);
+    const auto writeBeside = [](std::string name) {
+        return [name](int save) {
+            const Files::Result<Files::Folder> folder = Preferences::FolderFor(name);
+            return folder && Files::WriteAtomically(*folder, name, std::to_string(save));
+        };
+    };
+    struct Way {
+        std::string swapped; ///< a name in the data folder
+        std::string toMine;
+        std::string toOther;
+        std::string written; ///< in their own folder
+        std::function<bool(int)> write;
+    };
+    const Way ways[] = {
+        {"preferences.json", mine + "/preferences.json", other + "/preferences.json", "preferences.json",
+         [](int save) {
+             Preferences::SetInt("career", 100 + save);
+             return Preferences::Save();
+         }},
+        {"records.json", mine + "/records.json", other + "/preferences.json", "records.json",
+         writeBeside("records.json")},
+        {"slots", "../mine", "../other", "records.json", writeBeside("slots/records.json")},
+    };
+    for (const auto& [swapped, toMine, toOther, written, write] : ways) {
+        ASSERT_TRUE(Files::WriteAtomically(mine + "/" + written, R"({"career": 2})"));
+        fs::create_symlink(toMine, own + "/" + swapped);
+        fs::create_symlink(toOther, own + "/" + swapped + ".elsewhere");
+        Preferences::Load(true);
+        ASSERT_FALSE(Preferences::IsHeldElsewhere());
+
+        constexpr int kWrites = 150;
+        int intoTheOther = 0;
+        int done = 0;
+        {
+            const FolderSwapper swapper(own + "/" + swapped, own + "/" + swapped + ".elsewhere");
+            for (int save = 0; save < kWrites; ++save) {
+                done += write(save);
+                if (NamesIn(othersFolder) != std::vector<std::string>{"preferences.json"} ||
+                    Files::Read(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder)) != othersCareer) {
+                    ++intoTheOther;
+                    for (const std::string& name : NamesIn(othersFolder))
+                        unlinkat(othersFolder, name.c_str(), 0);
+                    ASSERT_TRUE(Files::WriteAtomically(fmt::format("/proc/self/fd/{}/preferences.json", othersFolder),
+                                                       othersCareer));
+                }
+            }
+        }
+        EXPECT_EQ(intoTheOther, 0) << swapped << ": of " << kWrites << " writes, " << done << " done";
+        // The links are back where they were, and the next write goes where the file leads, as ever.
+        EXPECT_TRUE(write(kWrites)) << swapped;
+        EXPECT_NE(Files::Read(mine + "/" + written), R"({"career": 2})") << swapped;
+        EXPECT_TRUE(fs::is_symlink(own + "/" + swapped)) << swapped;
+        EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json")) << swapped;
+        TakeErrors();
+    }
+    close(othersFolder);
+    Preferences::Load();
+}
+
+TEST_F(Storage, ALinkThatLeadsNowhereMakesNoFolderForWhatIsWrittenThroughIt) {
+    const std::string nowhere = TempFolder() + "/nowhere";
+    fs::create_directories(Files::DataFolder());
+    for (const std::string name : {"preferences.json", "records.json"})
+        fs::create_symlink(nowhere + "/deep/" + name, Files::DataFolder() + "/" + name);
+    Preferences::Load(true);
+    Preferences::SetInt("career", 1);
+    ASSERT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure()->code, ENOENT);
+    const Files::Result<Files::Folder> folder = Preferences::FolderFor("records.json");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(Files::WriteAtomically(*folder, "records.json", "{}").Why().code, ENOENT);
+    EXPECT_FALSE(fs::exists(nowhere));
+    TakeErrors();
+    Preferences::Load();
 }
 
 TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
@@ -1031,13 +1137,13 @@ TEST_F(Storage, ADataFolderOfAnotherKindFailsEachSaveWithItsCauseUntilItIsMended
             asAnyone.emplace();
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save()) << way;
-        EXPECT_EQ(Preferences::SaveFailure().code, cause) << way << ": " << Preferences::SaveFailure().words;
+        EXPECT_EQ(Preferences::SaveFailure()->code, cause) << way << ": " << Preferences::SaveFailure()->words;
         asAnyone.reset();
         if (closed)
             chmod(folder.c_str(), 0700);
         fs::remove_all(folder);
         EXPECT_TRUE(Preferences::Save()) << way;
-        EXPECT_EQ(Preferences::SaveFailure().words, "") << way;
+        EXPECT_FALSE(Preferences::SaveFailure()) << way;
         TakeErrors();
     }
 }
@@ -1089,7 +1195,7 @@ TEST_F(Storage, ACareerThatAppearsAfterTheStartIsKept) {
         for (int save = 0; save < 2; ++save) {
             Preferences::SetInt("career", 3 + save);
             EXPECT_FALSE(Preferences::Save()) << way;
-            EXPECT_EQ(Preferences::SaveFailure().code, EEXIST) << way;
+            EXPECT_EQ(Preferences::SaveFailure()->code, EEXIST) << way;
         }
         EXPECT_EQ(Files::Read(PreferencesFile()), theReal) << way;
         TakeErrors();
@@ -1123,7 +1229,7 @@ TEST_F(Storage, ALockThatAnotherProgramHoldsNeverHoldsUpASave) {
     fs::create_directories(folder);
     holder.emplace(folder);
     EXPECT_FALSE(saveAChange(holder));
-    EXPECT_EQ(Preferences::SaveFailure().code, EWOULDBLOCK);
+    EXPECT_EQ(Preferences::SaveFailure()->code, EWOULDBLOCK);
     EXPECT_TRUE(Preferences::Save());
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
