@@ -313,6 +313,24 @@ TEST_F(DeviceScreenTest, ARemotesSelectHeldWhenAPopupOpensDoesNotAnswerIt) {
     EXPECT_THAT(TakeCalls(), ElementsAre("second"));
 }
 
+TEST_F(DeviceScreenTest, ARemotesSelectThatAnswersAPopupDoesNothingToTheScreenBelowWhileItIsHeld) {
+    Become("Amazon", "AFTB");
+    m_screen->Ask();
+    Step(10);
+    // The select answers in the frame that it goes down, and reads as a press in every frame after that.
+    InputFeed::SetButton(PadButton::LeftStick, true);
+    Step(10);
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+    EXPECT_FALSE(PopUpController::IsShowing()) << "the screen's highlighted button asked again";
+    InputFeed::SetButton(PadButton::LeftStick, false);
+    Step(2);
+    InputFeed::SetButton(PadButton::LeftStick, true);
+    Step(2);
+    EXPECT_TRUE(PopUpController::IsShowing()) << "a fresh select";
+    InputFeed::SetButton(PadButton::LeftStick, false);
+    Step(2);
+}
+
 TEST_F(DeviceScreenTest, AKeypadArrowHeldWhenAPopupOpensDoesNotMoveItsHighlightWhenLetGo) {
     Become("", "Sony Ericsson R800i");
     ASSERT_TRUE(Has(LegacyInput::eControllerType::Xperia));
