@@ -70,7 +70,10 @@ TEST_F(ChangeOfContextTest, WhatIsHeldAcrossEveryChangeOfContextIsNeverHeardTher
     // Every way the game moves to a new context: the replay, the results, the lobby, the opening fly-through and
     // every menu are scenes of their own; the age gate, the quick-play results and the game's other panels each
     // bring a focus group; a popup opens over a screen or over another popup, and closes back onto what is below it,
-    // whether answered or closed by the game; the pause menu is covered by its own test.
+    // whether answered or closed by the game, as a panel closes back onto the one below; the pause menu is covered by
+    // its own test.
+    constexpr const char* kPanel = R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}})";
+    std::vector<SceneObject*> panels;
     const auto showPopup = [] { Popup().ShowSmallYesNoPopup("Body", "Title", nullptr, "", ""); };
     const struct {
         const char* name;
@@ -88,7 +91,12 @@ TEST_F(ChangeOfContextTest, WhatIsHeldAcrossEveryChangeOfContextIsNeverHeardTher
         {"a popup from a popup", showPopup, [] { Popup().ShowLargeInfoPopup("Body", "Title", nullptr, ""); }},
         {"a popup closed by the game", showPopup, [] { Popup().HidePopup(); }},
         {"a popup answered", showPopup, [] { Popup().Call("OnNo"); }},
-        {"a panel", {}, [this] { Make(R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}})"); }},
+        {"a panel", {}, [this] { Make(kPanel); }},
+        {"a panel closing onto another",
+         [&] {
+             panels = {&Make(kPanel), &Make(kPanel)};
+         },
+         [&] { panels.back()->SetActive(false); }},
     };
     for (const auto& [context, before, change] : contexts) {
         for (const Kind& kind : kKinds) {
