@@ -69,21 +69,41 @@ const Kind kKinds[] = {
 TEST_F(ChangeOfContextTest, WhatIsHeldAcrossEveryChangeOfContextIsNeverHeardThereAndAFreshPressIsHeardAtOnce) {
     // Every way the game moves to a new context: the replay, the results, the lobby, the opening fly-through and
     // every menu are scenes of their own; the age gate, the quick-play results and the game's other panels each
-    // bring a focus group; the pause menu is covered by its own test.
-    const std::pair<const char*, std::function<void()>> contexts[] = {
+    // bring a focus group; a popup opens over a screen or over another popup, and closes back onto what is below it,
+    // whether answered or closed by the game, as a panel closes back onto the one below; the pause menu is covered by
+    // its own test.
+    constexpr const char* kPanel = R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}})";
+    std::vector<SceneObject*> panels;
+    const auto showPopup = [] { Popup().ShowSmallYesNoPopup("Body", "Title", nullptr, "", ""); };
+    const struct {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> change;
+    } contexts[] = {
         {"a scene load",
+         {},
          [this] {
              const std::string next = Scenes::Current() == "Next" ? "Other" : "Next";
              Scenes::Load(next);
              EXPECT_TRUE(RunUntil([&] { return Scenes::Current() == next; }));
          }},
-        {"a popup", [] { Popup().ShowSmallInfoPopup("Body", "Title", nullptr, ""); }},
-        {"a panel", [this] { Make(R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}})"); }},
+        {"a popup", {}, [] { Popup().ShowSmallInfoPopup("Body", "Title", nullptr, ""); }},
+        {"a popup from a popup", showPopup, [] { Popup().ShowLargeInfoPopup("Body", "Title", nullptr, ""); }},
+        {"a popup closed by the game", showPopup, [] { Popup().HidePopup(); }},
+        {"a popup answered", showPopup, [] { Popup().Call("OnNo"); }},
+        {"a panel", {}, [this] { Make(kPanel); }},
+        {"a panel closing onto another",
+         [&] {
+             panels = {&Make(kPanel), &Make(kPanel)};
+         },
+         [&] { panels.back()->SetActive(false); }},
     };
-    for (const auto& [context, open] : contexts) {
+    for (const auto& [context, before, change] : contexts) {
         for (const Kind& kind : kKinds) {
             SCOPED_TRACE(std::string(kind.name) + " across " + context);
-            EXPECT_EQ(Hold(kind.set, open), 0);
+            if (before)
+                before();
+            EXPECT_EQ(Hold(kind.set, change), 0);
             EXPECT_GT(Hold(kind.set), 0);
             Popup().HidePopup();
         }

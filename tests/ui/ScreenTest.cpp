@@ -39,6 +39,7 @@ public:
         type.Method("Second", &RowScreen::Second);
         type.Method("Typed", &RowScreen::Typed);
         type.Method("Ask", &RowScreen::Ask);
+        type.Method("Page", &RowScreen::Page);
     }
 
     void OnCreate() override { prefabName = "ROW_"; }
@@ -60,8 +61,17 @@ public:
     void Second() { calls.push_back("second"); }
     void Typed(const std::string& text) { calls.push_back(text); }
     void Ask() { PopUpController::Require().ShowSmallYesNoPopup("Body", "Title", this, "First", "Second"); }
+    /// As a screen opens a page of its own, with its highlight on C; back there, the highlight returns.
+    void Page() {
+        calls.push_back(std::exchange(isOnPage, !isOnPage) ? "back" : "page");
+        if (isOnPage)
+            PushNavBy(Item("C"));
+        else
+            PopNav();
+    }
 
     std::vector<std::string> calls;
+    bool isOnPage = false;
 };
 
 class ScreenTest : public UITest {
@@ -311,6 +321,42 @@ TEST_F(DeviceScreenTest, ARemotesSelectHeldWhenAPopupOpensDoesNotAnswerIt) {
     InputFeed::SetButton(PadButton::LeftStick, false);
     Step(2);
     EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+}
+
+TEST_F(DeviceScreenTest, ARemotesSelectThatAnswersAPopupDoesNothingToTheScreenBelowWhileItIsHeld) {
+    Become("Amazon", "AFTB");
+    m_screen->Ask();
+    Step(10);
+    // The select answers in the frame that it goes down, and reads as a press in every frame after that.
+    InputFeed::SetButton(PadButton::LeftStick, true);
+    Step(10);
+    EXPECT_THAT(TakeCalls(), ElementsAre("second"));
+    EXPECT_FALSE(PopUpController::IsShowing()) << "the screen's highlighted button asked again";
+    InputFeed::SetButton(PadButton::LeftStick, false);
+    Step(2);
+    InputFeed::SetButton(PadButton::LeftStick, true);
+    Step(2);
+    EXPECT_TRUE(PopUpController::IsShowing()) << "a fresh select";
+    InputFeed::SetButton(PadButton::LeftStick, false);
+    Step(2);
+}
+
+TEST_F(DeviceScreenTest, ARemotesSelectThatOpensAPageOfTheScreenDoesNothingOnThatPageWhileItIsHeld) {
+    Become("Amazon", "AFTB");
+    for (const char* item : {"A", "C"})
+        m_screen->ChangeNavCallBack(m_screen->Item(item), "Page");
+    ASSERT_EQ(m_screen->Highlighted(), "A");
+    const auto select = [this](int frames) {
+        InputFeed::SetButton(PadButton::LeftStick, true);
+        Step(frames);
+        InputFeed::SetButton(PadButton::LeftStick, false);
+        Step(2);
+        return TakeCalls();
+    };
+    EXPECT_THAT(select(10), ElementsAre("page"));
+    EXPECT_EQ(m_screen->Highlighted(), "C");
+    EXPECT_THAT(select(10), ElementsAre("back"));
+    EXPECT_EQ(m_screen->Highlighted(), "A");
 }
 
 TEST_F(DeviceScreenTest, AKeypadArrowHeldWhenAPopupOpensDoesNotMoveItsHighlightWhenLetGo) {

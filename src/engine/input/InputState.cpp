@@ -5,9 +5,12 @@ namespace {
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kDoubleTapSeconds = 0.3f;
 constexpr float kDoubleTapPixels = 40.0f;
-/// An axis held away from rest since before the context began counts again only once it is nearer the centre than
-/// this, so that a stick that wavers on its way never reads as pushed anew.
-constexpr float kAxisRest = 0.25f;
+/// Nothing acts on a stick nearer the centre than a quarter of its travel. One that was away from the centre when the
+/// context began is let go only once it is back within a tenth, so that a stick that wavers about where it begins to
+/// act, or is rolled round to another way without coming back, never reads as pushed anew.
+constexpr float kStickRest = 0.1f;
+/// The axes of each stick, and each trigger, are one control: which of them an axis belongs to.
+constexpr std::array<int, InputState::kAxisCount> kStickOfAxis = {0, 0, 1, 1, 2, 3};
 
 struct ButtonKey {
     Key key;
@@ -66,8 +69,8 @@ void InputState::NewContext() {
         m_stale.keys[key] = m_stale.keys[key] || isInUse(frame.keys[key]);
     for (int button = 0; button < kButtonCount; ++button)
         m_stale.buttons[button] = m_stale.buttons[button] || isInUse(frame.buttons[button]);
-    for (int axis = 0; axis < kAxisCount; ++axis)
-        m_stale.axes[axis] = m_stale.axes[axis] || std::abs(frame.axes[axis]) > kAxisRest;
+    for (int stick = 0; stick < kStickCount; ++stick)
+        m_stale.sticks[stick] = m_stale.sticks[stick] || IsStickAway(stick);
     for (const Touch& touch : frame.touches) {
         if (std::ranges::find(m_stale.fingers, touch.fingerId) == m_stale.fingers.end())
             m_stale.fingers.push_back(touch.fingerId);
@@ -87,9 +90,19 @@ void InputState::ForgetLetGo() {
     });
 }
 
+bool InputState::IsStickAway(int stick) const {
+    for (const std::array<float, kAxisCount>& pad : m_padAxes) {
+        for (int axis = 0; axis < kAxisCount; ++axis) {
+            if (kStickOfAxis[axis] == stick && std::abs(pad[axis]) > kStickRest)
+                return true;
+        }
+    }
+    return false;
+}
+
 void InputState::UpdateFresh() {
-    for (int axis = 0; axis < kAxisCount; ++axis)
-        m_stale.axes[axis] = m_stale.axes[axis] && std::abs(frame.axes[axis]) > kAxisRest;
+    for (int stick = 0; stick < kStickCount; ++stick)
+        m_stale.sticks[stick] = m_stale.sticks[stick] && IsStickAway(stick);
     m_fresh = frame;
     for (int key = 0; key < kKeyCount; ++key) {
         if (m_stale.keys[key])
@@ -99,10 +112,7 @@ void InputState::UpdateFresh() {
         if (m_stale.buttons[button])
             m_fresh.buttons[button] = {};
     }
-    for (int axis = 0; axis < kAxisCount; ++axis) {
-        if (m_stale.axes[axis])
-            m_fresh.axes[axis] = 0.0f;
-    }
+    m_fresh.axes = MergedAxes(true);
     std::erase_if(m_fresh.touches, [this](const Touch& touch) {
         return std::ranges::find(m_stale.fingers, touch.fingerId) != m_stale.fingers.end();
     });
@@ -122,13 +132,28 @@ void InputState::UpdateJoystick() {
         Update(frame.buttons[index], IsDownOnAnyPad(button) || std::ranges::any_of(kButtonKeys, pressesIt));
     }
 
-    const auto either = [this](Key a, Key b) { return PlaysOnJoystick(a) || PlaysOnJoystick(b) ? 1.0f : 0.0f; };
-    frame.axes = {either(Key::Right, Key::D) - either(Key::Left, Key::A),
-                  either(Key::Up, Key::W) - either(Key::Down, Key::S)};
+    m_padAxes.clear();
     for (const auto& [id, pad] : devices.pads) {
-        for (int axis = 0; axis < kAxisCount; ++axis)
-            frame.axes[axis] = Clamp(frame.axes[axis] + PastDeadZone(pad.axes[axis]), -1.0f, 1.0f);
+        std::array<float, kAxisCount>& axes = m_padAxes.emplace_back();
+        std::ranges::transform(pad.axes, axes.begin(), PastDeadZone);
     }
+    frame.axes = MergedAxes(false);
+}
+
+std::array<float, InputState::kAxisCount> InputState::MergedAxes(bool isFresh) const {
+    const auto plays = [&](Key key) {
+        return PlaysOnJoystick(key) && !(isFresh && m_stale.keys[static_cast<int>(key)]);
+    };
+    const auto either = [&](Key a, Key b) { return plays(a) || plays(b) ? 1.0f : 0.0f; };
+    std::array<float, kAxisCount> merged = {either(Key::Right, Key::D) - either(Key::Left, Key::A),
+                                            either(Key::Up, Key::W) - either(Key::Down, Key::S)};
+    for (const std::array<float, kAxisCount>& pad : m_padAxes) {
+        for (int axis = 0; axis < kAxisCount; ++axis) {
+            if (!(isFresh && m_stale.sticks[kStickOfAxis[axis]]))
+                merged[axis] = Clamp(merged[axis] + pad[axis], -1.0f, 1.0f);
+        }
+    }
+    return merged;
 }
 
 void InputState::UpdateKeys() {

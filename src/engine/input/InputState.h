@@ -13,6 +13,8 @@ public:
     static constexpr int kKeyCount = 512;
     static constexpr int kButtonCount = static_cast<int>(PadButton::Count);
     static constexpr int kAxisCount = static_cast<int>(PadAxis::Count);
+    /// The two sticks and the two triggers.
+    static constexpr int kStickCount = 4;
 
     /// A key or button as the device reports it. Each frame shows one change, so that none is lost.
     class Switch {
@@ -65,7 +67,7 @@ public:
     struct Stale {
         std::array<bool, kKeyCount> keys{};
         std::array<bool, kButtonCount> buttons{};
-        std::array<bool, kAxisCount> axes{};
+        std::array<bool, kStickCount> sticks{}; ///< of the pads; the keys that move the stick are keys
         std::vector<int> fingers;
     };
 
@@ -93,6 +95,9 @@ private:
     bool IsDownOnAnyPad(PadButton button) const;
     void UpdateKeys();
     void UpdateJoystick();
+    /// The keys and the pads on one joystick, less what is stale if `isFresh`.
+    std::array<float, kAxisCount> MergedAxes(bool isFresh) const;
+    bool IsStickAway(int stick) const;
     void UpdateTouches();
     bool ApplyFingerEvent(const FingerEvent& event);
     /// Before the devices are read: what was up in the last frame is no longer stale.
@@ -101,6 +106,7 @@ private:
 
     Stale m_stale;
     Frame m_fresh;
+    std::vector<std::array<float, kAxisCount>> m_padAxes; ///< of each pad in this frame, past the dead zone
 
     std::array<bool, kKeyCount> m_typing{};
     float m_lastTapTime = -1.0f;

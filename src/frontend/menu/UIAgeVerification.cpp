@@ -3,7 +3,6 @@
 #include "common/DateTime.h"
 #include "engine/core/Settings.h"
 #include "engine/gui/GuiText.h"
-#include "engine/input/Input.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "platform/TQApplication.h"
 #include "ui/controls/UIDatePicker.h"
@@ -46,7 +45,6 @@ bool UIAgeVerification::IsOldEnough(DateTime birth, DateTime now) {
 }
 
 void UIAgeVerification::OpenMenu() {
-    Input::NewContext();
     if (m_datePicker)
         m_datePicker->SetPlaceHolderDate();
     m_privacyButton->SetActive(!PrivacyPolicy().empty());

@@ -43,11 +43,15 @@ void UIFocusGroup::OnActivate() {
 }
 
 void UIFocusGroup::OnDeactivate() {
+    const bool wasLast = !s_active.empty() && s_active.back().Get() == this;
     std::erase_if(s_active, [this](const Handle<UIFocusGroup>& group) { return !group || group.Get() == this; });
     Focus(nullptr);
     m_lastFocused = nullptr;
     if (TQWorldInfo::ApplicationQuitting())
         return;
+    // What is below is asked anew, as when a popup closes.
+    if (wasLast)
+        Input::NewContext();
     TQInput_Old* input = TQInput_Old::Instance();
     input->UnbindNavigateEvent(this);
     input->UnbindOkEvent(this);

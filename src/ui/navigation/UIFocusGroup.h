@@ -9,7 +9,8 @@ namespace TQ_SnowboardGame::UI {
 
 /// Lets a pad or the keys work the controls below its object, with no help from a screen: the directions move a focus
 /// among them and confirm clicks it. Only the group activated last answers, and none while a popup is shown. Activating
-/// one starts a new context of input, so what was held then does nothing to it until it has been let go.
+/// one, and deactivating the one activated last, start a new context of input, so what was held then does nothing to
+/// it, or to what is below it, until it has been let go.
 class UIFocusGroup : public Component {
 public:
     static void Describe(TypeBuilder<UIFocusGroup>& type);

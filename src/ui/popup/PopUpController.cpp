@@ -221,10 +221,13 @@ void PopUpController::HidePopup() {
     ItemDeselect();
     tryDestroyKeyboard();
     m_password.clear();
-    isActive = false;
     m_hideClose = false;
     if (prefabGO)
         prefabGO->SetActive(false);
+    // What is below is asked anew: a press begun on the popup, or a remote's select that answered it and is still
+    // held, must not answer that too.
+    if (std::exchange(isActive, false))
+        Input::NewContext();
 }
 
 std::string_view PopUpController::ShownPanel() const {

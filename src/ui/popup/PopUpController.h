@@ -10,7 +10,8 @@ namespace TQ_SnowboardGame::UI {
 
 /// The one popup screen of the whole run. A caller gives finished texts, a target and the names of its methods; the
 /// player's answer hides the popup and then calls one of them. Any of these may be empty. A new popup replaces the one
-/// that is shown, whose callbacks are then never called.
+/// that is shown, whose callbacks are then never called. Opening a popup, and closing one that was shown, each start a
+/// new context of input: what was held then does nothing to the popup, or to what is below it, until it is let go.
 class PopUpController : public UIController {
 public:
     enum class PopupType { InfoPopup, InputPopup, QueryPopUp, NoPopUp };

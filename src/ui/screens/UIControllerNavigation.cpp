@@ -111,6 +111,7 @@ void UIController::SetNavBy(const SceneObject* obj) {
 }
 
 void UIController::PushNavBy(const SceneObject* newOwner) {
+    Input::NewContext();
     if (CanUseCaurrentNav()) {
         m_pushedStack.push_back(currentNav);
         ItemDeselect();
@@ -119,6 +120,7 @@ void UIController::PushNavBy(const SceneObject* newOwner) {
 }
 
 void UIController::PopNav() {
+    Input::NewContext();
     NavEntry pushed;
     if (!m_pushedStack.empty()) {
         pushed = std::move(m_pushedStack.back());

@@ -183,24 +183,49 @@ TEST_F(InputTest, ANewContextInTheFrameOfAPressOrAReleaseHidesItForTheRestOfTheF
     }
 }
 
-TEST_F(InputTest, AStickHeldAcrossAChangeWaversInVainUntilItComesBackToRest) {
-    InputFeed::SetAxis(PadAxis::LeftY, 0.9f);
+TEST_F(InputTest, AStickHeldAcrossAChangeReadsAtRestWhereverItGoesUntilItComesBackToTheCentre) {
+    const auto setStick = [](Vector2 stick) {
+        InputFeed::SetAxis(PadAxis::LeftX, stick.x);
+        InputFeed::SetAxis(PadAxis::LeftY, stick.y);
+    };
+    for (const Vector2& start : {Vector2{0.0f, 0.9f}, Vector2{0.0f, 0.38f}}) {
+        SCOPED_TRACE(start.y);
+        setStick(start);
+        Step();
+        Input::NewContext();
+        // Wavering about a quarter of its travel past the dead zone, where it begins to act, and rolled round to the
+        // other axis and the other way without passing the centre.
+        for (const Vector2& stick : {Vector2{0.0f, 0.5f}, Vector2{0.0f, 0.35f}, Vector2{0.0f, 0.38f},
+                                     Vector2{0.6f, 0.6f}, Vector2{0.9f, 0.2f}, Vector2{0.9f, -0.5f}}) {
+            setStick(stick);
+            Step();
+            EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), 0.0f) << stick.x << ", " << stick.y;
+            EXPECT_EQ(Input::GetAxis(PadAxis::LeftY), 0.0f) << stick.x << ", " << stick.y;
+        }
+        setStick({0.1f, 0.1f});
+        Step();
+        setStick({0.9f, 0.0f});
+        Step();
+        EXPECT_GT(Input::GetAxis(PadAxis::LeftX), 0.5f) << "pushed anew from the centre";
+        setStick({});
+        Step();
+    }
+}
+
+TEST_F(InputTest, AKeyOrStickHeldAcrossAChangeLeavesTheOtherKeysOfTheStickFresh) {
+    InputFeed::SetKey(Key::Left, true);
+    InputFeed::SetAxis(PadAxis::LeftY, -0.9f);
     Step();
     Input::NewContext();
-    for (const float y : {0.5f, 0.9f, 0.45f, 1.0f}) {
-        InputFeed::SetAxis(PadAxis::LeftY, y);
-        Step();
-        EXPECT_EQ(Input::GetAxis(PadAxis::LeftY), 0.0f) << y;
-    }
-    // The other axis was at rest, so a push that way is fresh.
-    InputFeed::SetAxis(PadAxis::LeftX, 0.9f);
+    InputFeed::SetKey(Key::Up, true);
     Step();
-    EXPECT_GT(Input::GetAxis(PadAxis::LeftX), 0.5f);
-    InputFeed::SetAxis(PadAxis::LeftY, 0.1f);
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), 0.0f);
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftY), 1.0f);
+    InputFeed::SetKey(Key::Up, false);
+    InputFeed::SetKey(Key::Right, true);
     Step();
-    InputFeed::SetAxis(PadAxis::LeftY, 0.9f);
-    Step();
-    EXPECT_GT(Input::GetAxis(PadAxis::LeftY), 0.5f);
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), 1.0f);
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftY), 0.0f);
 }
 
 TEST_F(InputTest, ASceneLoadIsAChangeOfContext) {
