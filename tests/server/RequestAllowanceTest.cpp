@@ -43,4 +43,32 @@ TEST(RequestAllowanceTest, AnAddressAndItsNetworkEachHaveABurstThenOneEachSoOfte
             << std::chrono::duration_cast<std::chrono::seconds>(request.at).count() << " s";
 }
 
+/// Whether a kind can be made without saying what it may cost, which would leave it without a limit.
+template <class Kind>
+concept IsMadeWithoutRates = requires {
+    Kind{.name = "new", .refusal = "Too many."};
+};
+static_assert(!IsMadeWithoutRates<RequestAllowance::Kind>);
+
+TEST(RequestAllowanceTest, AFloodFromMoreNetworksThanItRemembersSharesOneAllowanceAndIsHeldInBoundedMemory) {
+    constexpr std::size_t kMost = 100;
+    RequestAllowance allowance(kMost);
+    const RequestAllowance::Kind post{.name = "post", .perAddress = {2, 10s}, .perNetwork = {2, 10s}};
+    const RequestAllowance::Clock::time_point start;
+    EXPECT_TRUE(allowance.Take(post, "honest", "home", start));
+    int taken = 0;
+    for (int network = 0; network < 100'000; ++network)
+        taken += allowance.Take(post, "a" + std::to_string(network), "n" + std::to_string(network), start);
+    EXPECT_LE(allowance.Remembered(), 2 * kMost + 2);
+    // The networks that found room, and a burst for all the rest together.
+    EXPECT_EQ(taken, static_cast<int>(kMost) - 1 + 2);
+    // One that was remembered before keeps its own allowance.
+    EXPECT_TRUE(allowance.Take(post, "honest", "home", start));
+    EXPECT_FALSE(allowance.Take(post, "honest", "home", start));
+    // A newcomer shares what is left of the flood's, until the flood's buckets are full again.
+    EXPECT_FALSE(allowance.Take(post, "late", "new", start + 5s));
+    EXPECT_TRUE(allowance.Take(post, "late", "new", start + 11s));
+    EXPECT_TRUE(allowance.Take(post, "late", "new", start + 11s));
+}
+
 } // namespace

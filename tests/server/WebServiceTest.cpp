@@ -309,15 +309,21 @@ TEST_F(WebServiceTest, ABadRequestGets400AndStoresNothing) {
         Request("Ann", "alps#1#1#1#best#postdata"),
         Request("Ann", "alps#1#1#1#score#delete"),
     };
-    for (const std::string& text : bad)
-        EXPECT_EQ(Post(text).status, 400) << text;
+    // More of them than an address may post in a burst.
+    for (int round = 0; round < 3; ++round)
+        for (const std::string& text : bad)
+            EXPECT_EQ(Post(text).status, 400) << text;
     EXPECT_EQ(Post("device#a@b.c##" + Encription::Md5Sum("device") + "#date", KEYS::EMAIL_URL_LIVE()).status, 400);
 
+    const std::string key = Settings::Get("web.requestKey").AsString();
     Settings::Set("web.requestKey", std::string(24, 'x'));
     for (const std::string& url : {KEYS::SCORE_URL_LIVE(), KEYS::UUID_COUNT_URL(), KEYS::PUSH_URL()})
         EXPECT_EQ(Post(good, url).status, 400) << url;
     EXPECT_THAT(Stored("SELECT device FROM scores UNION SELECT device FROM emails UNION SELECT device FROM devices"),
                 IsEmpty());
+    // None was charged to the address.
+    Settings::Set("web.requestKey", key);
+    EXPECT_EQ(Post(good).status, 200);
 }
 
 TEST_F(WebServiceTest, ARequestWhoseEndIsInDoubtGets400AndStoresNothing) {

@@ -145,6 +145,19 @@ TEST_F(WebStoreTest, TheDeviceCountIsKeptWithTheDevicesAndCountedOnceInADatabase
     EXPECT_EQ(store.CountDevice("D1000"), 1002);
 }
 
+TEST_F(WebStoreTest, DevicesThatAnotherProgramAddedOrRemovedAreCountedAsTheTableStands) {
+    WebStore store(File());
+    EXPECT_EQ(store.CountDevice("A"), 1);
+    {
+        // As a release from before the count was kept would add them, or someone removes a device by hand.
+        SqlDatabase other(File());
+        other.Run("INSERT INTO devices VALUES ('B'), ('C'), ('D')", {});
+        other.Run("DELETE FROM devices WHERE device IN ('A', 'B')", {});
+    }
+    EXPECT_EQ(store.CountDevice("E"), 3);
+    EXPECT_EQ(store.CountDevice("A"), 4);
+}
+
 TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
     {
         WebStore store(File());

@@ -5,6 +5,7 @@
 // the device-count, e-mail or push requests flood from one /24 or from 16.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -72,6 +73,19 @@ std::string BoardFile() {
     }
     fs::rename(building, path);
     return path;
+}
+
+/// Copies a database for a server to run on, and returns once the copy is on the disk. Otherwise the server's first
+/// checkpoint, which syncs the file, waits until the whole copy is written, most of a second for 900 MB, and every
+/// request with it.
+void CopyDatabase(const std::string& from, const std::string& to) {
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    const int copy = open(to.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isSynced = copy >= 0 && fsync(copy) == 0;
+    if (copy >= 0)
+        close(copy);
+    if (!isSynced)
+        throw std::runtime_error("Cannot sync the copy " + to);
 }
 
 /// The device of the row at that place of the career board, from 0.
@@ -232,7 +246,7 @@ void WebBoardFlood(benchmark::State& state) {
     AllowManySockets();
     const fs::path folder = fs::temp_directory_path() / fmt::format("zemikon-web-board-{}", getpid());
     const WebServiceSettings settings = ServerFolder(folder, "127.0.0.1").WebSettings("127.0.0.1", 0);
-    fs::copy_file(BoardFile(), settings.databaseFile, fs::copy_options::overwrite_existing);
+    CopyDatabase(BoardFile(), settings.databaseFile);
     {
         ServerProcess server(folder);
         const int port = server.WebPort();
@@ -295,7 +309,7 @@ void WebStoreFlood(benchmark::State& state) {
     AllowManySockets();
     const fs::path folder = fs::temp_directory_path() / fmt::format("zemikon-web-store-{}", getpid());
     const WebServiceSettings settings = ServerFolder(folder, "127.0.0.1").WebSettings("127.0.0.1", 0);
-    fs::copy_file(DevicesFile(), settings.databaseFile, fs::copy_options::overwrite_existing);
+    CopyDatabase(DevicesFile(), settings.databaseFile);
     static constexpr const char* kTables[] = {"devices", "emails", "push_tokens"};
     const auto rows = [&] {
         std::int64_t count = 0;

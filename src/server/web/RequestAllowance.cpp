@@ -4,23 +4,44 @@
 
 namespace {
 
-/// Empty for an empty group, which has no bucket.
-std::string KeyOf(std::string_view kind, const std::string& group) {
-    return group.empty() ? std::string() : std::string(kind) + '\n' + group;
-}
+/// While no group more can be remembered, how long newcomers share a bucket before the buckets are looked at again.
+constexpr std::chrono::seconds kPruneWhenFullEvery{1};
 
 } // namespace
 
 bool RequestAllowance::Take(const Kind& kind, const std::string& address, const std::string& network,
                             Clock::time_point now) {
-    const std::string addressKey = KeyOf(kind.name, address);
-    const std::string networkKey = KeyOf(kind.name, network);
     const std::scoped_lock lock(m_mutex);
+    const std::string addressKey = m_address.KeyOf(kind.name, address, now);
+    const std::string networkKey = m_network.KeyOf(kind.name, network, now);
     if (!m_address.HasRoom(addressKey, kind.perAddress, now) || !m_network.HasRoom(networkKey, kind.perNetwork, now))
         return false;
     m_address.Take(addressKey, kind.perAddress, now);
     m_network.Take(networkKey, kind.perNetwork, now);
     return true;
+}
+
+std::size_t RequestAllowance::Remembered() {
+    const std::scoped_lock lock(m_mutex);
+    return m_address.Size() + m_network.Size();
+}
+
+std::string RequestAllowance::Buckets::KeyOf(std::string_view kind, const std::string& group, Clock::time_point now) {
+    if (group.empty())
+        return {};
+    // No group is empty, so the shared key is no group's.
+    std::string key = std::string(kind) + '\n';
+    const std::size_t shared = key.size();
+    key += group;
+    if (m_fullAt.size() < m_most || m_fullAt.contains(key))
+        return key;
+    if (now >= m_pruneAgain) {
+        Prune(now);
+        m_pruneAgain = now + kPruneWhenFullEvery;
+    }
+    if (m_fullAt.size() >= m_most)
+        key.resize(shared);
+    return key;
 }
 
 bool RequestAllowance::Buckets::HasRoom(const std::string& key, Rate rate, Clock::time_point now) const {
@@ -34,8 +55,11 @@ void RequestAllowance::Buckets::Take(const std::string& key, Rate rate, Clock::t
         return;
     Clock::time_point& fullAt = m_fullAt.try_emplace(key, now).first->second;
     fullAt = std::max(fullAt, now) + rate.every;
-    if (m_fullAt.size() >= m_pruneAt) {
-        std::erase_if(m_fullAt, [&](const auto& bucket) { return bucket.second <= now; });
-        m_pruneAt = std::max<std::size_t>(1024, 2 * m_fullAt.size());
-    }
+    if (m_fullAt.size() >= m_pruneAt)
+        Prune(now);
+}
+
+void RequestAllowance::Buckets::Prune(Clock::time_point now) {
+    std::erase_if(m_fullAt, [&](const auto& bucket) { return bucket.second <= now; });
+    m_pruneAt = std::max<std::size_t>(1024, 2 * m_fullAt.size());
 }

@@ -47,33 +47,33 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 /// A game posts once a finished run, and a run with its results takes over half a minute.
 constexpr RequestAllowance::Kind kBoardPost{.name = "board post",
-                                            .perAddress = {.burst = 20, .every = seconds(6)},
-                                            .perNetwork = {.burst = 120, .every = seconds(1)},
+                                            .perAddress = {20, seconds(6)},
+                                            .perNetwork = {120, seconds(1)},
                                             .refusal =
                                                 "Too many scores came from your network. Try again in a minute."};
 /// The leaderboard screen asks for a board each time that it shows one, as a player leafs through tracks and boards.
 constexpr RequestAllowance::Kind kBoardRead{
     .name = "board read",
-    .perAddress = {.burst = 60, .every = seconds(1)},
-    .perNetwork = {.burst = 200, .every = milliseconds(250)},
+    .perAddress = {60, seconds(1)},
+    .perNetwork = {200, milliseconds(250)},
     .refusal = "Too many leaderboard requests came from your network. Try again in a minute."};
 /// A player gives an e-mail address on the profile page now and then.
 constexpr RequestAllowance::Kind kEmail{
     .name = "e-mail",
-    .perAddress = {.burst = 10, .every = seconds(60)},
-    .perNetwork = {.burst = 60, .every = seconds(30)},
+    .perAddress = {10, seconds(60)},
+    .perNetwork = {60, seconds(30)},
     .refusal = "Too many e-mail addresses came from your network. Try again in a few minutes."};
 /// A game registers its push token at a start, once its last registration is ten days old or was refused.
 constexpr RequestAllowance::Kind kPush{
     .name = "push",
-    .perAddress = {.burst = 10, .every = seconds(60)},
-    .perNetwork = {.burst = 120, .every = seconds(10)},
+    .perAddress = {10, seconds(60)},
+    .perNetwork = {120, seconds(10)},
     .refusal = "Too many push registrations came from your network. Try again in a few minutes."};
 /// No game asks for it now; a device would, once a start.
 constexpr RequestAllowance::Kind kDeviceCount{
     .name = "device count",
-    .perAddress = {.burst = 10, .every = seconds(60)},
-    .perNetwork = {.burst = 120, .every = seconds(10)},
+    .perAddress = {10, seconds(60)},
+    .perNetwork = {120, seconds(10)},
     .refusal = "Too many device counts came from your network. Try again in a few minutes."};
 
 WebServiceSettings WithConnectionLimit(WebServiceSettings settings) {

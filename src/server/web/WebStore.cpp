@@ -5,6 +5,8 @@
 namespace {
 
 // A bettered score is deleted and inserted anew, so `id` orders equal scores by when they were reached.
+// The device count is kept by the database itself, whichever program adds or removes a device; only a device replaced
+// in place (INSERT OR REPLACE) would be counted twice, since SQLite fires no trigger for the row that it removes then.
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -22,6 +24,12 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (device, app));
     CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS device_count (devices INTEGER NOT NULL);
+    CREATE TRIGGER IF NOT EXISTS device_added AFTER INSERT ON devices BEGIN
+        UPDATE device_count SET devices = devices + 1;
+    END;
+    CREATE TRIGGER IF NOT EXISTS device_removed AFTER DELETE ON devices BEGIN
+        UPDATE device_count SET devices = devices - 1;
+    END;
 )";
 
 std::string BoardName(BoardKind kind, const std::string& track) {
@@ -175,11 +183,7 @@ void WebStore::SavePushToken(std::string_view appName, std::string_view mode, co
 std::int64_t WebStore::CountDevice(std::string_view deviceId) {
     std::int64_t count = 0;
     m_database.InTransaction([&] {
-        bool isNew = false;
-        m_database.Run("INSERT INTO devices VALUES (?) ON CONFLICT DO NOTHING RETURNING 1", {deviceId},
-                       [&](const SqlDatabase::Row&) { isNew = true; });
-        if (isNew)
-            m_database.Run("UPDATE device_count SET devices = devices + 1", {});
+        m_database.Run("INSERT INTO devices VALUES (?) ON CONFLICT DO NOTHING", {deviceId});
         m_database.Run("SELECT devices FROM device_count", {},
                        [&](const SqlDatabase::Row& row) { count = row.Integer(0); });
     });

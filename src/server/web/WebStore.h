@@ -51,7 +51,7 @@ public:
     void SavePushToken(std::string_view appName, std::string_view mode, const PushRequest& request);
 
     /// Returns how many different devices have been counted, this one included. The count is kept beside the devices,
-    /// so it costs as much with millions of them as with a few.
+    /// also when another program adds or removes some, so it costs as much with millions of them as with a few.
     std::int64_t CountDevice(std::string_view deviceId);
 
 private:
