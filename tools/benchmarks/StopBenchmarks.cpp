@@ -53,7 +53,7 @@ void StoreStopInABatch(benchmark::State& state) {
         std::promise<void> release;
         std::promise<void> isHeld;
         queue->Submit(
-            Clock::now() + 1h,
+            StoreQueue::Access::Writes, Clock::now() + 1h,
             [&, released = release.get_future().share()](WebStore&) {
                 isHeld.set_value();
                 released.wait();
@@ -64,7 +64,7 @@ void StoreStopInABatch(benchmark::State& state) {
         std::promise<void> isStarted;
         for (std::size_t job = 0; job < StoreQueue::kMostInBatch; ++job)
             queue->Submit(
-                Clock::now() + 1h,
+                StoreQueue::Access::Writes, Clock::now() + 1h,
                 [&, job](WebStore&) {
                     if (job == 0)
                         isStarted.set_value();
