@@ -30,14 +30,40 @@ std::string LeaderboardText(const WebKeys& keys, const std::string& name, const 
                        Encription::Md5Sum(name + device + keys.hashKey), isPost ? "rider_fred" : "");
 }
 
-std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings, int port, const std::string& text,
-                                              const std::string& fromAddress, Outcome* outcome) {
-    const std::string form =
-        "data=" + Http::Escape(Encription::SimpleTripleDes(text, settings.keys.requestKey, settings.keys.requestIv));
-    const std::string url = fmt::format("https://127.0.0.1:{}{}", port, WebPaths::kLeaderboard);
+namespace {
 
+std::string DataField(const WebKeys& keys, const std::string& text, const std::string& iv) {
+    return "data=" + Http::Escape(Encription::SimpleTripleDes(text, keys.requestKey, iv));
+}
+
+} // namespace
+
+std::string LeaderboardForm(const WebKeys& keys, const std::string& text) {
+    return DataField(keys, text, keys.requestIv);
+}
+
+std::string DeviceCountForm(const WebKeys& keys, const std::string& device) {
+    return DataField(keys, device, keys.requestIv);
+}
+
+std::string EmailForm(const WebKeys& keys, const std::string& device) {
+    // As long an address as the game lets a player type.
+    const std::string email = fmt::format("{:x<38}@example.org", device.substr(0, 38));
+    return DataField(keys, fmt::format("{}#{}##{}#1/2/2026", device, email, Encription::Md5Sum(device + keys.hashKey)),
+                     keys.requestIv);
+}
+
+std::string PushForm(const WebKeys& keys, const std::string& device) {
+    return "app_name=Zemikon&" +
+           DataField(keys, fmt::format("{}#sender#token-{}#Model#1/2/2026#Linux#", device, device), keys.pushIv) +
+           "&push_mode=prod";
+}
+
+long Send(const WebServiceSettings& settings, int port, const char* path, const std::string& form,
+          const std::string& fromAddress, Outcome* outcome, std::string* reply) {
+    const std::string url = fmt::format("https://127.0.0.1:{}{}", port, path);
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> client(curl_easy_init(), curl_easy_cleanup);
-    std::string reply;
+    std::string body;
     curl_easy_setopt(client.get(), CURLOPT_URL, url.c_str());
     curl_easy_setopt(client.get(), CURLOPT_INTERFACE, fromAddress.c_str());
     curl_blob certificate{const_cast<char*>(settings.certificate.data()), settings.certificate.size(), CURL_BLOB_COPY};
@@ -47,11 +73,11 @@ std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings
     curl_easy_setopt(client.get(), CURLOPT_TIMEOUT, 10L);
     curl_easy_setopt(client.get(), CURLOPT_POSTFIELDS, form.c_str());
     curl_easy_setopt(client.get(), CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(client.get(), CURLOPT_WRITEDATA, &reply);
-    const Clock::time_point start = Clock::now();
+    curl_easy_setopt(client.get(), CURLOPT_WRITEDATA, &body);
     long answered = 0;
-    const bool isDone = curl_easy_perform(client.get()) == CURLE_OK &&
-                        curl_easy_getinfo(client.get(), CURLINFO_RESPONSE_CODE, &answered) == CURLE_OK;
+    if (curl_easy_perform(client.get()) != CURLE_OK ||
+        curl_easy_getinfo(client.get(), CURLINFO_RESPONSE_CODE, &answered) != CURLE_OK)
+        answered = 0;
     if (outcome) {
         const auto stage = [&](CURLINFO info) {
             curl_off_t microseconds = 0;
@@ -63,7 +89,18 @@ std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings
                     .handshaken = stage(CURLINFO_APPCONNECT_TIME_T),
                     .answering = stage(CURLINFO_STARTTRANSFER_TIME_T)};
     }
-    if (!isDone || answered != 200 || !Contains(reply, "payload"))
+    if (reply)
+        *reply = std::move(body);
+    return answered;
+}
+
+std::optional<Clock::duration> AskLeaderboard(const WebServiceSettings& settings, int port, const std::string& text,
+                                              const std::string& fromAddress, Outcome* outcome) {
+    const Clock::time_point start = Clock::now();
+    std::string reply;
+    const long status = Send(settings, port, WebPaths::kLeaderboard, LeaderboardForm(settings.keys, text), fromAddress,
+                             outcome, &reply);
+    if (status != 200 || !Contains(reply, "payload"))
         return std::nullopt;
     return Clock::now() - start;
 }
