@@ -1,4 +1,5 @@
-# Real keys and clicks reach the game in a real window; and without a display it says so.
+# Real keys and clicks reach the game in a real window; without a display it says so, and the window that tells why it
+# stopped ends on SIGTERM.
 set -euo pipefail
 bin=$1
 if [ -z "${IN_XVFB:-}" ]; then
@@ -21,3 +22,13 @@ eventually answers "The hopper saw the jump button" key space
 kill -TERM $game
 # It ends as when its window closes, or with the signal's status where that took it past its grace, as on a slow build.
 wait $game || [ $? = 143 ]
+
+# The window that tells why the game stopped is a process of its own, which ends on SIGTERM as any program does.
+echo '{"broken' >"$scratch/bad.json"
+"$bin/zemikon" --data-dir "$scratch/notice" --settings "$scratch/bad.json" </dev/null >/dev/null 2>"$scratch/notice.log" &
+game=$!
+eventually pgrep -P $game >/dev/null
+notice=$(pgrep -P $game)
+kill -TERM "$notice"
+within 10 eval '! kill -0 $notice 2>/dev/null'
+wait $game || [ $? = 1 ]

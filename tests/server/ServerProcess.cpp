@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -79,9 +81,18 @@ ServerProcess::~ServerProcess() {
 int ServerProcess::Stop(int signal) {
     int status = 0;
     kill(m_process, signal);
-    waitpid(m_process, &status, 0);
+    // A server that misses the stop would keep the test waiting for ever; it is killed, which the caller is told.
+    const auto end = std::chrono::steady_clock::now() + kMostStop;
+    while (waitpid(m_process, &status, WNOHANG) == 0)
+        if (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } else {
+            kill(m_process, SIGKILL);
+            waitpid(m_process, &status, 0);
+            status = -1;
+        }
     m_process = 0;
     if (m_output >= 0)
         close(std::exchange(m_output, -1));
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

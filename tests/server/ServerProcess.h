@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include <sys/types.h>
@@ -23,8 +24,11 @@ public:
     /// False once it has ended, by itself or not.
     bool IsRunning() const;
 
-    /// Sends the signal and waits. Gives the exit status, or -1 when the signal killed it.
+    /// Sends the signal and waits, at most kMostStop: then it is killed. Gives the exit status, or -1 when a signal
+    /// killed it.
     int Stop(int signal);
+    /// Far beyond any stop that the server sees, however loaded the machine.
+    static constexpr std::chrono::seconds kMostStop{20};
 
 private:
     /// Gives the end of a pipe on which the process prints.

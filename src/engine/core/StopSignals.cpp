@@ -28,9 +28,20 @@ sigset_t Watched() {
     return signals;
 }
 
+/// Those that the watch holds back and the program was not started holding back. A child takes its parent's mask, and
+/// keeps it through exec: a child left holding them back would outlive every signal but SIGKILL.
+sigset_t s_letThroughInAChild = {};
+
+void LetThroughInAChild() {
+    pthread_sigmask(SIG_UNBLOCK, &s_letThroughInAChild, nullptr);
+}
+
 } // namespace
 
 StopSignals::StopSignals() {
+    static const bool isForkHeard = pthread_atfork(nullptr, nullptr, LetThroughInAChild) == 0;
+    if (!isForkHeard)
+        throw std::runtime_error("Cannot give the signals to stop back to the programs that this one starts.");
     const sigset_t signals = Watched();
     sigset_t before;
     pthread_sigmask(SIG_BLOCK, &signals, &before);
@@ -39,6 +50,9 @@ StopSignals::StopSignals() {
         pthread_sigmask(SIG_SETMASK, &before, nullptr);
         throw std::runtime_error("Cannot watch for the signals to stop.");
     }
+    for (const int signal : kStopSignals)
+        if (sigismember(&signals, signal) == 1 && sigismember(&before, signal) == 0)
+            sigaddset(&s_letThroughInAChild, signal);
 }
 
 StopSignals::~StopSignals() {

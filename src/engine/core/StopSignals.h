@@ -11,6 +11,9 @@
 ///
 /// A signal that the program was started ignoring, as nohup leaves SIGHUP and a shell leaves SIGINT for a job in the
 /// background, stays ignored: it is neither held back nor told.
+///
+/// A child made by fork, and what it runs, gets these signals as the program was started with them. posix_spawn,
+/// popen and system make their children without fork's handlers: give such a child its mask yourself.
 class StopSignals {
 public:
     /// Thrown where a program's start finds that it has been told to stop.
@@ -18,7 +21,7 @@ public:
         Stopped() : std::runtime_error("Stopped before it was ready.") {}
     };
 
-    /// Throws std::runtime_error when the descriptor cannot be made.
+    /// Throws std::runtime_error when the descriptor cannot be made, or children could not be given the signals back.
     StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
