@@ -112,7 +112,9 @@ private:
 
 } // namespace
 
-std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure& measure) {
+namespace {
+
+std::string Wrap(std::string_view source, float maxWidth, const TextMeasure& measure, bool readTags) {
     // The letters first, so that each break can look at what comes after it.
     struct Piece {
         std::string_view text;
@@ -123,7 +125,7 @@ std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure
     for (std::size_t position = 0; position < source.size();) {
         const std::size_t start = position;
         char32_t character = NextCodePoint(source, position);
-        if (character == '<') {
+        if (readTags && character == '<') {
             const std::size_t end = source.find('>', start);
             if (end == std::string_view::npos)
                 Log::Error("End of tag not found in text:{}", source);
@@ -162,6 +164,16 @@ std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure
         }
     }
     return wrapper.Finish();
+}
+
+} // namespace
+
+std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure& measure) {
+    return Wrap(source, maxWidth, measure, true);
+}
+
+std::string WrapPlainText(std::string_view source, float maxWidth, const TextMeasure& measure) {
+    return Wrap(source, maxWidth, measure, false);
 }
 
 std::string CutBeginning(std::string_view source, float maxWidth, const TextMeasure& measure) {
