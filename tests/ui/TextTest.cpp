@@ -38,9 +38,11 @@ TEST(TextFitting, WrapsAndCutsToFiveLetters) {
         {WrapWords, "请按“继续”", "请按\n“继续”"},
         {WrapWords, "其他 20 项", "其他\n20 项"},
         {WrapWords, "今日は3本滑ろう", "今日は\n3本滑ろう"},
+        {WrapWords, "名前は abcd に", "名前は\nabcd に"},
         // A word cut for want of room leaves no letter alone, with its stop or at the end.
         {WrapWords, "スキーをする", "スキーを\nする"},
         {WrapWords, "ゲレンデでかせぎますか？", "ゲレンデで\nかせぎま\nすか？"},
+        {WrapWords, "選び「次へ」を押す", "選び\n「次へ」を\n押す"},
         {CutBeginning, "абвгдеж", "вгдеж"},
         {CutEnd, "абвгдеж", "абвгд..."},
         {CutEnd, "abcde", "abcde"},

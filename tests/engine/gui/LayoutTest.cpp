@@ -52,6 +52,7 @@ TEST_F(LayoutTest, LinesBreakWhereEachScriptAllows) {
         {"今日1本滑り切ってEXPをもらおう。", "今日1本滑り切っ", {"今日", "1本滑り切って", "EXPをもらおう。"}},
         {"今日は3本滑ろう", "今日は3", {"今日は", "3本滑ろう"}},
         {"スキーをする", "スキーをす", {"スキーをする"}},
+        {"スペースでジャンプ、", "スペースでジ", {"スペースで", "ジャンプ、"}},
         // Chinese quotes open and close as brackets do, and a letter after a blank is not left alone either.
         {"选择模式并按“继续”即可", "选择模式并按“", {"选择模式并按", "“继续”即可"}},
         {"输入其名字并按“继续”。", "输入其名字并按“继续", {"输入其名字并按", "“继续”。"}},

@@ -49,10 +49,12 @@ bool LineBreaks::MayStartALine(char32_t codePoint) {
 bool LineBreaks::MayBreakBetween(char32_t before, char32_t after, char32_t next, bool japanese) {
     // No letter of Chinese or Japanese is left alone on a line with the stop after it, or at the end: "か？", "吗？",
     // "及其他 1,200 项".
-    if (IsIdeographic(after) && (next == 0 || IsBlank(next) || !MayStartALine(next)))
+    if (IsIdeographic(after) && (next == 0 || IsBlank(next) || kStops.find(next) != kStops.npos))
         return false;
+    // A blank before a stop joins them, as in French "Oui !"; in Japanese, a blank after a name or a number does not
+    // part it from the particle after it.
     if (before == ' ')
-        return MayStartALine(after); // a blank before a stop joins them, as in French "Oui !"
+        return MayStartALine(after) && !(japanese && IsHiragana(after));
     if (!MayStartALine(after) || kNeverLast.find(before) != kNeverLast.npos)
         return false;
     if (!IsIdeographic(before) && !IsIdeographic(after))
@@ -75,7 +77,8 @@ bool LineBreaks::MayBreakBetween(char32_t before, char32_t after, char32_t next,
 }
 
 bool LineBreaks::MayCutBefore(std::u32string_view text, std::size_t at, bool japanese) {
-    if (at == 0 || at >= text.size() || IsBlank(text[at]) || !MayStartALine(text[at]))
+    if (at == 0 || at >= text.size() || IsBlank(text[at]) || !MayStartALine(text[at]) ||
+        kNeverLast.find(text[at - 1]) != kNeverLast.npos)
         return false;
     // The letter cut off, with the stops after it, must not be all there is before the next place to break.
     std::size_t end = at + 1;
