@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "ui/text/TextFitting.h"
 
 StopNotice StopNotice::ForTheDesktop() {
     return {.hasTerminal = [] { return isatty(STDERR_FILENO) == 1; },
@@ -18,6 +20,10 @@ StopNotice StopNotice::ForTheDesktop() {
 
 void StopNotice::Tell(std::string_view error) const {
     Log::Error("{}", error);
-    if (!hasTerminal())
-        showInWindow(fmt::format("Zemikon has stopped: {}", error));
+    if (hasTerminal())
+        return;
+    // The window shows each line whole, however wide, so a long reason would run off both sides of the screen.
+    const auto letters = [](std::string_view text) { return static_cast<float>(DecodeUtf8(text).size()); };
+    showInWindow(
+        TQ_SnowboardGame::UI::WrapPlainText(fmt::format("Zemikon has stopped: {}", error), kWindowLetters, letters));
 }

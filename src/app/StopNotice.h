@@ -13,5 +13,8 @@ struct StopNotice {
     /// The two outlets as the game has them.
     static StopNotice ForTheDesktop();
 
+    /// Letters on a line of the window, which fits a screen 640 pixels wide.
+    static constexpr float kWindowLetters = 72.0f;
+
     void Tell(std::string_view error) const;
 };

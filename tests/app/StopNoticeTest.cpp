@@ -1,4 +1,7 @@
+#include <ranges>
+
 #include "app/StopNotice.h"
+#include "engine/core/Text.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -18,6 +21,26 @@ TEST_F(StopNoticeTest, WithoutATerminalTheReasonIsAlsoShownInAWindow) {
             EXPECT_THAT(shown,
                         testing::ElementsAre("Zemikon has stopped: the setting \"match.port\" is not a port number"));
     }
+}
+
+TEST_F(StopNoticeTest, ALongReasonIsShownInLinesThatFitTheScreen) {
+    std::string shown;
+    const StopNotice notice{.hasTerminal = [] { return false; },
+                            .showInWindow = [&](const std::string& text) { shown = text; }};
+    const std::string reason =
+        "there is no home folder to keep Zemikon's files in: HOME is \"<home>\", not a folder from the root, and "
+        "account 1000 has none (the system has no entry for it); set HOME, or start with --data-dir DIR";
+    notice.Tell(reason);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("--data-dir DIR")));
+
+    std::string joined;
+    for (const std::string_view line : std::views::split(shown, '\n') | std::views::transform([](auto part) {
+                                           return std::string_view(part.begin(), part.end());
+                                       })) {
+        EXPECT_LE(DecodeUtf8(line).size(), StopNotice::kWindowLetters) << line;
+        joined += (joined.empty() ? "" : " ") + std::string(line);
+    }
+    EXPECT_EQ(joined, "Zemikon has stopped: " + reason);
 }
 
 } // namespace

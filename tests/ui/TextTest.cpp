@@ -27,7 +27,7 @@ TEST(TextFitting, WrapsAndCutsToFiveLetters) {
     } cases[] = {
         {WrapWords, "ab cd", "ab cd"},
         {WrapWords, "ab cde f", "ab\ncde f"},
-        {WrapWords, "абвгдежзийк", "абвгд\nежзий\nк"},
+        {WrapWords, "абвгдежзийк", "абвгд\nежзи\nйк"},
         {WrapWords, "a\nb", "a\nb"},
         {WrapWords, "<color=red>ab</color> cd", "<color=red>ab</color> cd"},
         // Lines break as the labels' own do, by the rules of each script.
@@ -35,6 +35,14 @@ TEST(TextFitting, WrapsAndCutsToFiveLetters) {
         {WrapWords, "确定要退出吗？", "确定要退\n出吗？"},
         {WrapWords, "Oui !", "Oui !"},
         {WrapWords, "abcd !", "abcd !"},
+        {WrapWords, "请按“继续”", "请按\n“继续”"},
+        {WrapWords, "其他 20 项", "其他\n20 项"},
+        {WrapWords, "今日は3本滑ろう", "今日は\n3本滑ろう"},
+        {WrapWords, "名前は abcd に", "名前は\nabcd に"},
+        // A word cut for want of room leaves no letter alone, with its stop or at the end.
+        {WrapWords, "スキーをする", "スキーを\nする"},
+        {WrapWords, "ゲレンデでかせぎますか？", "ゲレンデで\nかせぎま\nすか？"},
+        {WrapWords, "選び「次へ」を押す", "選び\n「次へ」を\n押す"},
         {CutBeginning, "абвгдеж", "вгдеж"},
         {CutEnd, "абвгдеж", "абвгд..."},
         {CutEnd, "abcde", "abcde"},

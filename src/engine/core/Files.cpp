@@ -249,11 +249,18 @@ Result<std::string> ReadAll(const Descriptor& file, const struct stat& facts, st
     return bytes;
 }
 
+/// A folder from the root without the slashes at its end, so that a name joined to it has one between: "/" is "".
+std::string WithoutEndingSlashes(std::string folder) {
+    while (folder.ends_with('/'))
+        folder.pop_back();
+    return folder;
+}
+
 /// HOME where it names a folder from the root, or else the account's own, as a login would set it. A HOME that is
 /// empty or relative would put the career under the root or under whatever folder the game was started from.
 std::string HomeFolder() {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-        return home;
+        return WithoutEndingSlashes(home);
     std::vector<char> buffer(1 << 10);
     passwd entry{};
     passwd* found = nullptr;
@@ -262,7 +269,7 @@ std::string HomeFolder() {
            buffer.size() < (1 << 20))
         buffer.resize(buffer.size() * 2);
     if (failure == 0 && found && found->pw_dir && found->pw_dir[0] == '/')
-        return found->pw_dir;
+        return WithoutEndingSlashes(found->pw_dir);
     const std::string why = failure != 0 ? std::strerror(failure)
                             : found      ? "its entry names none from the root"
                                          : "the system has no entry for it";
@@ -278,7 +285,7 @@ std::string HomeFolder() {
 
 std::string UserDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        return std::string(data) + "/zemikon";
+        return WithoutEndingSlashes(data) + "/zemikon";
     return HomeFolder() + "/.local/share/zemikon";
 }
 

@@ -11,25 +11,41 @@ namespace TQ_SnowboardGame::UI {
 
 namespace {
 
+bool IsBlank(char32_t codePoint) {
+    return codePoint == ' ' || codePoint == '\n';
+}
+
 class WordWrapper {
 public:
     WordWrapper(float maxWidth, float spaceWidth) : m_maxWidth(maxWidth), m_spaceWidth(spaceWidth) {}
 
     void AddTag(std::string_view tag) { m_word += tag; }
 
-    /// A letter that may not start a line stays on this one, and what it leaves too wide the label shrinks.
-    void AddLetter(std::string_view letter, float width, bool mayStartALine) {
-        m_wordWidth += width;
-        if (m_wordWidth > m_maxWidth && !m_word.empty() && mayStartALine) {
-            m_fitted += std::exchange(m_word, {});
-            m_wordWidth = width;
-            NewLine();
-        } else if (m_lineWidth > 0.0f && m_lineWidth + m_spaceWidth * m_spaces + m_wordWidth > m_maxWidth) {
-            NewLine();
-        }
+    /// A word wider than a line is cut before its last letter that `mayCut`, after any blank that joins it to the
+    /// word before; where none may, the line is left too wide, and the label shrinks.
+    void AddLetter(std::string_view letter, float width, bool mayCut) { Add(letter, width, mayCut, false); }
+
+    /// A blank that may not end a line, as in "Oui !".
+    void AddJoiningBlank(float width) { Add(" ", width, false, true); }
+
+private:
+    void Add(std::string_view letter, float width, bool mayCut, bool joins) {
+        m_letters.push_back({.offset = m_word.size(), .width = width, .mayCut = mayCut, .joins = joins});
         m_word += letter;
+        m_wordWidth += width;
+        if (m_lineWidth > 0.0f && m_lineWidth + m_spaceWidth * m_spaces + m_wordWidth > m_maxWidth)
+            NewLine();
+        if (m_wordWidth <= m_maxWidth)
+            return;
+        for (std::size_t at = m_letters.size() - 1; at > 0 && !m_letters[at].joins; --at) {
+            if (m_letters[at].mayCut) {
+                CutWordBefore(at);
+                return;
+            }
+        }
     }
 
+public:
     /// A place inside a run of letters where a line may end, as between two words of Chinese.
     void AddBreak() { EndWord(); }
 
@@ -55,7 +71,21 @@ private:
             return;
         m_fitted.append(m_spaces, ' ');
         m_fitted += std::exchange(m_word, {});
+        m_letters.clear();
         m_lineWidth += m_spaceWidth * std::exchange(m_spaces, 0) + std::exchange(m_wordWidth, 0.0f);
+    }
+
+    /// Ends the line with the word's letters before `at`; the rest of the word starts the next.
+    void CutWordBefore(std::size_t at) {
+        const std::size_t offset = m_letters[at].offset;
+        m_fitted.append(m_word, 0, offset);
+        m_word.erase(0, offset);
+        for (std::size_t each = 0; each < at; ++each)
+            m_wordWidth -= m_letters[each].width;
+        m_letters.erase(m_letters.begin(), m_letters.begin() + static_cast<std::ptrdiff_t>(at));
+        for (Letter& each : m_letters)
+            each.offset -= offset;
+        NewLine();
     }
 
     void NewLine() {
@@ -67,7 +97,14 @@ private:
     const float m_maxWidth;
     const float m_spaceWidth;
     std::string m_fitted;
+    struct Letter {
+        std::size_t offset; ///< in `m_word`; a cut before the letter leaves the tags before it on the line before
+        float width;
+        bool mayCut;
+        bool joins; ///< a blank that joins two words
+    };
     std::string m_word;
+    std::vector<Letter> m_letters; ///< of `m_word`
     int m_spaces = 0;
     float m_lineWidth = 0.0f;
     float m_wordWidth = 0.0f;
@@ -75,7 +112,9 @@ private:
 
 } // namespace
 
-std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure& measure) {
+namespace {
+
+std::string Wrap(std::string_view source, float maxWidth, const TextMeasure& measure, bool readTags) {
     // The letters first, so that each break can look at what comes after it.
     struct Piece {
         std::string_view text;
@@ -86,7 +125,7 @@ std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure
     for (std::size_t position = 0; position < source.size();) {
         const std::size_t start = position;
         char32_t character = NextCodePoint(source, position);
-        if (character == '<') {
+        if (readTags && character == '<') {
             const std::size_t end = source.find('>', start);
             if (end == std::string_view::npos)
                 Log::Error("End of tag not found in text:{}", source);
@@ -101,30 +140,40 @@ std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure
     const bool japanese = LineBreaks::IsJapanese(letters);
     const float spaceWidth = measure("x x") - measure("xx");
     WordWrapper wrapper(maxWidth, spaceWidth);
-    char32_t before = 0;
+    const auto letterAt = [&letters](std::size_t at) { return at < letters.size() ? letters[at] : U'\0'; };
     for (std::size_t index = 0, letter = 0; index < pieces.size(); ++index) {
         const auto [text, character] = pieces[index];
         if (character == 0) {
             wrapper.AddTag(text);
             continue;
         }
-        const char32_t next = ++letter < letters.size() ? letters[letter] : 0;
-        if (character == ' ' && next != ' ' && next != '\n' && next != 0 &&
-            !LineBreaks::MayBreakBetween(' ', next, 0, japanese)) {
-            wrapper.AddLetter(text, spaceWidth, false); // "Oui !" stays whole
+        const std::size_t at = letter++;
+        const char32_t before = at > 0 ? letters[at - 1] : U'\0';
+        const char32_t next = letterAt(at + 1);
+        if (character == ' ' && next != 0 && !IsBlank(next) &&
+            !LineBreaks::MayBreakBetween(' ', next, letterAt(at + 2), japanese)) {
+            wrapper.AddJoiningBlank(spaceWidth);
         } else if (character == ' ') {
             wrapper.AddBlank();
         } else if (character == '\n') {
             wrapper.AddLineFeed();
         } else {
-            if (before != 0 && before != ' ' && before != '\n' &&
-                LineBreaks::MayBreakBetween(before, character, next, japanese))
+            if (before != 0 && !IsBlank(before) && LineBreaks::MayBreakBetween(before, character, next, japanese))
                 wrapper.AddBreak();
-            wrapper.AddLetter(text, measure(text), LineBreaks::MayStartALine(character));
+            wrapper.AddLetter(text, measure(text), LineBreaks::MayCutBefore(letters, at, japanese));
         }
-        before = character;
     }
     return wrapper.Finish();
+}
+
+} // namespace
+
+std::string WrapWords(std::string_view source, float maxWidth, const TextMeasure& measure) {
+    return Wrap(source, maxWidth, measure, true);
+}
+
+std::string WrapPlainText(std::string_view source, float maxWidth, const TextMeasure& measure) {
+    return Wrap(source, maxWidth, measure, false);
 }
 
 std::string CutBeginning(std::string_view source, float maxWidth, const TextMeasure& measure) {

@@ -42,11 +42,13 @@ TEST_F(DataFolder, IsUnderTheAccountsHomeUnlessHomeNamesAnotherFromTheRoot) {
         {"", accounts},
         {"snow", accounts},
         {"./", accounts},
+        {"/srv/snow/", "/srv/snow/.local/share/zemikon"},
+        {"/", "/.local/share/zemikon"},
     };
     for (const auto& [home, folder] : cases)
         EXPECT_EQ(FoundWith(home), folder) << "HOME=" << home.value_or("(unset)");
 
-    m_environment.Set("XDG_DATA_HOME", "/srv/data");
+    m_environment.Set("XDG_DATA_HOME", "/srv/data/");
     EXPECT_EQ(FoundWith(std::nullopt), "/srv/data/zemikon");
     m_environment.Set("XDG_DATA_HOME", "data");
     EXPECT_EQ(FoundWith(""), accounts);

@@ -46,8 +46,17 @@ TEST_F(LayoutTest, LinesBreakWhereEachScriptAllows) {
         {"このライダーを解放しますか？", "このライダーを解", {"このライダーを", "解放しますか？"}},
         {"要观看短视频领取500 EXP吗？", "要观看短视频领取500 EXP", {"要观看短视频领取500 ", "EXP吗？"}},
         {"确定要退出吗？", "确定要退出", {"确定要退", "出吗？"}},
-        // A run too long for any break still starts no line with a stop.
-        {"ゲレンデでかせぎますか？", "ゲレンデでかせぎ", {"ゲレンデでかせぎます", "か？"}},
+        // A run too long for any break still starts no line with a stop, nor leaves a letter alone with it.
+        {"ゲレンデでかせぎますか？", "ゲレンデでかせぎ", {"ゲレンデでかせぎま", "すか？"}},
+        // Small kana and the long vowel end no phrase; a number keeps its counter.
+        {"今日1本滑り切ってEXPをもらおう。", "今日1本滑り切っ", {"今日", "1本滑り切って", "EXPをもらおう。"}},
+        {"今日は3本滑ろう", "今日は3", {"今日は", "3本滑ろう"}},
+        {"スキーをする", "スキーをす", {"スキーをする"}},
+        {"スペースでジャンプ、", "スペースでジ", {"スペースで", "ジャンプ、"}},
+        // Chinese quotes open and close as brackets do, and a letter after a blank is not left alone either.
+        {"选择模式并按“继续”即可", "选择模式并按“", {"选择模式并按", "“继续”即可"}},
+        {"输入其名字并按“继续”。", "输入其名字并按“继续", {"输入其名字并按", "“继续”。"}},
+        {"500 及其他 20 项", "500 及其他 20 ", {"500 及其他 ", "20 项"}},
     };
     for (const auto& each : cases) {
         GuiText& label = Label(each.text);

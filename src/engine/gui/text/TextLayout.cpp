@@ -62,6 +62,22 @@ void TextLayout::Shape(std::string_view text, const TextStyle& style) {
     }
 }
 
+std::size_t TextLayout::CutBefore(std::u32string_view codePoints, std::size_t lineStart, std::size_t overflow,
+                                  bool japanese) const {
+    // A capital of several letters stays whole, so that each line holds the part of the text that it shows; that
+    // rule goes before those of the script.
+    const auto splitsACapital = [this](std::size_t at) { return m_glyphs[at - 1].index == m_glyphs[at].index; };
+    for (std::size_t at = overflow; at > lineStart; --at) {
+        if (!splitsACapital(at) && LineBreaks::MayCutBefore(codePoints, at, japanese))
+            return at;
+    }
+    for (std::size_t at = overflow; at > lineStart; --at) {
+        if (!splitsACapital(at))
+            return at;
+    }
+    return overflow;
+}
+
 bool TextLayout::BreakLines(float limit) {
     bool brokeWord = false;
     int line = 0;
@@ -74,20 +90,15 @@ bool TextLayout::BreakLines(float limit) {
     const bool japanese = LineBreaks::IsJapanese(codePoints);
     for (std::size_t i = 0; i < m_glyphs.size(); ++i) {
         if (i > lineStart && !IsBlank(m_glyphs[i].codePoint)) {
-            const char32_t next = i + 1 < m_glyphs.size() ? m_glyphs[i + 1].codePoint : 0;
-            if (LineBreaks::MayBreakBetween(m_glyphs[i - 1].codePoint, m_glyphs[i].codePoint, next, japanese))
+            const char32_t next = i + 1 < codePoints.size() ? codePoints[i + 1] : 0;
+            if (LineBreaks::MayBreakBetween(codePoints[i - 1], codePoints[i], next, japanese))
                 wordStart = i;
             if (pen + m_glyphs[i].advance > limit + kSlack) {
                 if (wordStart > lineStart) {
                     i = wordStart;
                 } else {
                     brokeWord = true;
-                    // A capital of several letters stays whole, so that each line holds the part of the text that it
-                    // shows.
-                    // Nor does a line start with a stop, where the line has room to take it back.
-                    while (i > lineStart + 1 && (m_glyphs[i - 1].index == m_glyphs[i].index ||
-                                                 !LineBreaks::MayStartALine(m_glyphs[i].codePoint)))
-                        --i;
+                    i = CutBefore(codePoints, lineStart, i, japanese);
                 }
                 lineStart = i;
                 pen = 0.0f;

@@ -52,6 +52,10 @@ private:
     void Shape(std::string_view text, const TextStyle& style);
     /// True when a word had to be broken.
     bool BreakLines(float limit);
+    /// Where a word too wide for the line that starts at `lineStart` is cut, at `overflow` or before it: never inside
+    /// a capital, and where it can be, by the script's rules for cutting.
+    std::size_t CutBefore(std::u32string_view codePoints, std::size_t lineStart, std::size_t overflow,
+                          bool japanese) const;
     void ShrinkToFit(const TextStyle& style);
     void Align(TextAlign align);
 
