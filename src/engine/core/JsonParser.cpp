@@ -185,26 +185,57 @@ private:
     }
 
     /// Past a member that holds a slip, from where it starts: to the comma after it, or to the end of its object, or
-    /// to the end of the text, which then closes every object that is open.
+    /// to the end of the text, which then closes every object that is open. One who edits a file by hand keeps a member
+    /// to a line: a text still open at the end of its line, or an array still open where a line starts with a key, was
+    /// never closed, and the next member starts on that line. Without that, a quote left out would turn every text
+    /// after it inside out, and cost all that follows.
     void SkipToNextMember(std::size_t from) {
         m_at = from;
-        std::size_t open = 0;
+        std::vector<char> open;
+        bool isTextOpen = false;
         while (m_at < m_text.size()) {
             const char letter = m_text[m_at];
-            if (letter == '"') {
-                for (++m_at; m_at < m_text.size() && m_text[m_at] != '"'; ++m_at)
-                    m_at += m_text[m_at] == '\\';
+            if (letter == '\n') {
                 ++m_at;
+                if ((isTextOpen || (!open.empty() && open.back() == '[')) && IsKeyOnLine())
+                    return;
+                isTextOpen = false;
                 continue;
             }
-            if (open == 0 && (letter == ',' || letter == '}'))
+            if (letter == '"') {
+                for (++m_at; m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\n'; ++m_at)
+                    m_at += m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n';
+                isTextOpen = m_at >= m_text.size() || m_text[m_at] == '\n';
+                m_at += !isTextOpen;
+                continue;
+            }
+            if (open.empty() && (letter == ',' || letter == '}'))
                 return;
-            open += letter == '[' || letter == '{';
-            open -= (letter == ']' || letter == '}') && open > 0;
+            if (letter == '[' || letter == '{')
+                open.push_back(letter);
+            else if ((letter == ']' || letter == '}') && !open.empty())
+                open.pop_back();
             ++m_at;
         }
         m_at = m_text.size();
         m_isCutOff = true;
+    }
+
+    /// At the start of a line: true, at the key, where the line starts with a key and its ':'.
+    bool IsKeyOnLine() {
+        std::size_t at = m_text.find_first_not_of(" \t\r", m_at);
+        if (at == std::string_view::npos || m_text[at] != '"')
+            return false;
+        const std::size_t key = at;
+        for (++at; at < m_text.size() && m_text[at] != '"' && m_text[at] != '\n'; ++at)
+            at += m_text[at] == '\\';
+        if (at >= m_text.size() || m_text[at] != '"')
+            return false;
+        at = m_text.find_first_not_of(" \t", at + 1);
+        if (at == std::string_view::npos || m_text[at] != ':')
+            return false;
+        m_at = key;
+        return true;
     }
 
     /// A name for a member whose key could not be read: what the text holds there.
@@ -367,6 +398,11 @@ private:
         const std::string_view literal = m_text.substr(start, end - start);
         if (!isWellFormed) {
             Flawed(fmt::format("is {:.40}, which is no number", literal), true);
+            return {};
+        }
+        // A text that ends in a number may have been cut inside it: 1200 cut to 1 is no value to go on with.
+        if (m_flaws && m_isInMember && m_text.find_first_not_of(" \t\r\n", end) == std::string_view::npos) {
+            Flawed(fmt::format("is {:.40} where the text ends, and may have been cut", literal), true);
             return {};
         }
         const char* first = literal.data();
