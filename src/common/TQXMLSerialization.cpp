@@ -308,6 +308,30 @@ std::string_view NameAt(std::string_view xml, std::size_t at) {
     return xml.substr(at, end - at);
 }
 
+/// Past a comment, a CDATA section, a processing instruction or a declaration that starts at `at`, whose text holds no
+/// tags; `at` itself where none starts there. One that is not closed runs to the end.
+std::size_t PastMarkup(std::string_view xml, std::size_t at) {
+    static constexpr std::pair<std::string_view, std::string_view> kMarkup[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
+    for (const auto& [start, end] : kMarkup)
+        if (xml.substr(at, start.size()) == start) {
+            const std::size_t found = xml.find(end, at + start.size());
+            return found == std::string_view::npos ? xml.size() : found + end.size();
+        }
+    return at;
+}
+
+/// The next '<' from `at` that starts a tag.
+std::size_t NextTag(std::string_view xml, std::size_t at) {
+    while ((at = xml.find('<', at)) != std::string_view::npos) {
+        const std::size_t past = PastMarkup(xml, at);
+        if (past == at)
+            return at;
+        at = past;
+    }
+    return std::string_view::npos;
+}
+
 /// Where the element that starts at `open` ends, past its end tag; nothing where it is not closed.
 std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, std::string_view name) {
     const std::size_t startEnd = xml.find('>', open);
@@ -316,7 +340,7 @@ std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, 
     if (xml[startEnd - 1] == '/')
         return startEnd + 1;
     std::size_t depth = 1;
-    for (std::size_t at = xml.find('<', startEnd); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+    for (std::size_t at = NextTag(xml, startEnd); at != std::string_view::npos; at = NextTag(xml, at + 1)) {
         const bool isEnd = at + 1 < xml.size() && xml[at + 1] == '/';
         if (NameAt(xml, at + 1 + isEnd) != name)
             continue;
@@ -335,7 +359,7 @@ std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, 
 /// element's text, or with nothing for one that is not closed. Gives whether that end tag was met.
 template <class Read>
 bool EachElement(std::string_view xml, std::size_t at, std::string_view closing, const Read& read) {
-    while ((at = xml.find('<', at)) != std::string_view::npos) {
+    while ((at = NextTag(xml, at)) != std::string_view::npos) {
         if (xml.substr(at, 2) == "</") {
             if (NameAt(xml, at + 2) == closing)
                 return true;

@@ -126,6 +126,15 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
         {"<Kit><points>1</points><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {"points"}},
         {"<Kit><owner>SNOW</owner><points>3</points>", "SNOW", {}, {""}},
         {"<Kit><owner>SNOW</owner><points>3</points><length>0.1</lenght></Kit>", "SNOW", {"length"}, {}},
+        // What a comment or a CDATA section holds is no element, also where the document holds a slip.
+        {"<Kit><owner>SNOW</owner><points>3</points><!-- <points>9</points> --><note>a<b</note></Kit>",
+         "SNOW",
+         {"note"},
+         {}},
+        {"<Kit><owner><![CDATA[SNOW</owner>]]></owner><points>3</points><note>a<b</note></Kit>",
+         "SNOW</owner>",
+         {"note"},
+         {}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;
