@@ -291,7 +291,7 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldOnceInThePlayersLanguageWith
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
 
-    ASSERT_TRUE(Files::WriteAtomically(career, R"("career": 1, "cut o)"));
+    ASSERT_TRUE(Files::WriteAtomically(career, "career = 1, cut o"));
     Preferences::Load();
     Step();
     EXPECT_TRUE(Tells(career + " konnte nicht gelesen werden: sie ist beschädigt"));

@@ -446,8 +446,16 @@ TEST_F(Storage, ASlipInAHandEditedCareerCostsOnlyTheValueItTouches) {
         {"{\n  \"odd\": \"half,\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
         {"{\n  \"career\": 7,\n  \"odd\": \"a\\\",\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
         {"{\n  \"odd\": [1, 2,\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
-        // A number where the text ends may have lost digits.
+        {"{\n  \"odd\": {\"half\": 1,\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
+        // A stray mark, a brace missing or too many, or what follows the end, costs nothing.
+        {"{\n  \"career\": 7,:\n  \"name\": \"SNOWFOX\"\n]\n}", {}, {}},
+        {"{\n  \"career\": 7,{\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
+        {"\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
+        {"{\n  \"career\": 7\n}\n  \"name\": \"SNOWFOX\"\n}}", {}, {}},
+        {"{}\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
+        // A number where the text ends, before its line ends, may have lost digits.
         {R"({"name": "SNOWFOX", "career": 7, "cut": 12)", {"cut"}, {}},
+        {"{\"name\": \"SNOWFOX\", \"career\": 7\n", {}, {}},
     };
     for (const Case& each : cases) {
         ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), each.career));
