@@ -210,12 +210,18 @@ private:
         if (!m_flaws || depth != 1 || m_isCutOff)
             return false;
         SkipSpace();
+        const std::size_t end = m_at;
         for (std::size_t quote = m_text.find('"', m_at); quote != std::string_view::npos;
              quote = m_text.find('"', quote + 1)) {
             m_at = quote;
             if (IsKeyOnLine())
                 return true;
         }
+        // What is left holds no member; it is told where it is more than brackets and commas, so that it is copied
+        // before the next save leaves it out.
+        const std::size_t rest = m_text.find_first_not_of(" \t\r\n,;:]}", end);
+        if (rest != std::string_view::npos)
+            m_flaws->push_back({NameAt(rest), "follows the end of the text", true});
         m_at = m_text.size();
         return false;
     }

@@ -453,6 +453,7 @@ TEST_F(Storage, ASlipInAHandEditedCareerCostsOnlyTheValueItTouches) {
         {"\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
         {"{\n  \"career\": 7\n}\n  \"name\": \"SNOWFOX\"\n}}", {}, {}},
         {"{}\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
+        {"{\"career\": 7, \"name\": \"SNOWFOX\"} and more", {"and more"}, {}},
         // A number where the text ends, before its line ends, may have lost digits.
         {R"({"name": "SNOWFOX", "career": 7, "cut": 12)", {"cut"}, {}},
         {"{\"name\": \"SNOWFOX\", \"career\": 7\n", {}, {}},
