@@ -228,26 +228,20 @@ private:
 
     /// Past a member that holds a slip, from where it starts: to the comma after it, or to the end of its object, or
     /// to the end of the text, which then closes every object that is open. One who edits a file by hand keeps a member
-    /// to a line: where a line starts with a key, the next member starts there, unless an object is open there, which
+    /// to a line: where a line starts with a key, the next member starts there, unless an object is open there that
     /// may be the member's own value. A text still open at the end of its line, or an array still open there, was
-    /// never closed. Without that, a quote left out would turn every text
-    /// after it inside out, and cost all that follows.
+    /// never closed, and so was an object in the innermost objects charged, whose members hold no objects of their own.
+    /// Without that, a quote left out would turn every text after it inside out, and cost all that follows.
     void SkipToNextMember(std::size_t from, bool isInnermost) {
         m_at = from;
         std::vector<char> open;
         bool isTextOpen = false;
-        std::optional<std::size_t> keyInObject;
         while (m_at < m_text.size()) {
             const char letter = m_text[m_at];
             if (letter == '\n') {
                 ++m_at;
-                const std::size_t lineStart = m_at;
-                if (IsKeyOnLine()) {
-                    if (isTextOpen || open.empty() || open.back() == '[')
-                        return;
-                    keyInObject = keyInObject.value_or(m_at);
-                    m_at = lineStart;
-                }
+                if ((isInnermost || isTextOpen || open.empty() || open.back() == '[') && IsKeyOnLine())
+                    return;
                 isTextOpen = false;
                 continue;
             }
@@ -265,12 +259,6 @@ private:
             else if ((letter == ']' || letter == '}') && !open.empty())
                 open.pop_back();
             ++m_at;
-        }
-        // In the innermost objects charged, whose members hold no objects of their own, an object that no brace
-        // closes was a brace too many: the next member is the first key on a line after it.
-        if (keyInObject && isInnermost) {
-            m_at = *keyInObject;
-            return;
         }
         m_at = m_text.size();
         m_isCutOff = true;
@@ -556,12 +544,17 @@ private:
         return path + key;
     }
 
-    [[noreturn]] void Fail(std::string_view what) const {
-        const std::string_view before = m_text.substr(0, std::min(m_at, m_text.size()));
-        const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
-        const std::size_t lineStart = before.rfind('\n');
-        const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        const std::string message = fmt::format("{} at line {}, column {}", what, line, column);
+    /// The lines are counted on from the last place counted, so that a text with a slip on each of its lines is not
+    /// counted again for each.
+    [[noreturn]] void Fail(std::string_view what) {
+        const std::size_t at = std::min(m_at, m_text.size());
+        if (at < m_counted.at)
+            m_counted = {};
+        for (std::size_t end = m_text.find('\n', m_counted.at); end < at; end = m_text.find('\n', end + 1))
+            m_counted = {end + 1, m_counted.line + 1, end + 1};
+        m_counted.at = at;
+        const std::string message =
+            fmt::format("{} at line {}, column {}", what, m_counted.line, at - m_counted.lineStart + 1);
         if (m_flaws && m_isInMember)
             throw Slip(message);
         throw ContentError(message);
@@ -569,6 +562,11 @@ private:
 
     std::string_view m_text;
     std::size_t m_at = 0;
+    struct {
+        std::size_t at = 0;        ///< up to where the lines are counted
+        std::size_t line = 1;      ///< that place's
+        std::size_t lineStart = 0; ///< where that line starts
+    } m_counted;
     std::vector<Json::Flaw>* m_flaws; ///< none when any flaw throws
     std::size_t m_chargedDepth;       ///< the objects, from the outermost in, whose members flaws are charged to
     std::vector<std::string> m_path;  ///< the keys of the charged members that are being read
