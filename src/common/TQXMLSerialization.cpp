@@ -260,25 +260,31 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
 /// The fields of a record that a reading has met so far, so that one given twice is told.
 using Met = std::vector<const Field*>;
 
-void ReadChild(pugi::xml_node child, RecordRef record, const Reading& reading, Met& met) {
-    const Field* field = record.type->FindField(child.name());
+/// The field of the record that an element of this name is for, and where it is, once a reading meets it; null for an
+/// element that the record does not know.
+const Field* MeetField(std::string_view name, RecordRef record, const Reading& reading, Met& met, Reading& inner) {
+    const Field* field = record.type->FindField(name);
     if (!field)
-        return;
-    const std::string place =
-        reading.place.empty() ? std::string(field->name) : fmt::format("{}/{}", reading.place, field->name);
-    const Reading inner{reading.setAside, place};
-    const ValueRef value = field->Of(record.data);
+        return nullptr;
+    inner = {reading.setAside,
+             reading.place.empty() ? std::string(field->name) : fmt::format("{}/{}", reading.place, field->name)};
     if (std::ranges::find(met, field) != met.end()) {
         // The later one is read, as a lookup by name in the document would give, and as one who adds it at the end
         // means; a list is then only the later one's.
-        if (value.type->kind == Kind::List)
+        if (const ValueRef value = field->Of(record.data); value.type->kind == Kind::List)
             value.Resize(0);
         if (reading.setAside)
-            reading.setAside->push_back({place, "is given more than once; the last is read", false, true});
+            reading.setAside->push_back({inner.place, "is given more than once; the last is read", false, true});
     } else {
         met.push_back(field);
     }
-    AtPlace(field->name, [&] { ReadValue(child, value, field->Marker<TQXMLBounds>(), inner); });
+    return field;
+}
+
+void ReadChild(pugi::xml_node child, RecordRef record, const Reading& reading, Met& met) {
+    Reading inner;
+    if (const Field* field = MeetField(child.name(), record, reading, met, inner))
+        AtPlace(field->name, [&] { ReadValue(child, field->Of(record.data), field->Marker<TQXMLBounds>(), inner); });
 }
 
 /// Gives how many of the record's fields the element held.
@@ -302,6 +308,30 @@ std::string_view NameAt(std::string_view xml, std::size_t at) {
     return xml.substr(at, end - at);
 }
 
+/// Past a comment, a CDATA section, a processing instruction or a declaration that starts at `at`, whose text holds no
+/// tags; `at` itself where none starts there. One that is not closed runs to the end.
+std::size_t PastMarkup(std::string_view xml, std::size_t at) {
+    static constexpr std::pair<std::string_view, std::string_view> kMarkup[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
+    for (const auto& [start, end] : kMarkup)
+        if (xml.substr(at, start.size()) == start) {
+            const std::size_t found = xml.find(end, at + start.size());
+            return found == std::string_view::npos ? xml.size() : found + end.size();
+        }
+    return at;
+}
+
+/// The next '<' from `at` that starts a tag.
+std::size_t NextTag(std::string_view xml, std::size_t at) {
+    while ((at = xml.find('<', at)) != std::string_view::npos) {
+        const std::size_t past = PastMarkup(xml, at);
+        if (past == at)
+            return at;
+        at = past;
+    }
+    return std::string_view::npos;
+}
+
 /// Where the element that starts at `open` ends, past its end tag; nothing where it is not closed.
 std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, std::string_view name) {
     const std::size_t startEnd = xml.find('>', open);
@@ -310,7 +340,7 @@ std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, 
     if (xml[startEnd - 1] == '/')
         return startEnd + 1;
     std::size_t depth = 1;
-    for (std::size_t at = xml.find('<', startEnd); at != std::string_view::npos; at = xml.find('<', at + 1)) {
+    for (std::size_t at = NextTag(xml, startEnd); at != std::string_view::npos; at = NextTag(xml, at + 1)) {
         const bool isEnd = at + 1 < xml.size() && xml[at + 1] == '/';
         if (NameAt(xml, at + 1 + isEnd) != name)
             continue;
@@ -325,9 +355,122 @@ std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, 
     return std::nullopt;
 }
 
+/// Calls `read` with each element that follows `at` in `xml`, up to the end tag `</closing>`, and its name: with the
+/// element's text, or with nothing for one that is not closed. Gives whether that end tag was met.
+template <class Read>
+bool EachElement(std::string_view xml, std::size_t at, std::string_view closing, const Read& read) {
+    while ((at = NextTag(xml, at)) != std::string_view::npos) {
+        if (xml.substr(at, 2) == "</") {
+            if (NameAt(xml, at + 2) == closing)
+                return true;
+            ++at;
+            continue;
+        }
+        if (!IsNameStart(at + 1 < xml.size() ? xml[at + 1] : 0)) {
+            ++at;
+            continue;
+        }
+        const std::string_view name = NameAt(xml, at + 1);
+        const std::optional<std::size_t> end = EndOfElement(xml, at, name);
+        read(name, end ? std::optional(xml.substr(at, *end - at)) : std::nullopt);
+        at = end ? *end : at + 1;
+    }
+    return false;
+}
+
+/// Past the start tag of an element's text.
+std::size_t ContentOf(std::string_view element) {
+    return element.find('>') + 1;
+}
+
+/// The record that a value holds, made where it is optional; nothing for a value of another kind.
+std::optional<RecordRef> RecordIn(ValueRef value) {
+    if (value.type->kind == Kind::Optional) {
+        value.Resize(1);
+        return RecordIn(value.At(0));
+    }
+    if (value.type->kind != Kind::Record)
+        return std::nullopt;
+    return RecordRef{&value.type->record(), value.data};
+}
+
+/// How much of a record's text ReadEachElementOf found.
+struct Found {
+    std::size_t fields = 0; ///< of the record's, that it held
+    bool isClosed = false;  ///< by its end tag
+};
+
+Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRef record, const Reading& reading);
+
+/// An element that pugixml refuses even alone, for a value: a record or a list of them is read element by element, so
+/// that the slip costs only the innermost element that holds it; any other value is set aside.
+void ReadBrokenElement(std::string_view element, std::string_view name, ValueRef value, const Reading& reading,
+                       std::string_view why) {
+    if (const std::optional<RecordRef> inner = RecordIn(value)) {
+        ReadEachElementOf(element.substr(ContentOf(element)), name, *inner, reading);
+        return;
+    }
+    if (value.type->kind == Kind::Optional)
+        value.Resize(0);
+    if (value.type->kind != Kind::List) {
+        reading.setAside->push_back({reading.place, fmt::format("is no XML: {}", why)});
+        return;
+    }
+    const std::string entryName = EntryName(*value.type->element);
+    EachElement(element, ContentOf(element), name, [&](std::string_view entry, std::optional<std::string_view> text) {
+        if (entry != entryName)
+            return;
+        if (!text) {
+            reading.setAside->push_back({reading.place, "holds an entry that is not closed"});
+            return;
+        }
+        value.Resize(value.Size() + 1);
+        const ValueRef added = value.At(value.Size() - 1);
+        pugi::xml_document alone;
+        if (const pugi::xml_parse_result parsed =
+                alone.load_buffer(text->data(), text->size(), kParseOptions, pugi::encoding_utf8)) {
+            if (!ReadValue(alone.first_child(), added, nullptr, reading))
+                value.Resize(value.Size() - 1);
+        } else if (RecordIn(added)) {
+            ReadBrokenElement(*text, entry, added, reading, parsed.description());
+        } else {
+            value.Resize(value.Size() - 1);
+            reading.setAside->push_back(
+                {reading.place, fmt::format("holds an entry that is no XML: {}", parsed.description())});
+        }
+    });
+}
+
+/// The elements of a record's text that pugixml refuses, each read alone where it can be, up to `</closing>`.
+Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRef record, const Reading& reading) {
+    Met met;
+    const bool isClosed =
+        EachElement(xml, 0, closing, [&](std::string_view name, std::optional<std::string_view> element) {
+            const std::string place =
+                reading.place.empty() ? std::string(name) : fmt::format("{}/{}", reading.place, name);
+            if (!element) {
+                reading.setAside->push_back({place, "is not closed"});
+                return;
+            }
+            pugi::xml_document alone;
+            const pugi::xml_parse_result parsed =
+                alone.load_buffer(element->data(), element->size(), kParseOptions, pugi::encoding_utf8);
+            if (parsed) {
+                ReadChild(alone.first_child(), record, reading, met);
+                return;
+            }
+            Reading inner;
+            if (const Field* field = MeetField(name, record, reading, met, inner))
+                ReadBrokenElement(*element, name, field->Of(record.data), inner, parsed.description());
+            else
+                reading.setAside->push_back({place, fmt::format("is no XML: {}", parsed.description())});
+        });
+    return {met.size(), isClosed};
+}
+
 /// A document that pugixml refuses, read element by element below its root: each that is read alone is read, and one
-/// that holds the slip, or is not closed, is set aside alone. Gives how many of the record's fields it held; nothing
-/// where no root can be found.
+/// that holds the slip, or is not closed, costs only itself, or within a record or a list only the innermost element
+/// that holds it. Gives how many of the record's fields it held; nothing where no root can be found.
 std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
     std::size_t at = 0;
     // Past the declaration, comments and the like, to the root's start tag.
@@ -339,41 +482,11 @@ std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xm
     if (root != record.type->ShortName())
         reading.setAside->push_back(
             {"", fmt::format("is named <{}>; it is read as <{}>", root, record.type->ShortName()), false, true});
-    at = xml.find('>', at) + 1;
-    Met met;
-    bool isClosed = false;
-    while ((at = xml.find('<', at)) != std::string_view::npos) {
-        if (xml.substr(at, 2) == "</") {
-            isClosed = NameAt(xml, at + 2) == root;
-            if (isClosed)
-                break;
-            ++at;
-            continue;
-        }
-        if (!IsNameStart(at + 1 < xml.size() ? xml[at + 1] : 0)) {
-            ++at;
-            continue;
-        }
-        const std::string_view name = NameAt(xml, at + 1);
-        const std::optional<std::size_t> end = EndOfElement(xml, at, name);
-        const std::string place(name);
-        if (!end) {
-            reading.setAside->push_back({place, "is not closed"});
-            ++at;
-            continue;
-        }
-        pugi::xml_document alone;
-        const std::string_view element = xml.substr(at, *end - at);
-        if (const pugi::xml_parse_result parsed =
-                alone.load_buffer(element.data(), element.size(), kParseOptions, pugi::encoding_utf8))
-            ReadChild(alone.first_child(), record, reading, met);
-        else
-            reading.setAside->push_back({place, fmt::format("is no XML: {}", parsed.description())});
-        at = *end;
-    }
-    if (!isClosed)
+    const std::string_view content = xml.substr(xml.find('>', at) + 1);
+    const Found found = ReadEachElementOf(content, root, record, reading);
+    if (!found.isClosed)
         reading.setAside->push_back({"", fmt::format("ends before </{}>", root), false, true});
-    return met.size();
+    return found.fields;
 }
 
 void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading) {

@@ -126,6 +126,15 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
         {"<Kit><points>1</points><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {"points"}},
         {"<Kit><owner>SNOW</owner><points>3</points>", "SNOW", {}, {""}},
         {"<Kit><owner>SNOW</owner><points>3</points><length>0.1</lenght></Kit>", "SNOW", {"length"}, {}},
+        // What a comment or a CDATA section holds is no element, also where the document holds a slip.
+        {"<Kit><owner>SNOW</owner><points>3</points><!-- <points>9</points> --><note>a<b</note></Kit>",
+         "SNOW",
+         {"note"},
+         {}},
+        {"<Kit><owner><![CDATA[SNOW</owner>]]></owner><points>3</points><note>a<b</note></Kit>",
+         "SNOW</owner>",
+         {"note"},
+         {}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;
@@ -141,6 +150,80 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
     XmlKit kit;
     EXPECT_THROW(TQXMLSerialization::ReadWhatItCan(kit.Record(), "SNOWFOX"), ContentError);
     EXPECT_THROW(TQXMLSerialization::Read(kit.Record(), "<Kti><points>3</points></Kti>"), ContentError);
+}
+
+struct Track : TQSerializable {
+    static void Describe(TypeBuilder<Track>& type) {
+        type.Name("Test.Track").Field("id", &Track::id).Field("best", &Track::best);
+    }
+    RecordRef Record() const override { return RecordOf(*this); }
+    std::string id;
+    int best = 0;
+};
+
+struct Rider : TQSerializable {
+    static void Describe(TypeBuilder<Rider>& type) {
+        type.Name("Test.Rider").Field("name", &Rider::name).Field("board", &Rider::board);
+        type.Field("tracks", &Rider::tracks).Field("tags", &Rider::tags);
+    }
+    RecordRef Record() const override { return RecordOf(*this); }
+    std::string name = "nobody";
+    Track board;
+    std::vector<std::unique_ptr<Track>> tracks;
+    std::vector<std::string> tags;
+};
+
+TEST_F(Records, ASlipDeepInADocumentCostsOnlyTheInnermostElementThatHoldsIt) {
+    const struct {
+        const char* board;
+        const char* tracks;
+        const char* tags;
+        const char* read; ///< board, then each track, then the tags
+        std::vector<std::string> setAside;
+    } cases[] = {
+        {"<id>b1</id><best>3</best>",
+         "<Track><id>t1</id><best>12<00</best></Track><Track><id>t2</id><best>5</best></Track>",
+         "<string>a</string>",
+         "b1:3 t1:0 t2:5 a",
+         {"tracks/best"}},
+        {"<id>b<1</id><best>3</best>",
+         "<Track><id>t1</id><best>7</best></Track>",
+         "<string>a</string>",
+         ":3 t1:7 a",
+         {"board/id"}},
+        {"<id>b1</id><best>3</best>",
+         "",
+         "<string>a</string><string>b<c</string><string>d</string>",
+         "b1:3 a d",
+         {"tags"}},
+        {"<id>b1</id><best>3</best>",
+         "<Track><id>t1</id><best>7</best></Track><Track><id>t2</id>",
+         "<string>a</string>",
+         "b1:3 t1:7 a",
+         {"tracks"}},
+        {"<id>b1</id><best>3</best>",
+         "<Track><id>t1</id><best>7</best><best>8</Track>",
+         "<string>a</string>",
+         "b1:3 t1:7 a",
+         {"tracks/best"}},
+    };
+    for (const auto& [board, tracks, tags, read, setAside] : cases) {
+        Rider rider;
+        const std::string xml = fmt::format(
+            "<Rider><name>SNOW</name><board>{}</board><tracks>{}</tracks><tags>{}</tags></Rider>", board, tracks, tags);
+        std::vector<std::string> left;
+        for (const auto& part : TQXMLSerialization::ReadWhatItCan(rider.Record(), xml))
+            if (!part.isMended)
+                left.push_back(part.place);
+        std::string got = fmt::format("{}:{}", rider.board.id, rider.board.best);
+        for (const auto& track : rider.tracks)
+            got += fmt::format(" {}:{}", track->id, track->best);
+        for (const std::string& tag : rider.tags)
+            got += " " + tag;
+        EXPECT_EQ(rider.name, "SNOW") << xml;
+        EXPECT_EQ(got, read) << xml;
+        EXPECT_EQ(left, setAside) << xml;
+    }
 }
 
 TEST_F(Records, DumpGoesOneErrorDeep) {

@@ -52,6 +52,20 @@ lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it w
 grep -q '<profileEXP>9100</profileEXP>' "$scratch/edited/preferences.json"
 grep -q 'SNOW<FOX' "$scratch/edited/preferences.json.backup"
 
+# A quote left out on one line costs only that line's setting, and a raw '<' in one track's best score only that score.
+mkdir "$scratch/quote"
+tracks='<levelProgresses><SnowboardLevelProgress><ID>Level1</ID><highScore>12<00</highScore></SnowboardLevelProgress>'
+tracks+='<SnowboardLevelProgress><ID>Level2</ID><highScore>4500</highScore></SnowboardLevelProgress></levelProgresses>'
+printf '{\n  "KEY_APP_RUN_COUNT": 3,\n  "NOTE": "half,\n  "PROFILES": "%s"\n}\n' \
+    "<SnowboardPlayerProfile><profileEXP>9100</profileEXP>$tracks</SnowboardPlayerProfile>" >"$scratch/quote/preferences.json"
+lines "until popup = POPUP_SMALL 5" \
+    'expect texts has "could not be used as it was: a game setting, your progress on the tracks."' "expect exp = 9100" \
+    "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" |
+    "$driver" --data-dir "$scratch/quote" -
+grep -q '"KEY_APP_RUN_COUNT": 4' "$scratch/quote/preferences.json"
+grep -q '<highScore>4500</highScore>' "$scratch/quote/preferences.json"
+grep -q '"NOTE": "half,' "$scratch/quote/preferences.json.backup"
+
 # On a TV box the pad alone answers it.
 mkdir "$scratch/tv"
 echo '{"device": {"googleTv": true}}' >"$scratch/tv.json"

@@ -291,7 +291,7 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldOnceInThePlayersLanguageWith
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
 
-    ASSERT_TRUE(Files::WriteAtomically(career, R"("career": 1, "cut o)"));
+    ASSERT_TRUE(Files::WriteAtomically(career, "career = 1, cut o"));
     Preferences::Load();
     Step();
     EXPECT_TRUE(Tells(career + " konnte nicht gelesen werden: sie ist beschädigt"));
@@ -300,6 +300,20 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsToldOnceInThePlayersLanguageWith
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is damaged")));
+}
+
+TEST_F(UnsavedCareerNoticeTest, ThePartsAreListedWithTheCommaOfThePlayersLanguage) {
+    Localization::SetLanguage("ja");
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"TRACK_0SCORE": "x", "ZZZ": [], "PROFILES": 5})"));
+    Preferences::Load();
+    Preferences::GetInt("TRACK_0SCORE");
+    Preferences::GetString("PROFILES");
+    Step();
+    EXPECT_TRUE(Tells("ゲームの設定、ローカルのハイスコア、プロフィール。"));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
 }
 
 TEST_F(UnsavedCareerNoticeTest, EachCauseIsToldInTurnWhenThereIsMoreThanOne) {

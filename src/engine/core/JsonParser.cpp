@@ -36,7 +36,9 @@ public:
         if (m_text.starts_with(kByteOrderMark))
             m_at = kByteOrderMark.size();
         SkipSpace();
-        Json document = Value(0);
+        // Where the reader takes what it can, a text that starts with a key is an object whose opening brace is
+        // missing.
+        Json document = m_flaws && IsKeyOnLine() ? Members(1) : Value(0);
         SkipSpace();
         if (m_at < m_text.size())
             Fail("unexpected text after the value");
@@ -75,10 +77,15 @@ private:
 
     Json Object(std::size_t depth) {
         ++m_at;
+        return Members(depth);
+    }
+
+    /// An object's members, from past its opening brace.
+    Json Members(std::size_t depth) {
         Json::Members members;
         std::unordered_map<std::string, std::size_t> places; // filled only once there are many keys
         SkipSpace();
-        if (Take('}'))
+        if (Take('}') && !IsBraceTooMany(depth))
             return members;
         do
             ReadMembers(depth, members, places);
@@ -91,7 +98,7 @@ private:
         do {
             SkipSpace();
             // A comma before the end, or one too many, costs nothing, where the reader takes what it can.
-            while (m_flaws && Take(','))
+            while (m_flaws && (Take(',') || IsStrayMark(depth)))
                 SkipSpace();
             if (m_flaws && Take('}'))
                 return;
@@ -121,8 +128,22 @@ private:
                 value = Value(depth);
                 if (isCharged)
                     m_path.pop_back();
+                const std::size_t valueEnd = m_at;
                 SkipSpace();
-                // A comma left out between two members costs nothing either.
+                // Of the innermost objects charged, whose members hold no objects of their own, an object or an array
+                // that the end of the text closes, with lines in it that start with a key, was left open by a slip, and
+                // took the members after it.
+                if (depth == m_chargedDepth && m_flaws && (m_isCutOff || m_at >= m_text.size()) &&
+                    (value.IsObject() || value.IsArray()) && IsOpenToAKeyLine(memberStart)) {
+                    m_isCutOff = false;
+                    Fail("is not closed");
+                }
+                // A comma left out between two members costs nothing either, nor a stray mark on a line after the
+                // value's; one on the value's own line may be what is left of the value.
+                while (isCharged && !m_isCutOff &&
+                       m_text.substr(valueEnd, m_at - valueEnd).find('\n') != std::string_view::npos &&
+                       IsStrayMark(depth))
+                    SkipSpace();
                 if (isCharged && !m_isCutOff && m_at < m_text.size() && m_text[m_at] != ',' && m_text[m_at] != '}' &&
                     m_text[m_at] != '"')
                     Fail("expected ',' or '}'");
@@ -133,7 +154,7 @@ private:
                 if (key.empty())
                     key = NameAt(memberStart);
                 flaw = Json::Flaw{{}, slip.what(), true};
-                SkipToNextMember(memberStart);
+                SkipToNextMember(memberStart, depth == m_chargedDepth);
             }
             if (isCharged) {
                 const std::optional<Json::Flaw> inner = std::exchange(m_flaw, std::move(outerFlaw));
@@ -168,43 +189,107 @@ private:
             Fail("expected ',' or '}'");
     }
 
-    /// A brace too many before more members of the outermost object costs nothing either, where the reader takes what
-    /// it can: true, past the comma after it, when there is one.
+    /// A mark that can never stand where a key should, which a slip of the hand leaves there: true, past it, where it
+    /// costs nothing. An opening bracket there is only one too many in the outermost object, whose end a brace too many
+    /// cannot take for another's.
+    bool IsStrayMark(std::size_t depth) {
+        if (depth > m_chargedDepth || m_at >= m_text.size())
+            return false;
+        const char letter = m_text[m_at];
+        if (std::string_view("]:\\;").find(letter) == std::string_view::npos &&
+            !(depth == 1 && (letter == '{' || letter == '[')))
+            return false;
+        ++m_at;
+        return true;
+    }
+
+    /// A brace too many in the outermost object, and what an editor leaves after its end, cost nothing either, where
+    /// the reader takes what it can: true, at the next key and its ':' after it, when there is one; otherwise the rest
+    /// is passed over.
     bool IsBraceTooMany(std::size_t depth) {
         if (!m_flaws || depth != 1 || m_isCutOff)
             return false;
-        const std::size_t end = m_at;
         SkipSpace();
-        if (Take(',')) {
-            SkipSpace();
-            if (Peek('"'))
+        const std::size_t end = m_at;
+        for (std::size_t quote = m_text.find('"', m_at); quote != std::string_view::npos;
+             quote = m_text.find('"', quote + 1)) {
+            m_at = quote;
+            if (IsKeyOnLine())
                 return true;
         }
-        m_at = end;
+        // What is left holds no member; it is told where it is more than brackets and commas, so that it is copied
+        // before the next save leaves it out.
+        const std::size_t rest = m_text.find_first_not_of(" \t\r\n,;:]}", end);
+        if (rest != std::string_view::npos)
+            m_flaws->push_back({NameAt(rest), "follows the end of the text", true});
+        m_at = m_text.size();
         return false;
     }
 
     /// Past a member that holds a slip, from where it starts: to the comma after it, or to the end of its object, or
-    /// to the end of the text, which then closes every object that is open.
-    void SkipToNextMember(std::size_t from) {
+    /// to the end of the text, which then closes every object that is open. One who edits a file by hand keeps a member
+    /// to a line: where a line starts with a key, the next member starts there, unless an object is open there that
+    /// may be the member's own value. A text still open at the end of its line, or an array still open there, was
+    /// never closed, and so was an object in the innermost objects charged, whose members hold no objects of their own.
+    /// Without that, a quote left out would turn every text after it inside out, and cost all that follows.
+    void SkipToNextMember(std::size_t from, bool isInnermost) {
         m_at = from;
-        std::size_t open = 0;
+        std::vector<char> open;
+        bool isTextOpen = false;
         while (m_at < m_text.size()) {
             const char letter = m_text[m_at];
-            if (letter == '"') {
-                for (++m_at; m_at < m_text.size() && m_text[m_at] != '"'; ++m_at)
-                    m_at += m_text[m_at] == '\\';
+            if (letter == '\n') {
                 ++m_at;
+                if ((isInnermost || isTextOpen || open.empty() || open.back() == '[') && IsKeyOnLine())
+                    return;
+                isTextOpen = false;
                 continue;
             }
-            if (open == 0 && (letter == ',' || letter == '}'))
+            if (letter == '"') {
+                for (++m_at; m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\n'; ++m_at)
+                    m_at += m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n';
+                isTextOpen = m_at >= m_text.size() || m_text[m_at] == '\n';
+                m_at += !isTextOpen;
+                continue;
+            }
+            if (open.empty() && (letter == ',' || letter == '}'))
                 return;
-            open += letter == '[' || letter == '{';
-            open -= (letter == ']' || letter == '}') && open > 0;
+            if (letter == '[' || letter == '{')
+                open.push_back(letter);
+            else if ((letter == ']' || letter == '}') && !open.empty())
+                open.pop_back();
             ++m_at;
         }
         m_at = m_text.size();
         m_isCutOff = true;
+    }
+
+    /// Whether the skip past a member that starts at `from` would end at a line that starts with a key.
+    bool IsOpenToAKeyLine(std::size_t from) {
+        const std::size_t at = m_at;
+        const bool wasCutOff = std::exchange(m_isCutOff, false);
+        SkipToNextMember(from, true);
+        const bool isOpen = !m_isCutOff;
+        m_at = at;
+        m_isCutOff = wasCutOff;
+        return isOpen;
+    }
+
+    /// True, at the key, where what follows on the line, past white space, is a key and its ':'.
+    bool IsKeyOnLine() {
+        std::size_t at = m_text.find_first_not_of(" \t\r", m_at);
+        if (at == std::string_view::npos || m_text[at] != '"')
+            return false;
+        const std::size_t key = at;
+        for (++at; at < m_text.size() && m_text[at] != '"' && m_text[at] != '\n'; ++at)
+            at += m_text[at] == '\\';
+        if (at >= m_text.size() || m_text[at] != '"')
+            return false;
+        at = m_text.find_first_not_of(" \t", at + 1);
+        if (at == std::string_view::npos || m_text[at] != ':')
+            return false;
+        m_at = key;
+        return true;
     }
 
     /// A name for a member whose key could not be read: what the text holds there.
@@ -369,6 +454,12 @@ private:
             Flawed(fmt::format("is {:.40}, which is no number", literal), true);
             return {};
         }
+        // A text that ends in a number, before the end of its line, may have been cut inside it: 1200 cut to 1 is no
+        // value to go on with.
+        if (m_flaws && m_isInMember && m_text.find_first_not_of(" \t\r", end) == std::string_view::npos) {
+            Flawed(fmt::format("is {:.40} where the text ends, and may have been cut", literal), true);
+            return {};
+        }
         const char* first = literal.data();
         const char* last = first + literal.size();
         if (isWhole) {
@@ -453,12 +544,17 @@ private:
         return path + key;
     }
 
-    [[noreturn]] void Fail(std::string_view what) const {
-        const std::string_view before = m_text.substr(0, std::min(m_at, m_text.size()));
-        const std::size_t line = static_cast<std::size_t>(std::ranges::count(before, '\n')) + 1;
-        const std::size_t lineStart = before.rfind('\n');
-        const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
-        const std::string message = fmt::format("{} at line {}, column {}", what, line, column);
+    /// The lines are counted on from the last place counted, so that a text with a slip on each of its lines is not
+    /// counted again for each.
+    [[noreturn]] void Fail(std::string_view what) {
+        const std::size_t at = std::min(m_at, m_text.size());
+        if (at < m_counted.at)
+            m_counted = {};
+        for (std::size_t end = m_text.find('\n', m_counted.at); end < at; end = m_text.find('\n', end + 1))
+            m_counted = {end + 1, m_counted.line + 1, end + 1};
+        m_counted.at = at;
+        const std::string message =
+            fmt::format("{} at line {}, column {}", what, m_counted.line, at - m_counted.lineStart + 1);
         if (m_flaws && m_isInMember)
             throw Slip(message);
         throw ContentError(message);
@@ -466,6 +562,11 @@ private:
 
     std::string_view m_text;
     std::size_t m_at = 0;
+    struct {
+        std::size_t at = 0;        ///< up to where the lines are counted
+        std::size_t line = 1;      ///< that place's
+        std::size_t lineStart = 0; ///< where that line starts
+    } m_counted;
     std::vector<Json::Flaw>* m_flaws; ///< none when any flaw throws
     std::size_t m_chargedDepth;       ///< the objects, from the outermost in, whose members flaws are charged to
     std::vector<std::string> m_path;  ///< the keys of the charged members that are being read

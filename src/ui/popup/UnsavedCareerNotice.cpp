@@ -65,10 +65,12 @@ std::string FewOf(const std::vector<std::string>& stored) {
     constexpr std::size_t kShown = 5;
     const std::vector<std::string> parts = PlayerWordsFor(stored);
     const std::vector<std::string> shown(parts.begin(), parts.begin() + std::min(parts.size(), kShown));
+    // Japanese and Chinese list with their own comma, with no space after it.
+    const std::string listed = Join(shown, Localization::Text("career_parts_separator"));
     if (parts.size() <= kShown)
-        return Join(shown, ", ");
+        return listed;
     return Substitute(Localization::Text("popup_career_set_aside_more"),
-                      {Join(shown, ", "), std::to_string(parts.size() - kShown)});
+                      {listed, std::to_string(parts.size() - kShown)});
 }
 
 /// Every cause there is now, in the order they are told.

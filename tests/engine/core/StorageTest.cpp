@@ -442,6 +442,21 @@ TEST_F(Storage, ASlipInAHandEditedCareerCostsOnlyTheValueItTouches) {
         {"{\"career\": 7, \"name\": \"SNOWFOX\"\n", {}, {}},
         {R"({"career": 7, "name": "SNOW\uD800FOX"})", {}, {"name"}},
         {R"({"career": 6, "name": "SNOWFOX", "career": 7})", {}, {"career"}},
+        // A quote or a bracket left out costs the member whose line it is on, not every member after it.
+        {"{\n  \"odd\": \"half,\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
+        {"{\n  \"career\": 7,\n  \"odd\": \"a\\\",\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
+        {"{\n  \"odd\": [1, 2,\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
+        {"{\n  \"odd\": {\"half\": 1,\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {"odd"}, {}},
+        // A stray mark, a brace missing or too many, or what follows the end, costs nothing.
+        {"{\n  \"career\": 7,:\n  \"name\": \"SNOWFOX\"\n]\n}", {}, {}},
+        {"{\n  \"career\": 7,{\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
+        {"\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
+        {"{\n  \"career\": 7\n}\n  \"name\": \"SNOWFOX\"\n}}", {}, {}},
+        {"{}\n  \"career\": 7,\n  \"name\": \"SNOWFOX\"\n}", {}, {}},
+        {"{\"career\": 7, \"name\": \"SNOWFOX\"} and more", {"and more"}, {}},
+        // A number where the text ends, before its line ends, may have lost digits.
+        {R"({"name": "SNOWFOX", "career": 7, "cut": 12)", {"cut"}, {}},
+        {"{\"name\": \"SNOWFOX\", \"career\": 7\n", {}, {}},
     };
     for (const Case& each : cases) {
         ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), each.career));
