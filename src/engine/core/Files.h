@@ -127,11 +127,13 @@ enum class AtALink {
 /// part from the folder's descriptor, each part opened without following a link and each link read and walked in its
 /// place, and the bytes go into the descriptor of the folder reached. In an open folder, that must be the folder or one
 /// of those held with it (Folder::alsoHeld); anywhere else the write fails with kNotHeld, whatever a link comes to name
-/// meanwhile. Missing folders on the way are made up to the first link: one that leads nowhere makes nothing and fails
-/// with ENOENT. What is there and is no regular file, such as a pipe or a device, is never replaced: that fails with
-/// kNotRegularFile. The bytes go to a draft beside it under a name of its own, made for the write, so nothing that is
-/// found there is ever opened, and writers of the same file never share a draft. A draft that a crash leaves behind is
-/// named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged as well.
+/// meanwhile. Missing folders on the way are made up to the first link, and in an open folder only up to a ".." or
+/// from an absolute name not at all: what leads to a folder that is not there makes nothing and fails with ENOENT.
+/// What is there and is no regular file, such as a pipe or a device, is never
+/// replaced: that fails with kNotRegularFile. The bytes go to a draft beside it under a name of its own, made for the
+/// write, so nothing that is found there is ever opened, and writers of the same file never share a draft. A draft that
+/// a crash leaves behind is named as RemoveDrafts knows. The new file is readable by its owner only. A failure is
+/// logged as well.
 [[nodiscard]] Result<> WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                        IfThere ifThere = IfThere::Replace, AtALink atALink = AtALink::WriteThrough);
 /// By its path alone, for a program that holds no folder, such as a tool: where it leads is not checked.

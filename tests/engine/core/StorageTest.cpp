@@ -1001,6 +1001,60 @@ TEST_F(Storage, ALinkThatLeadsNowhereMakesNoFolderForWhatIsWrittenThroughIt) {
     Preferences::Load();
 }
 
+TEST_F(Storage, ANameOfAHeldFolderThatLeadsOutOfItWritesNothingAndMakesNothingThere) {
+    // The held folder sits alone in a folder of its own, beside a file of another game's; nothing may come beside it.
+    const std::string around = TempFolder() + "/around";
+    const std::string held = around + "/held";
+    const std::string theirs = around + "/theirs";
+    fs::create_directories(held);
+    ASSERT_TRUE(Files::WriteAtomically(theirs, "theirs"));
+    const int heldFolder = open(held.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int aroundFolder = open(around.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const Files::Folder folder{.descriptor = heldFolder, .path = held};
+    fs::create_symlink("/dev/null", held + "/device");
+    fs::create_symlink(fmt::format("/proc/self/fd/{}/theirs", aroundFolder), held + "/proc");
+    fs::create_symlink("../made/theirs", held + "/up");
+    ASSERT_EQ(link(theirs.c_str(), (held + "/second").c_str()), 0);
+    struct Way {
+        std::string name;
+        int cause; ///< 0 where it is written in the held folder
+    };
+    const Way ways[] = {
+        // No folder is made where they lead, as none is past a link.
+        {"../made/x", ENOENT},
+        {"inside/../../made/x", ENOENT},
+        {around + "/made/x", ENOENT},
+        {"../theirs", Files::kNotHeld},
+        {"device", Files::kNotHeld},
+        {"proc", Files::kNotHeld},
+        {"up", ENOENT},
+        // A second name of their file is replaced in the held folder; their file keeps what it held.
+        {"second", 0},
+        {"../held/again", 0},
+    };
+    int madeOutside = 0;
+    const auto leftAsItWas = [&](const std::string& name) {
+        madeOutside += fs::exists(around + "/made");
+        fs::remove_all(around + "/made");
+        EXPECT_THAT(NamesIn(aroundFolder), ElementsAre("held", "theirs")) << name;
+        EXPECT_EQ(Files::Read(theirs), "theirs") << name;
+    };
+    for (const auto& [name, cause] : ways) {
+        const Files::Result<> written = Files::WriteAtomically(folder, name, "mine");
+        EXPECT_EQ(written ? 0 : written.Why().code, cause) << name;
+        leftAsItWas(name);
+    }
+    EXPECT_EQ(Files::Append(folder, "../made/log", "mine", 100).Why().code, ENOENT);
+    leftAsItWas("an addition");
+    EXPECT_EQ(madeOutside, 0) << "of " << std::size(ways) + 1 << " writes";
+    EXPECT_EQ(Files::Read(held + "/second"), "mine");
+    EXPECT_EQ(Files::Read(held + "/again"), "mine");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    close(heldFolder);
+    close(aroundFolder);
+    TakeErrors();
+}
+
 TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
     const std::string folder = Files::DataFolder();
     fs::create_directories(folder);
