@@ -48,12 +48,14 @@ std::optional<int> MakeInside(int held, const std::filesystem::path& inside) {
 } // namespace
 
 Files::Result<Files::Hold> Files::FolderLock::Take(const std::string& path,
-                                                   const std::vector<DraftFolder>& foldersWithDrafts) {
+                                                   const std::vector<DraftFolder>& foldersWithDrafts,
+                                                   IfMissing ifMissing) {
     if (m_descriptor >= 0 && m_path == path && PathNames(path, m_descriptor))
         return Hold::Kept;
 
     std::error_code notMade;
-    std::filesystem::create_directories(path, notMade);
+    if (ifMissing == IfMissing::Make)
+        std::filesystem::create_directories(path, notMade);
     for (int attempt = 1;; ++attempt) {
         const Result<Hold> hold = TryOnce(path, foldersWithDrafts);
         // A folder that is not there says less than why it could not be made, unless something else was in the way,

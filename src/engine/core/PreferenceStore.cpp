@@ -260,7 +260,7 @@ std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& fo
         own.LetGo();
         return std::nullopt;
     }
-    const Result<Files::Hold> hold = own.Take(leadsTo->first);
+    const Result<Files::Hold> hold = own.Take(leadsTo->first, {}, Files::IfMissing::Fail);
     if (!hold)
         return hold.Why();
     return *hold == Files::Hold::HeldElsewhere ? std::optional(FailureOf(EWOULDBLOCK)) : std::nullopt;

@@ -1055,6 +1055,36 @@ TEST_F(Storage, ANameOfAHeldFolderThatLeadsOutOfItWritesNothingAndMakesNothingTh
     TakeErrors();
 }
 
+TEST_F(Storage, AFolderOnTheWaySwappedForALinkMakesNoFolderWhereTheLinkLeadsAsTheGameSaves) {
+    // The career leads into a folder of its own, whose name is swapped all the while with a link into another folder.
+    const std::string mine = TempFolder() + "/mine";
+    const std::string elsewhere = TempFolder() + "/elsewhere";
+    fs::create_directories(Files::DataFolder());
+    fs::create_directories(elsewhere);
+    ASSERT_TRUE(Files::WriteAtomically(mine + "/career/preferences.json", R"({"career": 1})"));
+    fs::create_symlink(mine + "/career/preferences.json", PreferencesFile());
+    fs::create_symlink(elsewhere, mine + ".elsewhere");
+    Preferences::Load(true);
+    constexpr int kSaves = 300;
+    int made = 0;
+    int saved = 0;
+    {
+        const FolderSwapper swapper(mine, mine + ".elsewhere");
+        for (int save = 0; save < kSaves; ++save) {
+            Preferences::SetInt("career", 2 + save);
+            saved += Preferences::Save();
+            made += !fs::is_empty(elsewhere);
+            fs::remove_all(elsewhere + "/career");
+        }
+    }
+    EXPECT_EQ(made, 0) << "of " << kSaves << " saves, " << saved << " saved";
+    Preferences::SetInt("career", 1000);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(Files::Read(mine + "/career/preferences.json"), testing::Optional(HasSubstr("1000")));
+    TakeErrors();
+    Preferences::Load();
+}
+
 TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
     const std::string folder = Files::DataFolder();
     fs::create_directories(folder);
