@@ -48,6 +48,8 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
         {EIO, "popup_save_failed_disk_error"},
         {Files::kNotRegularFile, "popup_save_failed_not_regular", "popup_career_unreadable_not_regular"},
         {EWOULDBLOCK, "popup_save_failed_in_use"},
+        {Files::kNotHeld, "popup_save_failed_not_held"},
+        {Files::kNoCause, "popup_save_failed_no_cause"},
     };
     const auto known = std::ranges::find(kCauses, code, &Cause::code);
     if (known == std::end(kCauses))
