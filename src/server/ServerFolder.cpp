@@ -181,7 +181,7 @@ std::string ServerFolder::PathOf(std::string_view file) const {
 std::string ServerFolder::Read(std::string_view file) const {
     Files::Result<std::string> content = Files::Read(PathOf(file), kMostFileBytes);
     if (!content)
-        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), content.Why().words));
+        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), content.Why().Words()));
     return std::move(*content);
 }
 
@@ -190,7 +190,7 @@ void ServerFolder::Write(std::string_view file, std::string_view content) const 
         Files::WriteAtomically({.descriptor = m_descriptor, .path = m_folder}, std::string(file), content);
     if (!written)
         throw std::runtime_error(
-            fmt::format("The server cannot start without writing {}: {}.", PathOf(file), written.Why().words));
+            fmt::format("The server cannot start without writing {}: {}.", PathOf(file), written.Why().Words()));
 }
 
 void ServerFolder::PrepareKeys() {

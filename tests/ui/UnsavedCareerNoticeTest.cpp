@@ -437,7 +437,7 @@ TEST_F(UnsavedCareerNoticeTest, ASaveThatALinkLeadsOutOfTheGamesFoldersIsToldInT
     int saves = 0;
     for (; saves < kMostSaves; ++saves) {
         Preferences::SetInt("changes", saves);
-        if (!Preferences::Save() && Preferences::SaveFailure()->code == Files::kNotHeld)
+        if (!Preferences::Save() && Preferences::SaveFailure()->Code() == Files::kNotHeld)
             break;
     }
     swaps = false;

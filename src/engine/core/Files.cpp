@@ -301,7 +301,7 @@ std::string Files::CauseOf(int code) {
 Files::Result<> Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                        IfThere ifThere, AtALink atALink) {
     const auto fail = [](const std::string& path, Failure failure) {
-        Log::Error("could not write {}: {}", path, failure.words);
+        Log::Error("could not write {}: {}", path, failure.Words());
         return failure;
     };
     Result<NameInFolder> reached =

@@ -15,16 +15,19 @@
 namespace Files {
 
 /// Why a file function failed: the errno of the cause (kNotRegularFile for what is no regular file, and so on), and the
-/// cause in words. Its code is never 0: FailureOf is the only way to make one, and gives kNoCause for a code of 0, so
-/// that nothing that failed can read as having worked.
+/// cause in words. Its code is never 0: FailureOf is the only way to make one, and gives kNoCause for a code of 0, and
+/// neither is changed after, so that nothing that failed can read as having worked.
 class Failure {
 public:
-    int code;
-    std::string words;
+    int Code() const { return m_code; }
+    const std::string& Words() const { return m_words; }
 
 private:
-    Failure(int cause, std::string said) : code(cause), words(std::move(said)) {}
+    Failure(int cause, std::string said) : m_code(cause), m_words(std::move(said)) {}
     friend Failure FailureOf(int code);
+
+    int m_code;
+    std::string m_words;
 };
 Failure FailureOf(int code);
 

@@ -60,9 +60,9 @@ Files::Result<Files::Hold> Files::FolderLock::Take(const std::string& path,
         const Result<Hold> hold = TryOnce(path, foldersWithDrafts);
         // A folder that is not there says less than why it could not be made, unless something else was in the way,
         // such as a link that leads nowhere.
-        if (!hold && hold.Why().code == ENOENT && notMade && notMade != std::errc::file_exists)
+        if (!hold && hold.Why().Code() == ENOENT && notMade && notMade != std::errc::file_exists)
             return FailureOf(notMade.value());
-        const bool mayPass = hold ? *hold == Hold::HeldElsewhere : hold.Why().code == EBUSY;
+        const bool mayPass = hold ? *hold == Hold::HeldElsewhere : hold.Why().Code() == EBUSY;
         if (!mayPass || attempt == kTries)
             return hold;
         std::this_thread::sleep_for(kPause);

@@ -90,18 +90,18 @@ std::vector<Notice> WhatToTell() {
     if (const std::optional<Preferences::Failure>& read = Preferences::ReadFailure())
         notices.push_back({Localization::Text("popup_career_unreadable_title"),
                            Substitute(Localization::Text("popup_career_unreadable_text"),
-                                      {Preferences::FilePath(), InTheirLanguage(read->code, read->words, true)}),
-                           "unreadable " + read->words});
+                                      {Preferences::FilePath(), InTheirLanguage(read->Code(), read->Words(), true)}),
+                           "unreadable " + read->Words()});
     // Saves go on failing while that career is there, and it may be one that the player wants: they can only restart.
-    else if (Preferences::SaveFailure() && Preferences::SaveFailure()->code == EEXIST)
+    else if (Preferences::SaveFailure() && Preferences::SaveFailure()->Code() == EEXIST)
         notices.push_back({Localization::Text("popup_career_appeared_title"),
                            Substitute(Localization::Text("popup_career_appeared_text"), {Files::DataFolder()}),
                            "appeared"});
     else if (const std::optional<Preferences::Failure>& save = Preferences::SaveFailure())
         notices.push_back({Localization::Text("popup_save_failed_title"),
                            Substitute(Localization::Text("popup_save_failed_text"),
-                                      {Files::DataFolder(), InTheirLanguage(save->code, save->words, false)}),
-                           "save " + save->words});
+                                      {Files::DataFolder(), InTheirLanguage(save->Code(), save->Words(), false)}),
+                           "save " + save->Words()});
     // The games service's records are saved apart, and tried again with the next report. A career open in another game
     // says already why nothing is saved.
     if (const std::optional<Preferences::Failure>& records = GamesClient::Instance().SaveFailure();
@@ -109,8 +109,8 @@ std::vector<Notice> WhatToTell() {
         notices.push_back(
             {Localization::Text("popup_save_failed_title"),
              Substitute(Localization::Text("popup_save_failed_text"),
-                        {GamesClient::RecordsPath(), InTheirLanguage(records->code, records->words, false)}),
-             "records " + records->words});
+                        {GamesClient::RecordsPath(), InTheirLanguage(records->Code(), records->Words(), false)}),
+             "records " + records->Words()});
     const std::string& copy = Preferences::SetAsideCopy();
     const std::vector<std::string>& parts = Preferences::SetAsideParts();
     const std::vector<std::string>& atBound = Preferences::PutAtBoundParts();
