@@ -34,7 +34,7 @@ Failure FailureOf(int code);
 /// What a file function gives: its value, or why there is none. Nothing of it is left in errno. A function that has no
 /// value to give answers Result<>, which holds one where it worked.
 template <class T = std::monostate>
-class Result {
+class [[nodiscard]] Result {
 public:
     using value_type = T;
 
