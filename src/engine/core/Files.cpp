@@ -196,8 +196,8 @@ Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, At
             place.name = part;
             break;
         }
-        // What is there already shows in the opening; a folder that could not be made says why it is missing.
         makesHere &= !(part == ".." && from.descriptor >= 0);
+        // What is there already shows in the opening; a folder that could not be made says why it is missing.
         const int notMade =
             !makesHere || mkdirat(place.folder.Number(), part.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
         Descriptor next(place.folder.Number(), part, O_PATH | O_DIRECTORY | O_NOFOLLOW);
