@@ -135,11 +135,15 @@ ServerFolder::ServerFolder(std::string folder, std::string publicHost, const Sto
             Write(kVersionFile, kFirstVersionFile);
         // The store opens the database and the files kept beside it, where it would take a device for an empty database
         // and write into it, and wait for a writer on a pipe.
+        // It opens them by their paths, so one that is a link leading out of the folder would be written there.
         for (const std::string_view suffix : {"", "-journal", "-wal", "-shm", "-wal-owner"}) {
-            const std::string path = PathOf(kDatabaseFile) + std::string(suffix);
+            const std::string name = std::string(kDatabaseFile) + std::string(suffix);
+            const std::string path = PathOf(name);
             if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
                 throw std::runtime_error(
                     fmt::format("{} cannot be read: {}.", path, Files::CauseOf(Files::kNotRegularFile)));
+            if (const std::optional<Files::Failure> out = LeadsOut(name))
+                throw std::runtime_error(fmt::format("{} cannot be used: {}.", path, out->Words()));
         }
     } catch (...) {
         close(m_descriptor);
@@ -174,6 +178,19 @@ std::string ServerFolder::WriteClientSettings(const Json& settings) const {
     return PathOf(kClientSettingsFile);
 }
 
+std::optional<Files::Failure> ServerFolder::LeadsOut(const std::string& file) const {
+    const Files::Result<std::pair<std::string, std::string>> leadsTo =
+        Files::LeadsTo({.descriptor = m_descriptor, .path = m_folder}, file);
+    if (!leadsTo)
+        return leadsTo.Why();
+    struct stat reached {};
+    struct stat own {};
+    if (stat(leadsTo->first.c_str(), &reached) != 0 || fstat(m_descriptor, &own) != 0 || reached.st_dev != own.st_dev ||
+        reached.st_ino != own.st_ino)
+        return Files::FailureOf(Files::kNotHeld);
+    return std::nullopt;
+}
+
 std::string ServerFolder::PathOf(std::string_view file) const {
     return fmt::format("{}/{}", m_folder, file);
 }
@@ -181,7 +198,7 @@ std::string ServerFolder::PathOf(std::string_view file) const {
 std::string ServerFolder::Read(std::string_view file) const {
     Files::Result<std::string> content = Files::Read(PathOf(file), kMostFileBytes);
     if (!content)
-        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), content.Why().words));
+        throw std::runtime_error(fmt::format("{} cannot be read: {}.", PathOf(file), content.Why().Words()));
     return std::move(*content);
 }
 
@@ -190,7 +207,7 @@ void ServerFolder::Write(std::string_view file, std::string_view content) const 
         Files::WriteAtomically({.descriptor = m_descriptor, .path = m_folder}, std::string(file), content);
     if (!written)
         throw std::runtime_error(
-            fmt::format("The server cannot start without writing {}: {}.", PathOf(file), written.Why().words));
+            fmt::format("The server cannot start without writing {}: {}.", PathOf(file), written.Why().Words()));
 }
 
 void ServerFolder::PrepareKeys() {

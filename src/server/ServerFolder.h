@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
 #include "server/web/WebService.h"
 
@@ -27,6 +30,9 @@ public:
 
 private:
     std::string PathOf(std::string_view file) const;
+    /// Why the file, which is opened by its path, would not be in the folder itself, as where a link there leads out
+    /// of it; none where it would.
+    std::optional<Files::Failure> LeadsOut(const std::string& file) const;
     /// Throws std::runtime_error that says why it cannot be read, such as that it is no regular file.
     std::string Read(std::string_view file) const;
     /// Only into the folder itself, through its descriptor: a file there that is a link leading out of it is not

@@ -256,7 +256,7 @@ TEST_F(HostServicesTest, ARecordThatCouldNotBeSavedIsSavedWithTheNextOne) {
     std::vector<bool> answers;
     client.ReportScore(m_owner, "alps", 7200, [&](bool succeeded) { answers.push_back(succeeded); });
     Step();
-    EXPECT_EQ(client.SaveFailure()->code, ENOTDIR);
+    EXPECT_EQ(client.SaveFailure()->Code(), ENOTDIR);
     std::filesystem::remove(folder);
     client.ReportScore(m_owner, "pipe", 10, [&](bool succeeded) { answers.push_back(succeeded); });
     Step();
@@ -381,7 +381,7 @@ TEST_F(HostServicesTest, RecordsAndSlotsThatLeadIntoAnotherGamesFolderAreInUseTh
         EXPECT_EQ(Files::Read(theirs + "/games-service/slots/career.slot"), "{}\ntheirs") << at;
         EXPECT_THAT(answers, Contains(false)) << at;
         if (at != "games-service/slots") {
-            EXPECT_EQ(client.SaveFailure()->code, EWOULDBLOCK) << at;
+            EXPECT_EQ(client.SaveFailure()->Code(), EWOULDBLOCK) << at;
         }
     }
     TakeErrors();

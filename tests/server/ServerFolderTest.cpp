@@ -130,4 +130,32 @@ TEST_F(ServerFolderTest, KeysAreWrittenOnlyIntoTheServersFolderWhereverALinkTher
     EXPECT_TRUE(fs::is_regular_file(folder + "/keys.json"));
 }
 
+TEST_F(ServerFolderTest, ADatabaseFileThatIsALinkLeadingOutStopsTheServer) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const std::string outside = TempFolder() + "/outside";
+    for (const char* file : {"web.sqlite", "web.sqlite-journal", "web.sqlite-wal", "web.sqlite-shm"}) {
+        // Where the database would be made, and where there is one already.
+        for (const bool isThere : {false, true}) {
+            fs::remove_all(folder);
+            fs::remove_all(outside);
+            { const ServerFolder made(folder, "127.0.0.1"); }
+            fs::create_directories(outside);
+            if (isThere) {
+                ASSERT_TRUE(Files::WriteAtomically(outside + "/" + file, ""));
+            }
+            fs::create_symlink(outside + "/" + file, folder + "/" + file);
+            EXPECT_THAT([&] { const ServerFolder again(folder, "127.0.0.1"); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                            fmt::format("{}/{} cannot be used: {}", folder, file, Files::CauseOf(Files::kNotHeld)))))
+                << file << (isThere ? ", there" : "");
+        }
+    }
+    // A link that leads to a file in the folder itself is followed as ever.
+    fs::remove_all(folder);
+    { const ServerFolder made(folder, "127.0.0.1"); }
+    fs::create_symlink("scores.sqlite", folder + "/web.sqlite");
+    EXPECT_NO_THROW(const ServerFolder again(folder, "127.0.0.1"));
+}
+
 } // namespace

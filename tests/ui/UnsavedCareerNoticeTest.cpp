@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -5,6 +6,7 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "UITest.h"
@@ -472,6 +474,43 @@ TEST_F(UnsavedCareerNoticeTest, ACareerThatCannotBeReadIsToldAtStartAndNoRetryIs
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read"), HasSubstr("nothing was saved")));
     EXPECT_TRUE(std::filesystem::is_fifo(career));
     std::filesystem::remove(career);
+    Preferences::Load();
+}
+
+TEST_F(UnsavedCareerNoticeTest, ASaveThatALinkLeadsOutOfTheGamesFoldersIsToldInThePlayersLanguage) {
+    // The career's link is swapped all the while with one into another game's folder, until a save meets it there
+    // only as it writes.
+    Localization::SetLanguage("de");
+    const std::string mine = TempFolder() + "/mine";
+    const std::string theirs = TempFolder() + "/theirs";
+    OtherGame other(1, theirs);
+    ASSERT_TRUE(other.Holds());
+    ASSERT_TRUE(Files::WriteAtomically(mine + "/preferences.json", R"({"career": 2})"));
+    const std::string career = Preferences::FilePath();
+    std::filesystem::create_directories(Files::DataFolder());
+    std::filesystem::create_symlink(mine + "/preferences.json", career);
+    std::filesystem::create_symlink(theirs + "/preferences.json", career + ".elsewhere");
+    Preferences::Load(true);
+    std::atomic<bool> swaps = true;
+    std::thread swapper([&] {
+        while (swaps)
+            for (int twice = 0; twice < 2; ++twice)
+                renameat2(AT_FDCWD, career.c_str(), AT_FDCWD, (career + ".elsewhere").c_str(), RENAME_EXCHANGE);
+    });
+    constexpr int kMostSaves = 20'000;
+    int saves = 0;
+    for (; saves < kMostSaves; ++saves) {
+        Preferences::SetInt("changes", saves);
+        if (!Preferences::Save() && Preferences::SaveFailure()->Code() == Files::kNotHeld)
+            break;
+    }
+    swaps = false;
+    swapper.join();
+    ASSERT_LT(saves, kMostSaves) << "no save met the link only as it wrote";
+    Step(5);
+    EXPECT_TRUE(Tells(Localization::Text("popup_save_failed_not_held")));
+    EXPECT_TRUE(Tells("Dein Fortschritt kann nicht in"));
+    TakeErrors();
     Preferences::Load();
 }
 

@@ -26,7 +26,7 @@ Files::Result<Files::CopyName> Files::NameForCopy(const Folder& folder, const st
         const Result<std::string> there = Read(folder, name, mostBytes, false);
         if (there == text)
             return CopyName{std::move(name), true};
-        if (!there && there.Why().code == ENOENT)
+        if (!there && there.Why().Code() == ENOENT)
             free = free.value_or(name);
         else if (const std::optional<std::int64_t> written = WrittenAt(folder, name);
                  written && (!oldest || *written < oldest->first))
@@ -59,7 +59,7 @@ Files::Result<std::string> Files::SetAside(const Folder& folder, const std::stri
         const Result<> renamed = Rename(folder, file, aside, IfThere::Keep);
         if (renamed)
             return aside;
-        if (renamed.Why().code != EEXIST)
+        if (renamed.Why().Code() != EEXIST)
             return renamed.Why();
     }
     return FailureOf(EEXIST);

@@ -139,8 +139,9 @@ enum class AtTheName { Follow, Stop };
 /// Where a name of the folder leads, part by part from the folder's descriptor (or from the current folder, for a
 /// folder by its path), each opened with O_NOFOLLOW: a link is read and what it names is walked in its place, so that
 /// nothing is left to the system to follow by a path of its own. Folders missing on the way are made where `mayMake`,
-/// but only up to the first link: a link that leads nowhere makes nothing. Links that go round in a circle, or more
-/// than the system would follow, fail with ELOOP. The name reached need not be there.
+/// but only up to the first link, and in an open folder only inside it: a link that leads nowhere, a ".." or an
+/// absolute name makes nothing. Links that go round in a circle, or more than the system would follow, fail with
+/// ELOOP. The name reached need not be there.
 Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, AtTheName atTheName, bool mayMake) {
     // As many as the system itself follows in one path.
     constexpr int kMostLinks = 40;
@@ -167,6 +168,8 @@ Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, At
     if (parts.empty())
         return FailureOf(EISDIR);
     int links = 0;
+    // Whether the walk is still where it may make folders: it has followed no link, nor left an open folder.
+    bool makesHere = mayMake && !(isAbsolute && from.descriptor >= 0);
     while (!parts.empty()) {
         const std::string part = std::move(parts.front());
         parts.pop_front();
@@ -176,6 +179,7 @@ Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, At
                                    ? -1
                                    : readlinkat(place.folder.Number(), part.c_str(), target, sizeof target);
         if (length >= 0) {
+            makesHere = false;
             if (++links > kMostLinks || length == sizeof target)
                 return FailureOf(links > kMostLinks ? ELOOP : ENAMETOOLONG);
             const fs::path leadsTo(std::string(target, static_cast<std::size_t>(length)));
@@ -194,10 +198,10 @@ Result<NameInFolder> Walk(const Files::Folder& from, const std::string& name, At
             place.name = part;
             break;
         }
+        makesHere &= !(part == ".." && from.descriptor >= 0);
         // What is there already shows in the opening; a folder that could not be made says why it is missing.
         const int notMade =
-            !mayMake || links > 0 || mkdirat(place.folder.Number(), part.c_str(), 0777) == 0 || errno == EEXIST ? 0
-                                                                                                                : errno;
+            !makesHere || mkdirat(place.folder.Number(), part.c_str(), 0777) == 0 || errno == EEXIST ? 0 : errno;
         Descriptor next(place.folder.Number(), part, O_PATH | O_DIRECTORY | O_NOFOLLOW);
         if (!next.IsOpen())
             return FailureOf(errno == ENOENT && notMade ? notMade : errno);
@@ -332,7 +336,7 @@ std::string Files::CauseOf(int code) {
 Files::Result<> Files::WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                        IfThere ifThere, AtALink atALink) {
     const auto fail = [](const std::string& path, Failure failure) {
-        Log::Error("could not write {}: {}", path, failure.words);
+        Log::Error("could not write {}: {}", path, failure.Words());
         return failure;
     };
     Result<NameInFolder> reached =

@@ -15,23 +15,26 @@
 namespace Files {
 
 /// Why a file function failed: the errno of the cause (kNotRegularFile for what is no regular file, and so on), and the
-/// cause in words. Its code is never 0: FailureOf is the only way to make one, and gives kNoCause for a code of 0, so
-/// that nothing that failed can read as having worked.
+/// cause in words. Its code is never 0: FailureOf is the only way to make one, and gives kNoCause for a code of 0, and
+/// neither is changed after, so that nothing that failed can read as having worked.
 class Failure {
 public:
-    int code;
-    std::string words;
+    int Code() const { return m_code; }
+    const std::string& Words() const { return m_words; }
 
 private:
-    Failure(int cause, std::string said) : code(cause), words(std::move(said)) {}
+    Failure(int cause, std::string said) : m_code(cause), m_words(std::move(said)) {}
     friend Failure FailureOf(int code);
+
+    int m_code;
+    std::string m_words;
 };
 Failure FailureOf(int code);
 
 /// What a file function gives: its value, or why there is none. Nothing of it is left in errno. A function that has no
 /// value to give answers Result<>, which holds one where it worked.
 template <class T = std::monostate>
-class Result {
+class [[nodiscard]] Result {
 public:
     using value_type = T;
 
@@ -127,11 +130,13 @@ enum class AtALink {
 /// part from the folder's descriptor, each part opened without following a link and each link read and walked in its
 /// place, and the bytes go into the descriptor of the folder reached. In an open folder, that must be the folder or one
 /// of those held with it (Folder::alsoHeld); anywhere else the write fails with kNotHeld, whatever a link comes to name
-/// meanwhile. Missing folders on the way are made up to the first link: one that leads nowhere makes nothing and fails
-/// with ENOENT. What is there and is no regular file, such as a pipe or a device, is never replaced: that fails with
-/// kNotRegularFile. The bytes go to a draft beside it under a name of its own, made for the write, so nothing that is
-/// found there is ever opened, and writers of the same file never share a draft. A draft that a crash leaves behind is
-/// named as RemoveDrafts knows. The new file is readable by its owner only. A failure is logged as well.
+/// meanwhile. Missing folders on the way are made up to the first link, and in an open folder only up to a ".." or
+/// from an absolute name not at all: what leads to a folder that is not there makes nothing and fails with ENOENT.
+/// What is there and is no regular file, such as a pipe or a device, is never
+/// replaced: that fails with kNotRegularFile. The bytes go to a draft beside it under a name of its own, made for the
+/// write, so nothing that is found there is ever opened, and writers of the same file never share a draft. A draft that
+/// a crash leaves behind is named as RemoveDrafts knows. The new file is readable by its owner only. A failure is
+/// logged as well.
 [[nodiscard]] Result<> WriteAtomically(const Folder& folder, const std::string& name, std::string_view bytes,
                                        IfThere ifThere = IfThere::Replace, AtALink atALink = AtALink::WriteThrough);
 /// By its path alone, for a program that holds no folder, such as a tool: where it leads is not checked.

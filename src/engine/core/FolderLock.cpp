@@ -48,19 +48,21 @@ std::optional<int> MakeInside(int held, const std::filesystem::path& inside) {
 } // namespace
 
 Files::Result<Files::Hold> Files::FolderLock::Take(const std::string& path,
-                                                   const std::vector<DraftFolder>& foldersWithDrafts) {
+                                                   const std::vector<DraftFolder>& foldersWithDrafts,
+                                                   IfMissing ifMissing) {
     if (m_descriptor >= 0 && m_path == path && PathNames(path, m_descriptor))
         return Hold::Kept;
 
     std::error_code notMade;
-    std::filesystem::create_directories(path, notMade);
+    if (ifMissing == IfMissing::Make)
+        std::filesystem::create_directories(path, notMade);
     for (int attempt = 1;; ++attempt) {
         const Result<Hold> hold = TryOnce(path, foldersWithDrafts);
         // A folder that is not there says less than why it could not be made, unless something else was in the way,
         // such as a link that leads nowhere.
-        if (!hold && hold.Why().code == ENOENT && notMade && notMade != std::errc::file_exists)
+        if (!hold && hold.Why().Code() == ENOENT && notMade && notMade != std::errc::file_exists)
             return FailureOf(notMade.value());
-        const bool mayPass = hold ? *hold == Hold::HeldElsewhere : hold.Why().code == EBUSY;
+        const bool mayPass = hold ? *hold == Hold::HeldElsewhere : hold.Why().Code() == EBUSY;
         if (!mayPass || attempt == kTries)
             return hold;
         std::this_thread::sleep_for(kPause);

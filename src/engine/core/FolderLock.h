@@ -21,6 +21,12 @@ enum class Hold {
     HeldElsewhere, ///< another process holds it
 };
 
+/// What taking a folder does where its path names none.
+enum class IfMissing {
+    Make, ///< makes it, as `mkdir -p` would, for a folder that the holder names itself
+    Fail, ///< for a folder that a link leads to, whose path could come to lead through another link meanwhile
+};
+
 /// An advisory lock on one folder at a time, on the folder itself, made if need be: no file beside it, which could be
 /// deleted, swapped or made unopenable, stands in for it. The lock is taken without waiting, and tried again a few
 /// times within some milliseconds for a holder that lets go at once. It counts only while the path names the folder
@@ -41,7 +47,8 @@ public:
 
     /// Holds the folder at `path`, letting go of the one held before once it is taken. Taking it clears the drafts in
     /// it and in `foldersWithDrafts`. A failure where it cannot be made, opened or locked.
-    Result<Hold> Take(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts = {});
+    Result<Hold> Take(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts = {},
+                      IfMissing ifMissing = IfMissing::Make);
     void LetGo();
     /// The folder held now, open, with the folders inside it that are held with it, so that what is written in it goes
     /// there and nowhere else, wherever its path leads by then; none, without a descriptor or a turn, while no folder

@@ -61,7 +61,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_writtenFolders.clear();
     // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
     const Result<Files::Folder> writable = FolderToWrite();
-    if (holdFolder && !writable && writable.Why().code == EWOULDBLOCK)
+    if (holdFolder && !writable && writable.Why().Code() == EWOULDBLOCK)
         m_file = ShutOut{};
     if (IsHeldElsewhere())
         Log::Warning("{} is open in another game: nothing will be saved here", FilePath());
@@ -72,7 +72,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     const Files::Folder from = writable.value_or(ByPath());
     m_fileFolderTurn = from.turn;
     const Result<std::string> text = Files::Read(from, m_policy.fileName, m_policy.mostBytes);
-    if (!text && (text.Why().code == ENOENT || text.Why().code == ENOTDIR))
+    if (!text && (text.Why().Code() == ENOENT || text.Why().Code() == ENOTDIR))
         return;
     if (!text) {
         // Told apart from a failed save, since no save is tried.
@@ -81,7 +81,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
         else
             Refuse({.reason = fmt::format("{} could not be read", FilePath()), .unread = text.Why()});
         Log::Error("{} cannot be read ({}); it is left as it is, and nothing will be saved over it", FilePath(),
-                   text.Why().words);
+                   text.Why().Words());
         return;
     }
     try {
@@ -115,7 +115,7 @@ bool PreferenceStore::Save() {
     const Result<Files::Folder> writable = FolderToWrite();
     if (!writable) {
         m_saveFailure = writable.Why();
-        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure->words);
+        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure->Words());
         return false;
     }
     // What is in a folder taken since is not what was read.
@@ -265,7 +265,7 @@ std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& fo
         own.LetGo();
         return std::nullopt;
     }
-    const Result<Files::Hold> hold = own.Take(leadsTo->first);
+    const Result<Files::Hold> hold = own.Take(leadsTo->first, {}, Files::IfMissing::Fail);
     if (!hold)
         return hold.Why();
     return *hold == Files::Hold::HeldElsewhere ? std::optional(FailureOf(EWOULDBLOCK)) : std::nullopt;
@@ -338,7 +338,7 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
         return std::nullopt;
     const Result<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes);
     if (!text)
-        return text.Why().code == ENOENT ? std::nullopt : std::optional(text.Why());
+        return text.Why().Code() == ENOENT ? std::nullopt : std::optional(text.Why());
     const Files::CopyNames names{".backup", m_policy.mostCopies};
     if (IsHeldElsewhere()) {
         const Result<Files::CopyName> found =

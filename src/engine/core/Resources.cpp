@@ -86,7 +86,7 @@ std::string Resources::ReadText(std::string_view file) {
         throw ContentError(fmt::format("the content file {} is missing", file));
     Files::Result<std::string> text = Files::Read(*path, kMostContentBytes);
     if (!text)
-        throw ContentError(fmt::format("the content file {} cannot be read: {}", file, text.Why().words));
+        throw ContentError(fmt::format("the content file {} cannot be read: {}", file, text.Why().Words()));
     return std::move(*text);
 }
 

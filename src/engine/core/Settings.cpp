@@ -49,7 +49,7 @@ void Settings::Load(const std::string& file) {
     AtPlace(file, [&] {
         const Files::Result<std::string> text = Files::Read(file, kMostSettingsBytes);
         if (!text)
-            throw ContentError("the settings file cannot be read: " + text.Why().words);
+            throw ContentError("the settings file cannot be read: " + text.Why().Words());
         const Json given = Json::Parse(*text);
         CheckAgainst(s_settings, given);
         s_settings.Merge(given);

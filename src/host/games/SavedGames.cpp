@@ -41,7 +41,7 @@ Slot ReadSlot(const std::string& name) {
     const Files::Folder folder =
         Preferences::FolderFor(SlotFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
     const Files::Result<std::string> read = Files::Read(folder, SlotFile(name), Files::kMostBytes);
-    if (!read && (read.Why().code == ENOENT || read.Why().code == ENOTDIR))
+    if (!read && (read.Why().Code() == ENOENT || read.Why().Code() == ENOTDIR))
         return slot;
 
     const std::string content = read.value_or("");

@@ -90,7 +90,7 @@ bool LocalSdkHost::AppendToFile(const std::string& name, const std::string& byte
     const Files::Result<> appended = Files::Append(*folder, file, bytes, mostBytes);
     if (appended)
         return true;
-    return appended.Why().code == EFBIG && Files::Rename(*folder, file, file + ".old", Files::IfThere::Replace) &&
+    return appended.Why().Code() == EFBIG && Files::Rename(*folder, file, file + ".old", Files::IfThere::Replace) &&
            Files::Append(*folder, file, bytes, mostBytes);
 }
 

@@ -53,6 +53,8 @@ std::string InTheirLanguage(int code, const std::string& systemWords, bool readi
         {EIO, "popup_save_failed_disk_error"},
         {Files::kNotRegularFile, "popup_save_failed_not_regular", "popup_career_unreadable_not_regular"},
         {EWOULDBLOCK, "popup_save_failed_in_use"},
+        {Files::kNotHeld, "popup_save_failed_not_held"},
+        {Files::kNoCause, "popup_save_failed_no_cause"},
     };
     const auto known = std::ranges::find(kCauses, code, &Cause::code);
     if (known == std::end(kCauses))
@@ -83,18 +85,18 @@ std::vector<Notice> WhatToTell() {
     if (const std::optional<Preferences::Failure>& read = Preferences::ReadFailure())
         notices.push_back({Localization::Text("popup_career_unreadable_title"),
                            Substitute(Localization::Text("popup_career_unreadable_text"),
-                                      {Preferences::FilePath(), InTheirLanguage(read->code, read->words, true)}),
-                           "unreadable " + read->words});
+                                      {Preferences::FilePath(), InTheirLanguage(read->Code(), read->Words(), true)}),
+                           "unreadable " + read->Words()});
     // Saves go on failing while that career is there, and it may be one that the player wants: they can only restart.
-    else if (Preferences::SaveFailure() && Preferences::SaveFailure()->code == EEXIST)
+    else if (Preferences::SaveFailure() && Preferences::SaveFailure()->Code() == EEXIST)
         notices.push_back({Localization::Text("popup_career_appeared_title"),
                            Substitute(Localization::Text("popup_career_appeared_text"), {Files::DataFolder()}),
                            "appeared"});
     else if (const std::optional<Preferences::Failure>& save = Preferences::SaveFailure())
         notices.push_back({Localization::Text("popup_save_failed_title"),
                            Substitute(Localization::Text("popup_save_failed_text"),
-                                      {Files::DataFolder(), InTheirLanguage(save->code, save->words, false)}),
-                           "save " + save->words});
+                                      {Files::DataFolder(), InTheirLanguage(save->Code(), save->Words(), false)}),
+                           "save " + save->Words()});
     // The games service's records are saved apart, and tried again with the next report. A career open in another game
     // says already why nothing is saved.
     if (const std::optional<Preferences::Failure>& records = GamesClient::Instance().SaveFailure();
@@ -102,8 +104,8 @@ std::vector<Notice> WhatToTell() {
         notices.push_back(
             {Localization::Text("popup_save_failed_title"),
              Substitute(Localization::Text("popup_save_failed_text"),
-                        {GamesClient::RecordsPath(), InTheirLanguage(records->code, records->words, false)}),
-             "records " + records->words});
+                        {GamesClient::RecordsPath(), InTheirLanguage(records->Code(), records->Words(), false)}),
+             "records " + records->Words()});
     // Told once the copy is made, so that the notice can say where it is.
     if (Preferences::IsCopyDue())
         return notices;

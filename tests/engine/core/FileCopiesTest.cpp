@@ -21,7 +21,7 @@ using Answer = std::variant<std::string, int>;
 
 /// The name given, or the errno of the failure.
 Answer AnswerOf(const Files::Result<std::string>& result) {
-    return result ? Answer(*result) : Answer(result.Why().code);
+    return result ? Answer(*result) : Answer(result.Why().Code());
 }
 const Files::CopyNames kBackups{".backup", 5};
 const Files::CopyNames kDamaged{".damaged", 100};

@@ -183,7 +183,7 @@ TEST_F(Storage, ADamagedCareerIsLeftWhereItIsOnceEveryNameForItIsTaken) {
     Preferences::Load();
     Preferences::SetInt("fresh", 1);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure()->code, EEXIST);
+    EXPECT_EQ(Preferences::SaveFailure()->Code(), EEXIST);
     EXPECT_EQ(Files::Read(PreferencesFile()), "[1]");
     EXPECT_EQ(Files::Read(PreferencesFile() + ".damaged"), "earlier 1");
     EXPECT_FALSE(Files::Exists(PreferencesFile() + ".damaged" + std::to_string(kNames + 1)));
@@ -240,8 +240,8 @@ TEST_F(Storage, PreferencesThatCannotBeReadAreNeitherSetAsideNorSavedOver) {
             return;
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read " + why)));
         EXPECT_FALSE(Preferences::Has("career"));
-        EXPECT_EQ(Preferences::ReadFailure()->words, why.substr(1, why.size() - 2));
-        EXPECT_EQ(Preferences::ReadFailure()->code, code) << why;
+        EXPECT_EQ(Preferences::ReadFailure()->Words(), why.substr(1, why.size() - 2));
+        EXPECT_EQ(Preferences::ReadFailure()->Code(), code) << why;
 
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save());
@@ -269,7 +269,7 @@ TEST_F(Storage, AWriteReplacesNoPipeOrDeviceAndFollowsNoLoop) {
          {std::pair{pipe, Files::kNotRegularFile}, {toPipe, Files::kNotRegularFile}, {loop, ELOOP}}) {
         const Files::Result<> written = Files::WriteAtomically(path, "career");
         EXPECT_FALSE(written) << path;
-        EXPECT_EQ(written.Why().code, cause) << path;
+        EXPECT_EQ(written.Why().Code(), cause) << path;
     }
     EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
     EXPECT_EQ(fs::read_symlink(toPipe), pipe);
@@ -301,7 +301,7 @@ TEST_F(Storage, AFileSwappedForAPipeWhileItIsReadIsNeverTakenForIt) {
     int wrong = 0;
     for (int read = 0; read < 2000; ++read) {
         const Files::Result<std::string> bytes = Files::Read(path, Files::kMostBytes);
-        wrong += bytes ? *bytes != "career" : bytes.Why().words != "it is not a regular file";
+        wrong += bytes ? *bytes != "career" : bytes.Why().Words() != "it is not a regular file";
     }
     done = true;
     swapper.join();
@@ -619,7 +619,7 @@ TEST_F(Storage, WhatCannotBeKeptIsNotSetAsideByTheNextSave) {
     EXPECT_EQ(Preferences::GetInt("career"), 1);
     Preferences::SetInt("career", 2);
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure()->code, EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure()->Code(), EFBIG);
     EXPECT_EQ(Files::Read(PreferencesFile()), career);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not be kept"),
                                           HasSubstr("nothing was saved")));
@@ -639,8 +639,8 @@ TEST_F(Storage, AFailedWriteIsReportedAndLeavesTheOldFile) {
     }
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
-    EXPECT_EQ(Preferences::SaveFailure()->words, std::strerror(EFBIG));
-    EXPECT_EQ(Preferences::SaveFailure()->code, EFBIG);
+    EXPECT_EQ(Preferences::SaveFailure()->Words(), std::strerror(EFBIG));
+    EXPECT_EQ(Preferences::SaveFailure()->Code(), EFBIG);
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
 }
@@ -651,8 +651,8 @@ TEST_F(Storage, AFailedSaveTellsWhyAndTheNextSaveTriesAgain) {
     std::filesystem::remove_all(folder);
     ASSERT_TRUE(Files::WriteAtomically(folder, "a file where the folder was"));
     EXPECT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure()->words, std::strerror(ENOTDIR));
-    EXPECT_EQ(Preferences::SaveFailure()->code, ENOTDIR);
+    EXPECT_EQ(Preferences::SaveFailure()->Words(), std::strerror(ENOTDIR));
+    EXPECT_EQ(Preferences::SaveFailure()->Code(), ENOTDIR);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("could not write")));
 
     std::filesystem::remove(folder);
@@ -757,7 +757,7 @@ TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRuns
         fs::create_symlink(other + "/preferences.json", PreferencesFile());
         Preferences::SetInt("career", 3);
         EXPECT_FALSE(Preferences::Save());
-        EXPECT_EQ(Preferences::SaveFailure()->code, EWOULDBLOCK);
+        EXPECT_EQ(Preferences::SaveFailure()->Code(), EWOULDBLOCK);
         EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 7")));
     }
 
@@ -766,7 +766,7 @@ TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRuns
     fs::create_symlink(hop + "/loop", PreferencesFile());
     fs::create_symlink(PreferencesFile(), hop + "/loop");
     Preferences::Load(true);
-    EXPECT_EQ(Preferences::ReadFailure()->code, ELOOP);
+    EXPECT_EQ(Preferences::ReadFailure()->Code(), ELOOP);
     Preferences::SetInt("career", 4);
     EXPECT_FALSE(Preferences::Save());
     EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
@@ -956,7 +956,7 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     EXPECT_EQ(overwritten, 0) << "of 40 saves, " << refused << " refused";
     // Its own folder is back where it was: the save after the swaps goes there, as ever.
     Preferences::SetInt("career", 200);
-    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure()->words;
+    EXPECT_TRUE(Preferences::Save()) << Preferences::SaveFailure()->Words();
     EXPECT_THAT(NamesIn(ownFolder), ElementsAre("preferences.json"));
     EXPECT_THAT(NamesIn(othersFolder), ElementsAre("preferences.json"));
     Preferences::Load();
@@ -966,15 +966,24 @@ TEST_F(Storage, ASaveGoesOnlyIntoTheFolderThatTheGameHoldsWhileItsPathIsSwapped)
     TakeErrors();
 }
 
+template <class Made>
+concept ItsCauseCanBeSet = requires(Made failure) {
+    failure.code = 0;
+}
+|| requires(Made failure) {
+    failure.Code() = 0;
+};
+
 TEST(FileResults, AFailureAlwaysHasACauseAndNeverReadsAsAValue) {
     // A failure is made only from a cause; one of no cause is still a failure, and says so.
     static_assert(!std::is_default_constructible_v<Files::Failure>);
     static_assert(!std::is_constructible_v<Files::Failure, int, std::string>);
     static_assert(!std::is_convertible_v<Files::Result<>, bool>);
+    static_assert(!ItsCauseCanBeSet<Files::Failure>, "a failure's cause stays as it was made");
     const Files::Result<> failed = Files::FailureOf(0);
     EXPECT_FALSE(failed.has_value());
-    EXPECT_EQ(failed.Why().code, Files::kNoCause);
-    EXPECT_EQ(failed.Why().words, "no cause was given");
+    EXPECT_EQ(failed.Why().Code(), Files::kNoCause);
+    EXPECT_EQ(failed.Why().Words(), "no cause was given");
     EXPECT_TRUE(failed.Failed());
     EXPECT_FALSE(Files::Result<>().Failed());
     // Any two failures are alike as values, and unlike any value.
@@ -1064,11 +1073,95 @@ TEST_F(Storage, ALinkThatLeadsNowhereMakesNoFolderForWhatIsWrittenThroughIt) {
     Preferences::Load(true);
     Preferences::SetInt("career", 1);
     ASSERT_FALSE(Preferences::Save());
-    EXPECT_EQ(Preferences::SaveFailure()->code, ENOENT);
+    EXPECT_EQ(Preferences::SaveFailure()->Code(), ENOENT);
     const Files::Result<Files::Folder> folder = Preferences::FolderFor("records.json");
     ASSERT_TRUE(folder);
-    EXPECT_EQ(Files::WriteAtomically(*folder, "records.json", "{}").Why().code, ENOENT);
+    EXPECT_EQ(Files::WriteAtomically(*folder, "records.json", "{}").Why().Code(), ENOENT);
     EXPECT_FALSE(fs::exists(nowhere));
+    TakeErrors();
+    Preferences::Load();
+}
+
+TEST_F(Storage, ANameOfAHeldFolderThatLeadsOutOfItWritesNothingAndMakesNothingThere) {
+    // The held folder sits alone in a folder of its own, beside a file of another game's; nothing may come beside it.
+    const std::string around = TempFolder() + "/around";
+    const std::string held = around + "/held";
+    const std::string theirs = around + "/theirs";
+    fs::create_directories(held);
+    ASSERT_TRUE(Files::WriteAtomically(theirs, "theirs"));
+    const int heldFolder = open(held.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const int aroundFolder = open(around.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const Files::Folder folder{.descriptor = heldFolder, .path = held};
+    fs::create_symlink("/dev/null", held + "/device");
+    fs::create_symlink(fmt::format("/proc/self/fd/{}/theirs", aroundFolder), held + "/proc");
+    fs::create_symlink("../made/theirs", held + "/up");
+    ASSERT_EQ(link(theirs.c_str(), (held + "/second").c_str()), 0);
+    struct Way {
+        std::string name;
+        int cause; ///< 0 where it is written in the held folder
+    };
+    const Way ways[] = {
+        // No folder is made where they lead, as none is past a link.
+        {"../made/x", ENOENT},
+        {"inside/../../made/x", ENOENT},
+        {around + "/made/x", ENOENT},
+        {"../theirs", Files::kNotHeld},
+        {"device", Files::kNotHeld},
+        {"proc", Files::kNotHeld},
+        {"up", ENOENT},
+        // A second name of their file is replaced in the held folder; their file keeps what it held.
+        {"second", 0},
+        {"../held/again", 0},
+    };
+    int madeOutside = 0;
+    const auto leftAsItWas = [&](const std::string& name) {
+        madeOutside += fs::exists(around + "/made");
+        fs::remove_all(around + "/made");
+        EXPECT_THAT(NamesIn(aroundFolder), ElementsAre("held", "theirs")) << name;
+        EXPECT_EQ(Files::Read(theirs), "theirs") << name;
+    };
+    for (const auto& [name, cause] : ways) {
+        const Files::Result<> written = Files::WriteAtomically(folder, name, "mine");
+        EXPECT_EQ(written ? 0 : written.Why().Code(), cause) << name;
+        leftAsItWas(name);
+    }
+    EXPECT_EQ(Files::Append(folder, "../made/log", "mine", 100).Why().Code(), ENOENT);
+    leftAsItWas("an addition");
+    EXPECT_EQ(madeOutside, 0) << "of " << std::size(ways) + 1 << " writes";
+    EXPECT_EQ(Files::Read(held + "/second"), "mine");
+    EXPECT_EQ(Files::Read(held + "/again"), "mine");
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    close(heldFolder);
+    close(aroundFolder);
+    TakeErrors();
+}
+
+TEST_F(Storage, AFolderOnTheWaySwappedForALinkMakesNoFolderWhereTheLinkLeadsAsTheGameSaves) {
+    // The career leads into a folder of its own, whose name is swapped all the while with a link into another folder.
+    const std::string mine = TempFolder() + "/mine";
+    const std::string elsewhere = TempFolder() + "/elsewhere";
+    fs::create_directories(Files::DataFolder());
+    fs::create_directories(elsewhere);
+    ASSERT_TRUE(Files::WriteAtomically(mine + "/career/preferences.json", R"({"career": 1})"));
+    fs::create_symlink(mine + "/career/preferences.json", PreferencesFile());
+    fs::create_symlink(elsewhere, mine + ".elsewhere");
+    Preferences::Load(true);
+    constexpr int kSaves = 300;
+    int made = 0;
+    int saved = 0;
+    {
+        const FolderSwapper swapper(mine, mine + ".elsewhere");
+        for (int save = 0; save < kSaves; ++save) {
+            Preferences::SetInt("career", 2 + save);
+            saved += Preferences::Save();
+            made += !fs::is_empty(elsewhere);
+            fs::remove_all(elsewhere + "/career");
+        }
+    }
+    EXPECT_EQ(made, 0) << "of " << kSaves << " saves, " << saved << " saved";
+    Preferences::SetInt("career", 1000);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(Files::Read(mine + "/career/preferences.json"), testing::Optional(HasSubstr("1000")));
     TakeErrors();
     Preferences::Load();
 }
@@ -1152,7 +1245,7 @@ TEST_F(Storage, ADataFolderOfAnotherKindFailsEachSaveWithItsCauseUntilItIsMended
             asAnyone.emplace();
         Preferences::SetInt("career", 2);
         EXPECT_FALSE(Preferences::Save()) << way;
-        EXPECT_EQ(Preferences::SaveFailure()->code, cause) << way << ": " << Preferences::SaveFailure()->words;
+        EXPECT_EQ(Preferences::SaveFailure()->Code(), cause) << way << ": " << Preferences::SaveFailure()->Words();
         asAnyone.reset();
         if (closed)
             chmod(folder.c_str(), 0700);
@@ -1210,7 +1303,7 @@ TEST_F(Storage, ACareerThatAppearsAfterTheStartIsKept) {
         for (int save = 0; save < 2; ++save) {
             Preferences::SetInt("career", 3 + save);
             EXPECT_FALSE(Preferences::Save()) << way;
-            EXPECT_EQ(Preferences::SaveFailure()->code, EEXIST) << way;
+            EXPECT_EQ(Preferences::SaveFailure()->Code(), EEXIST) << way;
         }
         EXPECT_EQ(Files::Read(PreferencesFile()), theReal) << way;
         TakeErrors();
@@ -1244,7 +1337,7 @@ TEST_F(Storage, ALockThatAnotherProgramHoldsNeverHoldsUpASave) {
     fs::create_directories(folder);
     holder.emplace(folder);
     EXPECT_FALSE(saveAChange(holder));
-    EXPECT_EQ(Preferences::SaveFailure()->code, EWOULDBLOCK);
+    EXPECT_EQ(Preferences::SaveFailure()->Code(), EWOULDBLOCK);
     EXPECT_TRUE(Preferences::Save());
     Preferences::Load();
     EXPECT_EQ(Preferences::GetInt("career"), 1);
