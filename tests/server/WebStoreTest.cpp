@@ -156,6 +156,24 @@ TEST_F(WebStoreTest, DevicesThatAnotherProgramAddedOrRemovedAreCountedAsTheTable
     }
     EXPECT_EQ(store.CountDevice("E"), 3);
     EXPECT_EQ(store.CountDevice("A"), 4);
+    {
+        // Ways of writing that fire no trigger for a row that is there already, or undo what the triggers did.
+        SqlDatabase other(File());
+        other.Run("INSERT OR REPLACE INTO devices VALUES ('A'), ('C'), ('F')", {});
+        other.Run("REPLACE INTO devices VALUES ('E')", {});
+        other.Run("INSERT OR IGNORE INTO devices VALUES ('D'), ('G')", {});
+        other.Run("UPDATE OR REPLACE devices SET device = 'A' WHERE device = 'C'", {});
+        EXPECT_THROW(other.InTransaction([&] {
+            other.Run("INSERT INTO devices VALUES ('H'), ('I')", {});
+            other.Run("DELETE FROM devices WHERE device IN ('A', 'C', 'D')", {});
+            throw std::runtime_error("the disk is full");
+        }),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(store.CountDevice("A"), 6);
+    SqlDatabase(File()).Run("DELETE FROM devices WHERE device <> 'G'", {});
+    EXPECT_EQ(store.CountDevice("G"), 1);
+    EXPECT_EQ(store.CountDevice("J"), 2);
 }
 
 TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
