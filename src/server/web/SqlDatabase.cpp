@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <fmt/core.h>
@@ -62,22 +63,28 @@ void SetAsideLogOfAnotherFile(const std::string& path) {
     // An empty log is the one left by a clean close after the file was replaced, which writes nothing over it.
     if (owner.empty() || fs::file_size(log, failed) == 0 || failed || owner == IdentityOf(path))
         return;
-    fs::rename(log, log + "-of-a-replaced-file", failed);
-    if (failed)
-        throw std::runtime_error(fmt::format("Cannot set aside {}, which belongs to a file that another program "
-                                             "replaced: {}",
-                                             log, failed.message()));
+    // A log set aside before is never written over: each takes the first name that is free.
+    std::string aside = log + "-of-a-replaced-file";
+    for (int number = 2; renameat2(AT_FDCWD, log.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0; ++number) {
+        if (errno != EEXIST)
+            throw std::runtime_error(fmt::format("Cannot set aside {}, which belongs to a file that another program "
+                                                 "replaced: {}",
+                                                 log, Files::CauseOf(errno)));
+        aside = fmt::format("{}-of-a-replaced-file-{}", log, number);
+    }
     fs::remove(path + "-shm", failed);
-    Log::Error("{} was left by a database file that another program replaced since, and is set aside as {}-of-a-"
-               "replaced-file, so that it is not laid over the file there now.",
-               log, log);
+    Log::Error("{} was left by a database file that another program replaced since, and is set aside as {}, so that "
+               "it is not laid over the file there now.",
+               log, aside);
 }
 
-/// Written only when it changes.
+/// Written only when it changes, and always beside the database: a link found under its name is replaced, never
+/// written through.
 void KeepLogOwner(const std::string& path) {
     const std::string identity = IdentityOf(path);
     if (!identity.empty() && LogOwnerOf(path) != identity)
-        (void)Files::WriteAtomically(path + std::string(kLogOwner), identity);
+        (void)Files::WriteAtomically({}, path + std::string(kLogOwner), identity, Files::IfThere::Replace,
+                                     Files::AtALink::WriteName);
 }
 
 } // namespace
