@@ -133,18 +133,32 @@ ServerFolder::ServerFolder(std::string folder, std::string publicHost, const Sto
         PrepareCertificate();
         if (!Files::Exists(PathOf(kVersionFile)))
             Write(kVersionFile, kFirstVersionFile);
-        // The store opens the database and the files kept beside it, where it would take a device for an empty database
-        // and write into it, and wait for a writer on a pipe.
+        // The store opens the database and the files kept beside it by their paths, where it would take a device for an
+        // empty database and write into it, wait for a writer on a pipe, and write wherever a link leads.
         for (const std::string_view suffix : {"", "-journal", "-wal", "-shm", "-wal-owner"}) {
             const std::string path = PathOf(kDatabaseFile) + std::string(suffix);
             if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
                 throw std::runtime_error(
                     fmt::format("{} cannot be read: {}.", path, Files::CauseOf(Files::kNotRegularFile)));
+            if (!IsInFolder(path))
+                throw std::runtime_error(fmt::format("{} cannot be read: {}.", path, Files::CauseOf(Files::kNotHeld)));
         }
     } catch (...) {
         close(m_descriptor);
         throw;
     }
+}
+
+bool ServerFolder::IsInFolder(const std::string& path) const {
+    struct stat facts {};
+    if (lstat(path.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode))
+        return true;
+    std::error_code failed;
+    const std::filesystem::path reached = std::filesystem::canonical(path, failed);
+    struct stat folder {};
+    struct stat held {};
+    return !failed && stat(reached.parent_path().c_str(), &folder) == 0 && fstat(m_descriptor, &held) == 0 &&
+           folder.st_dev == held.st_dev && folder.st_ino == held.st_ino;
 }
 
 ServerFolder::~ServerFolder() {

@@ -27,6 +27,8 @@ public:
 
 private:
     std::string PathOf(std::string_view file) const;
+    /// False for a link that leads out of the folder, or nowhere.
+    bool IsInFolder(const std::string& path) const;
     /// Throws std::runtime_error that says why it cannot be read, such as that it is no regular file.
     std::string Read(std::string_view file) const;
     /// Only into the folder itself, through its descriptor: a file there that is a link leading out of it is not
