@@ -51,6 +51,19 @@ std::string LogOwnerOf(const std::string& path) {
     return owner ? *owner : std::string();
 }
 
+/// 0, or the cause: EEXIST where `to` is taken.
+int RenameUnlessTaken(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // Some file systems, such as NFS, cannot rename so: there, only a name taken between the look and the rename, by
+    // another server started at the same moment, is written over.
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (struct stat facts{}; lstat(to.c_str(), &facts) == 0)
+        return EEXIST;
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 /// SQLite keeps the write-ahead log under the database's name, so a log left by a process that ended without closing
 /// the database holds pages of the file open then; laid over a file that has taken the name since, or over a new one
 /// where there is none now, it would mix the two. Such a log is set aside under a name of its own, with its index. A
@@ -65,11 +78,11 @@ void SetAsideLogOfAnotherFile(const std::string& path) {
         return;
     // A log set aside before is never written over: each takes the first name that is free.
     std::string aside = log + "-of-a-replaced-file";
-    for (int number = 2; renameat2(AT_FDCWD, log.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) != 0; ++number) {
-        if (errno != EEXIST)
+    for (int number = 2, cause = 0; (cause = RenameUnlessTaken(log, aside)) != 0; ++number) {
+        if (cause != EEXIST)
             throw std::runtime_error(fmt::format("Cannot set aside {}, which belongs to a file that another program "
                                                  "replaced: {}",
-                                                 log, Files::CauseOf(errno)));
+                                                 log, Files::CauseOf(cause)));
         aside = fmt::format("{}-of-a-replaced-file-{}", log, number);
     }
     fs::remove(path + "-shm", failed);
