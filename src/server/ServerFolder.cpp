@@ -133,9 +133,8 @@ ServerFolder::ServerFolder(std::string folder, std::string publicHost, const Sto
         PrepareCertificate();
         if (!Files::Exists(PathOf(kVersionFile)))
             Write(kVersionFile, kFirstVersionFile);
-        // The store opens the database and the files kept beside it, where it would take a device for an empty database
-        // and write into it, and wait for a writer on a pipe.
-        // It opens them by their paths, so one that is a link leading out of the folder would be written there.
+        // The store opens the database and the files kept beside it by their paths, where it would take a device for an
+        // empty database and write into it, wait for a writer on a pipe, and write wherever a link leads.
         for (const std::string_view suffix : {"", "-journal", "-wal", "-shm", "-wal-owner"}) {
             const std::string name = std::string(kDatabaseFile) + std::string(suffix);
             const std::string path = PathOf(name);

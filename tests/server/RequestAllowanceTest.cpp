@@ -71,4 +71,22 @@ TEST(RequestAllowanceTest, AFloodFromMoreNetworksThanItRemembersSharesOneAllowan
     EXPECT_TRUE(allowance.Take(post, "late", "new", start + 11s));
 }
 
+TEST(RequestAllowanceTest, AFloodFromMoreAddressesThanItRemembersLeavesANewcomerTheAllowanceOfItsNetwork) {
+    // Few networks, each within its own allowance, whose many addresses fill what it remembers of addresses.
+    constexpr std::size_t kMost = 100;
+    RequestAllowance allowance(kMost);
+    const RequestAllowance::Kind count{.name = "count", .perAddress = {2, 60s}, .perNetwork = {120, 10s}};
+    const RequestAllowance::Clock::time_point start;
+    for (int address = 0; address < 100'000; ++address)
+        (void)allowance.Take(count, "a" + std::to_string(address), "n" + std::to_string(address % 20), start);
+    EXPECT_LE(allowance.Remembered(), 2 * kMost + 2);
+    EXPECT_TRUE(allowance.Take(count, "honest", "home", start + 1s)) << "a newcomer from a network of its own";
+    EXPECT_TRUE(allowance.Take(count, "neighbour", "home", start + 1s));
+    // Its network still holds the flood back.
+    int taken = 0;
+    for (int address = 0; address < 1000; ++address)
+        taken += allowance.Take(count, "b" + std::to_string(address), "n0", start + 2s);
+    EXPECT_EQ(taken, 0);
+}
+
 } // namespace

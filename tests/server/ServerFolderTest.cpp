@@ -158,4 +158,30 @@ TEST_F(ServerFolderTest, ADatabaseFileThatIsALinkLeadingOutStopsTheServer) {
     EXPECT_NO_THROW(const ServerFolder again(folder, "127.0.0.1"));
 }
 
+TEST_F(ServerFolderTest, TheDatabaseIsKeptOnlyInTheServersFolderWhereverALinkThereLeads) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const std::string outside = TempFolder() + "/outside";
+    for (const char* file :
+         {"web.sqlite", "web.sqlite-journal", "web.sqlite-wal", "web.sqlite-shm", "web.sqlite-wal-owner"}) {
+        fs::remove_all(folder);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        { const ServerFolder made(folder, "127.0.0.1"); }
+        ASSERT_TRUE(Files::WriteAtomically(outside + "/kept", "kept"));
+        const std::string path = folder + "/" + file;
+        fs::create_symlink(outside + "/kept", path);
+        EXPECT_THAT([&] { const ServerFolder again(folder, "127.0.0.1"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        fmt::format("{} cannot be used: {}", path, Files::CauseOf(Files::kNotHeld)))))
+            << file;
+        EXPECT_EQ(Files::Read(outside + "/kept").value_or(""), "kept") << file;
+        // A link that stays in the folder is its own business.
+        fs::remove(path);
+        ASSERT_TRUE(Files::WriteAtomically(folder + "/elsewhere", ""));
+        fs::create_symlink("elsewhere", path);
+        EXPECT_NO_THROW(const ServerFolder again(folder, "127.0.0.1")) << file;
+    }
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -156,6 +158,24 @@ TEST_F(WebStoreTest, DevicesThatAnotherProgramAddedOrRemovedAreCountedAsTheTable
     }
     EXPECT_EQ(store.CountDevice("E"), 3);
     EXPECT_EQ(store.CountDevice("A"), 4);
+    {
+        // Ways of writing that fire no trigger for a row that is there already, or undo what the triggers did.
+        SqlDatabase other(File());
+        other.Run("INSERT OR REPLACE INTO devices VALUES ('A'), ('C'), ('F')", {});
+        other.Run("REPLACE INTO devices VALUES ('E')", {});
+        other.Run("INSERT OR IGNORE INTO devices VALUES ('D'), ('G')", {});
+        other.Run("UPDATE OR REPLACE devices SET device = 'A' WHERE device = 'C'", {});
+        EXPECT_THROW(other.InTransaction([&] {
+            other.Run("INSERT INTO devices VALUES ('H'), ('I')", {});
+            other.Run("DELETE FROM devices WHERE device IN ('A', 'C', 'D')", {});
+            throw std::runtime_error("the disk is full");
+        }),
+                     std::runtime_error);
+    }
+    EXPECT_EQ(store.CountDevice("A"), 6);
+    SqlDatabase(File()).Run("DELETE FROM devices WHERE device <> 'G'", {});
+    EXPECT_EQ(store.CountDevice("G"), 1);
+    EXPECT_EQ(store.CountDevice("J"), 2);
 }
 
 TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
@@ -232,20 +252,35 @@ TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNe
     database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
 }
 
-TEST_F(WebStoreTest, AServerKilledAfterItsFileWasReplacedLeavesNothingOfItsOwnInTheFileThereNext) {
-    const std::string restored = (m_folder / "restored.sqlite").string();
-    FillBoard(restored, 3000);
+/// A server that posts `posts` scores into `file`, which `restored` is then renamed over, and is killed before it
+/// closes.
+void KillAfterReplacing(const std::string& file, const std::string& restored, int posts) {
     const pid_t child = fork();
     if (child == 0) {
-        WebStore store(File());
-        for (int device = 1; device <= 200; ++device)
-            store.PostScores(Career(device, 5000 + device));
-        fs::rename(restored, File());
+        WebStore store(file);
+        for (int device = 1; device <= posts; ++device)
+            store.PostScores({.deviceId = fmt::format("D{}", device),
+                              .playerName = "P",
+                              .track = "0",
+                              .career = 5000 + device,
+                              .board = BoardKind::Career,
+                              .isPost = true});
+        fs::rename(restored, file);
         raise(SIGKILL);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+std::string Bytes(const std::string& path) {
+    return Files::Read(path).value_or("");
+}
+
+TEST_F(WebStoreTest, AServerKilledAfterItsFileWasReplacedLeavesNothingOfItsOwnInTheFileThereNext) {
+    const std::string restored = (m_folder / "restored.sqlite").string();
+    FillBoard(restored, 3000);
+    KillAfterReplacing(File(), restored, 200);
 
     WebStore store(File());
     EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
@@ -256,6 +291,34 @@ TEST_F(WebStoreTest, AServerKilledAfterItsFileWasReplacedLeavesNothingOfItsOwnIn
     EXPECT_TRUE(fs::exists(File() + "-wal-of-a-replaced-file")) << "what the old file's log held is kept aside";
     store.PostScores(Career(1, 9000));
     EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
+}
+
+TEST_F(WebStoreTest, EveryLogSetAsideIsKeptAndNoneIsWrittenOverAnother) {
+    const std::string aside = File() + "-wal-of-a-replaced-file";
+    std::vector<std::pair<std::string, std::string>> setAside;
+    for (int crash = 1; crash <= 3; ++crash) {
+        const std::string restored = (m_folder / "restored.sqlite").string();
+        FillBoard(restored, 10);
+        KillAfterReplacing(File(), restored, 100 * crash);
+        { WebStore store(File()); }
+        const std::string name = crash == 1 ? aside : fmt::format("{}-{}", aside, crash);
+        setAside.emplace_back(name, Bytes(name));
+        EXPECT_FALSE(setAside.back().second.empty()) << name;
+        for (const auto& [path, bytes] : setAside)
+            EXPECT_TRUE(Bytes(path) == bytes) << path << " after crash " << crash;
+    }
+}
+
+TEST_F(WebStoreTest, TheLogsOwnerIsWrittenBesideTheDatabaseWhereverALinkThereLeads) {
+    const std::string outside = (m_folder / "outside").string();
+    ASSERT_TRUE(Files::WriteAtomically(outside, "kept"));
+    fs::create_symlink(outside, File() + "-wal-owner");
+    {
+        WebStore store(File());
+        store.PostScores(Career(1, 10));
+    }
+    EXPECT_EQ(Bytes(outside), "kept");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File() + "-wal-owner")));
 }
 
 } // namespace

@@ -246,8 +246,8 @@ std::optional<int> Matchmaker::ToDisplace(const std::string& network, const std:
     std::optional<int> idle = m_unmatched.Next();
     if (idle && m_users.at(*idle).network == network && !IsFromLargerAddress(*idle, address))
         idle = m_unmatched.NextOutside(network);
-    // A running match is cut only when no place at all is held by one in no match, or an idle flood from networks of
-    // its own would push out whoever rides in a network larger than each of them.
+    // A running match is cut only when nobody in no match may be taken, from whichever network, even one smaller than
+    // the newcomer's: or an idle flood from networks of its own would push out whoever rides in a larger one.
     if (overShare)
         return idle.value_or(m_shares.LongestIn(*overShare));
     if (!idle)

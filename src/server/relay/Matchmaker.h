@@ -48,11 +48,11 @@ public:
     /// that has been so longest; never one from the newcomer's own network whose address would then hold fewer than the
     /// newcomer's, but one from another network instead. First, when the newcomer's network holds less than its share
     /// and another more: one in no match from the network that holds the most, else one in no match from any network,
-    /// and only when nobody at all is in no match, the one of the network that holds the most who has held its place
-    /// longest, which cuts a running match. Failing that, one in no match, but only from a network that holds as many
-    /// places as the newcomer's or more. A flood from a few networks then displaces only itself, whatever its users do
-    /// and however often, as does one from a few addresses in the network of others. False when there is nobody to cut
-    /// off.
+    /// and only when nobody in no match may be taken, the one of the network that holds the most who has held its
+    /// place longest, which cuts a running match. Failing that, one in no match, but only from a network that holds as
+    /// many places as the newcomer's or more. A flood from a few networks then displaces only itself, whatever its
+    /// users do and however often, as does one from a few addresses in the network of others. False when there is
+    /// nobody to cut off.
     bool MakeRoom(std::string_view reason, const std::string& network, const std::string& address);
 
 private:

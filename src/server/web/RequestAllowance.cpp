@@ -39,8 +39,11 @@ std::string RequestAllowance::Buckets::KeyOf(std::string_view kind, const std::s
         Prune(now);
         m_pruneAgain = now + kPruneWhenFullEvery;
     }
-    if (m_fullAt.size() >= m_most)
-        key.resize(shared);
+    if (m_fullAt.size() < m_most)
+        return key;
+    if (m_beyond == Beyond::NoBucket)
+        return {};
+    key.resize(shared);
     return key;
 }
 

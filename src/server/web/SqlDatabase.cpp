@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <fmt/core.h>
@@ -50,6 +51,19 @@ std::string LogOwnerOf(const std::string& path) {
     return owner ? *owner : std::string();
 }
 
+/// 0, or the cause: EEXIST where `to` is taken.
+int RenameUnlessTaken(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    // Some file systems, such as NFS, cannot rename so: there, only a name taken between the look and the rename, by
+    // another server started at the same moment, is written over.
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    if (struct stat facts{}; lstat(to.c_str(), &facts) == 0)
+        return EEXIST;
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 /// SQLite keeps the write-ahead log under the database's name, so a log left by a process that ended without closing
 /// the database holds pages of the file open then; laid over a file that has taken the name since, or over a new one
 /// where there is none now, it would mix the two. Such a log is set aside under a name of its own, with its index. A
@@ -62,22 +76,28 @@ void SetAsideLogOfAnotherFile(const std::string& path) {
     // An empty log is the one left by a clean close after the file was replaced, which writes nothing over it.
     if (owner.empty() || fs::file_size(log, failed) == 0 || failed || owner == IdentityOf(path))
         return;
-    fs::rename(log, log + "-of-a-replaced-file", failed);
-    if (failed)
-        throw std::runtime_error(fmt::format("Cannot set aside {}, which belongs to a file that another program "
-                                             "replaced: {}",
-                                             log, failed.message()));
+    // A log set aside before is never written over: each takes the first name that is free.
+    std::string aside = log + "-of-a-replaced-file";
+    for (int number = 2, cause = 0; (cause = RenameUnlessTaken(log, aside)) != 0; ++number) {
+        if (cause != EEXIST)
+            throw std::runtime_error(fmt::format("Cannot set aside {}, which belongs to a file that another program "
+                                                 "replaced: {}",
+                                                 log, Files::CauseOf(cause)));
+        aside = fmt::format("{}-of-a-replaced-file-{}", log, number);
+    }
     fs::remove(path + "-shm", failed);
-    Log::Error("{} was left by a database file that another program replaced since, and is set aside as {}-of-a-"
-               "replaced-file, so that it is not laid over the file there now.",
-               log, log);
+    Log::Error("{} was left by a database file that another program replaced since, and is set aside as {}, so that "
+               "it is not laid over the file there now.",
+               log, aside);
 }
 
-/// Written only when it changes.
+/// Written only when it changes, and always beside the database: a link found under its name is replaced, never
+/// written through.
 void KeepLogOwner(const std::string& path) {
     const std::string identity = IdentityOf(path);
     if (!identity.empty() && LogOwnerOf(path) != identity)
-        (void)Files::WriteAtomically(path + std::string(kLogOwner), identity);
+        (void)Files::WriteAtomically({}, path + std::string(kLogOwner), identity, Files::IfThere::Replace,
+                                     Files::AtALink::WriteName);
 }
 
 } // namespace

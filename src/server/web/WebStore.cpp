@@ -5,8 +5,9 @@
 namespace {
 
 // A bettered score is deleted and inserted anew, so `id` orders equal scores by when they were reached.
-// The device count is kept by the database itself, whichever program adds or removes a device; only a device replaced
-// in place (INSERT OR REPLACE) would be counted twice, since SQLite fires no trigger for the row that it removes then.
+// The device count is kept by the database itself, whichever program adds or removes a device. SQLite fires no trigger
+// for a row that a REPLACE removes, so a device that is there already is never written again: an INSERT of it, or an
+// UPDATE onto it, leaves it as it is.
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = FULL;
@@ -24,6 +25,14 @@ constexpr const char* kSchema = R"(
         PRIMARY KEY (device, app));
     CREATE TABLE IF NOT EXISTS devices (device TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS device_count (devices INTEGER NOT NULL);
+    CREATE TRIGGER IF NOT EXISTS device_kept BEFORE INSERT ON devices
+        WHEN EXISTS (SELECT 1 FROM devices WHERE device = NEW.device) BEGIN
+        SELECT RAISE(IGNORE);
+    END;
+    CREATE TRIGGER IF NOT EXISTS device_kept_apart BEFORE UPDATE OF device ON devices
+        WHEN NEW.device IS NOT OLD.device AND EXISTS (SELECT 1 FROM devices WHERE device = NEW.device) BEGIN
+        SELECT RAISE(IGNORE);
+    END;
     CREATE TRIGGER IF NOT EXISTS device_added AFTER INSERT ON devices BEGIN
         UPDATE device_count SET devices = devices + 1;
     END;
