@@ -227,8 +227,8 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
 }
 
 // A clock a few days ahead pays a day early once. Right again the next day, the clock pays every day up to the one paid
-// early, and that one not again: also for a player who collects once a week for twenty years, and for one whose clock
-// was years ahead for as many weeks before.
+// early, and that one too unless it was within two days of today: also for a player who collects once a week for twenty
+// years, and for one whose clock was years ahead for as many weeks before.
 TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
     using enum TQDailyReward::eConsumeResult;
     constexpr int kWeeksAtTheBound = kManyRuns + 1;
@@ -258,7 +258,8 @@ TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
             ASSERT_EQ(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
             for (int day = 2; day < 1 + ahead; ++day)
                 EXPECT_EQ(ConsumeAt(last + day * kDay), Consumed) << "day " << day;
-            EXPECT_NE(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
+            // Its reward was moved onto the day it was paid on; a day up to two after today keeps it as well.
+            EXPECT_EQ(ConsumeAt(last + (1 + ahead) * kDay) == Consumed, ahead - 1 > 2);
             EXPECT_EQ(ConsumeAt(last + (2 + ahead) * kDay), Consumed);
         }
     }
@@ -301,8 +302,9 @@ TEST_F(TimeTest, TwoLongSpellsOfAWrongClockLeaveTheDaysToCome) {
     EXPECT_LE(missed, 1);
 }
 
-// A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: no day
-// pays twice, and once the clock stays right, a day is missed only once, or when the wrong clock showed it.
+// A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: a day
+// the record holds never pays, a day paid with the right clock never pays again, and once the clock stays right, a day
+// is missed only once, or when the record holds it.
 TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
     constexpr double kOffsets[] = {0,
                                    0,
@@ -326,37 +328,35 @@ TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
         Hub().DailyReward()->Reset();
         Preferences::Remove("Host.LatestUtc");
         std::mt19937 random(seed);
-        std::set<DateTime> paid;
-        std::set<DateTime> shownUnpaid;
-        const auto visit = [&](double utc) {
+        std::set<DateTime> paidRight;
+        const auto visit = [&](double utc, bool isRight) {
             Time::SetUtc(utc);
             const DateTime today = Hub().Time()->GetCurrentDate();
+            const bool wasHeld = ConsumedDays::Load().Contains(today);
             int streak = 0;
-            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed) {
-                shownUnpaid.insert(today);
-                return false;
+            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed)
+                return wasHeld;
+            EXPECT_FALSE(wasHeld) << "paid twice: " << today.ToString();
+            if (isRight) {
+                EXPECT_TRUE(paidRight.insert(today).second) << "paid twice with the right clock: " << today.ToString();
             }
-            EXPECT_TRUE(paid.insert(today).second) << "paid twice: " << today.ToString();
             return true;
         };
         double now = kMidJuneNoon;
-        visit(now);
+        visit(now, true);
         for (int step = 0; step < 60; ++step) {
             now += std::uniform_int_distribution<int>(1, 30)(random) * kHour;
-            visit(now + kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)]);
+            const double offset =
+                kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)];
+            visit(now + offset, offset == 0);
             if (random() % 8 == 0) {
                 Restart();
                 Boot();
             }
         }
-        const std::set<DateTime> shownByTheWalk = shownUnpaid;
         int missed = 0;
-        for (int day = 1; day <= 12; ++day) {
-            Time::SetUtc(now + day * kDay);
-            const DateTime today = Hub().Time()->GetCurrentDate();
-            if (!paid.contains(today) && !visit(now + day * kDay) && !shownByTheWalk.contains(today))
-                ++missed;
-        }
+        for (int day = 1; day <= 12; ++day)
+            missed += !visit(now + day * kDay, true);
         EXPECT_LE(missed, 1);
     }
 }
@@ -431,13 +431,15 @@ std::vector<ClockStory> ClockStories() {
           notPaid(3 + 1.0 / 24),
           {4, true},
           notPaid(50 + 1.0 / 24),
-          notPaid(100 + 2.0 / 24),
+          {100 + 2.0 / 24, true}, // its first reward went onto day 2
           {101, true}}},
-        // A collection ahead, right a day later, then ahead again and set back onto days collected while right.
+        // A collection ahead, right a day later, then ahead again and set back onto days collected while right: the
+        // reward of 10 went onto day 2, so 10 pays, and 11 and 12, up to two days ahead, keep theirs.
         {"BackOntoADayCollectedWhileRight",
-         {{0, false}, {1, true}, {10, true}, {3, true}, {11, true}, {12, true}, notPaid(10), notPaid(11), {13, true}}},
+         {{0, false}, {1, true}, {10, true}, {3, true}, {11, true}, {12, true}, {10, true}, notPaid(11), {13, true}}},
         // A clock found behind collections moves their rewards onto the unpaid days after the latest collection up to
-        // today: at 200, that of 300 onto 2; at 2, those of 200 and 201 find none and are only marked.
+        // today: at 200, that of 300 onto 2, so that 300 pays again; at 2, those of 200 and 201 find none and keep
+        // their days.
         {"SeveralCollectionsFarAheadThenRight",
          {{0, false},
           {1, true},
@@ -448,7 +450,7 @@ std::vector<ClockStory> ClockStories() {
           notPaid(2),
           {3, true},
           notPaid(3.4),
-          notPaid(300.1),
+          {300.1, true},
           {301, true}}},
         {"ADamagedFoundAheadDate",
          {{0, false},
@@ -591,48 +593,79 @@ TEST_F(TimeTest, AnOlderCareersCalendarGoesOn) {
 
 namespace {
 
-/// Collected on day 1, then `aheadCollections` collections on the days after with the clock `daysAhead` ahead, then
-/// right, on the day of the last of them or the day after, and visited every day until well past the days it showed:
-/// the real days from the first collection ahead to the end that paid no reward.
-int DaysAWrongClockCosts(int daysAhead, int aheadCollections, bool rightTheSameDay) {
-    TQPlugins::Instance()->DailyReward()->Reset();
-    ConsumeAt(kMidJuneNoon);
-    ConsumeAt(kMidJuneNoon + kDay);
-    std::set<int> paidOn;
-    int day = 2;
-    for (int ahead = 0; ahead < aheadCollections; ++ahead, ++day) {
-        if (ConsumeAt(kMidJuneNoon + (day + daysAhead) * kDay + ahead * kHour) ==
-            TQDailyReward::eConsumeResult::Consumed)
-            paidOn.insert(day);
+/// A clock ahead for a while, however far and how often, put right that day or a later one, with or without a restart
+/// between: once the clock is right, the days from the first collection ahead on are visited early each day until well
+/// past the days it showed.
+struct WrongSpell {
+    int daysAhead;
+    int collections; ///< on the real days in a row, each an hour later on the clock
+    bool rightTheSameDay;
+    int spells = 1; ///< ahead again, as many days after being put right as it collected ahead
+    bool restartBetween = false;
+};
+
+class WrongSpellTest : public TimeTest {
+protected:
+    /// The real days from the first collection ahead to the end that paid no reward, and any real day that the right
+    /// clock paid twice.
+    std::pair<int, int> Costs(const WrongSpell& wrong) {
+        Hub().DailyReward()->Reset();
+        Preferences::Remove("Host.LatestUtc");
+        ConsumeAt(kMidJuneNoon);
+        ConsumeAt(kMidJuneNoon + kDay);
+        std::set<int> paidOn;
+        int paidTwice = 0;
+        // Early in the day, so that the clock is put right by more than the day that the trusted clock stands still.
+        const auto visit = [&](int day, double hour) {
+            if (ConsumeAt(kMidJuneNoon + day * kDay + (hour - 12) * kHour) == TQDailyReward::eConsumeResult::Consumed)
+                paidTwice += !paidOn.insert(day).second;
+        };
+        int day = 2;
+        for (int spell = 0; spell < wrong.spells; ++spell) {
+            for (int ahead = 0; ahead < wrong.collections; ++ahead, ++day) {
+                const double shown = kMidJuneNoon + (day + wrong.daysAhead) * kDay + ahead * kHour;
+                if (ConsumeAt(shown) == TQDailyReward::eConsumeResult::Consumed)
+                    paidOn.insert(day);
+            }
+            if (wrong.restartBetween) {
+                Restart();
+                Boot();
+            }
+            if (wrong.rightTheSameDay)
+                visit(day - 1, 16);
+            for (const int end = day + wrong.collections; spell + 1 < wrong.spells && day < end; ++day)
+                visit(day, 2);
+        }
+        const int last = day + wrong.daysAhead + wrong.collections + 2;
+        for (; day <= last; ++day)
+            visit(day, 2);
+        return {last - 1 - static_cast<int>(paidOn.size()), paidTwice};
     }
-    const int last = day + daysAhead + 2;
-    int paidTwice = 0;
-    // Early in the day, so that the clock is put right by more than the day that the trusted clock stands still for.
-    const auto visit = [&](int day, double hour) {
-        if (ConsumeAt(kMidJuneNoon + day * kDay + (hour - 12) * kHour) == TQDailyReward::eConsumeResult::Consumed)
-            paidTwice += !paidOn.insert(day).second;
-    };
-    if (rightTheSameDay)
-        visit(day - 1, 16);
-    for (; day <= last; ++day)
-        visit(day, 2);
-    EXPECT_EQ(paidTwice, 0) << "real days paid twice";
-    return last - 1 - static_cast<int>(paidOn.size());
+};
+
+// Collected with the clock ahead, once or days in a row, and put right that day or a later one: the rewards it paid
+// ahead are moved onto the days they were paid on, and the days it showed pay when the clock reaches them, so that it
+// costs a day at most in all and no real day pays twice. A clock ahead by fewer days than it collected on shows days
+// that the right clock has reached when it is put right: those look collected, and each costs its day.
+TEST_F(WrongSpellTest, AWrongClockCostsADayAtMostInAll) {
+    std::vector<WrongSpell> spells;
+    for (const int daysAhead : {2, 3, 4, 10, 40, 365, 70 * 365}) {
+        for (const int collections : {1, 2, 3}) {
+            for (const bool sameDay : {true, false})
+                spells.push_back({daysAhead, collections, sameDay});
+        }
+        spells.push_back({daysAhead, 2, false, 3});
+        spells.push_back({daysAhead, 3, true, 2, true});
+    }
+    for (const WrongSpell& wrong : spells) {
+        const auto [missed, paidTwice] = Costs(wrong);
+        const int collectedAhead = wrong.collections * wrong.spells;
+        EXPECT_LE(missed, wrong.daysAhead > collectedAhead + 1 ? 1 : collectedAhead)
+            << wrong.daysAhead << " days ahead for " << wrong.collections << " collections " << wrong.spells
+            << " times, right " << (wrong.rightTheSameDay ? "the same day" : "later")
+            << (wrong.restartBetween ? ", restarted" : "");
+        EXPECT_EQ(paidTwice, 0) << wrong.daysAhead << " days ahead for " << wrong.collections;
+    }
 }
 
 } // namespace
-
-// Collected with the clock ahead, once or days in a row, and put right that day or a later one: the rewards it paid
-// ahead are moved onto the days they were paid on, and what it costs is only the days it showed, which stay paid so
-// that no day pays twice, whichever clock was right.
-TEST_F(TimeTest, AWrongClockCostsOnlyTheDaysItShowed) {
-    for (const int daysAhead : {2, 3, 10, 40, 365}) {
-        for (const int collections : {1, 3}) {
-            for (const bool sameDay : {true, false}) {
-                EXPECT_LE(DaysAWrongClockCosts(daysAhead, collections, sameDay), collections)
-                    << daysAhead << " days ahead for " << collections << " collections, right "
-                    << (sameDay ? "the same day" : "the day after");
-            }
-        }
-    }
-}

@@ -12,10 +12,11 @@ namespace {
 
 constexpr std::string_view kConsumedDaysKey = "CONSUMED_DAYS";
 constexpr std::string_view kRunSeparator = "..";
-constexpr char kNoMark = '\0';
 constexpr char kMovedOntoMark = '+';
-constexpr char kShownAheadMark = '~';
+constexpr char kKeptMark = '~';
 constexpr DateTime::Span kDay = std::chrono::days(1);
+/// Moving between the time zones furthest apart changes the day by two at most.
+constexpr DateTime::Span kMostDaysAheadKept = std::chrono::days(2);
 
 std::string DayText(DateTime day) {
     return day.ToString().substr(0, std::string_view("2031-06-14").size());
@@ -40,18 +41,15 @@ std::int64_t DaysFrom(DateTime first, DateTime last) {
 } // namespace
 
 ConsumedDays ConsumedDays::Load() {
-    ConsumedDays days;
-    const std::string text = Preferences::GetString(kConsumedDaysKey);
-    days.m_paid = Parse(text, kNoMark);
-    days.m_movedOnto = Parse(text, kMovedOntoMark);
-    days.m_shownAhead = Parse(text, kShownAheadMark);
-    // A hand may have marked days that it did not write as paid: they count as paid too.
-    for (const Run& run : days.m_movedOnto)
-        Insert(days.m_paid, run);
-    for (const Run& run : days.m_shownAhead)
-        Insert(days.m_paid, run);
-    days.m_shownAhead = Minus(days.m_shownAhead, days.m_movedOnto);
-    return days;
+    // A visit looks at the calendar several times; the text changes only when a reward is paid or moved.
+    static std::string s_text;
+    static ConsumedDays s_days;
+    std::string text = Preferences::GetString(kConsumedDaysKey);
+    if (text != s_text) {
+        s_days = Parse(text);
+        s_text = std::move(text);
+    }
+    return s_days;
 }
 
 void ConsumedDays::Delete() {
@@ -102,53 +100,78 @@ void ConsumedDays::AddMovedOnto(DateTime day) {
 
 void ConsumedDays::AddShownAhead(DateTime first, DateTime last) {
     Insert(m_paid, {first, last});
-    Insert(m_shownAhead, {first, last});
-    m_shownAhead = Minus(m_shownAhead, m_movedOnto);
+    Insert(m_kept, {first, last});
     Save();
 }
 
-void ConsumedDays::MoveRewardsPaidAhead(DateTime today, std::optional<DateTime> firstDay) {
-    const DateTime tomorrow = today + kDay;
-    bool isChanged = false;
+bool ConsumedDays::MoveRewardsPaidAhead(DateTime today, std::optional<DateTime> firstDay) {
+    const auto firstAhead = std::ranges::upper_bound(m_paid, today, {}, &Run::last);
+    if (firstAhead == m_paid.end())
+        return false;
     Runs ahead;
-    for (auto run = std::ranges::upper_bound(m_paid, today, {}, &Run::last); run != m_paid.end(); ++run)
-        ahead.push_back({std::max(run->first, tomorrow), run->last});
-    const Runs unmarked = Minus(Minus(ahead, m_movedOnto), m_shownAhead);
-    std::int64_t rewards = 0;
-    for (const Run& run : unmarked) {
-        rewards += DaysFrom(run.first, run.last) + 1;
-        Insert(m_shownAhead, run);
-    }
-    if (rewards > 0) {
-        const Runs collected = Minus(m_paid, m_movedOnto);
-        const auto after = std::ranges::upper_bound(collected, today, {}, &Run::first);
-        DateTime from = today;
-        if (after != collected.begin())
-            from = std::min(std::prev(after)->last, today) + kDay;
-        if (firstDay)
-            from = std::max(from, *firstDay + kDay);
-        MoveOnto(from, today, rewards);
-        isChanged = true;
-    }
-    if (isChanged)
-        Save();
-}
+    for (auto run = firstAhead; run != m_paid.end(); ++run)
+        ahead.push_back({std::max(run->first, today + kDay), run->last});
+    ahead = Minus(ahead, m_kept);
+    if (ahead.empty())
+        return false;
 
-void ConsumedDays::MoveOnto(DateTime from, DateTime today, std::int64_t rewards) {
-    for (DateTime day = from; rewards > 0 && day <= today;) {
-        if (const auto run = RunHolding(m_paid, day); run != m_paid.end()) {
-            day = run->last + kDay;
-            continue;
-        }
-        const auto next = std::ranges::upper_bound(m_paid, day, {}, &Run::first);
-        const DateTime gapLast = next == m_paid.end() ? today : std::min(today, next->first + -kDay);
-        const std::int64_t taken = std::min(rewards, DaysFrom(day, gapLast) + 1);
-        const Run moved{day, day + std::chrono::days(taken - 1)};
-        Insert(m_paid, moved);
-        Insert(m_movedOnto, moved);
-        rewards -= taken;
-        day = gapLast + kDay;
+    const Runs collected = Minus(m_paid, m_movedOnto);
+    DateTime from = today;
+    if (const auto after = std::ranges::upper_bound(collected, today, {}, &Run::first); after != collected.begin())
+        from = std::min(std::prev(after)->last, today) + kDay;
+    // Nor before the earliest day paid: a clock set back before it has no day of the player's to move onto.
+    from = std::max(from, m_paid.front().first + kDay);
+    if (firstDay)
+        from = std::max(from, *firstDay + kDay);
+    const Runs free = from <= today ? Minus({{from, today}}, m_paid) : Runs{};
+
+    // Days paid up to two days after today may be a change of time zone; and more rewards ahead than free days up to
+    // today tell of a clock set back over days collected, or walked through more days than have passed. Those days keep
+    // their rewards as well, and the free days are taken, since the clock was wrong one way or the other.
+    const auto daysIn = [](const Runs& runs) {
+        std::int64_t days = 0;
+        for (const Run& run : runs)
+            days += DaysFrom(run.first, run.last) + 1;
+        return days;
+    };
+    const Runs upToTheLast = {{today + kDay, ahead.back().last}};
+    const std::int64_t paidAhead = daysIn(upToTheLast) - daysIn(Minus(upToTheLast, m_paid));
+    const DateTime lastKept =
+        paidAhead <= daysIn(free) ? today + kMostDaysAheadKept : DateTime(DateTime::kLastYear, 12, 31);
+
+    // The earliest rewards ahead onto the earliest free days, a stretch at a time.
+    Runs onto;
+    Runs released;
+    Runs kept;
+    auto to = free.begin();
+    auto of = ahead.begin();
+    DateTime toFirst = to != free.end() ? to->first : today;
+    DateTime ofFirst = of->first;
+    while (to != free.end() && of != ahead.end()) {
+        const std::int64_t days = std::min(DaysFrom(toFirst, to->last), DaysFrom(ofFirst, of->last)) + 1;
+        const std::chrono::days span(days - 1);
+        onto.push_back({toFirst, toFirst + span});
+        if (ofFirst <= lastKept)
+            kept.push_back({ofFirst, std::min(ofFirst + span, lastKept)});
+        if (ofFirst + span > lastKept)
+            released.push_back({std::max(ofFirst, lastKept + kDay), ofFirst + span});
+        toFirst = toFirst + span + kDay;
+        ofFirst = ofFirst + span + kDay;
+        if (toFirst > to->last && ++to != free.end())
+            toFirst = to->first;
+        if (ofFirst > of->last && ++of != ahead.end())
+            ofFirst = of->first;
     }
+    // More rewards than days up to today: the clock was walked, and each keeps the day it showed.
+    if (of != ahead.end()) {
+        kept.push_back({ofFirst, of->last});
+        kept.insert(kept.end(), std::next(of), ahead.end());
+    }
+    m_paid = Union(Minus(m_paid, released), onto);
+    m_movedOnto = Union(Minus(m_movedOnto, released), onto);
+    m_kept = Union(m_kept, kept);
+    Save();
+    return true;
 }
 
 ConsumedDays::Runs ConsumedDays::Minus(const Runs& runs, const Runs& taken) {
@@ -168,21 +191,14 @@ ConsumedDays::Runs ConsumedDays::Minus(const Runs& runs, const Runs& taken) {
     return left;
 }
 
-ConsumedDays::Runs ConsumedDays::Parse(const std::string& text, char mark) {
-    Runs runs;
-    for (std::string_view item : Split(text, ' ')) {
-        const bool isMarked = !item.empty() && (item.front() == kMovedOntoMark || item.front() == kShownAheadMark);
-        if (isMarked ? item.front() != mark : mark != kNoMark)
-            continue;
-        item.remove_prefix(isMarked ? 1 : 0);
-        const std::size_t separator = item.find(kRunSeparator);
-        const std::optional<DateTime> first = ParseDay(item.substr(0, separator));
-        const std::optional<DateTime> last =
-            separator == std::string_view::npos ? first : ParseDay(item.substr(separator + kRunSeparator.size()));
-        if (first && last && *first <= *last)
-            runs.push_back({*first, *last});
-    }
-    std::ranges::sort(runs, {}, &Run::first);
+ConsumedDays::Runs ConsumedDays::Union(const Runs& runs, const Runs& more) {
+    Runs all;
+    all.reserve(runs.size() + more.size());
+    std::ranges::merge(runs, more, std::back_inserter(all), {}, &Run::first, &Run::first);
+    return Joined(std::move(all));
+}
+
+ConsumedDays::Runs ConsumedDays::Joined(Runs runs) {
     Runs joined;
     for (const Run& run : runs) {
         if (!joined.empty() && run.first <= joined.back().last + kDay)
@@ -191,6 +207,32 @@ ConsumedDays::Runs ConsumedDays::Parse(const std::string& text, char mark) {
             joined.push_back(run);
     }
     return joined;
+}
+
+ConsumedDays ConsumedDays::Parse(const std::string& text) {
+    ConsumedDays days;
+    for (std::string_view item : Split(text, ' ')) {
+        Runs* runs = &days.m_paid;
+        if (!item.empty() && (item.front() == kMovedOntoMark || item.front() == kKeptMark)) {
+            runs = item.front() == kMovedOntoMark ? &days.m_movedOnto : &days.m_kept;
+            item.remove_prefix(1);
+        }
+        const std::size_t separator = item.find(kRunSeparator);
+        const std::optional<DateTime> first = ParseDay(item.substr(0, separator));
+        const std::optional<DateTime> last =
+            separator == std::string_view::npos ? first : ParseDay(item.substr(separator + kRunSeparator.size()));
+        if (first && last && *first <= *last)
+            runs->push_back({*first, *last});
+    }
+    const auto sorted = [](Runs runs) {
+        std::ranges::sort(runs, {}, &Run::first);
+        return Joined(std::move(runs));
+    };
+    // A hand may have marked days that it did not write as paid: they count as paid too.
+    days.m_movedOnto = sorted(std::move(days.m_movedOnto));
+    days.m_kept = sorted(std::move(days.m_kept));
+    days.m_paid = Union(Union(sorted(std::move(days.m_paid)), days.m_movedOnto), days.m_kept);
+    return days;
 }
 
 void ConsumedDays::Insert(Runs& runs, Run run) {
@@ -219,8 +261,8 @@ std::string ConsumedDays::ToString() const {
         write(run, "");
     for (const Run& run : m_movedOnto)
         write(run, std::string_view(&kMovedOntoMark, 1));
-    for (const Run& run : m_shownAhead)
-        write(run, std::string_view(&kShownAheadMark, 1));
+    for (const Run& run : m_kept)
+        write(run, std::string_view(&kKeptMark, 1));
     return text;
 }
 

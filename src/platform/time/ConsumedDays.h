@@ -9,18 +9,19 @@
 
 namespace TQPlugin {
 
-/// The one record of the daily reward: the days whose reward is gone, kept in the preferences as runs of days,
-/// "2031-06-14..2031-06-20 2031-08-01 +2031-08-01 ~2031-09-01". A day is in it once its reward was collected, or once a
-/// reward that a clock paid ahead was moved onto it (those are written again with "+"). Days are only ever added, so
-/// whichever way the clock goes, no day in it pays again.
+/// The one record of the daily reward: the days that hold a reward paid, kept in the preferences as runs of days,
+/// "2031-06-14..2031-06-20 2031-08-01 +2031-08-01 ~2031-09-01". Each reward paid holds one day, and a day holds one
+/// reward at most: a day pays only when it is not in the record, so whichever way the clock goes, no day pays twice.
 ///
-/// A run written with "~" holds collections after today, which a clock that was wrong then (or is wrong now) showed:
-/// each such reward was paid on a day up to today, so it was moved onto the unpaid days after the latest collection up
-/// to today (see MoveRewardsPaidAhead). The days it showed stay paid; once the clock reaches them they lose the mark,
-/// and a clock found behind them again moves them again.
+/// A reward collected on a day after today was paid by a clock that was wrong then (or is wrong now) on a day up to
+/// today: it is moved onto the earliest day without a reward after the latest collection up to today, which is written
+/// again with "+", and the day the clock showed leaves the record, to pay when the clock reaches it. So a wrong clock
+/// only moves rewards. A day paid within two days after today may be a change of time zone: it keeps its reward too
+/// ("~"), as does a reward that finds no day up to today (a clock walked through more days than have passed), and so
+/// do the collections that a clock showed ahead in games before the record moved rewards.
 ///
 /// There is no bound: each gap between collections starts a run of about 11 bytes, so a player who skips a day every
-/// week keeps about 6 KB in ten years, and a look at the calendar reads the text once and searches it by halves.
+/// week keeps about 6 KB in ten years. The text is read once for as long as it is unchanged, and searched by halves.
 class ConsumedDays {
 public:
     /// What the preferences hold. Whatever a hand made of the text, it costs only the runs that are no days.
@@ -40,14 +41,13 @@ public:
     void Add(DateTime first, DateTime last);
     /// Adds a day onto which a reward paid ahead was moved, and saves.
     void AddMovedOnto(DateTime day);
-    /// Marks the days as collections that a clock showed ahead, whose rewards were moved, and saves.
+    /// Marks the days as collections that a clock showed ahead and that keep their reward, and saves.
     void AddShownAhead(DateTime first, DateTime last);
 
-    /// The collections after `today` that are not marked yet were paid on days up to today: as many rewards are moved
-    /// onto the unpaid days after the latest collection (and after `firstDay`, on which nothing pays), the earliest
-    /// first, up to today, and those collections are marked. Without a collection up to today only today is taken;
-    /// more rewards than days are only marked. Saves when anything changed.
-    void MoveRewardsPaidAhead(DateTime today, std::optional<DateTime> firstDay);
+    /// The rewards held by days after `today`, but those kept, are moved onto the days without a reward after the
+    /// latest collection up to today (and after `firstDay`, on which nothing pays), the earliest first, up to today;
+    /// those left keep the days they showed. Saves and answers true when anything changed.
+    bool MoveRewardsPaidAhead(DateTime today, std::optional<DateTime> firstDay);
 
 private:
     struct Run {
@@ -57,17 +57,18 @@ private:
     /// In order, each more than a day after the one before ends.
     using Runs = std::vector<Run>;
 
-    static Runs Parse(const std::string& text, char mark);
+    static ConsumedDays Parse(const std::string& text);
+    static Runs Joined(Runs runs);
     static void Insert(Runs& runs, Run run);
     static Runs Minus(const Runs& runs, const Runs& taken);
+    static Runs Union(const Runs& runs, const Runs& more);
     static Runs::const_iterator RunHolding(const Runs& runs, DateTime day);
-    void MoveOnto(DateTime from, DateTime today, std::int64_t rewards);
     std::string ToString() const;
     void Save() const;
 
     Runs m_paid;
-    Runs m_movedOnto;  ///< part of m_paid: days that took a reward paid ahead, not collected
-    Runs m_shownAhead; ///< part of m_paid: collections after the latest today, whose rewards were moved
+    Runs m_movedOnto; ///< part of m_paid: days that took a reward paid ahead, not collected
+    Runs m_kept;      ///< part of m_paid: collections a clock showed ahead that keep their reward
 };
 
 } // namespace TQPlugin

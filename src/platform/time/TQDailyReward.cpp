@@ -53,7 +53,9 @@ bool TQDailyReward::IsRewardAvailable() {
     if (IsFarAhead(GetInitialDate(), today))
         SaveDateTime(kInitialDateKey, today);
     ConsumedDays days = LoadConsumedDays();
-    days.MoveRewardsPaidAhead(today, HasInitialDate() ? std::optional(GetInitialDate()) : std::nullopt);
+    // A day that gave its reward away pays again: an older game that opens the career must not join it back.
+    if (days.MoveRewardsPaidAhead(today, HasInitialDate() ? std::optional(GetInitialDate()) : std::nullopt))
+        SaveDateTime(kLastConsumeDateKey, *days.Latest());
     return IsPastInitialDate() && !days.Contains(today);
 }
 

@@ -11,14 +11,15 @@ namespace TQPlugin {
 /// not in them, and the streak is the run of them that ends yesterday. A stored day after today was given by a wrong
 /// clock, since today's is believed: a first day more than a day ahead is moved to today, and the rewards collected
 /// ahead are moved onto the unpaid days up to today, today itself only when every day before it since the latest
-/// collection is taken. So a wrong clock moves a reward and never pays a day twice; what it costs is the days it
-/// showed, which stay paid.
+/// collection is taken. The day a wrong clock showed pays when the clock reaches it, but for the cases that
+/// ConsumedDays names, so a wrong clock moves a reward and never pays a day twice.
 ///
 /// The keys of older games are read at loading: "LAST_CONSUME_DATE" joins the consumed days, and
 /// "LAST_CONSUME_FOUND_AHEAD_DATE" too, marking that last collection as one a clock showed ahead, and is then deleted;
 /// a career without consumed days brings its streak as the run of days before its last collection. "LAST_CONSUME_DATE"
-/// and "CONSECUTIVE_CONSUME_COUNT" are still written at each collection, so that an older game that opens the career
-/// pays nothing twice and carries the streak on.
+/// and "CONSECUTIVE_CONSUME_COUNT" are still written at each collection, and "LAST_CONSUME_DATE" again as the latest
+/// day held when a reward was moved, so that an older game that opens the career pays nothing twice and carries the
+/// streak on, and a day that gave its reward away is not joined back.
 class TQDailyReward : public TQPluginBase {
 public:
     enum class eConsumeResult { NotConsumed, Consumed, BackFromTheFuture };
