@@ -304,7 +304,7 @@ TEST_F(TimeTest, TwoLongSpellsOfAWrongClockLeaveTheDaysToCome) {
 
 // A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: a day
 // the record holds never pays, a day paid with the right clock never pays again, and once the clock stays right, a day
-// is missed only once, or when the record holds it.
+// is missed only once, or when it still holds the reward that a clock showing it paid.
 TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
     constexpr double kOffsets[] = {0,
                                    0,
@@ -329,14 +329,16 @@ TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
         Preferences::Remove("Host.LatestUtc");
         std::mt19937 random(seed);
         std::set<DateTime> paidRight;
+        std::set<DateTime> paidOnTheDay;
         const auto visit = [&](double utc, bool isRight) {
             Time::SetUtc(utc);
             const DateTime today = Hub().Time()->GetCurrentDate();
             const bool wasHeld = ConsumedDays::Load().Contains(today);
             int streak = 0;
             if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed)
-                return wasHeld;
+                return wasHeld && paidOnTheDay.contains(today);
             EXPECT_FALSE(wasHeld) << "paid twice: " << today.ToString();
+            paidOnTheDay.insert(today);
             if (isRight) {
                 EXPECT_TRUE(paidRight.insert(today).second) << "paid twice with the right clock: " << today.ToString();
             }
@@ -354,10 +356,13 @@ TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
                 Boot();
             }
         }
-        int missed = 0;
-        for (int day = 1; day <= 12; ++day)
-            missed += !visit(now + day * kDay, true);
-        EXPECT_LE(missed, 1);
+        // The trusted clock may stand still for the first of these days, after a clock ahead by hours.
+        std::set<DateTime> missed;
+        for (int day = 1; day <= 12; ++day) {
+            if (!visit(now + day * kDay, true))
+                missed.insert(Hub().Time()->GetCurrentDate());
+        }
+        EXPECT_LE(missed.size(), 1u);
     }
 }
 
