@@ -323,7 +323,11 @@ TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
                                    -30 * kDay,
                                    -400 * kDay,
                                    kIn2100 - kMidJuneNoon};
-    for (unsigned seed = 1; seed <= 100; ++seed) {
+    // Two seeds whose clock is set back over collections of the right clock, and the first hundred.
+    std::vector<unsigned> seeds = {248, 352};
+    for (unsigned seed = 1; seed <= 100; ++seed)
+        seeds.push_back(seed);
+    for (const unsigned seed : seeds) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Hub().DailyReward()->Reset();
         Preferences::Remove("Host.LatestUtc");

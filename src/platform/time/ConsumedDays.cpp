@@ -138,6 +138,12 @@ bool ConsumedDays::MoveRewardsPaidAhead(DateTime today, std::optional<DateTime> 
     const std::int64_t paidAhead = daysIn(upToTheLast) - daysIn(Minus(upToTheLast, m_paid));
     const DateTime lastKept =
         paidAhead <= daysIn(free) ? today + kMostDaysAheadKept : DateTime(DateTime::kLastYear, 12, 31);
+    // A collection that kept its day at an earlier look, between today and a day ahead, tells that today's clock may
+    // be the one set back: that day may be a collection of the right clock, which must never pay again. It keeps its
+    // day as well.
+    const auto keptAhead = std::ranges::upper_bound(m_kept, today, {}, &Run::last);
+    const DateTime lastReleased =
+        keptAhead != m_kept.end() ? std::max(keptAhead->first, today + kDay) : DateTime(DateTime::kLastYear, 12, 31);
 
     // The earliest rewards ahead onto the earliest free days, a stretch at a time.
     Runs onto;
@@ -151,9 +157,12 @@ bool ConsumedDays::MoveRewardsPaidAhead(DateTime today, std::optional<DateTime> 
         const std::int64_t days = std::min(DaysFrom(toFirst, to->last), DaysFrom(ofFirst, of->last)) + 1;
         const std::chrono::days span(days - 1);
         onto.push_back({toFirst, toFirst + span});
-        if (ofFirst <= lastKept)
+        // A stretch ahead holds no kept day, so it lies wholly before the first of them or after it.
+        if (ofFirst > lastReleased)
+            kept.push_back({ofFirst, ofFirst + span});
+        else if (ofFirst <= lastKept)
             kept.push_back({ofFirst, std::min(ofFirst + span, lastKept)});
-        if (ofFirst + span > lastKept)
+        if (ofFirst <= lastReleased && ofFirst + span > lastKept)
             released.push_back({std::max(ofFirst, lastKept + kDay), ofFirst + span});
         toFirst = toFirst + span + kDay;
         ofFirst = ofFirst + span + kDay;

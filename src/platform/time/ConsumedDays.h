@@ -18,8 +18,10 @@ namespace TQPlugin {
 /// again with "+", and the day the clock showed leaves the record, to pay when the clock reaches it. So a wrong clock
 /// only moves rewards. A day paid within two days after today may be a change of time zone: it keeps its reward too
 /// ("~"), as do all days ahead when more of them are paid than days up to today are unpaid (a clock walked through more
-/// days than have passed, or set back over days collected), and the collections that a clock showed ahead in games
-/// before the record moved rewards. Those cost the day they hold, a day at most for each such look.
+/// days than have passed, or set back over days collected), all days ahead after a collection that kept its day at an
+/// earlier look (today's clock may be the one set back, over collections of the right clock that must not pay again),
+/// and the collections that a clock showed ahead in games before the record moved rewards. Those cost the day they
+/// hold, a day at most for each such look.
 ///
 /// There is no bound: each gap between collections starts a run of about 11 bytes, so a player who skips a day every
 /// week keeps about 6 KB in ten years. The text is read once for as long as it is unchanged, and searched by halves.
