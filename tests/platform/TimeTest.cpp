@@ -20,6 +20,8 @@ namespace {
 constexpr double kMidJuneNoon = 1907755200.0;
 constexpr double kHour = 3600.0;
 constexpr double kDay = 24 * kHour;
+/// As many gaps as a player who skips a day each week leaves in twenty years.
+constexpr int kManyRuns = 1024;
 
 class TimeTest : public PlatformTest {
 protected:
@@ -57,18 +59,6 @@ TEST_F(TimeTest, TheDailyRewardCountsAStreakOfConsecutiveDays) {
 
     calendar.Reset();
     EXPECT_FALSE(calendar.HasInitialDate() || calendar.HasPreviousConsumeDate());
-}
-
-TEST_F(TimeTest, AStreakThatAFileLeftAtTheTopStaysThere) {
-    TQDailyReward& calendar = *Hub().DailyReward();
-    int streak = -1;
-    calendar.ConsumeReward(streak);
-    TQTime::SetDebugTimeDeltaHours(24.0f);
-    ASSERT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
-    Preferences::SetInt("CONSECUTIVE_CONSUME_COUNT", std::numeric_limits<int>::max());
-    TQTime::SetDebugTimeDeltaHours(48.0f);
-    ASSERT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
-    EXPECT_EQ(streak, std::numeric_limits<int>::max());
 }
 
 /// A clock that was far ahead for a while, however it came to be, the day after a reward was collected.
@@ -120,14 +110,19 @@ INSTANTIATE_TEST_SUITE_P(Time, WrongClockTest,
                                                     0}),
                          [](const testing::TestParamInfo<WrongClock>& info) { return std::string(info.param.name); });
 
-// However far and however often it goes back, and then right again, nothing more is paid until the next day.
+// However far and however often it goes back, and then right again, no day pays twice and nothing more is paid until
+// the next day. The first clock found far behind the collection takes its own day for it; one found behind a day on
+// which nothing was paid, after the first day moved back with an earlier one, is believed, as a clock walked forward.
 TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
     using enum TQDailyReward::eConsumeResult;
     constexpr double kCollected = kMidJuneNoon + kDay;
     ConsumeAt(kMidJuneNoon);
     ASSERT_EQ(ConsumeAt(kCollected), Consumed);
+    std::set<DateTime> paid = {Hub().Time()->GetCurrentDate()};
     for (const double back : {kHour, 23 * kHour, kDay, 3 * kDay, 400 * kDay, 2 * kDay, 30 * kDay}) {
-        EXPECT_NE(ConsumeAt(kCollected - back), Consumed) << back / kHour << " h back";
+        if (ConsumeAt(kCollected - back) == Consumed) {
+            EXPECT_TRUE(paid.insert(Hub().Time()->GetCurrentDate()).second) << back / kHour << " h back";
+        }
         EXPECT_NE(ConsumeAt(kCollected + kHour), Consumed) << back / kHour << " h back, then right";
     }
     int streak = -1;
@@ -141,11 +136,11 @@ TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
 TEST_F(TimeTest, YearsOfGapsKeepTheConsumedDaysSmallAndPayNoneTwice) {
     using enum TQDailyReward::eConsumeResult;
     ConsumeAt(kMidJuneNoon);
-    constexpr int kLastDay = 4 * static_cast<int>(ConsumedDays::kMostRuns) + 1;
+    constexpr int kLastDay = 4 * kManyRuns + 1;
     for (int day = 1; day <= kLastDay; day += 2)
         ASSERT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
     const std::string stored = Preferences::GetString("CONSUMED_DAYS");
-    EXPECT_LE(std::ranges::count(stored, ' ') + 1, static_cast<std::ptrdiff_t>(ConsumedDays::kMostRuns)) << stored;
+    EXPECT_LE(stored.size(), 11u * (kLastDay + 1) / 2);
 
     for (int day = 1; day < kLastDay - 1; ++day) {
         if (day % 2 == 1) {
@@ -231,13 +226,12 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
     EXPECT_EQ(TQTime::LoadDateTime("Full", false), TQTime::INVALID_TIME);
 }
 
-// A clock a few days ahead pays a day early once. Right again, the clock misses one day, then pays every day up to the
-// one paid early, and that one not again: also for a player who collects once a week and so keeps the most runs, where
-// the days up to the one paid early lie closer together than any others, and for one whose clock was years ahead for
-// as many weeks before, which leaves the latest runs all in those years.
+// A clock a few days ahead pays a day early once. Right again the next day, the clock pays every day up to the one paid
+// early, and that one too unless it was within two days of today: also for a player who collects once a week for twenty
+// years, and for one whose clock was years ahead for as many weeks before.
 TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
     using enum TQDailyReward::eConsumeResult;
-    constexpr int kWeeksAtTheBound = static_cast<int>(ConsumedDays::kMostRuns) + 1;
+    constexpr int kWeeksAtTheBound = kManyRuns + 1;
     struct History {
         int weeks;
         int weeksYearsAhead;
@@ -262,10 +256,10 @@ TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
                 ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
             }
             ASSERT_EQ(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
-            EXPECT_NE(ConsumeAt(last + 2 * kDay), Consumed);
-            for (int day = 3; day < 1 + ahead; ++day)
+            for (int day = 2; day < 1 + ahead; ++day)
                 EXPECT_EQ(ConsumeAt(last + day * kDay), Consumed) << "day " << day;
-            EXPECT_NE(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
+            // Its reward was moved onto the day it was paid on; a day up to two after today keeps it as well.
+            EXPECT_EQ(ConsumeAt(last + (1 + ahead) * kDay) == Consumed, ahead - 1 > 2);
             EXPECT_EQ(ConsumeAt(last + (2 + ahead) * kDay), Consumed);
         }
     }
@@ -277,7 +271,7 @@ TEST_F(TimeTest, WeeksOfGapsFarAheadKeepTheRewardComing) {
     using enum TQDailyReward::eConsumeResult;
     ConsumeAt(kMidJuneNoon);
     ASSERT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
-    for (int i = 0; i < 2 * static_cast<int>(ConsumedDays::kMostRuns); ++i)
+    for (int i = 0; i < 2 * kManyRuns; ++i)
         ASSERT_EQ(ConsumeAt(kIn2100 + 2 * i * kDay), Consumed) << i;
     EXPECT_NE(ConsumeAt(kMidJuneNoon + 2 * kDay), Consumed);
     for (int day = 3; day < 10; ++day)
@@ -308,8 +302,9 @@ TEST_F(TimeTest, TwoLongSpellsOfAWrongClockLeaveTheDaysToCome) {
     EXPECT_LE(missed, 1);
 }
 
-// A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: no day
-// pays twice, and once the clock stays right, a day is missed only once, or when the wrong clock showed it.
+// A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: a day
+// the record holds never pays, a day paid with the right clock never pays again, and once the clock stays right, a day
+// is missed only once, or when it still holds the reward that a clock showing it paid.
 TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
     constexpr double kOffsets[] = {0,
                                    0,
@@ -328,43 +323,50 @@ TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
                                    -30 * kDay,
                                    -400 * kDay,
                                    kIn2100 - kMidJuneNoon};
-    for (unsigned seed = 1; seed <= 100; ++seed) {
+    // Two seeds whose clock is set back over collections of the right clock, and the first hundred.
+    std::vector<unsigned> seeds = {248, 352};
+    for (unsigned seed = 1; seed <= 100; ++seed)
+        seeds.push_back(seed);
+    for (const unsigned seed : seeds) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         Hub().DailyReward()->Reset();
         Preferences::Remove("Host.LatestUtc");
         std::mt19937 random(seed);
-        std::set<DateTime> paid;
-        std::set<DateTime> shownUnpaid;
-        const auto visit = [&](double utc) {
+        std::set<DateTime> paidRight;
+        std::set<DateTime> paidOnTheDay;
+        const auto visit = [&](double utc, bool isRight) {
             Time::SetUtc(utc);
             const DateTime today = Hub().Time()->GetCurrentDate();
+            const bool wasHeld = ConsumedDays::Load().Contains(today);
             int streak = 0;
-            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed) {
-                shownUnpaid.insert(today);
-                return false;
+            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed)
+                return wasHeld && paidOnTheDay.contains(today);
+            EXPECT_FALSE(wasHeld) << "paid twice: " << today.ToString();
+            paidOnTheDay.insert(today);
+            if (isRight) {
+                EXPECT_TRUE(paidRight.insert(today).second) << "paid twice with the right clock: " << today.ToString();
             }
-            EXPECT_TRUE(paid.insert(today).second) << "paid twice: " << today.ToString();
             return true;
         };
         double now = kMidJuneNoon;
-        visit(now);
+        visit(now, true);
         for (int step = 0; step < 60; ++step) {
             now += std::uniform_int_distribution<int>(1, 30)(random) * kHour;
-            visit(now + kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)]);
+            const double offset =
+                kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)];
+            visit(now + offset, offset == 0);
             if (random() % 8 == 0) {
                 Restart();
                 Boot();
             }
         }
-        const std::set<DateTime> shownByTheWalk = shownUnpaid;
-        int missed = 0;
+        // The trusted clock may stand still for the first of these days, after a clock ahead by hours.
+        std::set<DateTime> missed;
         for (int day = 1; day <= 12; ++day) {
-            Time::SetUtc(now + day * kDay);
-            const DateTime today = Hub().Time()->GetCurrentDate();
-            if (!paid.contains(today) && !visit(now + day * kDay) && !shownByTheWalk.contains(today))
-                ++missed;
+            if (!visit(now + day * kDay, true))
+                missed.insert(Hub().Time()->GetCurrentDate());
         }
-        EXPECT_LE(missed, 1);
+        EXPECT_LE(missed.size(), 1u);
     }
 }
 
@@ -438,22 +440,26 @@ std::vector<ClockStory> ClockStories() {
           notPaid(3 + 1.0 / 24),
           {4, true},
           notPaid(50 + 1.0 / 24),
-          notPaid(100 + 2.0 / 24),
+          {100 + 2.0 / 24, true}, // its first reward went onto day 2
           {101, true}}},
-        // Collected while right, then set back onto a day that was: a day collected before the one in its place.
+        // A collection ahead, right a day later, then ahead again and set back onto days collected while right: the
+        // reward of 10 went onto day 2, so 10 pays, and 11 and 12, up to two days ahead, keep theirs.
         {"BackOntoADayCollectedWhileRight",
-         {{0, false}, {1, true}, {10, true}, notPaid(3), {11, true}, {12, true}, notPaid(10), notPaid(11), {13, true}}},
+         {{0, false}, {1, true}, {10, true}, {3, true}, {11, true}, {12, true}, {10, true}, notPaid(11), {13, true}}},
+        // A clock found behind collections moves their rewards onto the unpaid days after the latest collection up to
+        // today: at 200, that of 300 onto 2, so that 300 pays again; at 2, those of 200 and 201 find none and keep
+        // their days.
         {"SeveralCollectionsFarAheadThenRight",
          {{0, false},
           {1, true},
           {300, true},
-          notPaid(200),
+          {200, true},
           {201, true},
           notPaid(201 + 1.0 / 24),
           notPaid(2),
           {3, true},
           notPaid(3.4),
-          notPaid(300.1),
+          {300.1, true},
           {301, true}}},
         {"ADamagedFoundAheadDate",
          {{0, false},
@@ -514,7 +520,7 @@ TEST_F(TimeTest, ConsumedDaysCountOnlyTheDaysWrittenAsTheCalendarWritesThem) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
         Preferences::SetString("CONSUMED_DAYS", each.text);
-        const ConsumedDays days = ConsumedDays::Load({});
+        const ConsumedDays days = ConsumedDays::Load();
         for (const DateTime day : each.consumed)
             EXPECT_TRUE(days.Contains(day)) << day.ToString();
         for (const DateTime day : each.notConsumed)
@@ -522,22 +528,153 @@ TEST_F(TimeTest, ConsumedDaysCountOnlyTheDaysWrittenAsTheCalendarWritesThem) {
     }
 }
 
-// A text a hand made of far more runs than are kept loses none of its days, and the next collection keeps it small.
-TEST_F(TimeTest, AHandMadeTextOfManyRunsKeepsEveryDay) {
-    constexpr int kRuns = 20 * static_cast<int>(ConsumedDays::kMostRuns);
+// A text a hand made of far more runs than a player leaves, over years before and after today, loses none of its days:
+// the calendar pays every day between them, today and in the years to come, but one that the days after today take.
+TEST_F(TimeTest, AHandMadeTextOfManyRunsKeepsEveryDayAndTheDaysBetween) {
+    constexpr int kRuns = 20 * kManyRuns;
     const DateTime first(2000, 1, 1);
     const auto nth = [first](int run) { return first + std::chrono::days(2 * run); };
     std::string text;
     for (int run = 0; run < kRuns; ++run)
         text += nth(run).ToString().substr(0, 10) + " ";
     Preferences::SetString("CONSUMED_DAYS", text);
+    const ConsumedDays written = ConsumedDays::Load();
+    for (int run = 0; run < kRuns; ++run) {
+        ASSERT_TRUE(written.Contains(nth(run))) << nth(run).ToString();
+        ASSERT_FALSE(written.Contains(nth(run) + std::chrono::days(1))) << nth(run).ToString();
+    }
 
-    ConsumedDays days = ConsumedDays::Load({DateTime(2200, 6, 14)});
-    for (int run = 0; run < kRuns; ++run)
-        ASSERT_TRUE(days.Contains(nth(run))) << nth(run).ToString();
-    EXPECT_FALSE(days.Contains(nth(kRuns - 1) + std::chrono::days(1)));
-    EXPECT_FALSE(days.Contains(DateTime(2200, 6, 13)));
-    days.Add(DateTime(2200, 6, 15));
-    const std::string stored = Preferences::GetString("CONSUMED_DAYS");
-    EXPECT_LE(std::ranges::count(stored, ' ') + 1, static_cast<std::ptrdiff_t>(ConsumedDays::kMostRuns));
+    ConsumeAt(kMidJuneNoon - kDay);
+    int missed = 0;
+    for (int day = 0; day < 3 * 365; day += 1 + day % 37) {
+        Time::SetUtc(kMidJuneNoon + day * kDay);
+        const DateTime today = Hub().Time()->GetCurrentDate();
+        const bool paid = ConsumeAt(kMidJuneNoon + day * kDay) == TQDailyReward::eConsumeResult::Consumed;
+        EXPECT_FALSE(paid && written.Contains(today)) << today.ToString();
+        missed += !paid && !written.Contains(today);
+    }
+    EXPECT_LE(missed, 1);
 }
+
+// What a career of an older game holds is read: its last collection, the streak up to it, and a day it counted in
+// place of a collection that a clock showed ahead.
+TEST_F(TimeTest, AnOlderCareersCalendarGoesOn) {
+    struct Case {
+        const char* name;
+        int lastCollected; ///< days from mid-June
+        int streak;
+        std::optional<int> counted;
+        int firstPaid; ///< the first day from mid-June on that pays
+        int streakThen;
+    };
+    const Case cases[] = {
+        {"ACollectionYesterday", -1, 4, std::nullopt, 0, 5},
+        {"ACollectionToday", 0, 4, std::nullopt, 1, 5},
+        {"AStreakAsLongAsAnIntHolds", -1, std::numeric_limits<int>::max(), std::nullopt, 0, 29},
+        {"AStreakBeforeAGap", -3, 7, std::nullopt, 0, 0},
+        {"ACollectionAheadWithADayInItsPlace", 40, 2, 0, 1, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Hub().DailyReward()->Reset();
+        Preferences::Remove("Host.LatestUtc");
+        const auto store = [](const char* key, int day) {
+            const DateTime date = DateTime::FromUtc(kMidJuneNoon + day * kDay).Date();
+            TQTime::SaveDateTime(key, date, false);
+        };
+        store("INITIAL_DATE", -30);
+        store("LAST_CONSUME_DATE", each.lastCollected);
+        Preferences::SetInt("CONSECUTIVE_CONSUME_COUNT", each.streak);
+        if (each.counted)
+            store("LAST_CONSUME_FOUND_AHEAD_DATE", *each.counted);
+
+        for (int day = 0; day < each.firstPaid; ++day)
+            EXPECT_NE(ConsumeAt(kMidJuneNoon + day * kDay), TQDailyReward::eConsumeResult::Consumed) << day;
+        Time::SetUtc(kMidJuneNoon + each.firstPaid * kDay);
+        int streak = -1;
+        EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+        EXPECT_EQ(streak, each.streakThen);
+        EXPECT_EQ(Preferences::GetInt("CONSECUTIVE_CONSUME_COUNT"), each.streakThen);
+        EXPECT_FALSE(Preferences::Has("LAST_CONSUME_FOUND_AHEAD_DATEYEAR"));
+        EXPECT_NE(ConsumeAt(kMidJuneNoon + each.lastCollected * kDay), TQDailyReward::eConsumeResult::Consumed);
+    }
+}
+
+namespace {
+
+/// A clock ahead for a while, however far and how often, put right that day or a later one, with or without a restart
+/// between: once the clock is right, the days from the first collection ahead on are visited early each day until well
+/// past the days it showed.
+struct WrongSpell {
+    int daysAhead;
+    int collections; ///< on the real days in a row, each an hour later on the clock
+    bool rightTheSameDay;
+    int spells = 1; ///< ahead again, as many days after being put right as it collected ahead
+    bool restartBetween = false;
+};
+
+class WrongSpellTest : public TimeTest {
+protected:
+    /// The real days from the first collection ahead to the end that paid no reward, and any real day that the right
+    /// clock paid twice.
+    std::pair<int, int> Costs(const WrongSpell& wrong) {
+        Hub().DailyReward()->Reset();
+        Preferences::Remove("Host.LatestUtc");
+        ConsumeAt(kMidJuneNoon);
+        ConsumeAt(kMidJuneNoon + kDay);
+        std::set<int> paidOn;
+        int paidTwice = 0;
+        // Early in the day, so that the clock is put right by more than the day that the trusted clock stands still.
+        const auto visit = [&](int day, double hour) {
+            if (ConsumeAt(kMidJuneNoon + day * kDay + (hour - 12) * kHour) == TQDailyReward::eConsumeResult::Consumed)
+                paidTwice += !paidOn.insert(day).second;
+        };
+        int day = 2;
+        for (int spell = 0; spell < wrong.spells; ++spell) {
+            for (int ahead = 0; ahead < wrong.collections; ++ahead, ++day) {
+                const double shown = kMidJuneNoon + (day + wrong.daysAhead) * kDay + ahead * kHour;
+                if (ConsumeAt(shown) == TQDailyReward::eConsumeResult::Consumed)
+                    paidOn.insert(day);
+            }
+            if (wrong.restartBetween) {
+                Restart();
+                Boot();
+            }
+            if (wrong.rightTheSameDay)
+                visit(day - 1, 16);
+            for (const int end = day + wrong.collections; spell + 1 < wrong.spells && day < end; ++day)
+                visit(day, 2);
+        }
+        const int last = day + wrong.daysAhead + wrong.collections + 2;
+        for (; day <= last; ++day)
+            visit(day, 2);
+        return {last - 1 - static_cast<int>(paidOn.size()), paidTwice};
+    }
+};
+
+// Collected with the clock ahead, once or days in a row, and put right that day or a later one: the rewards it paid
+// ahead are moved onto the days they were paid on, and the days it showed pay when the clock reaches them, so that it
+// costs a day at most in all and no real day pays twice. A clock ahead by fewer days than it collected on shows days
+// that the right clock has reached when it is put right: those look collected, and each costs its day.
+TEST_F(WrongSpellTest, AWrongClockCostsADayAtMostInAll) {
+    std::vector<WrongSpell> spells;
+    for (const int daysAhead : {2, 3, 4, 10, 40, 365, 70 * 365}) {
+        for (const int collections : {1, 2, 3}) {
+            for (const bool sameDay : {true, false})
+                spells.push_back({daysAhead, collections, sameDay});
+        }
+        spells.push_back({daysAhead, 2, false, 3});
+        spells.push_back({daysAhead, 3, true, 2, true});
+    }
+    for (const WrongSpell& wrong : spells) {
+        const auto [missed, paidTwice] = Costs(wrong);
+        const int collectedAhead = wrong.collections * wrong.spells;
+        EXPECT_LE(missed, wrong.daysAhead > collectedAhead + 1 ? 1 : collectedAhead)
+            << wrong.daysAhead << " days ahead for " << wrong.collections << " collections " << wrong.spells
+            << " times, right " << (wrong.rightTheSameDay ? "the same day" : "later")
+            << (wrong.restartBetween ? ", restarted" : "");
+        EXPECT_EQ(paidTwice, 0) << wrong.daysAhead << " days ahead for " << wrong.collections;
+    }
+}
+
+} // namespace

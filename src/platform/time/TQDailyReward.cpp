@@ -1,6 +1,6 @@
 #include "platform/time/TQDailyReward.h"
 
-#include <limits>
+#include <algorithm>
 
 #include "engine/core/Preferences.h"
 #include "platform/TQPlugins.h"
@@ -11,9 +11,10 @@ namespace {
 
 constexpr std::string_view kInitialDateKey = "INITIAL_DATE";
 constexpr std::string_view kLastConsumeDateKey = "LAST_CONSUME_DATE";
-/// While the last collection is set aside: the day that counts in its place, on which the clock was found far behind it
-/// or the latest collection since.
+/// Written by older games only: the day counted in place of a last collection that a clock showed ahead.
 constexpr std::string_view kCountedDateKey = "LAST_CONSUME_FOUND_AHEAD_DATE";
+constexpr std::string_view kConsumedDaysKey = "CONSUMED_DAYS";
+constexpr DateTime::Span kDay = std::chrono::days(1);
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 
 const TQTime* Clock() {
@@ -46,9 +47,16 @@ bool TQDailyReward::IsPastInitialDate() const {
 }
 
 bool TQDailyReward::IsRewardAvailable() {
-    SetAsideDatesFarAhead();
-    return IsPastInitialDate() && !LoadConsumedDays().Contains(Today()) &&
-           (!HasPreviousConsumeDate() || GetTimeSpanSinceLastConsume().count() >= 1);
+    const DateTime today = Today();
+    if (!IsImplemented() || today == TQTime::INVALID_TIME)
+        return false;
+    if (IsFarAhead(GetInitialDate(), today))
+        SaveDateTime(kInitialDateKey, today);
+    ConsumedDays days = LoadConsumedDays();
+    // A day that gave its reward away pays again: an older game that opens the career must not join it back.
+    if (days.MoveRewardsPaidAhead(today, HasInitialDate() ? std::optional(GetInitialDate()) : std::nullopt))
+        SaveDateTime(kLastConsumeDateKey, *days.Latest());
+    return IsPastInitialDate() && !days.Contains(today);
 }
 
 TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecutiveDays) {
@@ -56,77 +64,56 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
     if (IsImplemented())
         SaveInitialDate();
     if (!IsRewardAvailable()) {
-        const bool isBack = IsPastInitialDate() && GetLastConsumeDate() > Today();
+        const std::optional<DateTime> latest = LoadConsumedDays().Latest();
+        const bool isBack = IsPastInitialDate() && latest && *latest > Today();
         return isBack ? eConsumeResult::BackFromTheFuture : eConsumeResult::NotConsumed;
     }
 
     oConsumedConsecutiveDays = GetConsecutiveConsumeDays();
+    SaveConsumeDate();
     Preferences::SetInt(kStreakKey, oConsumedConsecutiveDays);
-    const DateTime today = Today();
-    LoadConsumedDays().Add(today);
-    // One made while the last is set aside counts in its place, and leaves it standing: neither day pays again.
-    if (IsLastConsumeSetAside())
-        SaveDateTime(kCountedDateKey, today);
-    else
-        SaveConsumeDate();
     return eConsumeResult::Consumed;
 }
 
 int TQDailyReward::GetConsecutiveConsumeDays() const {
-    if (GetTimeSpanSinceLastConsume().count() != 1)
+    const DateTime today = Today();
+    if (today == TQTime::INVALID_TIME)
         return 0;
-    // A streak that a file left at the top stays there, where one more would overflow.
-    const int streak = Preferences::GetInt(kStreakKey);
-    return streak < std::numeric_limits<int>::max() ? streak + 1 : streak;
+    const ConsumedDays days = LoadConsumedDays();
+    return days.Contains(today) ? 0 : days.DaysInARowUpTo(today + -kDay);
 }
 
 std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {
     if (!HasPreviousConsumeDate() || !IsValidCurrentDate())
         return {};
-    return std::chrono::duration_cast<std::chrono::days>(Today() - CountedLastConsumeDate());
-}
-
-bool TQDailyReward::IsLastConsumeSetAside() const {
-    const DateTime today = Today();
-    const DateTime last = GetLastConsumeDate();
-    if (IsFarAhead(last, today))
-        return true;
-    // Once the clock was found far behind it, a collection is still the wrong clock's when the clock comes near it.
-    return last != TQTime::INVALID_TIME && today != TQTime::INVALID_TIME && last > today &&
-           LoadDateTime(kCountedDateKey) != TQTime::INVALID_TIME;
-}
-
-DateTime TQDailyReward::CountedLastConsumeDate() const {
-    if (!IsLastConsumeSetAside())
-        return GetLastConsumeDate();
-    // Until the clock is noted as found behind it, today counts.
-    const DateTime today = Today();
-    const DateTime counted = LoadDateTime(kCountedDateKey);
-    return counted != TQTime::INVALID_TIME && !IsFarAhead(counted, today) ? counted : today;
+    return std::chrono::duration_cast<std::chrono::days>(Today() - GetLastConsumeDate());
 }
 
 ConsumedDays TQDailyReward::LoadConsumedDays() const {
-    return ConsumedDays::Load({GetLastConsumeDate(), LoadDateTime(kCountedDateKey)});
-}
-
-void TQDailyReward::SetAsideDatesFarAhead() {
-    const DateTime today = Today();
-    if (today == TQTime::INVALID_TIME)
-        return;
-    if (IsFarAhead(GetInitialDate(), today))
-        SaveDateTime(kInitialDateKey, today);
-    const DateTime counted = LoadDateTime(kCountedDateKey);
-    if (!IsLastConsumeSetAside()) {
-        // The last collection counts again. The day in its place stays among the consumed ones.
-        if (counted != TQTime::INVALID_TIME) {
-            LoadConsumedDays().Add(counted);
-            DeleteDateTime(kCountedDateKey);
+    const bool isFromBeforeTheRecord = !Preferences::Has(kConsumedDaysKey);
+    ConsumedDays days = ConsumedDays::Load();
+    const DateTime last = LoadDateTime(kLastConsumeDateKey);
+    if (last != TQTime::INVALID_TIME && !days.Contains(last)) {
+        DateTime first = last;
+        if (isFromBeforeTheRecord) {
+            // The streak counts the days in a row before the last collection, which lie after the first day.
+            const DateTime earliest = HasInitialDate() && GetInitialDate() < last ? GetInitialDate() + kDay : last;
+            const auto daysBefore =
+                std::clamp<std::int64_t>(Preferences::GetInt(kStreakKey), 0, (last - earliest) / std::chrono::days(1));
+            first = last + -std::chrono::days(daysBefore);
         }
-    } else if (counted == TQTime::INVALID_TIME || IsFarAhead(counted, today)) {
-        // The clock is found far behind what it paid: today's reward is taken to be that one, and today counts.
-        LoadConsumedDays().Add(today);
-        SaveDateTime(kCountedDateKey, today);
+        days.Add(first, last);
     }
+    if (Preferences::Has(std::string(kCountedDateKey) + "YEAR")) {
+        // An older game counted that day in place of the last collection, which a clock showed ahead.
+        if (const DateTime counted = LoadDateTime(kCountedDateKey); counted != TQTime::INVALID_TIME) {
+            days.AddMovedOnto(counted);
+            if (last != TQTime::INVALID_TIME)
+                days.AddShownAhead(last, last);
+        }
+        DeleteDateTime(kCountedDateKey);
+    }
+    return days;
 }
 
 bool TQDailyReward::IsValidCurrentDate() const {
@@ -138,7 +125,10 @@ DateTime TQDailyReward::GetInitialDate() const {
 }
 
 DateTime TQDailyReward::GetLastConsumeDate() const {
-    return LoadDateTime(kLastConsumeDateKey);
+    const ConsumedDays days = LoadConsumedDays();
+    const DateTime today = Today();
+    const std::optional<DateTime> last = today != TQTime::INVALID_TIME ? days.LatestUpTo(today + kDay) : days.Latest();
+    return last.value_or(TQTime::INVALID_TIME);
 }
 
 void TQDailyReward::SaveInitialDate() {
@@ -147,8 +137,10 @@ void TQDailyReward::SaveInitialDate() {
 }
 
 void TQDailyReward::SaveConsumeDate() {
-    if (IsValidCurrentDate())
-        SaveDateTime(kLastConsumeDateKey, Today());
+    if (!IsValidCurrentDate())
+        return;
+    LoadConsumedDays().Add(Today());
+    SaveDateTime(kLastConsumeDateKey, Today());
 }
 
 void TQDailyReward::Reset() {

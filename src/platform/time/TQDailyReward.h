@@ -7,12 +7,19 @@ namespace TQPlugin {
 
 /// The calendar of the daily reward, kept in the preferences. It knows nothing of the reward itself.
 ///
-/// A stored day more than a day after today was given by a clock that was wrong, since today's is right: a first day
-/// is moved to today, and a last collection counts as made today, so that the next reward comes tomorrow. That
-/// collection is still kept, and what is collected meanwhile counts in its place without replacing it, until the clock
-/// reaches it: coming near it does not make it the clock's again, which would cost the day before it. Every day
-/// collected, or counted so, is kept among the consumed days, and none of them pays again, however often the clock
-/// goes back and forth.
+/// What was paid is kept once, in the consumed days (ConsumedDays): a day pays when it is later than the first day and
+/// not in them, and the streak is the run of them that ends yesterday. A stored day after today was given by a wrong
+/// clock, since today's is believed: a first day more than a day ahead is moved to today, and the rewards collected
+/// ahead are moved onto the unpaid days up to today, today itself only when every day before it since the latest
+/// collection is taken. The day a wrong clock showed pays when the clock reaches it, but for the cases that
+/// ConsumedDays names, so a wrong clock moves a reward and never pays a day twice.
+///
+/// The keys of older games are read at loading: "LAST_CONSUME_DATE" joins the consumed days, and
+/// "LAST_CONSUME_FOUND_AHEAD_DATE" too, marking that last collection as one a clock showed ahead, and is then deleted;
+/// a career without consumed days brings its streak as the run of days before its last collection. "LAST_CONSUME_DATE"
+/// and "CONSECUTIVE_CONSUME_COUNT" are still written at each collection, and "LAST_CONSUME_DATE" again as the latest
+/// day held when a reward was moved, so that an older game that opens the career pays nothing twice and carries the
+/// streak on, and a day that gave its reward away is not joined back.
 class TQDailyReward : public TQPluginBase {
 public:
     enum class eConsumeResult { NotConsumed, Consumed, BackFromTheFuture };
@@ -32,12 +39,12 @@ public:
     bool IsImplemented() const override;
     std::vector<const Type*> GetDependencies() const override { return {&TypeOf<TQTime>()}; }
 
-    /// May set aside the stored days that lie far ahead of today.
+    /// May move a first day, or rewards collected, that lie far ahead of today.
     bool IsRewardAvailable();
     /// The first call only starts the calendar; there is something to collect from the next day on.
     /// `oConsumedConsecutiveDays` is the streak: 0 for a first collection or one after a gap.
     eConsumeResult ConsumeReward(int& oConsumedConsecutiveDays);
-    /// The streak that collecting today would reach.
+    /// The streak that collecting today would reach: the days in a row collected up to yesterday.
     int GetConsecutiveConsumeDays() const;
     /// Negative when the last collection lies in the near future; zero when there was none, or today is unknown.
     std::chrono::days GetTimeSpanSinceLastConsume() const;
@@ -46,6 +53,8 @@ public:
     bool HasInitialDate() const { return GetInitialDate() != TQTime::INVALID_TIME; }
     DateTime GetInitialDate() const;
     bool HasPreviousConsumeDate() const { return GetLastConsumeDate() != TQTime::INVALID_TIME; }
+    /// The latest day collected that today's clock believes, no more than a day after today; any latest one when today
+    /// is unknown.
     DateTime GetLastConsumeDate() const;
 
     void SaveInitialDate();
@@ -55,12 +64,8 @@ public:
 
 private:
     bool IsPastInitialDate() const;
-    /// Whether the last collection lies ahead of today as a wrong clock left it, and another day counts in its place.
-    bool IsLastConsumeSetAside() const;
-    /// The last collection, or the day in whose place it counts.
-    DateTime CountedLastConsumeDate() const;
+    /// The consumed days, with what the keys of older games add.
     ConsumedDays LoadConsumedDays() const;
-    void SetAsideDatesFarAhead();
 };
 
 } // namespace TQPlugin
