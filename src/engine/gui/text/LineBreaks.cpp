@@ -29,7 +29,7 @@ bool IsBlank(char32_t codePoint) {
 /// Stops and closing marks, after which a Japanese phrase ends. The curly quotes are those of Chinese, and close a
 /// quote in English too.
 constexpr std::u32string_view kStops = U"、。，．！？：；）」』】〕〗〙〛》〉］｝”’…,.!?:;)";
-/// The long vowel, the middle dot and the small kana belong to the letter before them.
+/// The long vowel, the middle dot and the small kana belong to the letter before them, a percent sign to its number.
 constexpr std::u32string_view kNeverFirstLetters = U"ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ%";
 constexpr std::u32string_view kNeverLast = U"（「『【〔〖〘〚《〈［｛“‘(";
 /// Kana that end a Japanese phrase before the next word in kanji: particles and the endings of verbs and adjectives.

@@ -19,7 +19,8 @@ bool MayBreakBetween(char32_t before, char32_t after, char32_t next, bool japane
 /// line or would be left alone, with the stops after it, before the next place to break or the end.
 bool MayCutBefore(std::u32string_view text, std::size_t at, bool japanese);
 
-/// False for the stops, closing marks and small kana that belong to the end of the line before.
+/// False for the stops, closing marks, small kana, long vowel, middle dot and percent sign, which belong to the end of
+/// the line before.
 bool MayStartALine(char32_t codePoint);
 
 } // namespace LineBreaks
