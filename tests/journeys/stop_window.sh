@@ -14,7 +14,15 @@ game=$!
 box() { xwininfo -root -tree | awk '/"Zemikon"/ {print $1; exit}' | grep .; }
 eventually box >/dev/null
 ! grep -q "could not be shown" "$scratch/log"
-xdotool windowfocus "$(box)" key Return
+# A window that is listed may not take keys yet, so Enter is pressed again until the game has ended.
+closed() {
+    kill -0 $game 2>/dev/null || return 0
+    local window
+    window=$(box) && xdotool windowfocus "$window" key Return 2>/dev/null
+    sleep 0.5
+    ! kill -0 $game 2>/dev/null
+}
+eventually closed
 status=0
 wait $game || status=$?
 cat "$scratch/log"
