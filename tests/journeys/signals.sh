@@ -1,8 +1,8 @@
 # SIGTERM, SIGINT and SIGHUP (the terminal closing) end the game within a second wherever it is, and what it has set is
-# saved: the real game as it starts and in the menu, and the driven game as it starts, on a long career, in the menu and
-# in a run. One that the game was started ignoring stays ignored. The game's second holds whatever the machine's speed,
-# since it cuts itself short after a grace; the driver saves all on its way out, however long that takes, so it is only
-# held to end.
+# saved: the real game as it starts and in the menu, and the driven game as it starts, on a long career, in the menu, in
+# a run and while it waits for a partner. One that the game was started ignoring stays ignored. The game's second holds
+# whatever the machine's speed, since it cuts itself short after a grace; the driver saves all on its way out, however
+# long that takes, so it is only held to end.
 set -euo pipefail
 source "$(dirname "$0")/support.bash"
 bin=$1
@@ -69,6 +69,22 @@ for signal in TERM INT HUP; do
         script=$(printf '%s\n' 'profile {"playerName": "SIGNALLED"}' "${stage/|/$'\n'}" state "wait 600")
         ends $signal printed 600 "$bin/zemikon-drive" --data-dir "$scratch/driven" - < <(echo "$script")
         kept "$scratch/driven" SIGNALLED
+    done
+    # The driven game waiting for a partner that never comes, or that stops answering in the middle of a match.
+    rm -f "$scratch/in" "$scratch/out.pipe" "$scratch/back"
+    mkfifo "$scratch/in" "$scratch/out.pipe" "$scratch/back"
+    for stage in "partner $scratch/in $scratch/out.pipe 0" "partner $scratch/back $scratch/in 0"; do
+        rm -rf "$scratch/driven"
+        partner=
+        if [ "${stage#partner $scratch/back}" != "$stage" ]; then
+            # A partner that opens both pipes and then answers no frame.
+            sleep 600 >"$scratch/back" <"$scratch/in" &
+            partner=$!
+        fi
+        script=$(printf '%s\n' 'profile {"playerName": "SIGNALLED"}' "until scene main_menu 60" state "$stage" "wait 600")
+        ends $signal printed 600 "$bin/zemikon-drive" --data-dir "$scratch/driven" - < <(echo "$script")
+        kept "$scratch/driven" SIGNALLED
+        [ -z "$partner" ] || { kill "$partner" && wait "$partner"; } 2>/dev/null || true
     done
 done
 

@@ -7,7 +7,8 @@
 /// a machine of any speed. Once the other has ended, this one goes on alone.
 class Partner {
 public:
-    /// Two named pipes, which the other driver is given the other way round. Throws ScriptError.
+    /// Two named pipes, which the other driver is given the other way round. Waits for the other driver until a stop
+    /// signal comes. Throws ScriptError.
     Partner(const std::string& pipeIn, const std::string& pipeOut);
     ~Partner();
     Partner(const Partner&) = delete;
@@ -20,6 +21,8 @@ public:
 private:
     /// Gives the connection a moment when the answer is yes.
     bool AwaitsMoreThan(int recordsReceived) const;
+    /// Waits for the count of records that the other has sent; false once it has ended, or a stop signal came.
+    bool ReadFromOther();
 
     int m_in = -1;
     int m_out = -1;

@@ -66,8 +66,9 @@ enum class InputDevice { Keyboard, Pad, Mouse, TouchScreen };
 /// Everything here answers for the current context of input, which a scene load, a popup, a panel or anything else
 /// that asks something new of the player starts with NewContext: a key, button or finger that was down then, and an
 /// axis that was away from rest, reads as up, untouched and at rest until it has been let go, so that what was held
-/// for the old context never answers, confirms, skips or moves anything in the new one. A press that begins later
-/// counts at once. Riding, whose steering and crouch go on through any change, reads inside ReadAcrossContexts.
+/// for the old context never answers, confirms, skips or moves anything in the new one, and a tap before it is no
+/// first half of a double tap after it. A press that begins later counts at once. Riding, whose steering and crouch go
+/// on through any change, reads inside ReadAcrossContexts.
 namespace Input {
 
 ButtonState GetKey(Key key);

@@ -75,6 +75,8 @@ void InputState::NewContext() {
         if (std::ranges::find(m_stale.fingers, touch.fingerId) == m_stale.fingers.end())
             m_stale.fingers.push_back(touch.fingerId);
     }
+    // A tap before the change is no first half of a double tap after it.
+    m_lastTapTime = -1.0f;
     UpdateFresh();
 }
 

@@ -53,6 +53,11 @@ TEST_F(LayoutTest, LinesBreakWhereEachScriptAllows) {
         {"今日は3本滑ろう", "今日は3", {"今日は", "3本滑ろう"}},
         {"スキーをする", "スキーをす", {"スキーをする"}},
         {"スペースでジャンプ、", "スペースでジ", {"スペースで", "ジャンプ、"}},
+        // A closing mark keeps the kana after it, which belong to the word that it closes.
+        {"自分のスコアは「ローカル」にあります。",
+         "自分のスコアは「ローカル」にあり",
+         {"自分のスコアは", "「ローカル」にあります。"}},
+        {"キー（J）を押して離す", "キー（J）", {"キー", "（J）を", "押して", "離す"}},
         // Chinese quotes open and close as brackets do, and a letter after a blank is not left alone either.
         {"选择模式并按“继续”即可", "选择模式并按“", {"选择模式并按", "“继续”即可"}},
         {"输入其名字并按“继续”。", "输入其名字并按“继续", {"输入其名字并按", "“继续”。"}},

@@ -228,6 +228,25 @@ TEST_F(InputTest, AKeyOrStickHeldAcrossAChangeLeavesTheOtherKeysOfTheStickFresh)
     EXPECT_EQ(Input::GetAxis(PadAxis::LeftY), 0.0f);
 }
 
+TEST_F(InputTest, ATapCountsAsTheSecondOfADoubleTapOnlyWhereTheFirstBeganInTheSameContext) {
+    const auto tapCount = [this](bool newContext) {
+        InputFeed::Finger(1, {50, 50});
+        Step();
+        InputFeed::LiftFinger(1);
+        Step();
+        if (newContext)
+            Input::NewContext();
+        InputFeed::Finger(1, {52, 50});
+        Step();
+        const int count = Input::Touches().empty() ? 0 : Input::Touches().front().tapCount;
+        InputFeed::LiftFinger(1);
+        Step(30);
+        return count;
+    };
+    EXPECT_EQ(tapCount(false), 2);
+    EXPECT_EQ(tapCount(true), 1) << "the first tap was for what came before, as a popup's button";
+}
+
 TEST_F(InputTest, ASceneLoadIsAChangeOfContext) {
     InputFeed::SetButton(PadButton::A, true);
     InputFeed::Finger(1, {50, 50});

@@ -26,9 +26,11 @@ bool IsBlank(char32_t codePoint) {
     return codePoint == ' ' || codePoint == '\n';
 }
 
-/// Stops and closing marks, after which a Japanese phrase ends. The curly quotes are those of Chinese, and close a
-/// quote in English too.
+/// Stops and closing marks. The curly quotes are those of Chinese, and close a quote in English too.
 constexpr std::u32string_view kStops = U"、。，．！？：；）」』】〕〗〙〛》〉］｝”’…,.!?:;)";
+/// The stops after which a Japanese phrase ends. A closing mark does not end it: the kana after it belong to the word
+/// that it closes, as を in 「次へ」を押す.
+constexpr std::u32string_view kPhraseStops = U"、。，．！？：；…,.!?:;";
 /// The long vowel, the middle dot and the small kana belong to the letter before them, a percent sign to its number.
 constexpr std::u32string_view kNeverFirstLetters = U"ー・ぁぃぅぇぉっゃゅょァィゥェォッャュョ%";
 constexpr std::u32string_view kNeverLast = U"（「『【〔〖〘〚《〈［｛“‘(";
@@ -62,15 +64,17 @@ bool LineBreaks::MayBreakBetween(char32_t before, char32_t after, char32_t next,
     // A number keeps the counter after it: 1本, 3个.
     if (IsDigit(before))
         return false;
-    // Japanese is broken between phrases: a word keeps the kana that follow it (its ending, a particle), a word in
-    // katakana stays whole, and so does one in kanji. A stop ends a phrase.
-    const bool afterAStop = kStops.find(before) != kStops.npos || before == U'　';
+    // Japanese is broken between phrases: a word keeps the kana that follow it (its ending, a particle), even where
+    // it is quoted, a word in katakana stays whole, and so does one in kanji. A stop ends a phrase.
+    const bool afterAStop = kPhraseStops.find(before) != kPhraseStops.npos || before == U'　';
     if (IsHiragana(after) && !afterAStop)
         return false;
     if (IsKatakana(before) && IsKatakana(after))
         return false;
+    // An opening mark starts a phrase of its own.
     const auto isKanji = [](char32_t each) {
-        return IsIdeographic(each) && !IsHiragana(each) && !IsKatakana(each) && MayStartALine(each) && each != U'　';
+        return IsIdeographic(each) && !IsHiragana(each) && !IsKatakana(each) && MayStartALine(each) && each != U'　' &&
+               kNeverLast.find(each) == kNeverLast.npos;
     };
     return !(japanese && isKanji(after) &&
              (isKanji(before) || (IsHiragana(before) && kEndsAPhrase.find(before) == kEndsAPhrase.npos)));
