@@ -1,8 +1,10 @@
-# SIGTERM, SIGINT and SIGHUP (the terminal closing) end the game within a second wherever it is, and what it has set is
-# saved: the real game as it starts and in the menu, and the driven game as it starts, on a long career, in the menu, in
-# a run and while it waits for a partner. One that the game was started ignoring stays ignored. The game's second holds
-# whatever the machine's speed, since it cuts itself short after a grace; the driver saves all on its way out, however
-# long that takes, so it is only held to end.
+# SIGTERM, SIGINT and SIGHUP (the terminal closing) end the game wherever it is, and what it has set is saved: the real
+# game as it starts and in the menu, and the driven game as it starts, on a long career, in the menu, in a run and while
+# it waits for a partner. One that the game was started ignoring stays ignored. The game cuts itself short after a grace
+# of well under a second, but a loaded machine stretches that (to 1.5 s at a load of 45), so it is held to three
+# seconds: a game that misses its grace reads and saves a long career on, for seconds more, or never ends. In a stage
+# that reaches no frame, only the grace can end it, as its status shows. The driver saves all on its way out, however
+# long that takes, so it is only held to end. docs/performance.md gives the figures.
 set -euo pipefail
 source "$(dirname "$0")/support.bash"
 bin=$1
@@ -10,7 +12,7 @@ bin=$1
 set -m
 
 # ends SIGNAL STARTED TENTHS COMMAND...: starts the command, waits until STARTED succeeds, signals it, and fails unless
-# it ends within TENTHS tenths of a second.
+# it ends within TENTHS tenths of a second. Leaves its status in `status`.
 ends() {
     local signal=$1 started=$2 most=$3
     shift 3
@@ -30,7 +32,8 @@ ends() {
         tail -n 5 "$scratch/game.log" "$scratch/out" >&2
         return 1
     fi
-    wait "$game" || true
+    status=0
+    wait "$game" || status=$?
 }
 
 printed() { [ -s "$scratch/out" ]; }
@@ -52,13 +55,15 @@ mkdir -p "$longest"
 seq 0 1999999 | awk 'BEGIN { printf "{" } { printf "%s\"LOCAL_%d\": %d", (NR > 1 ? ", " : ""), $1, $1 } END { print "}" }' \
     >"$longest/preferences.json"
 signal=TERM
-ends TERM "sleep 1" 10 env SDL_VIDEODRIVER=offscreen "$bin/zemikon" --data-dir "$longest"
+ends TERM "sleep 1" 30 env SDL_VIDEODRIVER=offscreen "$bin/zemikon" --data-dir "$longest"
+[ $status = $((128 + 15)) ] ||
+    { echo "SIGTERM while reading a long career ended the game with status $status, not at its grace" >&2; exit 1; }
 kept "$longest" LOCAL_1999999
 
 for signal in TERM INT HUP; do
     # The real game, while it starts on a long career and in its first menu.
     for delay in 0 0.3 1 3; do
-        ends $signal "sleep $delay" 10 env SDL_VIDEODRIVER=offscreen "$bin/zemikon" --data-dir "$long"
+        ends $signal "sleep $delay" 30 env SDL_VIDEODRIVER=offscreen "$bin/zemikon" --data-dir "$long"
         kept "$long" LOCAL_159999
     done
     # The driven game, as it starts on the long career, in the menu, and in a run, after the player's name was set.

@@ -1,4 +1,5 @@
 #include "framework/FakeNetwork.h"
+#include "framework/replay/TQNetworkHashRecorder.h"
 #include "scoring/interface/SessionScreens.h"
 #include "scoring/pickups/SnowboardPickupLetter.h"
 #include "scoring/pickups/SnowboardPickupSnowflake.h"
@@ -224,6 +225,35 @@ TEST_F(GameTest, AMatchHasNoGoalsOrPickupsAndIsDroppedOnceAfterTenSilentSeconds)
     network->Connect();
     RunFor(1.0f);
     EXPECT_TRUE(network->connected);
+}
+
+// A guest counts down from the host's word that the countdown began, and the host's word that the start is unlocked
+// may come before that countdown has ended or after it. The run begins at whichever is first, and only once.
+TEST_F(GameTest, AGuestsRunBeginsOnceAtItsCountdownsEndOrTheHostsUnlockWhicheverComesFirst) {
+    for (const float unlockedAt : {3.9f, 4.3f}) {
+        SCOPED_TRACE(unlockedAt);
+        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
+        SnowboardConst::GAME_MODE = eSnowboardGameMode::Multiplayer;
+        World().SetPendingGame(TQGameStartInfo{
+            .GameModePrefab = "SnowboardFreestyleGame", .GameOverScene = "session_results", .IsMultiplayer = true});
+        LoadScene("flat_level");
+        Step(2);
+        const TQNetworkHashRecorder& recorder = *World().ReplayDispatcher().NetworkHashRecorder();
+        State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
+        const int countdownBegan = TQWorldInfo::GlobalFixedFrameCount();
+        RunFor(unlockedAt);
+
+        const int unlockedFrame = TQWorldInfo::GlobalFixedFrameCount();
+        State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+        const int began = recorder.ReplayStartFrame;
+        EXPECT_FALSE(Controller().IsInputLocked());
+        if (unlockedAt < 4.0f)
+            EXPECT_EQ(began, unlockedFrame);
+        else
+            EXPECT_NEAR(began, countdownBegan + 4.0f / Time::kPhysicsStep, 2);
+        RunFor(1.0f);
+        EXPECT_EQ(recorder.ReplayStartFrame, began);
+    }
 }
 
 class DepartureTest;

@@ -38,6 +38,9 @@ public:
     virtual void OnGameStart() {}
     virtual void StartGame();
     virtual void BeginStartCountdownGameTimer(float /*seconds*/) {}
+    /// Ends the start countdown now unless it is over: on a client the host's word that the start is unlocked can come
+    /// before the client's own countdown has ended.
+    virtual void EndStartCountdown() {}
     virtual bool CheckForGameWin() { return false; }
     virtual void GameTimeOver() {}
     /// A game ends once; further calls do nothing.

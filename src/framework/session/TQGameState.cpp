@@ -87,8 +87,10 @@ void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updated
 
     if (news.countdownBegan)
         game->BeginStartCountdownGameTimer(StartCountdownTimer);
-    if (news.startUnlocked)
+    if (news.startUnlocked) {
         UnlockAllInput();
+        game->EndStartCountdown();
+    }
     if (news.introSkipped)
         ScheduleIntroSkip();
     if (news.gameOver)

@@ -46,6 +46,7 @@ public:
     void OnGameStart() override;
     void StartGame() override;
     void BeginStartCountdownGameTimer(float seconds) override;
+    void EndStartCountdown() override { CountdownTimerOver(); }
     bool CheckForGameWin() override;
     /// Riders who have not reached the finish lose their score.
     void GameTimeOver() override;
@@ -99,6 +100,7 @@ private:
     void RegisterCinematicViewpoints();
     void UnregisterCinematicViewpoints();
     void OnCutsceneOver(SnowboardPlayerState& playerState);
+    /// Once, at the end of the countdown or at the host's word that the start is unlocked, whichever is first.
     void CountdownTimerOver();
     TQSpawnInfo FindInitialSpawnPoint(TQController& controller) const;
 
@@ -134,6 +136,7 @@ private:
     float m_loadedAt = 0.0f;           ///< game time
     std::optional<float> m_runBeganAt; ///< game time, once the countdown is over
     bool m_hasStarted = false;
+    bool m_hasCountedDown = false;
     bool m_hasReactedToEnd = false; ///< the riders have shown what they made of it
     bool m_hasDisconnected = false;
 };

@@ -218,6 +218,9 @@ void SnowboardGame::BeginStartCountdownGameTimer(float seconds) {
 }
 
 void SnowboardGame::CountdownTimerOver() {
+    // The run, and the replay with it, begins at the first of the two: the later would start the replay a second time.
+    if (std::exchange(m_hasCountedDown, true))
+        return;
     TQGameState& state = *GameState();
     if (state.IsOwner()) {
         state.GameStartUnlock = true;

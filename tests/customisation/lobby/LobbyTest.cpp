@@ -218,7 +218,10 @@ protected:
 
     static TQGameState& GameState() { return *SnowboardGame::Active()->GameState(); }
 
+    /// The word to load the level comes through the relay, in real time, however long a loaded machine takes; loading
+    /// it then takes game time.
     void AwaitLevel() {
+        Await([this] { return WasLogged("Load level: "); });
         ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() != nullptr; }));
         m_loadedAt = Time::Now();
         TQMultiplayerInterface::mmExtensionResponseEevent.Subscribe(
@@ -423,13 +426,18 @@ protected:
     /// What the player has made of the run when it is given up.
     static constexpr std::int64_t kScore = 20'000;
 
-    HostInTheRunTest() {
+    /// Set up here rather than in the constructor, so that a test whose run never began stops at that.
+    void SetUp() override {
+        if (HasFatalFailure())
+            return;
         if (Host() != HostInTheRun::WithoutARider)
             Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
         m_game.GameModePrefab =
             SnowboardGameDatabase::Instance()->GetLevelDefinationBySceneName(GetParam().track)->GameModePrefab();
         AskFor(GetParam().track);
         AwaitLevel();
+        if (HasFatalFailure())
+            return;
         SayGame({{"SkipGameIntro", true}, {"AllPlayersReady", true}});
         RideAlongUntil(6.0f);
         SayGame({{"GameStartUnlock", true}});
@@ -639,7 +647,8 @@ enum class RiderState { Nothing, UnderAnotherId, UnderItsOwnId };
 /// The game hosts a guest that says whatever the test wants.
 class HostingTest : public StrangeOpponentTest {
 protected:
-    HostingTest() {
+    /// Set up here rather than in the constructor, so that a test whose level never loaded stops at that.
+    void SetUp() override {
         Open();
         Tap("TOGGLE_HOST");
         Tap("BTN_CONTINUE");
