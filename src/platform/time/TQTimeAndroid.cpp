@@ -25,6 +25,14 @@ DateTime TQTimeAndroid::GetCurrentDateWithTime() const {
     return now.Year() < kFirstPlausibleYear || now.Year() > DateTime::kLastYear ? INVALID_TIME : now;
 }
 
+std::string TQTimeAndroid::TimeBase() const {
+    try {
+        return TrustedClock::Reference();
+    } catch (const std::exception&) {
+        return {}; // the dates are INVALID_TIME then
+    }
+}
+
 DateTime TQTimeAndroid::SafeNow() {
     try {
         const DateTime now = TrustedClock::Now() + DebugOffset();
