@@ -179,6 +179,18 @@ std::vector<ClockStory> ClockStories() {
           {1, -12000, kRebooted, false},
           {2, -12000, kRunning, false},
           {3, 0, kRebooted, true, 0}}},
+        // A clock that starts before it was ever set (a machine whose date comes from the network later) gives no
+        // reference to keep: the first date that could be right is taken, and nothing after it moves the days.
+        {"AClockNotYetSetAtTheStart",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {1.1, -12000, kRebooted, false},
+          {1.2, 1, kRunning, true, 1},
+          {1.3, 2, kRunning, false},
+          {1.4, 3, kRunning, false},
+          {2, -400, kRunning, true, 2},
+          {2.3, 0, kRunning, false},
+          {3, 0, kRunning, true, 3}}},
         {"AReferenceThatAHandMadeIsTakenAgain",
          {{0, 0, kRunning, false},
           {1, 0, kRunning, true, 0},

@@ -13,9 +13,14 @@ namespace {
 
 /// The start of the machine and the device's time then, in seconds since 1970: "<boot id> <seconds>".
 constexpr std::string_view kReferenceKey = "Host.TrustedClock";
-/// Beyond these the time could be no date: a reference that a hand made so is taken again.
-constexpr std::int64_t kEarliestSeconds = -62'135'596'800; // 0001-01-01
-constexpr std::int64_t kLatestSeconds = 253'402'300'799;   // 9999-12-31 23:59:59
+/// A time outside these was never set (a machine whose date comes from the network later starts in 1970) or is no
+/// date: no reference is kept that tells one, so that the first reading that could be right is the one kept.
+constexpr double kEarliestSeconds = 946'684'800.0;   // 2000-01-01
+constexpr double kLatestSeconds = 253'402'300'799.0; // 9999-12-31 23:59:59
+
+bool CouldBeRight(double utc) {
+    return utc >= kEarliestSeconds && utc <= kLatestSeconds;
+}
 
 struct Reading {
     double utc;
@@ -34,10 +39,13 @@ Reading Read() {
     const std::size_t gap = reference.rfind(' ');
     if (gap != std::string::npos && std::string_view(reference).substr(0, gap) == boot) {
         const std::optional<std::int64_t> bootedAt = ParseLong(std::string_view(reference).substr(gap + 1));
-        if (bootedAt && *bootedAt >= kEarliestSeconds && *bootedAt <= kLatestSeconds)
+        if (bootedAt && CouldBeRight(static_cast<double>(*bootedAt) + sinceBoot))
             return {static_cast<double>(*bootedAt) + sinceBoot, std::move(reference)};
     }
-    const auto bootedAt = static_cast<std::int64_t>(std::llround(Time::Utc() - sinceBoot));
+    const double device = Time::Utc();
+    if (!CouldBeRight(device))
+        return {device, {}};
+    const auto bootedAt = static_cast<std::int64_t>(std::llround(device - sinceBoot));
     reference = fmt::format("{} {}", boot, bootedAt);
     Preferences::SetString(kReferenceKey, reference);
     return {static_cast<double>(bootedAt) + sinceBoot, std::move(reference)};

@@ -35,8 +35,7 @@ std::string TQTimeAndroid::TimeBase() const {
 
 DateTime TQTimeAndroid::SafeNow() {
     try {
-        const DateTime now = TrustedClock::Now() + DebugOffset();
-        return now.Year() < kFirstPlausibleYear ? DateTime::Now() : now;
+        return TrustedClock::Now() + DebugOffset();
     } catch (const std::exception& error) {
         Log::Error("Cannot read the time: {}", error.what());
         return INVALID_TIME;

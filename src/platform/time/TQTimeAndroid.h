@@ -15,7 +15,7 @@ public:
     /// Another after each start of the machine, the only time that the clock takes the device's date again.
     std::string TimeBase() const override;
 
-    /// The device's clock while the trusted one is not set, and INVALID_TIME when that one fails.
+    /// The trusted clock with the debug offsets, and INVALID_TIME when it fails.
     static DateTime SafeNow();
 };
 
