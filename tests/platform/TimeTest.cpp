@@ -540,3 +540,32 @@ TEST_F(TimeTest, AnOlderCareersCalendarGoesOn) {
         }
     }
 }
+
+// Not held yet, and told in docs/platform.md: a start cannot tell a clock that was ahead from one set back now, and
+// the move back that either finds frees a day that the next start, with the clock right again, pays once more.
+TEST_F(TimeTest, DISABLED_AClockWrongAtOneStartAndRightAtTheNextPaysNoDayTwice) {
+    for (const double daysWrong : {1.0, 3.0, 400.0, -1.0, -3.0, -0.25, -1.25}) {
+        SCOPED_TRACE(testing::Message() << daysWrong << " days");
+        Hub().DailyReward()->Reset();
+        ConsumeAt(kMidJuneNoon - kDay);
+        double now = kMidJuneNoon - 11 * kHour; // 01:00
+        int paid = ConsumeAt(now) == TQDailyReward::eConsumeResult::Consumed;
+        for (int pair = 0; pair < 5; ++pair) {
+            for (const double error : {daysWrong * kDay, 0.0}) {
+                for (const bool started : {true, false}) {
+                    now += 0.4 * kHour;
+                    Time::SetUtc(now);
+                    Time::SetClockError(error);
+                    if (started) {
+                        Time::Reboot();
+                        RestartTheGame();
+                    }
+                    int streak = 0;
+                    paid += Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed;
+                }
+            }
+        }
+        // The right clock's collection, and one that a clock set ahead at a start pays as the day it shows.
+        EXPECT_LE(paid, 2);
+    }
+}
