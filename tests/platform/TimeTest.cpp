@@ -491,6 +491,31 @@ TEST_F(TimeTest, AHandMadeTextOfManyRunsCostsTodayAtMost) {
     }
 }
 
+// A day that a hand wrote years ahead into a career that this start of the machine has read already (so that no new
+// time base moves it) costs today at most too, whichever key holds it.
+TEST_F(TimeTest, AHandMadeDayAheadUnderTheSameStartCostsTodayAtMost) {
+    const std::function<void()> edits[] = {
+        [] { Preferences::SetString("CONSUMED_DAYS", Preferences::GetString("CONSUMED_DAYS") + " 2090-01-01"); },
+        [] {
+            Preferences::SetInt("LAST_CONSUME_DATEYEAR", 2090);
+            Preferences::SetInt("LAST_CONSUME_DATEMONTH", 1);
+            Preferences::SetInt("LAST_CONSUME_DATEDAY", 1);
+        },
+        [] { Preferences::SetInt("INITIAL_DATEYEAR", 2090); },
+    };
+    for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
+        SCOPED_TRACE(testing::Message() << "edit " << edit);
+        Hub().DailyReward()->Reset();
+        const double start = kMidJuneNoon + static_cast<double>(edit) * 10 * kDay;
+        ConsumeAt(start);
+        ConsumeAt(start + kDay);
+        edits[edit]();
+        RestartTheGame();
+        ConsumeAt(start + 2 * kDay);
+        EXPECT_EQ(ConsumeAt(start + 3 * kDay), TQDailyReward::eConsumeResult::Consumed);
+    }
+}
+
 // What a career of an older game holds is read: its last collection, the streak up to it, and a day it counted in
 // place of a collection that a clock showed ahead.
 TEST_F(TimeTest, AnOlderCareersCalendarGoesOn) {

@@ -18,6 +18,8 @@ constexpr std::string_view kConsumedDaysKey = "CONSUMED_DAYS";
 constexpr std::string_view kTimeBaseKey = "CONSUMED_DAYS_TIME_BASE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 constexpr DateTime::Span kDay = std::chrono::days(1);
+/// Moving between the time zones furthest apart changes the date by this much at most.
+constexpr DateTime::Span kMostDaysAZoneMoves = std::chrono::days(2);
 
 const TQTime* Clock() {
     return TQPlugins::Instance() ? TQPlugins::Instance()->Time() : nullptr;
@@ -102,17 +104,24 @@ ConsumedDays TQDailyReward::LoadConsumedDays() const {
     }
 
     const DateTime today = Today();
-    const std::string base = Clock() ? Clock()->TimeBase() : std::string();
-    if (today == TQTime::INVALID_TIME || Preferences::GetString(kTimeBaseKey) == base)
+    if (today == TQTime::INVALID_TIME)
         return days;
-    // The first look under a new time base: what lies after today was paid by a clock that was ahead.
-    if (const std::optional<DateTime> latest = days.Latest(); latest && *latest > today) {
+    // At the first look under a new time base, what lies after today was paid by a clock that was ahead. Under the
+    // same base only a change of time zone or of the debug offsets moves today back, but no zone by more than this:
+    // a day further ahead was written by a hand.
+    const std::string base = Clock() ? Clock()->TimeBase() : std::string();
+    const bool isNewBase = Preferences::GetString(kTimeBaseKey) != base;
+    const auto isAhead = [&](DateTime day) {
+        return day > today + (isNewBase ? DateTime::Span{} : kMostDaysAZoneMoves);
+    };
+    if (const std::optional<DateTime> latest = days.Latest(); latest && isAhead(*latest)) {
         days.Shift(std::chrono::duration_cast<std::chrono::days>(today - *latest));
         SaveDateTime(kLastConsumeDateKey, today);
     }
-    if (HasInitialDate() && GetInitialDate() > today)
+    if (HasInitialDate() && isAhead(GetInitialDate()))
         SaveDateTime(kInitialDateKey, today);
-    Preferences::SetString(kTimeBaseKey, base);
+    if (isNewBase)
+        Preferences::SetString(kTimeBaseKey, base);
     return days;
 }
 
