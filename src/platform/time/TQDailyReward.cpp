@@ -52,20 +52,19 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
     const DateTime today = Today();
     if (!IsImplemented() || today == TQTime::INVALID_TIME)
         return eConsumeResult::NotConsumed;
-    ConsumedDays days = LoadConsumedDays();
+    // Read before the first day, which it may move back.
+    const std::optional<DateTime> latest = LoadConsumedDays().Latest();
     if (!HasInitialDate()) {
         SaveInitialDate();
         return eConsumeResult::NotConsumed;
     }
-    const std::optional<DateTime> latest = days.Latest();
     if (today <= GetInitialDate() || today == latest)
         return eConsumeResult::NotConsumed;
     if (latest && today < *latest)
         return eConsumeResult::BackFromTheFuture;
 
     oConsumedConsecutiveDays = GetConsecutiveConsumeDays();
-    days.Add(today);
-    SaveDateTime(kLastConsumeDateKey, today);
+    SaveConsumeDate();
     Preferences::SetInt(kStreakKey, oConsumedConsecutiveDays);
     return eConsumeResult::Consumed;
 }
@@ -83,8 +82,14 @@ std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {
 }
 
 ConsumedDays TQDailyReward::LoadConsumedDays() const {
-    const bool isFromBeforeTheRecord = !Preferences::Has(kConsumedDaysKey);
     ConsumedDays days = ConsumedDays::Load();
+    JoinOlderKeys(days);
+    MoveBackWhatLiesAhead(days);
+    return days;
+}
+
+void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
+    const bool isFromBeforeTheRecord = !Preferences::Has(kConsumedDaysKey);
     const DateTime last = LoadDateTime(kLastConsumeDateKey);
     if (last != TQTime::INVALID_TIME && !days.Contains(last)) {
         DateTime first = last;
@@ -102,10 +107,12 @@ ConsumedDays TQDailyReward::LoadConsumedDays() const {
             days.Add(counted);
         DeleteDateTime(kCountedDateKey);
     }
+}
 
+void TQDailyReward::MoveBackWhatLiesAhead(ConsumedDays& days) const {
     const DateTime today = Today();
     if (today == TQTime::INVALID_TIME)
-        return days;
+        return;
     // At the first look under a new time base, what lies after today was paid by a clock that was ahead. Under the
     // same base only a change of time zone or of the debug offsets moves today back, but no zone by more than this:
     // a day further ahead was written by a hand.
@@ -122,7 +129,6 @@ ConsumedDays TQDailyReward::LoadConsumedDays() const {
         SaveDateTime(kInitialDateKey, today);
     if (isNewBase)
         Preferences::SetString(kTimeBaseKey, base);
-    return days;
 }
 
 bool TQDailyReward::IsValidCurrentDate() const {

@@ -60,9 +60,13 @@ public:
     void ClearConsecutiveConsumeCount();
 
 private:
-    /// The consumed days, with what the keys of older games add, moved back when a new time base finds them ahead.
-    /// Every reading of the calendar goes through here.
+    /// The consumed days, with what the keys of older games add, moved back when they lie ahead of today as the class
+    /// comment says. Every reading of the calendar goes through here, and writes only what these two steps change.
     ConsumedDays LoadConsumedDays() const;
+    /// Adds the days that older games' keys hold, once: the keys that only they write are then deleted.
+    void JoinOlderKeys(ConsumedDays& days) const;
+    /// Moves the record and the first day back to today when a new time base, or a hand, left them ahead.
+    void MoveBackWhatLiesAhead(ConsumedDays& days) const;
 };
 
 } // namespace TQPlugin
