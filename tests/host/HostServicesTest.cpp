@@ -34,24 +34,31 @@ protected:
     }
 };
 
-// It stands while the device's clock is set back by up to a day, also across a restart; further back, the time that
-// it stood at is taken as one that a wrong clock told.
-TEST_F(HostServicesTest, TheClockRunsBackwardsOnlyWhenItWasFarAhead) {
-    constexpr double kLatest = 2e9;
+// While the machine runs, it tells the time that really passes, whatever the device's clock is set to and however
+// often the game starts again; a start of the machine takes the device's clock again, however wrong.
+TEST_F(HostServicesTest, TheClockFollowsTheTimeThatPassesUntilTheMachineStartsAgain) {
+    constexpr double kNow = 2e9;
     constexpr double kDay = 24 * 60 * 60;
-    Time::SetUtc(kLatest);
-    const DateTime latest = TrustedClock::Now();
-    Restart();
-    for (const double back : {1.0, kDay / 2, kDay}) {
-        Time::SetUtc(kLatest - back);
-        EXPECT_EQ(TrustedClock::Now(), latest) << back << " s back";
+    Time::SetUtc(kNow);
+    const DateTime now = TrustedClock::Now();
+    const std::string reference = TrustedClock::Reference();
+    for (const double error : {-kDay / 2, -400 * kDay, 3 * kDay, 70 * 365 * kDay}) {
+        Time::SetClockError(error);
+        EXPECT_EQ(TrustedClock::Now(), now) << error / kDay << " days";
     }
-    Time::SetUtc(kLatest + 60);
-    EXPECT_EQ(TrustedClock::Now(), latest + std::chrono::minutes(1));
+    Restart();
+    Step(1, 60.0f);
+    EXPECT_EQ(TrustedClock::Now(), now + std::chrono::minutes(1));
+    EXPECT_EQ(TrustedClock::Reference(), reference);
 
-    for (const double believed : {kLatest - kDay - 60, kLatest - kDay - 30, kLatest - 1e9}) {
-        Time::SetUtc(believed);
-        EXPECT_EQ(TrustedClock::Now(), DateTime::FromUtc(believed));
+    Time::Reboot();
+    EXPECT_EQ(TrustedClock::Now(), DateTime::FromUtc(kNow + 60 + 70 * 365 * kDay));
+    EXPECT_NE(TrustedClock::Reference(), reference);
+
+    // A reference that a hand made into no time is taken again.
+    for (const std::string& made : {Time::BootId() + " 253402387200", Time::BootId() + " x", std::string("x")}) {
+        Preferences::SetString("Host.TrustedClock", made);
+        EXPECT_EQ(TrustedClock::Now(), DateTime::FromUtc(Time::Utc())) << made;
     }
 }
 

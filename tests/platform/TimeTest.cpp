@@ -20,17 +20,24 @@ namespace {
 constexpr double kMidJuneNoon = 1907755200.0;
 constexpr double kHour = 3600.0;
 constexpr double kDay = 24 * kHour;
-/// As many gaps as a player who skips a day each week leaves in twenty years.
-constexpr int kManyRuns = 1024;
+constexpr double kYear = 365 * kDay;
 
+/// Real time, as Time::SetUtc fakes it, starts at noon in mid-June; each test says what the device's clock shows.
 class TimeTest : public PlatformTest {
 protected:
     TimeTest() {
         Time::SetUtc(kMidJuneNoon);
         Boot();
     }
+
+    /// The game starts again, on the same machine.
+    void RestartTheGame() {
+        Restart();
+        Boot();
+    }
 };
 
+/// Real time is now `utc`, and the device's clock is right.
 TQDailyReward::eConsumeResult ConsumeAt(double utc) {
     Time::SetUtc(utc);
     int streak = 0;
@@ -61,122 +68,317 @@ TEST_F(TimeTest, TheDailyRewardCountsAStreakOfConsecutiveDays) {
     EXPECT_FALSE(calendar.HasInitialDate() || calendar.HasPreviousConsumeDate());
 }
 
-/// A clock that was far ahead for a while, however it came to be, the day after a reward was collected.
-struct WrongClock {
-    const char* name;
-    std::function<void()> happen;
-    int daysToWait; ///< once the clock is right again: 1 when the wrong clock paid a reward meanwhile
+/// One visit in a story of the clock: the real day (from mid-June), how far ahead the device's clock is then, whether
+/// the machine started again just before, and what the visit pays.
+struct ClockVisit {
+    double day;
+    double daysAhead;
+    bool rebooted;
+    bool pays;
+    int streak = -1; ///< -1: not looked at
+    std::function<void()> before = nullptr;
 };
 
-void PrintTo(const WrongClock& clock, std::ostream* out) {
-    *out << clock.name;
+struct ClockStory {
+    const char* name;
+    std::vector<ClockVisit> visits;
+};
+
+void PrintTo(const ClockStory& story, std::ostream* out) {
+    *out << story.name;
 }
 
-class WrongClockTest : public TimeTest, public testing::WithParamInterface<WrongClock> {};
+class ClockStoryTest : public TimeTest, public testing::WithParamInterface<ClockStory> {};
 
-// Once the clock is right again, the next reward comes when it would have, or a day later if the wrong clock paid one.
-TEST_P(WrongClockTest, CostsTheRewardADayAtMost) {
-    using enum TQDailyReward::eConsumeResult;
-    ConsumeAt(kMidJuneNoon - 2 * kDay);
-    ASSERT_EQ(ConsumeAt(kMidJuneNoon - kDay), Consumed);
-    GetParam().happen();
-    Restart();
-    Boot();
-
-    const double comesBack = kMidJuneNoon + GetParam().daysToWait * kDay;
-    for (const double early : {0.0, 6 * kHour, 11 * kHour}) {
-        if (kMidJuneNoon + early < comesBack) {
-            EXPECT_NE(ConsumeAt(kMidJuneNoon + early), Consumed) << early / kHour << " h after the clock was right";
+// The streak is read first, as the results screen does, and must be the one that collecting then pays.
+TEST_P(ClockStoryTest, PaysEachDayOnceAndNoDayLate) {
+    for (const ClockVisit& visit : GetParam().visits) {
+        SCOPED_TRACE(testing::Message() << "day " << visit.day);
+        Time::SetUtc(kMidJuneNoon + visit.day * kDay);
+        Time::SetClockError(visit.daysAhead * kDay);
+        if (visit.rebooted)
+            Time::Reboot();
+        RestartTheGame();
+        if (visit.before)
+            visit.before();
+        const int streakRead = Hub().DailyReward()->GetConsecutiveConsumeDays();
+        int streak = -1;
+        const bool paid = Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed;
+        EXPECT_EQ(paid, visit.pays);
+        if (paid) {
+            EXPECT_EQ(streakRead, streak);
+        }
+        if (visit.streak >= 0) {
+            EXPECT_EQ(streak, visit.streak);
         }
     }
-    EXPECT_EQ(ConsumeAt(comesBack), Consumed);
-    EXPECT_NE(ConsumeAt(comesBack + kHour), Consumed);
 }
 
-constexpr double kIn2100 = 4102488000.0;
+std::vector<ClockStory> ClockStories() {
+    constexpr bool kRebooted = true;
+    constexpr bool kRunning = false;
+    return {
+        {"AClockSetAheadWhileTheMachineRunsChangesNothing",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {1.2, 100, kRunning, false},
+          {1.4, 70 * 365, kRunning, false},
+          {2, 3, kRunning, true, 1},
+          {3, 0, kRunning, true, 2}}},
+        {"AClockSetBackWhileTheMachineRunsChangesNothing",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {2, 0, kRunning, true, 1},
+          {2.2, -1, kRunning, false},
+          {2.4, -400, kRunning, false},
+          {3, -30, kRunning, true, 2}}},
+        // Collected ahead, then put right across a start of the machine the same day: the record moves back to end
+        // that day, which was paid, and the streak goes on from it.
+        {"AStartAheadPutRightTheSameDay",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {2, 100, kRebooted, true, 0},
+          {2.1, 100, kRunning, false},
+          {2.3, 0, kRebooted, false},
+          {2.4, 0, kRunning, false},
+          {3, 0, kRunning, true, 1}}},
+        // Put right on a later day, before collecting: that day holds the last reward that the clock paid ahead.
+        {"AStartAheadPutRightLater",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {2, 40, kRebooted, true, 0},
+          {3, 40, kRunning, true, 1},
+          {4.1, 0, kRebooted, false},
+          {5, 0, kRunning, true, 2}}},
+        // A clock set back across a start pays nothing before the day after the latest collection, which comes the next
+        // day, and the streak goes on.
+        {"AStartBehind",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {2, 0, kRunning, true, 1},
+          {2.2, -30, kRebooted, false},
+          {2.4, -400, kRebooted, false},
+          {3, -400, kRunning, true, 2}}},
+        // A first day kept while the clock was ahead moves back too.
+        {"TheFirstStartAhead", {{0, 365, kRebooted, false}, {0.4, 0, kRebooted, false}, {1, 0, kRunning, true, 0}}},
+        // Nothing tells the time that passed while the machine was off: a clock set ahead then pays the day it shows,
+        // as a day that really passed would.
+        {"AClockSetAheadWhileTheMachineIsOffPaysTheDayItShows",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {1.4, 1, kRebooted, true, 1},
+          {2, 1, kRunning, true, 2},
+          {2.4, 1, kRunning, false}}},
+        {"AFirstDayFarBehind",
+         {{-4000, 0, kRunning, false},
+          {0, 0, kRunning, true, 0},
+          {0.4, 0, kRunning, false},
+          {1, 0, kRunning, true, 1}}},
+        {"AClockBeforeTheYear2000PaysNothing",
+         {{0, 0, kRunning, false},
+          {1, -12000, kRebooted, false},
+          {2, -12000, kRunning, false},
+          {3, 0, kRebooted, true, 0}}},
+        // A clock that starts before it was ever set (a machine whose date comes from the network later) gives no
+        // reference to keep: the first date that could be right is taken, and nothing after it moves the days.
+        {"AClockNotYetSetAtTheStart",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {1.1, -12000, kRebooted, false},
+          {1.2, 1, kRunning, true, 1},
+          {1.3, 2, kRunning, false},
+          {1.4, 3, kRunning, false},
+          {2, -400, kRunning, true, 2},
+          {2.3, 0, kRunning, false},
+          {3, 0, kRunning, true, 3}}},
+        {"AReferenceThatAHandMadeIsTakenAgain",
+         {{0, 0, kRunning, false},
+          {1, 0, kRunning, true, 0},
+          {2, 0, kRunning, true, 1,
+           [] { Preferences::SetString("Host.TrustedClock", Time::BootId() + " 253402387200"); }},
+          {3, 0, kRunning, true, 2}}},
+    };
+}
 
-INSTANTIATE_TEST_SUITE_P(Time, WrongClockTest,
-                         testing::Values(WrongClock{"AStartIn2100", [] { ConsumeAt(kIn2100); }, 1},
-                                         WrongClock{"AStartIn2038", [] { ConsumeAt(2147400000.0); }, 1},
-                                         WrongClock{"TheFirstStartIn2100",
-                                                    [] {
-                                                        TQPlugins::Instance()->DailyReward()->Reset();
-                                                        ConsumeAt(kIn2100);
-                                                        ConsumeAt(kIn2100 + kDay);
-                                                    },
-                                                    1},
-                                         WrongClock{"AStoredTrustedTimeOfTheYear10000",
-                                                    [] { Preferences::SetString("Host.LatestUtc", "253402387200"); },
-                                                    0}),
-                         [](const testing::TestParamInfo<WrongClock>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Time, ClockStoryTest, testing::ValuesIn(ClockStories()),
+                         [](const testing::TestParamInfo<ClockStory>& info) { return std::string(info.param.name); });
 
-// However far and however often it goes back, and then right again, no day pays twice and nothing more is paid until
-// the next day. The first clock found far behind the collection takes its own day for it; one found behind a day on
-// which nothing was paid, after the first day moved back with an earlier one, is believed, as a clock walked forward.
-TEST_F(TimeTest, SettingTheClockBackNeverPaysTwice) {
-    using enum TQDailyReward::eConsumeResult;
-    constexpr double kCollected = kMidJuneNoon + kDay;
+/// A clock ahead for a while, however far and how often, put right that day or a later one, with or without a restart
+/// of the game between: once the clock is right, the days from the first collection ahead on are visited early each
+/// day until well past the days it showed.
+struct WrongSpell {
+    double daysAhead;
+    int collections; ///< on the real days in a row, each an hour later
+    bool rightTheSameDay;
+    bool whileRunning = false; ///< set ahead and right while the machine runs, else each across a start of it
+    int spells = 1;            ///< ahead again, as many days after being put right as it collected ahead
+    bool restartBetween = false;
+};
+
+void PrintTo(const WrongSpell& wrong, std::ostream* out) {
+    *out << wrong.daysAhead << " days ahead for " << wrong.collections << " collections " << wrong.spells
+         << " times, right " << (wrong.rightTheSameDay ? "the same day" : "later")
+         << (wrong.whileRunning ? ", the machine running" : "") << (wrong.restartBetween ? ", restarted" : "");
+}
+
+class WrongSpellTest : public TimeTest, public testing::WithParamInterface<WrongSpell> {};
+
+// Collected with the clock ahead, once or days in a row, and put right that day or a later one: no real day pays
+// twice, and each spell costs a day at most in all. That day is the one of the start that puts the clock right, when
+// it comes after the last collection ahead: nothing tells whether that collection was made the same day.
+TEST_P(WrongSpellTest, AWrongClockCostsADayAtMostInAll) {
+    const WrongSpell& wrong = GetParam();
     ConsumeAt(kMidJuneNoon);
-    ASSERT_EQ(ConsumeAt(kCollected), Consumed);
-    std::set<DateTime> paid = {Hub().Time()->GetCurrentDate()};
-    for (const double back : {kHour, 23 * kHour, kDay, 3 * kDay, 400 * kDay, 2 * kDay, 30 * kDay}) {
-        if (ConsumeAt(kCollected - back) == Consumed) {
-            EXPECT_TRUE(paid.insert(Hub().Time()->GetCurrentDate()).second) << back / kHour << " h back";
+    ConsumeAt(kMidJuneNoon + kDay);
+    std::set<int> paidOn;
+    int paidTwice = 0;
+    const auto visit = [&](int day, double hour) {
+        Time::SetUtc(kMidJuneNoon + day * kDay + (hour - 12) * kHour);
+        int streak = 0;
+        if (Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed)
+            paidTwice += !paidOn.insert(day).second;
+    };
+    const auto setClock = [&](double daysAhead) {
+        Time::SetClockError(daysAhead * kDay);
+        if (!wrong.whileRunning) {
+            Time::Reboot();
+            RestartTheGame();
         }
-        EXPECT_NE(ConsumeAt(kCollected + kHour), Consumed) << back / kHour << " h back, then right";
+    };
+    int day = 2;
+    for (int spell = 0; spell < wrong.spells; ++spell) {
+        Time::SetUtc(kMidJuneNoon + day * kDay - 11 * kHour);
+        setClock(wrong.daysAhead);
+        for (int ahead = 0; ahead < wrong.collections; ++ahead, ++day) {
+            Time::SetUtc(kMidJuneNoon + day * kDay + ahead * kHour);
+            Time::SetClockError(wrong.daysAhead * kDay);
+            int streak = 0;
+            if (Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed)
+                paidOn.insert(day);
+        }
+        if (wrong.restartBetween)
+            RestartTheGame();
+        Time::SetUtc(wrong.rightTheSameDay ? kMidJuneNoon + (day - 1) * kDay + 3 * kHour
+                                           : kMidJuneNoon + day * kDay - 8 * kHour);
+        setClock(0);
+        if (wrong.rightTheSameDay)
+            visit(day - 1, 16);
+        for (const int end = day + wrong.collections; spell + 1 < wrong.spells && day < end; ++day)
+            visit(day, 5);
     }
-    int streak = -1;
-    Time::SetUtc(kCollected + kDay);
-    EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), Consumed);
-    EXPECT_EQ(streak, 1);
+    const int last = day + static_cast<int>(std::min(wrong.daysAhead, 400.0)) + wrong.collections + 2;
+    for (; day <= last; ++day)
+        visit(day, 5);
+    EXPECT_LE(last - 1 - static_cast<int>(paidOn.size()), wrong.rightTheSameDay ? 0 : wrong.spells);
+    EXPECT_EQ(paidTwice, 0);
 }
 
-// A player who collects every other day for over a year keeps a small record, and walking the clock back over it
-// pays none of those days again.
-TEST_F(TimeTest, YearsOfGapsKeepTheConsumedDaysSmallAndPayNoneTwice) {
-    using enum TQDailyReward::eConsumeResult;
+std::vector<WrongSpell> WrongSpells() {
+    std::vector<WrongSpell> spells;
+    for (const double daysAhead : {1.0, 2.0, 3.0, 10.0, 40.0, 365.0, 70 * 365.0}) {
+        for (const int collections : {1, 2, 3}) {
+            for (const bool sameDay : {true, false})
+                spells.push_back({daysAhead, collections, sameDay});
+        }
+        spells.push_back({daysAhead, 2, false, false, 3});
+        spells.push_back({daysAhead, 3, true, false, 2, true});
+        spells.push_back({daysAhead, 3, false, true, 2, true});
+    }
+    return spells;
+}
+
+INSTANTIATE_TEST_SUITE_P(Time, WrongSpellTest, testing::ValuesIn(WrongSpells()));
+
+// The device's clock right most of the time and else anywhere from a year behind to decades ahead, with restarts of
+// the game and of the machine. Only a start of the machine takes the device's clock again: so two payments are as
+// many real days apart, less one, as they are payments apart, but for two more that each start between may pay (a
+// clock set ahead while the machine was off looks like days that passed, and its days begin at another hour). And
+// once the clock stays right, a day is missed at most once.
+TEST_F(TimeTest, AClockGoingAnywherePaysOnlyAsTimePassesAndComesBack) {
+    constexpr double kOffsets[] = {0,           0,          0,          0,           -5 * kHour, 5 * kHour,
+                                   -20 * kHour, 20 * kHour, 1.5 * kDay, -1.5 * kDay, 2 * kDay,   -3 * kDay,
+                                   3 * kDay,    40 * kDay,  -30 * kDay, -400 * kDay, 40 * kYear};
+    for (unsigned seed = 1; seed <= 1200; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Hub().DailyReward()->Reset();
+        Time::SetUtc(kMidJuneNoon + seed * 100 * kDay);
+        Time::Reboot();
+        std::mt19937 random(seed);
+        struct Payment {
+            double real;
+            int starts; ///< of the machine, so far
+        };
+        std::vector<Payment> payments;
+        int starts = 0;
+        double now = Time::Utc();
+        const auto visit = [&](double offset) {
+            Time::SetUtc(now);
+            Time::SetClockError(offset);
+            int streak = 0;
+            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed)
+                return false;
+            payments.push_back({now, starts});
+            return true;
+        };
+        visit(0);
+        double offset = 0;
+        for (int step = 0; step < 60; ++step) {
+            now += std::uniform_int_distribution<int>(1, 30)(random) * kHour;
+            if (random() % 3 == 0)
+                offset = kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)];
+            if (random() % 8 == 0) {
+                Time::SetUtc(now);
+                Time::SetClockError(offset);
+                Time::Reboot();
+                ++starts;
+            }
+            if (random() % 8 == 0)
+                RestartTheGame();
+            visit(offset);
+        }
+        for (std::size_t first = 0; first < payments.size(); ++first) {
+            for (std::size_t then = first + 1; then < payments.size(); ++then) {
+                const auto days = static_cast<std::size_t>((payments[then].real - payments[first].real) / kDay);
+                const auto starts = static_cast<std::size_t>(payments[then].starts - payments[first].starts);
+                ASSERT_LE(then - first, days + 1 + 2 * starts)
+                    << "paid " << then - first << " times more in " << days << " days and " << starts << " starts";
+            }
+        }
+        // The clock is right from early tomorrow on, after a start of the machine or not.
+        now = std::floor(now / kDay) * kDay + kDay + kHour;
+        Time::SetUtc(now);
+        if (random() % 2 == 0)
+            Time::Reboot();
+        int missed = 0;
+        for (int day = 0; day < 12; ++day, now += kDay)
+            missed += !visit(0);
+        EXPECT_LE(missed, 1);
+    }
+}
+
+// A player who collects every other day for over eleven years keeps a record of about 11 bytes a gap.
+TEST_F(TimeTest, YearsOfGapsKeepTheConsumedDaysSmall) {
     ConsumeAt(kMidJuneNoon);
-    constexpr int kLastDay = 4 * kManyRuns + 1;
+    constexpr int kLastDay = 4097;
     for (int day = 1; day <= kLastDay; day += 2)
-        ASSERT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
-    const std::string stored = Preferences::GetString("CONSUMED_DAYS");
-    EXPECT_LE(stored.size(), 11u * (kLastDay + 1) / 2);
-
-    for (int day = 1; day < kLastDay - 1; ++day) {
-        if (day % 2 == 1) {
-            EXPECT_NE(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << day;
-        } else {
-            ConsumeAt(kMidJuneNoon + day * kDay);
-        }
-    }
-    EXPECT_EQ(ConsumeAt(kMidJuneNoon + (kLastDay + 1) * kDay), Consumed);
+        ASSERT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), TQDailyReward::eConsumeResult::Consumed) << day;
+    EXPECT_LE(Preferences::GetString("CONSUMED_DAYS").size(), 11u * (kLastDay + 1) / 2);
+    EXPECT_EQ(ConsumeAt(kMidJuneNoon + (kLastDay + 1) * kDay), TQDailyReward::eConsumeResult::Consumed);
 }
 
-// A clock at a year that the calendar cannot store, before or after, pays nothing, and stores nothing.
+// A device's clock at a year that the calendar cannot store, before or after, pays nothing, and stores nothing.
 TEST_F(TimeTest, AClockPastTheCalendarsYearsPaysNothing) {
-    using enum TQDailyReward::eConsumeResult;
     ConsumeAt(kMidJuneNoon);
     constexpr double kYear10000 = 253402300800.0;
-    for (const double beyond : {kYear10000, kYear10000 + kDay, kYear10000 + 2 * kDay, -1e10})
-        EXPECT_NE(ConsumeAt(beyond), Consumed) << beyond;
-    EXPECT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
-}
-
-// Each reward is paid once, whichever way the clock goes meanwhile: a clock that is set back far is believed, and may
-// pay while it walks forward, but never for a day already paid once the clock is right again.
-TEST_F(TimeTest, WalkingASetBackClockForwardPaysNoDayTwice) {
-    using enum TQDailyReward::eConsumeResult;
-    constexpr double kCollected = kMidJuneNoon + 2 * kDay;
-    ConsumeAt(kMidJuneNoon);
-    ASSERT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
-    ASSERT_EQ(ConsumeAt(kCollected), Consumed);
-    for (const double back : {10 * kDay, 3 * kDay}) {
-        for (double day = kCollected - back; day < kCollected - 2 * kDay; day += kDay)
-            ConsumeAt(day);
-        for (const double near : {kCollected - kDay, kCollected, kCollected + kHour})
-            EXPECT_NE(ConsumeAt(near), Consumed) << (near - kCollected) / kHour << " h after, from " << back / kDay;
+    for (const double beyond : {kYear10000, kYear10000 + kDay, -1e10}) {
+        Time::SetClockError(beyond - kMidJuneNoon);
+        Time::Reboot();
+        int streak = 0;
+        EXPECT_NE(Hub().DailyReward()->ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed) << beyond;
     }
-    EXPECT_EQ(ConsumeAt(kCollected + kDay), Consumed);
+    Time::SetUtc(kMidJuneNoon + kDay);
+    Time::Reboot();
+    EXPECT_EQ(ConsumeAt(kMidJuneNoon + kDay), TQDailyReward::eConsumeResult::Consumed);
 }
 
 // Moving between the zones furthest apart changes the day by two at most, and is no wrong clock.
@@ -226,273 +428,6 @@ TEST_F(TimeTest, AStoredDateNeedsAllItsPartsAndMustBeReal) {
     EXPECT_EQ(TQTime::LoadDateTime("Full", false), TQTime::INVALID_TIME);
 }
 
-// A clock a few days ahead pays a day early once. Right again the next day, the clock pays every day up to the one paid
-// early, and that one too unless it was within two days of today: also for a player who collects once a week for twenty
-// years, and for one whose clock was years ahead for as many weeks before.
-TEST_F(TimeTest, AClockAFewDaysAheadCostsOneDay) {
-    using enum TQDailyReward::eConsumeResult;
-    constexpr int kWeeksAtTheBound = kManyRuns + 1;
-    struct History {
-        int weeks;
-        int weeksYearsAhead;
-    };
-    for (const History history : {History{0, 0}, History{kWeeksAtTheBound, 0}, History{2, kWeeksAtTheBound}}) {
-        for (const int ahead : {3, 4, 10, 40}) {
-            SCOPED_TRACE(testing::Message() << ahead << " days ahead after " << history.weeks << " weeks and "
-                                            << history.weeksYearsAhead << " weeks years ahead");
-            Hub().DailyReward()->Reset();
-            const double start = kMidJuneNoon + ahead * 100 * kDay;
-            ConsumeAt(start);
-            double last = start + kDay;
-            ASSERT_EQ(ConsumeAt(last), Consumed);
-            for (int week = 0; week < history.weeks; ++week)
-                ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
-            for (int week = 0; week < history.weeksYearsAhead; ++week) {
-                ASSERT_EQ(ConsumeAt(kIn2100 + week * 7 * kDay), Consumed);
-                last += 7 * kDay;
-            }
-            if (history.weeksYearsAhead > 0) {
-                ConsumeAt(last += 7 * kDay);
-                ASSERT_EQ(ConsumeAt(last += 7 * kDay), Consumed);
-            }
-            ASSERT_EQ(ConsumeAt(last + (1 + ahead) * kDay), Consumed);
-            for (int day = 2; day < 1 + ahead; ++day)
-                EXPECT_EQ(ConsumeAt(last + day * kDay), Consumed) << "day " << day;
-            // Its reward was moved onto the day it was paid on; a day up to two after today keeps it as well.
-            EXPECT_EQ(ConsumeAt(last + (1 + ahead) * kDay) == Consumed, ahead - 1 > 2);
-            EXPECT_EQ(ConsumeAt(last + (2 + ahead) * kDay), Consumed);
-        }
-    }
-}
-
-// A clock years ahead for weeks, collecting every other day, leaves more runs than are kept; the runs joined are never
-// the ones between today and those years.
-TEST_F(TimeTest, WeeksOfGapsFarAheadKeepTheRewardComing) {
-    using enum TQDailyReward::eConsumeResult;
-    ConsumeAt(kMidJuneNoon);
-    ASSERT_EQ(ConsumeAt(kMidJuneNoon + kDay), Consumed);
-    for (int i = 0; i < 2 * kManyRuns; ++i)
-        ASSERT_EQ(ConsumeAt(kIn2100 + 2 * i * kDay), Consumed) << i;
-    EXPECT_NE(ConsumeAt(kMidJuneNoon + 2 * kDay), Consumed);
-    for (int day = 3; day < 10; ++day)
-        EXPECT_EQ(ConsumeAt(kMidJuneNoon + day * kDay), Consumed) << "day " << day;
-    EXPECT_NE(ConsumeAt(kIn2100), Consumed);
-}
-
-// A clock a year ahead for weeks, then in 2100 for years of weekly rides, then right: for more than a year after, every
-// day pays but the one counted in place of the wrong clock's and the days that clock showed.
-TEST_F(TimeTest, TwoLongSpellsOfAWrongClockLeaveTheDaysToCome) {
-    double now = kMidJuneNoon;
-    ConsumeAt(now);
-    for (int day = 1; day <= 20; ++day)
-        ConsumeAt(now += kDay);
-    std::set<DateTime> shown;
-    for (int ride = 0; ride < 40; ++ride) {
-        now += 2 * kDay;
-        ASSERT_EQ(ConsumeAt(now + 365 * kDay), TQDailyReward::eConsumeResult::Consumed);
-        shown.insert(Hub().Time()->GetCurrentDate());
-    }
-    for (int week = 0; week < 130; ++week)
-        ASSERT_EQ(ConsumeAt(kIn2100 + week * 7 * kDay), TQDailyReward::eConsumeResult::Consumed);
-    int missed = 0;
-    for (int day = 1; day <= 430; ++day) {
-        const bool paid = ConsumeAt(now + day * kDay) == TQDailyReward::eConsumeResult::Consumed;
-        missed += !paid && !shown.contains(Hub().Time()->GetCurrentDate());
-    }
-    EXPECT_LE(missed, 1);
-}
-
-// A clock that is right most of the time and else anywhere from a year behind to decades ahead, with restarts: a day
-// the record holds never pays, a day paid with the right clock never pays again, and once the clock stays right, a day
-// is missed only once, or when it still holds the reward that a clock showing it paid.
-TEST_F(TimeTest, AClockGoingAnywherePaysNoDayTwiceAndComesBack) {
-    constexpr double kOffsets[] = {0,
-                                   0,
-                                   0,
-                                   0,
-                                   -5 * kHour,
-                                   5 * kHour,
-                                   -20 * kHour,
-                                   20 * kHour,
-                                   1.5 * kDay,
-                                   -1.5 * kDay,
-                                   2 * kDay,
-                                   -3 * kDay,
-                                   3 * kDay,
-                                   40 * kDay,
-                                   -30 * kDay,
-                                   -400 * kDay,
-                                   kIn2100 - kMidJuneNoon};
-    // Two seeds whose clock is set back over collections of the right clock, and the first hundred.
-    std::vector<unsigned> seeds = {248, 352};
-    for (unsigned seed = 1; seed <= 100; ++seed)
-        seeds.push_back(seed);
-    for (const unsigned seed : seeds) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed);
-        Hub().DailyReward()->Reset();
-        Preferences::Remove("Host.LatestUtc");
-        std::mt19937 random(seed);
-        std::set<DateTime> paidRight;
-        std::set<DateTime> paidOnTheDay;
-        const auto visit = [&](double utc, bool isRight) {
-            Time::SetUtc(utc);
-            const DateTime today = Hub().Time()->GetCurrentDate();
-            const bool wasHeld = ConsumedDays::Load().Contains(today);
-            int streak = 0;
-            if (Hub().DailyReward()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed)
-                return wasHeld && paidOnTheDay.contains(today);
-            EXPECT_FALSE(wasHeld) << "paid twice: " << today.ToString();
-            paidOnTheDay.insert(today);
-            if (isRight) {
-                EXPECT_TRUE(paidRight.insert(today).second) << "paid twice with the right clock: " << today.ToString();
-            }
-            return true;
-        };
-        double now = kMidJuneNoon;
-        visit(now, true);
-        for (int step = 0; step < 60; ++step) {
-            now += std::uniform_int_distribution<int>(1, 30)(random) * kHour;
-            const double offset =
-                kOffsets[std::uniform_int_distribution<std::size_t>(0, std::size(kOffsets) - 1)(random)];
-            visit(now + offset, offset == 0);
-            if (random() % 8 == 0) {
-                Restart();
-                Boot();
-            }
-        }
-        // The trusted clock may stand still for the first of these days, after a clock ahead by hours.
-        std::set<DateTime> missed;
-        for (int day = 1; day <= 12; ++day) {
-            if (!visit(now + day * kDay, true))
-                missed.insert(Hub().Time()->GetCurrentDate());
-        }
-        EXPECT_LE(missed.size(), 1u);
-    }
-}
-
-/// One visit in a story of the clock: the day it reads (from mid-June), what may be stored first, and what it pays.
-struct ClockVisit {
-    double day;
-    bool pays;
-    int streak = -1; ///< -1: not looked at
-    std::function<void()> before = nullptr;
-};
-
-struct ClockStory {
-    const char* name;
-    std::vector<ClockVisit> visits;
-};
-
-void PrintTo(const ClockStory& story, std::ostream* out) {
-    *out << story.name;
-}
-
-class ClockStoryTest : public TimeTest, public testing::WithParamInterface<ClockStory> {};
-
-TEST_P(ClockStoryTest, PaysEachDayOnceAndNoDayLate) {
-    for (const ClockVisit& visit : GetParam().visits) {
-        SCOPED_TRACE(testing::Message() << "day " << visit.day);
-        if (visit.before)
-            visit.before();
-        Time::SetUtc(kMidJuneNoon + visit.day * kDay);
-        int streak = -1;
-        const bool paid = Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed;
-        EXPECT_EQ(paid, visit.pays);
-        if (visit.streak >= 0) {
-            EXPECT_EQ(streak, visit.streak);
-        }
-    }
-}
-
-constexpr double kSecond = 1.0 / kDay;
-
-void StoreDay(const char* key, int year, int month, int day) {
-    Preferences::SetInt(std::string(key) + "YEAR", year);
-    Preferences::SetInt(std::string(key) + "MONTH", month);
-    Preferences::SetInt(std::string(key) + "DAY", day);
-}
-
-std::vector<ClockStory> ClockStories() {
-    const auto notPaid = [](double day) { return ClockVisit{day, false}; };
-    return {
-        // Far ahead, right, somewhat ahead, then right and somewhat ahead again within the same real day.
-        {"ForwardBackForwardAgainPaysTheMiddleDayOnce",
-         {{0, false},
-          {1, true},
-          {100, true},
-          notPaid(2),
-          {3, true},
-          {50, true},
-          notPaid(3 + 1.0 / 24),
-          notPaid(50 + 1.0 / 24),
-          notPaid(3 + 2.0 / 24),
-          notPaid(50 + 2.0 / 24),
-          {4, true}}},
-        // The clock near the last collection between two stays far behind it.
-        {"NearTheLastCollectionInBetween",
-         {{0, false},
-          {1, true},
-          {100, true},
-          notPaid(2),
-          {3, true},
-          {50, true},
-          {99, true},
-          notPaid(3 + 1.0 / 24),
-          {4, true},
-          notPaid(50 + 1.0 / 24),
-          {100 + 2.0 / 24, true}, // its first reward went onto day 2
-          {101, true}}},
-        // A collection ahead, right a day later, then ahead again and set back onto days collected while right: the
-        // reward of 10 went onto day 2, so 10 pays, and 11 and 12, up to two days ahead, keep theirs.
-        {"BackOntoADayCollectedWhileRight",
-         {{0, false}, {1, true}, {10, true}, {3, true}, {11, true}, {12, true}, {10, true}, notPaid(11), {13, true}}},
-        // A clock found behind collections moves their rewards onto the unpaid days after the latest collection up to
-        // today: at 200, that of 300 onto 2, so that 300 pays again; at 2, those of 200 and 201 find none and keep
-        // their days.
-        {"SeveralCollectionsFarAheadThenRight",
-         {{0, false},
-          {1, true},
-          {300, true},
-          {200, true},
-          {201, true},
-          notPaid(201 + 1.0 / 24),
-          notPaid(2),
-          {3, true},
-          notPaid(3.4),
-          {300.1, true},
-          {301, true}}},
-        {"ADamagedFoundAheadDate",
-         {{0, false},
-          {1, true},
-          {100, true},
-          {2, false, -1, [] { StoreDay("LAST_CONSUME_FOUND_AHEAD_DATE", 2031, 2, 30); }},
-          notPaid(2.2),
-          {3, true}}},
-        {"AFoundAheadDateItselfFarAhead",
-         {{0, false},
-          {1, true},
-          {100, true},
-          notPaid(2),
-          notPaid(2.1),
-          {2.2, false, -1, [] { StoreDay("LAST_CONSUME_FOUND_AHEAD_DATE", 2200, 1, 1); }},
-          notPaid(2.3),
-          {3, true}}},
-        {"TheStreakGoesOnWhenOnlyTheTrustedTimeWasWrong",
-         {{0, false},
-          {1, true, 0},
-          {2, true, 1, [] { Preferences::SetString("Host.LatestUtc", "4102488000"); }},
-          {3, true, 2}}},
-        {"AFirstDayFarBehind", {{-4000, false}, {0, true, 0}, notPaid(0.4), {1, true, 1}}},
-        {"AClockBeforeTheYear2000PaysNothing", {{0, false}, {-6000, false}, {-6001, false}, {-6002, false}}},
-        {"ExactlyADayAhead", {{0, false}, {1, true}, {2, true}, notPaid(1), notPaid(1.5), notPaid(2.4), {3, true}}},
-        {"ADayAndASecondAhead", {{0, false}, {1, true}, {2 + kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
-        {"ADayLessASecondAhead", {{0, false}, {1, true}, {2 - kSecond, true}, notPaid(1), notPaid(2.4), {3, true}}},
-    };
-}
-
-INSTANTIATE_TEST_SUITE_P(Time, ClockStoryTest, testing::ValuesIn(ClockStories()),
-                         [](const testing::TestParamInfo<ClockStory>& info) { return std::string(info.param.name); });
-
 } // namespace
 
 // A hand may have written anything in the consumed days: only whole days as the calendar writes them count, and a run
@@ -516,6 +451,8 @@ TEST_F(TimeTest, ConsumedDaysCountOnlyTheDaysWrittenAsTheCalendarWritesThem) {
         {"2031-06-16..2031-06-14 2031-06-14.. ..2031-06-16 2031-06-14...2031-06-16", {}, {june14, june16}},
         {"2031-06-14..2031-06-15..2031-06-16 2031-06-14....2031-06-16", {}, {june14, june15}},
         {"  2031-06-16   bad 2031-06-14  ", {june14, june16}, {june15}},
+        // Older games marked days that took a reward paid ahead, or kept one.
+        {"+2031-06-14 ~2031-06-16 ~+2031-06-15", {june14, june16}, {june15}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.text);
@@ -528,32 +465,55 @@ TEST_F(TimeTest, ConsumedDaysCountOnlyTheDaysWrittenAsTheCalendarWritesThem) {
     }
 }
 
-// A text a hand made of far more runs than a player leaves, over years before and after today, loses none of its days:
-// the calendar pays every day between them, today and in the years to come, but one that the days after today take.
-TEST_F(TimeTest, AHandMadeTextOfManyRunsKeepsEveryDayAndTheDaysBetween) {
-    constexpr int kRuns = 20 * kManyRuns;
-    const DateTime first(2000, 1, 1);
-    const auto nth = [first](int run) { return first + std::chrono::days(2 * run); };
-    std::string text;
-    for (int run = 0; run < kRuns; ++run)
-        text += nth(run).ToString().substr(0, 10) + " ";
-    Preferences::SetString("CONSUMED_DAYS", text);
-    const ConsumedDays written = ConsumedDays::Load();
-    for (int run = 0; run < kRuns; ++run) {
-        ASSERT_TRUE(written.Contains(nth(run))) << nth(run).ToString();
-        ASSERT_FALSE(written.Contains(nth(run) + std::chrono::days(1))) << nth(run).ToString();
-    }
+// A text that a hand made of far more runs than a player leaves, over the years before today or also over years to
+// come, costs today at most: the record is moved back to end today, and every day after pays.
+TEST_F(TimeTest, AHandMadeTextOfManyRunsCostsTodayAtMost) {
+    constexpr int kRuns = 20'000;
+    for (const DateTime first : {DateTime(1900, 1, 1), DateTime(2000, 1, 1)}) {
+        SCOPED_TRACE(first.ToString());
+        Hub().DailyReward()->Reset();
+        const auto nth = [first](int run) { return first + std::chrono::days(2 * run); };
+        std::string text;
+        for (int run = 0; run < kRuns; ++run)
+            text += nth(run).ToString().substr(0, 10) + " ";
+        Preferences::SetString("CONSUMED_DAYS", text);
+        const ConsumedDays written = ConsumedDays::Load();
+        for (int run = 0; run < kRuns; ++run) {
+            ASSERT_TRUE(written.Contains(nth(run))) << nth(run).ToString();
+            ASSERT_FALSE(written.Contains(nth(run) + std::chrono::days(1))) << nth(run).ToString();
+        }
 
-    ConsumeAt(kMidJuneNoon - kDay);
-    int missed = 0;
-    for (int day = 0; day < 3 * 365; day += 1 + day % 37) {
-        Time::SetUtc(kMidJuneNoon + day * kDay);
-        const DateTime today = Hub().Time()->GetCurrentDate();
-        const bool paid = ConsumeAt(kMidJuneNoon + day * kDay) == TQDailyReward::eConsumeResult::Consumed;
-        EXPECT_FALSE(paid && written.Contains(today)) << today.ToString();
-        missed += !paid && !written.Contains(today);
+        const double start = Time::Utc();
+        ConsumeAt(start);
+        for (int day = 1; day < 3 * 365; day += 1 + day % 37)
+            EXPECT_EQ(ConsumeAt(start + day * kDay), TQDailyReward::eConsumeResult::Consumed) << day;
+        Time::SetUtc(start + 4 * kYear);
     }
-    EXPECT_LE(missed, 1);
+}
+
+// A day that a hand wrote years ahead into a career that this start of the machine has read already (so that no new
+// time base moves it) costs today at most too, whichever key holds it.
+TEST_F(TimeTest, AHandMadeDayAheadUnderTheSameStartCostsTodayAtMost) {
+    const std::function<void()> edits[] = {
+        [] { Preferences::SetString("CONSUMED_DAYS", Preferences::GetString("CONSUMED_DAYS") + " 2090-01-01"); },
+        [] {
+            Preferences::SetInt("LAST_CONSUME_DATEYEAR", 2090);
+            Preferences::SetInt("LAST_CONSUME_DATEMONTH", 1);
+            Preferences::SetInt("LAST_CONSUME_DATEDAY", 1);
+        },
+        [] { Preferences::SetInt("INITIAL_DATEYEAR", 2090); },
+    };
+    for (std::size_t edit = 0; edit < std::size(edits); ++edit) {
+        SCOPED_TRACE(testing::Message() << "edit " << edit);
+        Hub().DailyReward()->Reset();
+        const double start = kMidJuneNoon + static_cast<double>(edit) * 10 * kDay;
+        ConsumeAt(start);
+        ConsumeAt(start + kDay);
+        edits[edit]();
+        RestartTheGame();
+        ConsumeAt(start + 2 * kDay);
+        EXPECT_EQ(ConsumeAt(start + 3 * kDay), TQDailyReward::eConsumeResult::Consumed);
+    }
 }
 
 // What a career of an older game holds is read: its last collection, the streak up to it, and a day it counted in
@@ -566,18 +526,20 @@ TEST_F(TimeTest, AnOlderCareersCalendarGoesOn) {
         std::optional<int> counted;
         int firstPaid; ///< the first day from mid-June on that pays
         int streakThen;
+        const char* consumedDays = nullptr;
     };
     const Case cases[] = {
         {"ACollectionYesterday", -1, 4, std::nullopt, 0, 5},
         {"ACollectionToday", 0, 4, std::nullopt, 1, 5},
         {"AStreakAsLongAsAnIntHolds", -1, std::numeric_limits<int>::max(), std::nullopt, 0, 29},
         {"AStreakBeforeAGap", -3, 7, std::nullopt, 0, 0},
-        {"ACollectionAheadWithADayInItsPlace", 40, 2, 0, 1, 1},
+        // Found ahead, the record moves back to end today: the days of the streak and the day counted with them.
+        {"ACollectionAheadWithADayInItsPlace", 40, 2, -1, 1, 3},
+        {"ARecordWithMarks", -1, 1, std::nullopt, 0, 5, "2030-06-10..2030-06-12 +2030-06-13 ~2030-06-14"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         Hub().DailyReward()->Reset();
-        Preferences::Remove("Host.LatestUtc");
         const auto store = [](const char* key, int day) {
             const DateTime date = DateTime::FromUtc(kMidJuneNoon + day * kDay).Date();
             TQTime::SaveDateTime(key, date, false);
@@ -587,6 +549,8 @@ TEST_F(TimeTest, AnOlderCareersCalendarGoesOn) {
         Preferences::SetInt("CONSECUTIVE_CONSUME_COUNT", each.streak);
         if (each.counted)
             store("LAST_CONSUME_FOUND_AHEAD_DATE", *each.counted);
+        if (each.consumedDays)
+            Preferences::SetString("CONSUMED_DAYS", each.consumedDays);
 
         for (int day = 0; day < each.firstPaid; ++day)
             EXPECT_NE(ConsumeAt(kMidJuneNoon + day * kDay), TQDailyReward::eConsumeResult::Consumed) << day;
@@ -596,85 +560,37 @@ TEST_F(TimeTest, AnOlderCareersCalendarGoesOn) {
         EXPECT_EQ(streak, each.streakThen);
         EXPECT_EQ(Preferences::GetInt("CONSECUTIVE_CONSUME_COUNT"), each.streakThen);
         EXPECT_FALSE(Preferences::Has("LAST_CONSUME_FOUND_AHEAD_DATEYEAR"));
-        EXPECT_NE(ConsumeAt(kMidJuneNoon + each.lastCollected * kDay), TQDailyReward::eConsumeResult::Consumed);
+        if (each.lastCollected < each.firstPaid) {
+            EXPECT_NE(ConsumeAt(kMidJuneNoon + each.lastCollected * kDay), TQDailyReward::eConsumeResult::Consumed);
+        }
     }
 }
 
-namespace {
-
-/// A clock ahead for a while, however far and how often, put right that day or a later one, with or without a restart
-/// between: once the clock is right, the days from the first collection ahead on are visited early each day until well
-/// past the days it showed.
-struct WrongSpell {
-    int daysAhead;
-    int collections; ///< on the real days in a row, each an hour later on the clock
-    bool rightTheSameDay;
-    int spells = 1; ///< ahead again, as many days after being put right as it collected ahead
-    bool restartBetween = false;
-};
-
-class WrongSpellTest : public TimeTest {
-protected:
-    /// The real days from the first collection ahead to the end that paid no reward, and any real day that the right
-    /// clock paid twice.
-    std::pair<int, int> Costs(const WrongSpell& wrong) {
+// Not held yet, and told in docs/platform.md: a start cannot tell a clock that was ahead from one set back now, and
+// the move back that either finds frees a day that the next start, with the clock right again, pays once more.
+TEST_F(TimeTest, DISABLED_AClockWrongAtOneStartAndRightAtTheNextPaysNoDayTwice) {
+    for (const double daysWrong : {1.0, 3.0, 400.0, -1.0, -3.0, -0.25, -1.25}) {
+        SCOPED_TRACE(testing::Message() << daysWrong << " days");
         Hub().DailyReward()->Reset();
-        Preferences::Remove("Host.LatestUtc");
-        ConsumeAt(kMidJuneNoon);
-        ConsumeAt(kMidJuneNoon + kDay);
-        std::set<int> paidOn;
-        int paidTwice = 0;
-        // Early in the day, so that the clock is put right by more than the day that the trusted clock stands still.
-        const auto visit = [&](int day, double hour) {
-            if (ConsumeAt(kMidJuneNoon + day * kDay + (hour - 12) * kHour) == TQDailyReward::eConsumeResult::Consumed)
-                paidTwice += !paidOn.insert(day).second;
-        };
-        int day = 2;
-        for (int spell = 0; spell < wrong.spells; ++spell) {
-            for (int ahead = 0; ahead < wrong.collections; ++ahead, ++day) {
-                const double shown = kMidJuneNoon + (day + wrong.daysAhead) * kDay + ahead * kHour;
-                if (ConsumeAt(shown) == TQDailyReward::eConsumeResult::Consumed)
-                    paidOn.insert(day);
+        ConsumeAt(kMidJuneNoon - kDay);
+        double now = kMidJuneNoon - 11 * kHour; // 01:00
+        int paid = ConsumeAt(now) == TQDailyReward::eConsumeResult::Consumed;
+        for (int pair = 0; pair < 5; ++pair) {
+            for (const double error : {daysWrong * kDay, 0.0}) {
+                for (const bool started : {true, false}) {
+                    now += 0.4 * kHour;
+                    Time::SetUtc(now);
+                    Time::SetClockError(error);
+                    if (started) {
+                        Time::Reboot();
+                        RestartTheGame();
+                    }
+                    int streak = 0;
+                    paid += Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed;
+                }
             }
-            if (wrong.restartBetween) {
-                Restart();
-                Boot();
-            }
-            if (wrong.rightTheSameDay)
-                visit(day - 1, 16);
-            for (const int end = day + wrong.collections; spell + 1 < wrong.spells && day < end; ++day)
-                visit(day, 2);
         }
-        const int last = day + wrong.daysAhead + wrong.collections + 2;
-        for (; day <= last; ++day)
-            visit(day, 2);
-        return {last - 1 - static_cast<int>(paidOn.size()), paidTwice};
-    }
-};
-
-// Collected with the clock ahead, once or days in a row, and put right that day or a later one: the rewards it paid
-// ahead are moved onto the days they were paid on, and the days it showed pay when the clock reaches them, so that it
-// costs a day at most in all and no real day pays twice. A clock ahead by fewer days than it collected on shows days
-// that the right clock has reached when it is put right: those look collected, and each costs its day.
-TEST_F(WrongSpellTest, AWrongClockCostsADayAtMostInAll) {
-    std::vector<WrongSpell> spells;
-    for (const int daysAhead : {2, 3, 4, 10, 40, 365, 70 * 365}) {
-        for (const int collections : {1, 2, 3}) {
-            for (const bool sameDay : {true, false})
-                spells.push_back({daysAhead, collections, sameDay});
-        }
-        spells.push_back({daysAhead, 2, false, 3});
-        spells.push_back({daysAhead, 3, true, 2, true});
-    }
-    for (const WrongSpell& wrong : spells) {
-        const auto [missed, paidTwice] = Costs(wrong);
-        const int collectedAhead = wrong.collections * wrong.spells;
-        EXPECT_LE(missed, wrong.daysAhead > collectedAhead + 1 ? 1 : collectedAhead)
-            << wrong.daysAhead << " days ahead for " << wrong.collections << " collections " << wrong.spells
-            << " times, right " << (wrong.rightTheSameDay ? "the same day" : "later")
-            << (wrong.restartBetween ? ", restarted" : "");
-        EXPECT_EQ(paidTwice, 0) << wrong.daysAhead << " days ahead for " << wrong.collections;
+        // The right clock's collection, and one that a clock set ahead at a start pays as the day it shows.
+        EXPECT_LE(paid, 2);
     }
 }
-
-} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 /// The clocks of the frame loop, in seconds. They move only when the engine runs a frame, by the amount that it is
 /// given, so a test or a script decides how time passes.
@@ -27,10 +28,22 @@ public:
     static void SetScale(float scale);
     static int FrameCount() { return s_now.frame; }
 
-    /// The real date, as seconds since 1970 UTC.
+    /// The date that the device's clock shows, as seconds since 1970 UTC. The player may have set it wrong.
     static double Utc();
-    /// From here on the date is this one plus the unscaled time that passes, whatever the system's clock says.
+    /// The seconds since the machine started, sleep included. No setting of the device's clock moves them.
+    static double SinceBoot();
+    /// Tells one start of the machine from another; empty where the system does not say.
+    static std::string BootId();
+
+    /// These fake the machine, for tests and scripts, from here on and across engines. Real time is now `seconds`
+    /// since 1970 UTC and goes on with the unscaled time that passes, and the device's clock tells it. Since real time
+    /// never goes back, a time before the one faked last starts the machine again at that time.
     static void SetUtc(double seconds);
+    /// The device's clock shows real time plus this, as if the player had set it so; it keeps that setting when the
+    /// machine starts again, until SetUtc.
+    static void SetClockError(double seconds);
+    /// The machine starts again now.
+    static void Reboot();
 
 private:
     friend class Engine;
@@ -41,7 +54,6 @@ private:
         double unscaled = 0.0;
         double physics = 0.0;
         double levelLoad = 0.0;
-        std::optional<double> utcAtStart; ///< empty while the system's clock is used
         float delta = 0.0f;
         float unscaledDelta = 0.0f;
         float scale = 1.0f;
@@ -49,5 +61,17 @@ private:
         bool inPhysicsStep = false;
     };
 
+    /// A machine that a test or a script makes up.
+    struct FakeMachine {
+        double real = 0.0;
+        double clockError = 0.0;
+        double bootedAt = 0.0;
+        int boot = 1;
+    };
+
+    static FakeMachine& Faked();
+
     static Clocks s_now;
+    static std::optional<FakeMachine> s_fake; ///< empty while the system's clocks are read
+    static const bool s_restoredOnReset;
 };

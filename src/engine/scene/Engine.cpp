@@ -88,6 +88,8 @@ void Engine::AdvanceClocks(float seconds) {
     ++now.frame;
     now.unscaledDelta = seconds;
     now.unscaled += seconds;
+    if (Time::s_fake)
+        Time::s_fake->real += seconds;
     now.delta = std::min(seconds, Time::kMaxDelta) * now.scale;
     now.scaled += now.delta;
 }

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "common/DateTime.h"
 
-/// A clock that the player cannot set back by a little: it remembers the latest time that it has told, also across
-/// restarts, and stands there while the device's clock is behind it by up to a day. A device clock further behind is
-/// believed, and the latest time taken as one that a wrong clock told: so a clock that was once far ahead, or a stored
-/// time far in the future, costs a day at most.
+/// A clock that no setting of the device's date moves while the machine runs: at its first reading after the machine
+/// starts that finds the device's clock after 1999, it takes that clock as the time of that start, keeps that in the
+/// preferences (so that restarts of the game keep it too), and from then on tells that start plus the time that has
+/// really passed since, sleep included. Only a new start of the machine takes the device's clock again, however wrong
+/// it is then.
 namespace TrustedClock {
 
 /// Throws std::runtime_error when the clock cannot be read.
 DateTime Now();
+/// Names what Now() counts from: the same for as long as the machine runs, another after it starts again. Empty where
+/// the system cannot tell one start from another, or before that first reading, and Now() then tells the device's
+/// clock.
+std::string Reference();
 
 } // namespace TrustedClock

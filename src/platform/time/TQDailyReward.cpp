@@ -14,8 +14,12 @@ constexpr std::string_view kLastConsumeDateKey = "LAST_CONSUME_DATE";
 /// Written by older games only: the day counted in place of a last collection that a clock showed ahead.
 constexpr std::string_view kCountedDateKey = "LAST_CONSUME_FOUND_AHEAD_DATE";
 constexpr std::string_view kConsumedDaysKey = "CONSUMED_DAYS";
-constexpr DateTime::Span kDay = std::chrono::days(1);
+/// The time base under which the calendar was read last.
+constexpr std::string_view kTimeBaseKey = "CONSUMED_DAYS_TIME_BASE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
+constexpr DateTime::Span kDay = std::chrono::days(1);
+/// Moving between the time zones furthest apart changes the date by this much at most.
+constexpr DateTime::Span kMostDaysAZoneMoves = std::chrono::days(2);
 
 const TQTime* Clock() {
     return TQPlugins::Instance() ? TQPlugins::Instance()->Time() : nullptr;
@@ -23,13 +27,6 @@ const TQTime* Clock() {
 
 DateTime Today() {
     return Clock() ? Clock()->GetCurrentDate() : TQTime::INVALID_TIME;
-}
-
-/// A stored day later than this after today was given by a clock that was wrong, since today's is right.
-constexpr std::chrono::days kMostDaysAheadBelieved{1};
-
-bool IsFarAhead(DateTime stored, DateTime today) {
-    return stored != TQTime::INVALID_TIME && today != TQTime::INVALID_TIME && stored - today > kMostDaysAheadBelieved;
 }
 
 } // namespace
@@ -42,32 +39,29 @@ bool TQDailyReward::IsImplemented() const {
     return Clock() && Clock()->IsImplemented();
 }
 
-bool TQDailyReward::IsPastInitialDate() const {
-    return IsImplemented() && HasInitialDate() && Today() > GetInitialDate();
-}
-
 bool TQDailyReward::IsRewardAvailable() {
     const DateTime today = Today();
     if (!IsImplemented() || today == TQTime::INVALID_TIME)
         return false;
-    if (IsFarAhead(GetInitialDate(), today))
-        SaveDateTime(kInitialDateKey, today);
-    ConsumedDays days = LoadConsumedDays();
-    // A day that gave its reward away pays again: an older game that opens the career must not join it back.
-    if (days.MoveRewardsPaidAhead(today, HasInitialDate() ? std::optional(GetInitialDate()) : std::nullopt))
-        SaveDateTime(kLastConsumeDateKey, *days.Latest());
-    return IsPastInitialDate() && !days.Contains(today);
+    const std::optional<DateTime> latest = LoadConsumedDays().Latest();
+    return HasInitialDate() && today > GetInitialDate() && (!latest || today > *latest);
 }
 
 TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecutiveDays) {
     oConsumedConsecutiveDays = 0;
-    if (IsImplemented())
+    const DateTime today = Today();
+    if (!IsImplemented() || today == TQTime::INVALID_TIME)
+        return eConsumeResult::NotConsumed;
+    // Read before the first day, which it may move back.
+    const std::optional<DateTime> latest = LoadConsumedDays().Latest();
+    if (!HasInitialDate()) {
         SaveInitialDate();
-    if (!IsRewardAvailable()) {
-        const std::optional<DateTime> latest = LoadConsumedDays().Latest();
-        const bool isBack = IsPastInitialDate() && latest && *latest > Today();
-        return isBack ? eConsumeResult::BackFromTheFuture : eConsumeResult::NotConsumed;
+        return eConsumeResult::NotConsumed;
     }
+    if (today <= GetInitialDate() || today == latest)
+        return eConsumeResult::NotConsumed;
+    if (latest && today < *latest)
+        return eConsumeResult::BackFromTheFuture;
 
     oConsumedConsecutiveDays = GetConsecutiveConsumeDays();
     SaveConsumeDate();
@@ -76,11 +70,9 @@ TQDailyReward::eConsumeResult TQDailyReward::ConsumeReward(int& oConsumedConsecu
 }
 
 int TQDailyReward::GetConsecutiveConsumeDays() const {
-    const DateTime today = Today();
-    if (today == TQTime::INVALID_TIME)
-        return 0;
     const ConsumedDays days = LoadConsumedDays();
-    return days.Contains(today) ? 0 : days.DaysInARowUpTo(today + -kDay);
+    const DateTime today = Today();
+    return today != TQTime::INVALID_TIME && days.Latest() == today + -kDay ? days.LastRunDays() : 0;
 }
 
 std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {
@@ -90,8 +82,14 @@ std::chrono::days TQDailyReward::GetTimeSpanSinceLastConsume() const {
 }
 
 ConsumedDays TQDailyReward::LoadConsumedDays() const {
-    const bool isFromBeforeTheRecord = !Preferences::Has(kConsumedDaysKey);
     ConsumedDays days = ConsumedDays::Load();
+    JoinOlderKeys(days);
+    MoveBackWhatLiesAhead(days);
+    return days;
+}
+
+void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
+    const bool isFromBeforeTheRecord = !Preferences::Has(kConsumedDaysKey);
     const DateTime last = LoadDateTime(kLastConsumeDateKey);
     if (last != TQTime::INVALID_TIME && !days.Contains(last)) {
         DateTime first = last;
@@ -105,15 +103,32 @@ ConsumedDays TQDailyReward::LoadConsumedDays() const {
         days.Add(first, last);
     }
     if (Preferences::Has(std::string(kCountedDateKey) + "YEAR")) {
-        // An older game counted that day in place of the last collection, which a clock showed ahead.
-        if (const DateTime counted = LoadDateTime(kCountedDateKey); counted != TQTime::INVALID_TIME) {
-            days.AddMovedOnto(counted);
-            if (last != TQTime::INVALID_TIME)
-                days.AddShownAhead(last, last);
-        }
+        if (const DateTime counted = LoadDateTime(kCountedDateKey); counted != TQTime::INVALID_TIME)
+            days.Add(counted);
         DeleteDateTime(kCountedDateKey);
     }
-    return days;
+}
+
+void TQDailyReward::MoveBackWhatLiesAhead(ConsumedDays& days) const {
+    const DateTime today = Today();
+    if (today == TQTime::INVALID_TIME)
+        return;
+    // At the first look under a new time base, what lies after today was paid by a clock that was ahead. Under the
+    // same base only a change of time zone or of the debug offsets moves today back, but no zone by more than this:
+    // a day further ahead was written by a hand.
+    const std::string base = Clock() ? Clock()->TimeBase() : std::string();
+    const bool isNewBase = Preferences::GetString(kTimeBaseKey) != base;
+    const auto isAhead = [&](DateTime day) {
+        return day > today + (isNewBase ? DateTime::Span{} : kMostDaysAZoneMoves);
+    };
+    if (const std::optional<DateTime> latest = days.Latest(); latest && isAhead(*latest)) {
+        days.Shift(std::chrono::duration_cast<std::chrono::days>(today - *latest));
+        SaveDateTime(kLastConsumeDateKey, today);
+    }
+    if (HasInitialDate() && isAhead(GetInitialDate()))
+        SaveDateTime(kInitialDateKey, today);
+    if (isNewBase)
+        Preferences::SetString(kTimeBaseKey, base);
 }
 
 bool TQDailyReward::IsValidCurrentDate() const {
@@ -125,10 +140,7 @@ DateTime TQDailyReward::GetInitialDate() const {
 }
 
 DateTime TQDailyReward::GetLastConsumeDate() const {
-    const ConsumedDays days = LoadConsumedDays();
-    const DateTime today = Today();
-    const std::optional<DateTime> last = today != TQTime::INVALID_TIME ? days.LatestUpTo(today + kDay) : days.Latest();
-    return last.value_or(TQTime::INVALID_TIME);
+    return LoadConsumedDays().Latest().value_or(TQTime::INVALID_TIME);
 }
 
 void TQDailyReward::SaveInitialDate() {
@@ -148,6 +160,7 @@ void TQDailyReward::Reset() {
     DeleteDateTime(kLastConsumeDateKey);
     DeleteDateTime(kCountedDateKey);
     ConsumedDays::Delete();
+    Preferences::Remove(kTimeBaseKey);
     ClearConsecutiveConsumeCount();
 }
 

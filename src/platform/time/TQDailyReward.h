@@ -8,18 +8,18 @@ namespace TQPlugin {
 /// The calendar of the daily reward, kept in the preferences. It knows nothing of the reward itself.
 ///
 /// What was paid is kept once, in the consumed days (ConsumedDays): a day pays when it is later than the first day and
-/// not in them, and the streak is the run of them that ends yesterday. A stored day after today was given by a wrong
-/// clock, since today's is believed: a first day more than a day ahead is moved to today, and the rewards collected
-/// ahead are moved onto the unpaid days up to today, today itself only when every day before it since the latest
-/// collection is taken. The day a wrong clock showed pays when the clock reaches it, but for the cases that
-/// ConsumedDays names, so a wrong clock moves a reward and never pays a day twice.
+/// the latest of them, and the streak is the run of them that ends yesterday. The trusted time follows no change of the
+/// device's date while the machine runs, so a date behind the record under the same time base was moved by a change
+/// of time zone or of the debug offsets, and pays nothing until the record is passed. Under a new time base (after the
+/// machine started again) the record found after today was paid by a clock that was ahead then, or is read by one set
+/// back now: it is moved back, to end today, and the first day with it, as is a record that lies further ahead than
+/// a change of time zone could put it (a hand wrote it). That costs today at most, and the streak goes on; but since
+/// nothing tells which clock was wrong, a clock right again at a later start pays again the day that the move freed.
 ///
-/// The keys of older games are read at loading: "LAST_CONSUME_DATE" joins the consumed days, and
-/// "LAST_CONSUME_FOUND_AHEAD_DATE" too, marking that last collection as one a clock showed ahead, and is then deleted;
-/// a career without consumed days brings its streak as the run of days before its last collection. "LAST_CONSUME_DATE"
-/// and "CONSECUTIVE_CONSUME_COUNT" are still written at each collection, and "LAST_CONSUME_DATE" again as the latest
-/// day held when a reward was moved, so that an older game that opens the career pays nothing twice and carries the
-/// streak on, and a day that gave its reward away is not joined back.
+/// Older games' keys are read at loading: "LAST_CONSUME_DATE" joins the consumed days (of a career that has none, with
+/// the run of days before it that "CONSECUTIVE_CONSUME_COUNT" tells), and "LAST_CONSUME_FOUND_AHEAD_DATE" too, which
+/// is then deleted. "LAST_CONSUME_DATE" and "CONSECUTIVE_CONSUME_COUNT" are still written at each collection, and the
+/// first again when the record moves, so that an older game that opens the career pays nothing twice.
 class TQDailyReward : public TQPluginBase {
 public:
     enum class eConsumeResult { NotConsumed, Consumed, BackFromTheFuture };
@@ -39,22 +39,19 @@ public:
     bool IsImplemented() const override;
     std::vector<const Type*> GetDependencies() const override { return {&TypeOf<TQTime>()}; }
 
-    /// May move a first day, or rewards collected, that lie far ahead of today.
     bool IsRewardAvailable();
     /// The first call only starts the calendar; there is something to collect from the next day on.
     /// `oConsumedConsecutiveDays` is the streak: 0 for a first collection or one after a gap.
     eConsumeResult ConsumeReward(int& oConsumedConsecutiveDays);
     /// The streak that collecting today would reach: the days in a row collected up to yesterday.
     int GetConsecutiveConsumeDays() const;
-    /// Negative when the last collection lies in the near future; zero when there was none, or today is unknown.
+    /// Negative when the last collection lies in the future; zero when there was none, or today is unknown.
     std::chrono::days GetTimeSpanSinceLastConsume() const;
 
     bool IsValidCurrentDate() const;
     bool HasInitialDate() const { return GetInitialDate() != TQTime::INVALID_TIME; }
     DateTime GetInitialDate() const;
     bool HasPreviousConsumeDate() const { return GetLastConsumeDate() != TQTime::INVALID_TIME; }
-    /// The latest day collected that today's clock believes, no more than a day after today; any latest one when today
-    /// is unknown.
     DateTime GetLastConsumeDate() const;
 
     void SaveInitialDate();
@@ -63,9 +60,13 @@ public:
     void ClearConsecutiveConsumeCount();
 
 private:
-    bool IsPastInitialDate() const;
-    /// The consumed days, with what the keys of older games add.
+    /// The consumed days, with what the keys of older games add, moved back when they lie ahead of today as the class
+    /// comment says. Every reading of the calendar goes through here, and writes only what these two steps change.
     ConsumedDays LoadConsumedDays() const;
+    /// Adds the days that older games' keys hold, once: the keys that only they write are then deleted.
+    void JoinOlderKeys(ConsumedDays& days) const;
+    /// Moves the record and the first day back to today when a new time base, or a hand, left them ahead.
+    void MoveBackWhatLiesAhead(ConsumedDays& days) const;
 };
 
 } // namespace TQPlugin

@@ -17,6 +17,10 @@ public:
     /// Both give INVALID_TIME when the time cannot be trusted.
     virtual DateTime GetCurrentDate() const { return UnsafeCurrentDate(); }
     virtual DateTime GetCurrentDateWithTime() const { return UnsafeCurrentDateWithTime(); }
+    /// Names what the dates are told from. While it stays the same, a date behind one told before was moved by a
+    /// change of time zone or of the debug offsets, not by the clock. This one reads the device's clock, and cannot
+    /// tell a clock set back from those: its base never changes.
+    virtual std::string TimeBase() const { return "device"; }
 
     static DateTime UnsafeCurrentDate() { return UnsafeCurrentDateWithTime().Date(); }
     static DateTime UnsafeCurrentDateWithTime() { return DateTime::Now() + DebugOffset(); }

@@ -25,10 +25,17 @@ DateTime TQTimeAndroid::GetCurrentDateWithTime() const {
     return now.Year() < kFirstPlausibleYear || now.Year() > DateTime::kLastYear ? INVALID_TIME : now;
 }
 
+std::string TQTimeAndroid::TimeBase() const {
+    try {
+        return TrustedClock::Reference();
+    } catch (const std::exception&) {
+        return {}; // the dates are INVALID_TIME then
+    }
+}
+
 DateTime TQTimeAndroid::SafeNow() {
     try {
-        const DateTime now = TrustedClock::Now() + DebugOffset();
-        return now.Year() < kFirstPlausibleYear ? DateTime::Now() : now;
+        return TrustedClock::Now() + DebugOffset();
     } catch (const std::exception& error) {
         Log::Error("Cannot read the time: {}", error.what());
         return INVALID_TIME;

@@ -4,7 +4,7 @@
 
 namespace TQPlugin {
 
-/// Reads the clock that the player cannot set back.
+/// Reads the clock that no change of the device's date moves.
 class TQTimeAndroid : public TQTime {
 public:
     static void Describe(TypeBuilder<TQTimeAndroid>& type);
@@ -12,8 +12,10 @@ public:
     void OnCreate() override;
     DateTime GetCurrentDate() const override { return GetCurrentDateWithTime().Date(); }
     DateTime GetCurrentDateWithTime() const override;
+    /// Another after each start of the machine, the only time that the clock takes the device's date again.
+    std::string TimeBase() const override;
 
-    /// The device's clock while the trusted one is not set, and INVALID_TIME when that one fails.
+    /// The trusted clock with the debug offsets, and INVALID_TIME when it fails.
     static DateTime SafeNow();
 };
 
