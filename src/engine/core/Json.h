@@ -71,7 +71,8 @@ public:
     /// a flaw too, of which the later value is read. A comma before the end of an object or an array, or left out
     /// between two members, a brace too many, or a stray mark where a key should be, costs nothing; a text that ends
     /// inside a member closes all that is open, and one that starts with a key has lost its opening brace. A slip that
-    /// leaves a text or an array open costs the members up to the next line that starts with a key. After the outermost
+    /// leaves a text or an array open costs the members up to the next line that starts with a key, or up to the next
+    /// key of its object on its own line; each member that it costs beside its own is a flaw too. After the outermost
     /// object, the next key is read as more of it, and text without one is passed over. Only a text that holds no
     /// outermost value, a value other than an object with more after it, or an object of which every member is lost,
     /// throws. With a

@@ -154,7 +154,9 @@ private:
                 if (key.empty())
                     key = NameAt(memberStart);
                 flaw = Json::Flaw{{}, slip.what(), true};
-                SkipToNextMember(memberStart, depth == m_chargedDepth);
+                for (const std::string& lost : SkipToNextMember(memberStart, depth == m_chargedDepth))
+                    m_flaws->push_back(
+                        {PathTo(lost), fmt::format("is lost with {}, whose slip runs into it", key), true});
             }
             if (isCharged) {
                 const std::optional<Json::Flaw> inner = std::exchange(m_flaw, std::move(outerFlaw));
@@ -231,29 +233,40 @@ private:
     /// to a line: where a line starts with a key, the next member starts there, unless an object is open there that
     /// may be the member's own value. A text still open at the end of its line, or an array still open there, was
     /// never closed, and so was an object in the innermost objects charged, whose members hold no objects of their own.
-    /// Without that, a quote left out would turn every text after it inside out, and cost all that follows.
-    void SkipToNextMember(std::size_t from, bool isInnermost) {
+    /// Without that, a quote left out would turn every text after it inside out, and cost all that follows. On the
+    /// member's own line, the next key of its object outside a text starts the next member too. Gives the keys of its
+    /// object that the skip passed over, where a quote left out made the opening quote of one the end of a text: they
+    /// are lost with the member, and told.
+    std::vector<std::string> SkipToNextMember(std::size_t from, bool isInnermost) {
         m_at = from;
         std::vector<char> open;
+        std::vector<std::string> passedOver;
         bool isTextOpen = false;
+        // Whether a key met here is one of the object's own, not one of an object that may be the member's value.
+        const auto isOfItsObject = [&] { return isInnermost || open.empty() || open.back() == '['; };
         while (m_at < m_text.size()) {
             const char letter = m_text[m_at];
             if (letter == '\n') {
                 ++m_at;
-                if ((isInnermost || isTextOpen || open.empty() || open.back() == '[') && IsKeyOnLine())
-                    return;
+                if ((isTextOpen || isOfItsObject()) && IsKeyOnLine())
+                    return passedOver;
                 isTextOpen = false;
                 continue;
             }
             if (letter == '"') {
+                if (isOfItsObject() && m_at != from && IsKeyOnLine())
+                    return passedOver;
                 for (++m_at; m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\n'; ++m_at)
                     m_at += m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n';
                 isTextOpen = m_at >= m_text.size() || m_text[m_at] == '\n';
+                if (isOfItsObject() && !isTextOpen)
+                    if (const std::optional<std::string> key = KeyAt(m_at))
+                        passedOver.push_back(*key);
                 m_at += !isTextOpen;
                 continue;
             }
             if (open.empty() && (letter == ',' || letter == '}'))
-                return;
+                return passedOver;
             if (letter == '[' || letter == '{')
                 open.push_back(letter);
             else if ((letter == ']' || letter == '}') && !open.empty())
@@ -262,6 +275,7 @@ private:
         }
         m_at = m_text.size();
         m_isCutOff = true;
+        return passedOver;
     }
 
     /// Whether the skip past a member that starts at `from` would end at a line that starts with a key.
@@ -277,19 +291,26 @@ private:
 
     /// True, at the key, where what follows on the line, past white space, is a key and its ':'.
     bool IsKeyOnLine() {
-        std::size_t at = m_text.find_first_not_of(" \t\r", m_at);
-        if (at == std::string_view::npos || m_text[at] != '"')
+        const std::size_t at = m_text.find_first_not_of(" \t\r", m_at);
+        if (at == std::string_view::npos || !KeyAt(at))
             return false;
+        m_at = at;
+        return true;
+    }
+
+    /// The name of the key whose opening quote is at `at`, where a ':' follows it on its line.
+    std::optional<std::string> KeyAt(std::size_t at) const {
+        if (at >= m_text.size() || m_text[at] != '"')
+            return std::nullopt;
         const std::size_t key = at;
         for (++at; at < m_text.size() && m_text[at] != '"' && m_text[at] != '\n'; ++at)
             at += m_text[at] == '\\';
         if (at >= m_text.size() || m_text[at] != '"')
-            return false;
-        at = m_text.find_first_not_of(" \t", at + 1);
-        if (at == std::string_view::npos || m_text[at] != ':')
-            return false;
-        m_at = key;
-        return true;
+            return std::nullopt;
+        const std::size_t colon = m_text.find_first_not_of(" \t", at + 1);
+        if (colon == std::string_view::npos || m_text[colon] != ':')
+            return std::nullopt;
+        return NameAt(key);
     }
 
     /// A name for a member whose key could not be read: what the text holds there.
