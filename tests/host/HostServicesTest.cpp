@@ -314,6 +314,7 @@ TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches)
         {"\xEF\xBB\xBF{\"description\": \"Alps\", \"playedSeconds\": 90}\nbytes", "Alps"},
         {"{\"description\": True, \"playedSeconds\": 90,}\nbytes", ""},
         {"{\"description\": \"Alps\" \"playedSeconds\": 90}\nbytes", "Alps"},
+        {"{\"description\": \"Alpz\", \"playedSeconds\": 90, \"description\": \"Alps\"}\nbytes", "Alps"},
     };
     for (const auto& [stored, description] : cases) {
         ASSERT_TRUE(Files::WriteAtomically(slots + "hand.slot", stored));
@@ -329,6 +330,9 @@ TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches)
         EXPECT_EQ(opened->description, description) << stored;
         EXPECT_EQ(opened->playedSeconds, 90) << stored;
     }
+    // What a slip cost, and a name given twice, are told as in every file that a player may edit.
+    EXPECT_TRUE(WasLogged("hand.slot: description is True, which is no JSON value"));
+    EXPECT_TRUE(WasLogged("hand.slot: description is given more than once, and only the last is read; it is mended"));
 }
 
 } // namespace
