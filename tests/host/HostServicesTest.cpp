@@ -219,6 +219,7 @@ TEST_F(HostServicesTest, ASlipInHandEditedRecordsCostsOnlyWhatItTouchesAndAGroup
         {"\xEF\xBB\xBF{\"bestScores\": {\"alps\": 7}}", {}},
         {R"({"bestScores": {"alps": 7, "pipe": NaN,},})", {"bestScores/pipe"}},
         {R"({"bestScores": {"alps": 1}, "steps": {"a": 2}, "bestScores": {"alps": 7}})", {"bestScores"}},
+        {R"({"bestScores": {"alps": 1, "pipe": 3, "alps": 7}})", {"bestScores/alps"}},
     };
     for (const auto& [text, setAside] : cases) {
         const RecordsReading reading = ReadRecords(text);

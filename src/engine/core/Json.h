@@ -56,7 +56,8 @@ public:
     struct Flaw {
         std::string key;
         std::string why;
-        bool isLeftOut = false; ///< the value is no longer there; otherwise it reads with U+FFFD for what was wrong
+        bool isLeftOut = false;  ///< the value is no longer there; otherwise it reads with U+FFFD for what was wrong
+        bool isRepeated = false; ///< the key was given more than once: the later value is read, whole
     };
 
     /// Comments are allowed, and a byte order mark before the text is skipped. Of a key that an object repeats, the

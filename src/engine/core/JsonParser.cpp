@@ -174,7 +174,8 @@ private:
                 // editor who adds a line at the end means.
                 members[*first].second = std::move(value);
                 if (isCharged)
-                    m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false});
+                    m_flaws->push_back(
+                        {PathTo(key), "is given more than once, and only the last is read", false, true});
                 continue;
             }
             members.emplace_back(std::move(key), std::move(value));
