@@ -36,9 +36,26 @@ public:
         if (m_text.starts_with(kByteOrderMark))
             m_at = kByteOrderMark.size();
         SkipSpace();
-        // Where the reader takes what it can, a text that starts with a key is an object whose opening brace is
-        // missing.
-        Json document = m_flaws && IsKeyOnLine() ? Members(1) : Value(0);
+        const std::size_t start = m_at;
+        const std::size_t flawsBefore = m_flaws ? m_flaws->size() : 0;
+        Json document;
+        try {
+            // Where the reader takes what it can, a text that starts with a key is an object whose opening brace is
+            // missing.
+            document = m_flaws && IsKeyOnLine() ? Members(1) : Value(0);
+        } catch (const ContentError&) {
+            // A slip in place of the opening brace or before it, such as a bracket or a letter, costs nothing: the
+            // object is read again from its first brace or key, and what came before is told unless it is a bracket.
+            const std::optional<std::size_t> first = m_flaws ? FirstMemberAfter(start) : std::nullopt;
+            if (!first)
+                throw;
+            m_flaws->resize(flawsBefore);
+            *this = Parser(m_text, m_flaws, m_chargedDepth);
+            if (m_text.substr(start, *first - start).find_first_not_of(" \t\r\n{[(") != std::string_view::npos)
+                m_flaws->push_back({NameAt(start), "comes before the first member", true});
+            m_at = *first;
+            document = Peek('{') ? Object(1) : Members(1);
+        }
         SkipSpace();
         if (m_at < m_text.size())
             Fail("unexpected text after the value");
@@ -288,6 +305,14 @@ private:
         m_at = at;
         m_isCutOff = wasCutOff;
         return isOpen;
+    }
+
+    /// Where, after `start`, the first opening brace or key is.
+    std::optional<std::size_t> FirstMemberAfter(std::size_t start) const {
+        for (std::size_t at = start + 1; at < m_text.size(); ++at)
+            if (m_text[at] == '{' || KeyAt(at))
+                return at;
+        return std::nullopt;
     }
 
     /// True, at the key, where what follows on the line, past white space, is a key and its ':'.

@@ -104,4 +104,28 @@ TEST(JsonReader, ASlipOnALineOfManyMembersCostsOnlyTheMemberItTouchesAndEveryLos
     EXPECT_EQ(std::tuple(lostBeyondOne, notTold), std::tuple(0u, 0u));
 }
 
+/// A bracket or a letter typed in place of the opening brace, or before it, touches no member: all are read, and what
+/// is more than a bracket is told, so that it is kept.
+TEST(JsonReader, ASlipAtTheOpeningBraceCostsNoMember) {
+    const struct {
+        std::string start;
+        bool isTold;
+    } slips[] = {{"[", false}, {"(", false}, {"<", true}, {"x", true}, {"x{", true}, {"[{", false}, {"{{", false}};
+    std::size_t lost = 0, untold = 0;
+    for (const std::string between : {"\n  ", " "})
+        for (const auto& [start, isTold] : slips) {
+            const std::string text =
+                start + between + "\"COUNT\": 3," + between + "\"NAME\": \"SNOW FOX\"" + between + "}\n";
+            std::vector<Json::Flaw> flaws;
+            try {
+                const Json document = Json::ReadWhatItCan(text, flaws);
+                lost += !document.Find("COUNT") + !document.Find("NAME");
+            } catch (const ContentError&) {
+                lost += 2;
+            }
+            untold += flaws.size() != (isTold ? 1u : 0u);
+        }
+    EXPECT_EQ(std::tuple(lost, untold), std::tuple(0u, 0u));
+}
+
 } // namespace
