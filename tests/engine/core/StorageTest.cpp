@@ -1028,6 +1028,17 @@ TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld)
         {"records.json", mine + "/records.json", other + "/preferences.json", "records.json",
          writeBeside("records.json")},
         {"slots", "../mine", "../other", "records.json", writeBeside("slots/records.json")},
+        {"journal", "../mine", "../other", "journal.jsonl",
+         [](int save) {
+             const Files::Result<Files::Folder> folder = Preferences::FolderFor("journal/journal.jsonl");
+             return folder && Files::Append(*folder, "journal/journal.jsonl", std::to_string(save) + '\n', 1 << 20);
+         }},
+        {"aside", "../mine", "../other", "log",
+         [](int save) {
+             const Files::Result<Files::Folder> folder = Preferences::FolderFor("aside/log");
+             return folder && Files::WriteAtomically(*folder, "aside/log", std::to_string(save)) &&
+                    Files::Rename(*folder, "aside/log", "aside/log.old", Files::IfThere::Replace);
+         }},
     };
     for (const auto& [swapped, toMine, toOther, written, write] : ways) {
         ASSERT_TRUE(Files::WriteAtomically(mine + "/" + written, R"({"career": 2})"));
