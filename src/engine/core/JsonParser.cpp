@@ -51,7 +51,10 @@ public:
                 throw;
             m_flaws->resize(flawsBefore);
             *this = Parser(m_text, m_flaws, m_chargedDepth);
-            if (m_text.substr(start, *first - start).find_first_not_of(" \t\r\n{[(") != std::string_view::npos)
+            std::string before(m_text.substr(start, *first - start));
+            for (std::size_t mark; (mark = before.find(kByteOrderMark)) != std::string::npos;)
+                before.erase(mark, kByteOrderMark.size());
+            if (before.find_first_not_of(" \t\r\n{[(") != std::string::npos)
                 m_flaws->push_back({NameAt(start), "comes before the first member", true});
             m_at = *first;
             document = Peek('{') ? Object(1) : Members(1);

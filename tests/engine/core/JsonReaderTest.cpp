@@ -110,7 +110,15 @@ TEST(JsonReader, ASlipAtTheOpeningBraceCostsNoMember) {
     const struct {
         std::string start;
         bool isTold;
-    } slips[] = {{"[", false}, {"(", false}, {"<", true}, {"x", true}, {"x{", true}, {"[{", false}, {"{{", false}};
+    } slips[] = {{"[", false},
+                 {"(", false},
+                 {"<", true},
+                 {"x", true},
+                 {"x{", true},
+                 {"[{", false},
+                 {"{{", false},
+                 {"\xEF\xBB\xBF\xEF\xBB\xBF{", false},
+                 {" \xEF\xBB\xBF{", false}};
     std::size_t lost = 0, untold = 0;
     for (const std::string between : {"\n  ", " "})
         for (const auto& [start, isTold] : slips) {
