@@ -295,18 +295,20 @@ std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& 
     return met.size();
 }
 
-/// What follows the end of the root, read as more of it, as one who adds a line at the end means: an element, or the
-/// fields of a second root. Text there is told, under what it holds, so that it is kept before a save leaves it out.
-void ReadPastTheRoot(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
-    for (pugi::xml_node after = root.next_sibling(); after; after = after.next_sibling()) {
-        if (after.type() == pugi::node_element && std::string_view(after.name()) == root.name()) {
-            for (const pugi::xml_node child : after.children())
+/// What stands beside the root, read as more of it, as one who adds a line before or after it means: an element, or
+/// the fields of another root. Text there is told, under what it holds, so that it is kept before a save leaves it out.
+void ReadBesideTheRoot(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+    for (const pugi::xml_node beside : root.parent().children()) {
+        if (beside == root)
+            continue;
+        if (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name()) {
+            for (const pugi::xml_node child : beside.children())
                 ReadChild(child, record, reading, met);
-        } else if (after.type() == pugi::node_element) {
-            ReadChild(after, record, reading, met);
-        } else if (const std::string_view text = Trim(after.value());
-                   (after.type() == pugi::node_pcdata || after.type() == pugi::node_cdata) && !text.empty()) {
-            reading.setAside->push_back({std::string(text.substr(0, 40)), "follows the end of the document"});
+        } else if (beside.type() == pugi::node_element) {
+            ReadChild(beside, record, reading, met);
+        } else if (const std::string_view text = Trim(beside.value());
+                   (beside.type() == pugi::node_pcdata || beside.type() == pugi::node_cdata) && !text.empty()) {
+            reading.setAside->push_back({std::string(text.substr(0, 40)), "stands outside the document"});
         }
     }
 }
@@ -537,7 +539,9 @@ void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading
     if (!parsed)
         throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
 
-    const pugi::xml_node root = document.document_element();
+    // The root is the element named as the record, where one is among others that a slip left beside it.
+    const pugi::xml_node named = document.child(std::string(record.type->ShortName()).c_str());
+    const pugi::xml_node root = reading.setAside && named ? named : document.document_element();
     const bool isRenamed = root.name() != record.type->ShortName();
     if (isRenamed && !reading.setAside)
         throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
@@ -547,8 +551,8 @@ void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading
     Met met;
     for (const pugi::xml_node child : root.children())
         ReadChild(child, record, reading, met);
-    if (reading.setAside)
-        ReadPastTheRoot(root, record, reading, met);
+    if (reading.setAside && root)
+        ReadBesideTheRoot(root, record, reading, met);
     if (met.empty() && isRenamed)
         throw nothingFound();
 }

@@ -135,7 +135,7 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
          "SNOW</owner>",
          {"note"},
          {}},
-        // What follows the end of the root is more of it, as one who adds a line at the end means; text there is told.
+        // What stands beside the root is more of it, as one who adds a line at the end means; text there is told.
         {"<Kit><owner>SNOW</owner></Kit>\n<points>3</points>", "SNOW", {}, {}},
         {"<Kit><owner>SNOW</owner><points>1</points></Kit><Kit><points>3</points></Kit>", "SNOW", {}, {"points"}},
         {"<Kit><owner>SNOW</owner><points>3</points></Kit> FOX <!-- kept -->", "SNOW", {"FOX"}, {}},
@@ -144,6 +144,8 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
          "nobody",
          {"owner"},
          {"points"}},
+        {"<points>3</points><Kit><owner>SNOW</owner></Kit>", "SNOW", {}, {}},
+        {"FOX <Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {"FOX"}, {}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;
