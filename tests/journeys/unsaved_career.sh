@@ -76,6 +76,16 @@ lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it w
     "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" "expect exp = 9100" |
     "$driver" --data-dir "$scratch/joined" -
 
+# A quote typed into the name inside the profile is read as a quote, and the profile is kept.
+mkdir "$scratch/quoted"
+printf '{\n  "KEY_APP_RUN_COUNT": 3,\n  "PROFILES": "%s"\n}\n' \
+    '<SnowboardPlayerProfile><profileEXP>9100</profileEXP><playerName>SNOW"FOX</playerName></SnowboardPlayerProfile>' \
+    >"$scratch/quoted/preferences.json"
+lines "until popup = POPUP_SMALL 5" 'expect texts has "held a slip that could be mended: your profile."' \
+    "expect exp = 9100" "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" |
+    "$driver" --data-dir "$scratch/quoted" -
+grep -q 'SNOW\\"FOX' "$scratch/quoted/preferences.json"
+
 # On a TV box the pad alone answers it.
 mkdir "$scratch/tv"
 echo '{"device": {"googleTv": true}}' >"$scratch/tv.json"

@@ -145,7 +145,16 @@ private:
                 SkipSpace();
                 if (isCharged)
                     m_path.push_back(key);
+                const std::size_t valueStart = m_at;
                 value = Value(depth);
+                // A quote typed into a text, unescaped, ends it before the end that its line gives it: it is read as a
+                // quote, and the text goes on to that end.
+                if (const std::optional<std::size_t> end =
+                        isCharged && value.IsString() ? TrueEndOfText(valueStart) : std::nullopt) {
+                    m_at = valueStart;
+                    value = Text(*end);
+                    Flawed("holds a quote that is not escaped; it is read as a quote", false);
+                }
                 if (isCharged)
                     m_path.pop_back();
                 const std::size_t valueEnd = m_at;
@@ -383,15 +392,40 @@ private:
         return items;
     }
 
-    /// The text in quotes at the place, unescaped.
-    std::string Text() {
+    /// Where a text that starts at `start` and has just been read ends on its line, where a quote in it ended it
+    /// before: the first quote after it on the line that what ends a member follows, a ',', a '}', a ']' or the line's
+    /// end. None where the text ended there already, or where a key follows it, whose comma was left out, or where
+    /// the quote that ended it, or one on the way, starts a key.
+    std::optional<std::size_t> TrueEndOfText(std::size_t start) const {
+        const auto endsAMember = [this](std::size_t after) {
+            const std::size_t next = m_text.find_first_not_of(" \t", after);
+            return next == std::string_view::npos ||
+                   std::string_view(",}]\r\n").find(m_text[next]) != std::string_view::npos ||
+                   m_text.substr(next, 2) == "//" || m_text.substr(next, 2) == "/*";
+        };
+        if (m_at == 0 || m_at > m_text.size() || m_text[start] != '"' ||
+            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || endsAMember(m_at) ||
+            KeyAt(m_at - 1) || KeyAt(m_text.find_first_not_of(" \t", m_at)))
+            return std::nullopt;
+        // No quote on the way may start a key: that one is another member's, which the text must not take.
+        for (std::size_t at = m_at; at < m_text.size() && m_text[at] != '\n' && !KeyAt(at); ++at) {
+            if (m_text[at] == '\\')
+                ++at;
+            else if (m_text[at] == '"' && endsAMember(at + 1))
+                return at;
+        }
+        return std::nullopt;
+    }
+
+    /// The text in quotes at the place, unescaped; with an `end`, the quotes before it are read as quotes.
+    std::string Text(std::size_t end = std::string_view::npos) {
         ++m_at;
         std::string text;
         while (true) {
             if (m_at >= m_text.size())
                 Fail("a text is not closed");
             const char letter = m_text[m_at];
-            if (letter == '"') {
+            if (letter == '"' && (end == std::string_view::npos || m_at == end)) {
                 ++m_at;
                 return text;
             }

@@ -136,4 +136,22 @@ TEST(JsonReader, ASlipAtTheOpeningBraceCostsNoMember) {
     EXPECT_EQ(std::tuple(lost, untold), std::tuple(0u, 0u));
 }
 
+/// A quote typed into a text, as into a name inside the profile, is read as a quote and told as mended: the text goes
+/// on to the quote that its member ends with, on its line, and no member is lost.
+TEST(JsonReader, AQuoteTypedIntoATextIsReadAsAQuote) {
+    std::size_t lost = 0, wrong = 0, untold = 0;
+    for (const std::string between : {"\n  ", " "})
+        for (const std::string name : {"SNOW\"FOX", "\"SNOW FOX", "SNOW FOX\"", "SN\"OW \"FOX", "<a>SNOW\"</a>"}) {
+            const std::string text = "{" + between + "\"COUNT\": 3," + between + "\"NAME\": \"" + name + "\"," +
+                                     between + "\"LAST\": \"end\"" + between + "}\n";
+            std::vector<Json::Flaw> flaws;
+            const Json document = Json::ReadWhatItCan(text, flaws);
+            for (const char* key : {"COUNT", "NAME", "LAST"})
+                lost += !document.Find(key);
+            wrong += document.Find("NAME") && document["NAME"].AsString() != name;
+            untold += flaws.size() != 1 || flaws[0].key != "NAME" || flaws[0].isLeftOut;
+        }
+    EXPECT_EQ(std::tuple(lost, wrong, untold), std::tuple(0u, 0u, 0u));
+}
+
 } // namespace
