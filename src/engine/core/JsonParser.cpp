@@ -403,9 +403,10 @@ private:
                    std::string_view(",}]\r\n").find(m_text[next]) != std::string_view::npos ||
                    m_text.substr(next, 2) == "//" || m_text.substr(next, 2) == "/*";
         };
-        if (m_at == 0 || m_at > m_text.size() || m_text[start] != '"' ||
-            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || endsAMember(m_at) ||
-            KeyAt(m_at - 1) || KeyAt(m_text.find_first_not_of(" \t", m_at)))
+        // The text's own end is looked at first, as it is nearly always where the text ends.
+        if (m_at == 0 || m_at > m_text.size() || endsAMember(m_at) || m_text[start] != '"' ||
+            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || KeyAt(m_at - 1) ||
+            KeyAt(m_text.find_first_not_of(" \t", m_at)))
             return std::nullopt;
         // No quote on the way may start a key: that one is another member's, which the text must not take.
         for (std::size_t at = m_at; at < m_text.size() && m_text[at] != '\n' && !KeyAt(at); ++at) {
