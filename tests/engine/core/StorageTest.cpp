@@ -997,7 +997,7 @@ TEST(FileResults, AFailureAlwaysHasACauseAndNeverReadsAsAValue) {
 TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld) {
     // The career, another file of the player's, and a folder on the way to one, lead through links into a folder of
     // their own, while another name leads into another game's folder; the two links' names are swapped all the while
-    // that the game writes.
+    // that the game writes, appends to a file as to a log, or renames one as it sets a log aside.
     const std::string own = Files::DataFolder();
     const std::string mine = TempFolder() + "/mine";
     const std::string other = TempFolder() + "/other";
