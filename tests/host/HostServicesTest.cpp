@@ -316,6 +316,7 @@ TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches)
         {"{\"description\": True, \"playedSeconds\": 90,}\nbytes", ""},
         {"{\"description\": \"Alps\" \"playedSeconds\": 90}\nbytes", "Alps"},
         {"{\"description\": \"Alpz\", \"playedSeconds\": 90, \"description\": \"Alps\"}\nbytes", "Alps"},
+        {"{\"description\": \"Alps\"; \"playedSeconds\": 90}\nbytes", ""},
     };
     for (const auto& [stored, description] : cases) {
         ASSERT_TRUE(Files::WriteAtomically(slots + "hand.slot", stored));
