@@ -220,6 +220,9 @@ struct Reading {
     std::string place;
 };
 
+/// The fields of a record that a reading has met so far, so that one given twice is told.
+using Met = std::vector<const Field*>;
+
 std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading);
 
 /// False when the value was left out.
@@ -257,9 +260,6 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
     return true;
 }
 
-/// The fields of a record that a reading has met so far, so that one given twice is told.
-using Met = std::vector<const Field*>;
-
 /// The field of the record that an element of this name is for, and where it is, once a reading meets it; null for an
 /// element that the record does not know.
 const Field* MeetField(std::string_view name, RecordRef record, const Reading& reading, Met& met, Reading& inner) {
@@ -293,6 +293,24 @@ std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& 
     for (const pugi::xml_node child : element.children())
         ReadChild(child, record, reading, met);
     return met.size();
+}
+
+/// What stands beside the root, read as more of it, as one who adds a line before or after it means: an element, or
+/// the fields of another root. Text there is told, under what it holds, so that it is kept before a save leaves it out.
+void ReadBesideTheRoot(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+    for (const pugi::xml_node beside : root.parent().children()) {
+        if (beside == root)
+            continue;
+        if (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name()) {
+            for (const pugi::xml_node child : beside.children())
+                ReadChild(child, record, reading, met);
+        } else if (beside.type() == pugi::node_element) {
+            ReadChild(beside, record, reading, met);
+        } else if (const std::string_view text = Trim(beside.value());
+                   (beside.type() == pugi::node_pcdata || beside.type() == pugi::node_cdata) && !text.empty()) {
+            reading.setAside->push_back({std::string(text.substr(0, 40)), "stands outside the document"});
+        }
+    }
 }
 
 bool IsNameStart(char letter) {
@@ -356,13 +374,14 @@ std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, 
 }
 
 /// Calls `read` with each element that follows `at` in `xml`, up to the end tag `</closing>`, and its name: with the
-/// element's text, or with nothing for one that is not closed. Gives whether that end tag was met.
+/// element's text, or with nothing for one that is not closed. Gives where that end tag ends, where it was met.
 template <class Read>
-bool EachElement(std::string_view xml, std::size_t at, std::string_view closing, const Read& read) {
+std::optional<std::size_t> EachElement(std::string_view xml, std::size_t at, std::string_view closing,
+                                       const Read& read) {
     while ((at = NextTag(xml, at)) != std::string_view::npos) {
         if (xml.substr(at, 2) == "</") {
             if (NameAt(xml, at + 2) == closing)
-                return true;
+                return std::min(xml.find('>', at), xml.size() - 1) + 1;
             ++at;
             continue;
         }
@@ -375,7 +394,7 @@ bool EachElement(std::string_view xml, std::size_t at, std::string_view closing,
         read(name, end ? std::optional(xml.substr(at, *end - at)) : std::nullopt);
         at = end ? *end : at + 1;
     }
-    return false;
+    return std::nullopt;
 }
 
 /// Past the start tag of an element's text.
@@ -396,18 +415,20 @@ std::optional<RecordRef> RecordIn(ValueRef value) {
 
 /// How much of a record's text ReadEachElementOf found.
 struct Found {
-    std::size_t fields = 0; ///< of the record's, that it held
-    bool isClosed = false;  ///< by its end tag
+    std::size_t fields = 0;         ///< of the record's, that it held
+    std::optional<std::size_t> end; ///< past its end tag, where it was closed by one
 };
 
-Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRef record, const Reading& reading);
+Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRef record, const Reading& reading,
+                        Met& met, std::string_view again = {});
 
 /// An element that pugixml refuses even alone, for a value: a record or a list of them is read element by element, so
 /// that the slip costs only the innermost element that holds it; any other value is set aside.
 void ReadBrokenElement(std::string_view element, std::string_view name, ValueRef value, const Reading& reading,
                        std::string_view why) {
     if (const std::optional<RecordRef> inner = RecordIn(value)) {
-        ReadEachElementOf(element.substr(ContentOf(element)), name, *inner, reading);
+        Met met;
+        ReadEachElementOf(element.substr(ContentOf(element)), name, *inner, reading, met);
         return;
     }
     if (value.type->kind == Kind::Optional)
@@ -441,15 +462,20 @@ void ReadBrokenElement(std::string_view element, std::string_view name, ValueRef
     });
 }
 
-/// The elements of a record's text that pugixml refuses, each read alone where it can be, up to `</closing>`.
-Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRef record, const Reading& reading) {
-    Met met;
-    const bool isClosed =
+/// The elements of a record's text that pugixml refuses, each read alone where it can be, up to `</closing>`, after the
+/// fields `met` before. An element named `again` is the record given again, whose elements are read in their turn.
+Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRef record, const Reading& reading,
+                        Met& met, std::string_view again) {
+    const std::optional<std::size_t> end =
         EachElement(xml, 0, closing, [&](std::string_view name, std::optional<std::string_view> element) {
             const std::string place =
                 reading.place.empty() ? std::string(name) : fmt::format("{}/{}", reading.place, name);
             if (!element) {
                 reading.setAside->push_back({place, "is not closed"});
+                return;
+            }
+            if (!again.empty() && name == again) {
+                ReadEachElementOf(element->substr(ContentOf(*element)), again, record, reading, met);
                 return;
             }
             pugi::xml_document alone;
@@ -465,7 +491,7 @@ Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRe
             else
                 reading.setAside->push_back({place, fmt::format("is no XML: {}", parsed.description())});
         });
-    return {met.size(), isClosed};
+    return {met.size(), end};
 }
 
 /// A document that pugixml refuses, read element by element below its root: each that is read alone is read, and one
@@ -483,18 +509,22 @@ std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xm
         reading.setAside->push_back(
             {"", fmt::format("is named <{}>; it is read as <{}>", root, record.type->ShortName()), false, true});
     const std::string_view content = xml.substr(xml.find('>', at) + 1);
-    const Found found = ReadEachElementOf(content, root, record, reading);
-    if (!found.isClosed)
+    Met met;
+    const Found found = ReadEachElementOf(content, root, record, reading, met);
+    if (!found.end)
         reading.setAside->push_back({"", fmt::format("ends before </{}>", root), false, true});
-    return found.fields;
+    else
+        ReadEachElementOf(content.substr(*found.end), {}, record, reading, met, root);
+    return met.size();
 }
 
 void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading) {
     if (xml.starts_with("\xEF\xBB\xBF"))
         xml.remove_prefix(3);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(xml.data(), xml.size(), kParseOptions, pugi::encoding_utf8);
+    // As a fragment, text after the root is kept, to be told.
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        xml.data(), xml.size(), kParseOptions | (reading.setAside ? pugi::parse_fragment : 0), pugi::encoding_utf8);
     // A document that is not quite the record's is read only where something of the record can be found in it.
     const auto nothingFound = [&] {
         return ContentError(fmt::format("holds nothing of a <{}>", record.type->ShortName()));
@@ -509,14 +539,21 @@ void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading
     if (!parsed)
         throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
 
-    const pugi::xml_node root = document.document_element();
+    // The root is the element named as the record, where one is among others that a slip left beside it.
+    const pugi::xml_node named = document.child(std::string(record.type->ShortName()).c_str());
+    const pugi::xml_node root = reading.setAside && named ? named : document.document_element();
     const bool isRenamed = root.name() != record.type->ShortName();
     if (isRenamed && !reading.setAside)
         throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
     if (isRenamed)
         reading.setAside->push_back(
             {"", fmt::format("is named <{}>; it is read as <{}>", root.name(), record.type->ShortName()), false, true});
-    if (ReadFields(root, record, reading) == 0 && isRenamed)
+    Met met;
+    for (const pugi::xml_node child : root.children())
+        ReadChild(child, record, reading, met);
+    if (reading.setAside && root)
+        ReadBesideTheRoot(root, record, reading, met);
+    if (met.empty() && isRenamed)
         throw nothingFound();
 }
 

@@ -135,6 +135,17 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
          "SNOW</owner>",
          {"note"},
          {}},
+        // What stands beside the root is more of it, as one who adds a line at the end means; text there is told.
+        {"<Kit><owner>SNOW</owner></Kit>\n<points>3</points>", "SNOW", {}, {}},
+        {"<Kit><owner>SNOW</owner><points>1</points></Kit><Kit><points>3</points></Kit>", "SNOW", {}, {"points"}},
+        {"<Kit><owner>SNOW</owner><points>3</points></Kit> FOX <!-- kept -->", "SNOW", {"FOX"}, {}},
+        {"<Kit><owner>SN<W</owner></Kit><points>3</points>", "nobody", {"owner"}, {}},
+        {"<Kit><owner>SN<W</owner><points>1</points></Kit><Kit><points>3</points></Kit>",
+         "nobody",
+         {"owner"},
+         {"points"}},
+        {"<points>3</points><Kit><owner>SNOW</owner></Kit>", "SNOW", {}, {}},
+        {"FOX <Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {"FOX"}, {}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;

@@ -226,6 +226,7 @@ TEST_F(HostServicesTest, ASlipInHandEditedRecordsCostsOnlyWhatItTouchesAndAGroup
         {"\xEF\xBB\xBF{\"bestScores\": {\"alps\": 7}}", {}},
         {R"({"bestScores": {"alps": 7, "pipe": NaN,},})", {"bestScores/pipe"}},
         {R"({"bestScores": {"alps": 1}, "steps": {"a": 2}, "bestScores": {"alps": 7}})", {"bestScores"}},
+        {R"({"bestScores": {"alps": 1, "pipe": 3, "alps": 7}})", {"bestScores/alps"}},
     };
     for (const auto& [text, setAside] : cases) {
         const RecordsReading reading = ReadRecords(text);
@@ -321,6 +322,8 @@ TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches)
         {"\xEF\xBB\xBF{\"description\": \"Alps\", \"playedSeconds\": 90}\nbytes", "Alps"},
         {"{\"description\": True, \"playedSeconds\": 90,}\nbytes", ""},
         {"{\"description\": \"Alps\" \"playedSeconds\": 90}\nbytes", "Alps"},
+        {"{\"description\": \"Alpz\", \"playedSeconds\": 90, \"description\": \"Alps\"}\nbytes", "Alps"},
+        {"{\"description\": \"Alps\"; \"playedSeconds\": 90}\nbytes", ""},
     };
     for (const auto& [stored, description] : cases) {
         ASSERT_TRUE(Files::WriteAtomically(slots + "hand.slot", stored));
@@ -336,6 +339,9 @@ TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches)
         EXPECT_EQ(opened->description, description) << stored;
         EXPECT_EQ(opened->playedSeconds, 90) << stored;
     }
+    // What a slip cost, and a name given twice, are told as in every file that a player may edit.
+    EXPECT_TRUE(WasLogged("hand.slot: description is True, which is no JSON value"));
+    EXPECT_TRUE(WasLogged("hand.slot: description is given more than once, and only the last is read; it is mended"));
 }
 
 } // namespace

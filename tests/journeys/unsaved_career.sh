@@ -66,6 +66,26 @@ grep -q '"KEY_APP_RUN_COUNT": 4' "$scratch/quote/preferences.json"
 grep -q '<highScore>4500</highScore>' "$scratch/quote/preferences.json"
 grep -q '"NOTE": "half,' "$scratch/quote/preferences.json.backup"
 
+# A career joined onto one line with a slip after its first value, and a profile with its EXP put after its end: the
+# slip costs that value alone, and the EXP is read.
+mkdir "$scratch/joined"
+printf '{"KEY_APP_RUN_COUNT": 3; "PROFILES": "%s"}\n' \
+    '<SnowboardPlayerProfile><playerName>SNOW</playerName></SnowboardPlayerProfile><profileEXP>9100</profileEXP>' \
+    >"$scratch/joined/preferences.json"
+lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it was: a game setting."' "expect exp = 9100" \
+    "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" "expect exp = 9100" |
+    "$driver" --data-dir "$scratch/joined" -
+
+# A quote typed into the name inside the profile is read as a quote, and the profile is kept.
+mkdir "$scratch/quoted"
+printf '{\n  "KEY_APP_RUN_COUNT": 3,\n  "PROFILES": "%s"\n}\n' \
+    '<SnowboardPlayerProfile><profileEXP>9100</profileEXP><playerName>SNOW"FOX</playerName></SnowboardPlayerProfile>' \
+    >"$scratch/quoted/preferences.json"
+lines "until popup = POPUP_SMALL 5" 'expect texts has "held a slip that could be mended: your profile."' \
+    "expect exp = 9100" "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" |
+    "$driver" --data-dir "$scratch/quoted" -
+grep -q 'SNOW\\"FOX' "$scratch/quoted/preferences.json"
+
 # On a TV box the pad alone answers it.
 mkdir "$scratch/tv"
 echo '{"device": {"googleTv": true}}' >"$scratch/tv.json"

@@ -56,7 +56,8 @@ public:
     struct Flaw {
         std::string key;
         std::string why;
-        bool isLeftOut = false; ///< the value is no longer there; otherwise it reads with U+FFFD for what was wrong
+        bool isLeftOut = false;  ///< the value is no longer there; otherwise it reads with U+FFFD for what was wrong
+        bool isRepeated = false; ///< the key was given more than once: the later value is read, whole
     };
 
     /// Comments are allowed, and a byte order mark before the text is skipped. Of a key that an object repeats, the
@@ -67,16 +68,18 @@ public:
     /// that is misspelt (010), a word that JSON has no value for (True, NaN), an array or an object nested too deeply,
     /// and a slip in the text itself (a bracket too many, a text that is not closed), are left out; bytes that are no
     /// UTF-8, an escape that is no character (half of a surrogate pair, "\q"), and U+0000, in a key or a text, read as
-    /// U+FFFD; another control character in a text is taken as it is, and a key of the outermost object given twice is
-    /// a flaw too, of which the later value is read. A comma before the end of an object or an array, or left out
-    /// between two members, a brace too many, or a stray mark where a key should be, costs nothing; a text that ends
-    /// inside a member closes all that is open, and one that starts with a key has lost its opening brace. A slip that
-    /// leaves a text or an array open costs the members up to the next line that starts with a key. After the outermost
-    /// object, the next key is read as more of it, and text without one is passed over. Only a text that holds no
-    /// outermost value, a value other than an object with more after it, or an object of which every member is lost,
-    /// throws. With a
-    /// `depth` above 1, a flaw costs only the member of the innermost object of that many, from the outermost in, that
-    /// it is in; its key is then the keys on the way, joined by '/'.
+    /// U+FFFD; a quote typed into a text, where its line shows where the text ends, reads as a quote; another control
+    /// character in a text is taken as it is, and a key of the outermost object given twice is a flaw too, of which
+    /// the later value is read. A comma before the end of an object or an array, or left out between two members, a
+    /// brace too many, a stray mark where a key should be, or a mark in place of the opening brace or before it (one
+    /// that is more than a bracket is a flaw), costs nothing; a text that ends inside a member closes all that is open,
+    /// and one that starts with a key has lost its opening brace. A slip that leaves a text or an array open costs the
+    /// members up to the next line that starts with a key, or up to the next key of its object on its own line; each
+    /// member that it costs beside its own is a flaw too. After the outermost object, the next key is read as more of
+    /// it, and text without one is passed over. Only a text that holds no outermost value, a value other than an object
+    /// with more after it, or an object of which every member is lost, throws. With a `depth` above 1, a flaw costs
+    /// only the member of the innermost object of that many, from the outermost in, that it is in; its key is then the
+    /// keys on the way, joined by '/'.
     static Json ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth = 1);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;

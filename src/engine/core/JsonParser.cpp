@@ -36,9 +36,29 @@ public:
         if (m_text.starts_with(kByteOrderMark))
             m_at = kByteOrderMark.size();
         SkipSpace();
-        // Where the reader takes what it can, a text that starts with a key is an object whose opening brace is
-        // missing.
-        Json document = m_flaws && IsKeyOnLine() ? Members(1) : Value(0);
+        const std::size_t start = m_at;
+        const std::size_t flawsBefore = m_flaws ? m_flaws->size() : 0;
+        Json document;
+        try {
+            // Where the reader takes what it can, a text that starts with a key is an object whose opening brace is
+            // missing.
+            document = m_flaws && IsKeyOnLine() ? Members(1) : Value(0);
+        } catch (const ContentError&) {
+            // A slip in place of the opening brace or before it, such as a bracket or a letter, costs nothing: the
+            // object is read again from its first brace or key, and what came before is told unless it is a bracket.
+            const std::optional<std::size_t> first = m_flaws ? FirstMemberAfter(start) : std::nullopt;
+            if (!first)
+                throw;
+            m_flaws->resize(flawsBefore);
+            *this = Parser(m_text, m_flaws, m_chargedDepth);
+            std::string before(m_text.substr(start, *first - start));
+            for (std::size_t mark; (mark = before.find(kByteOrderMark)) != std::string::npos;)
+                before.erase(mark, kByteOrderMark.size());
+            if (before.find_first_not_of(" \t\r\n{[(") != std::string::npos)
+                m_flaws->push_back({NameAt(start), "comes before the first member", true});
+            m_at = *first;
+            document = Peek('{') ? Object(1) : Members(1);
+        }
         SkipSpace();
         if (m_at < m_text.size())
             Fail("unexpected text after the value");
@@ -125,7 +145,16 @@ private:
                 SkipSpace();
                 if (isCharged)
                     m_path.push_back(key);
+                const std::size_t valueStart = m_at;
                 value = Value(depth);
+                // A quote typed into a text, unescaped, ends it before the end that its line gives it: it is read as a
+                // quote, and the text goes on to that end.
+                if (const std::optional<std::size_t> end =
+                        isCharged && value.IsString() ? TrueEndOfText(valueStart) : std::nullopt) {
+                    m_at = valueStart;
+                    value = Text(*end);
+                    Flawed("holds a quote that is not escaped; it is read as a quote", false);
+                }
                 if (isCharged)
                     m_path.pop_back();
                 const std::size_t valueEnd = m_at;
@@ -154,7 +183,9 @@ private:
                 if (key.empty())
                     key = NameAt(memberStart);
                 flaw = Json::Flaw{{}, slip.what(), true};
-                SkipToNextMember(memberStart, depth == m_chargedDepth);
+                for (const std::string& lost : SkipToNextMember(memberStart, depth == m_chargedDepth))
+                    m_flaws->push_back(
+                        {PathTo(lost), fmt::format("is lost with {}, whose slip runs into it", key), true});
             }
             if (isCharged) {
                 const std::optional<Json::Flaw> inner = std::exchange(m_flaw, std::move(outerFlaw));
@@ -172,7 +203,8 @@ private:
                 // editor who adds a line at the end means.
                 members[*first].second = std::move(value);
                 if (isCharged)
-                    m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false});
+                    m_flaws->push_back(
+                        {PathTo(key), "is given more than once, and only the last is read", false, true});
                 continue;
             }
             members.emplace_back(std::move(key), std::move(value));
@@ -231,29 +263,40 @@ private:
     /// to a line: where a line starts with a key, the next member starts there, unless an object is open there that
     /// may be the member's own value. A text still open at the end of its line, or an array still open there, was
     /// never closed, and so was an object in the innermost objects charged, whose members hold no objects of their own.
-    /// Without that, a quote left out would turn every text after it inside out, and cost all that follows.
-    void SkipToNextMember(std::size_t from, bool isInnermost) {
+    /// Without that, a quote left out would turn every text after it inside out, and cost all that follows. On the
+    /// member's own line, the next key of its object outside a text starts the next member too. Gives the keys of its
+    /// object that the skip passed over, where a quote left out made the opening quote of one the end of a text: they
+    /// are lost with the member, and told.
+    std::vector<std::string> SkipToNextMember(std::size_t from, bool isInnermost) {
         m_at = from;
         std::vector<char> open;
+        std::vector<std::string> passedOver;
         bool isTextOpen = false;
+        // Whether a key met here is one of the object's own, not one of an object that may be the member's value.
+        const auto isOfItsObject = [&] { return isInnermost || open.empty() || open.back() == '['; };
         while (m_at < m_text.size()) {
             const char letter = m_text[m_at];
             if (letter == '\n') {
                 ++m_at;
-                if ((isInnermost || isTextOpen || open.empty() || open.back() == '[') && IsKeyOnLine())
-                    return;
+                if ((isTextOpen || isOfItsObject()) && IsKeyOnLine())
+                    return passedOver;
                 isTextOpen = false;
                 continue;
             }
             if (letter == '"') {
+                if (isOfItsObject() && m_at != from && IsKeyOnLine())
+                    return passedOver;
                 for (++m_at; m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\n'; ++m_at)
                     m_at += m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n';
                 isTextOpen = m_at >= m_text.size() || m_text[m_at] == '\n';
+                if (isOfItsObject() && !isTextOpen)
+                    if (const std::optional<std::string> key = KeyAt(m_at))
+                        passedOver.push_back(*key);
                 m_at += !isTextOpen;
                 continue;
             }
             if (open.empty() && (letter == ',' || letter == '}'))
-                return;
+                return passedOver;
             if (letter == '[' || letter == '{')
                 open.push_back(letter);
             else if ((letter == ']' || letter == '}') && !open.empty())
@@ -262,6 +305,7 @@ private:
         }
         m_at = m_text.size();
         m_isCutOff = true;
+        return passedOver;
     }
 
     /// Whether the skip past a member that starts at `from` would end at a line that starts with a key.
@@ -275,21 +319,36 @@ private:
         return isOpen;
     }
 
+    /// Where, after `start`, the first opening brace or key is.
+    std::optional<std::size_t> FirstMemberAfter(std::size_t start) const {
+        for (std::size_t at = start + 1; at < m_text.size(); ++at)
+            if (m_text[at] == '{' || KeyAt(at))
+                return at;
+        return std::nullopt;
+    }
+
     /// True, at the key, where what follows on the line, past white space, is a key and its ':'.
     bool IsKeyOnLine() {
-        std::size_t at = m_text.find_first_not_of(" \t\r", m_at);
-        if (at == std::string_view::npos || m_text[at] != '"')
+        const std::size_t at = m_text.find_first_not_of(" \t\r", m_at);
+        if (at == std::string_view::npos || !KeyAt(at))
             return false;
+        m_at = at;
+        return true;
+    }
+
+    /// The name of the key whose opening quote is at `at`, where a ':' follows it on its line.
+    std::optional<std::string> KeyAt(std::size_t at) const {
+        if (at >= m_text.size() || m_text[at] != '"')
+            return std::nullopt;
         const std::size_t key = at;
         for (++at; at < m_text.size() && m_text[at] != '"' && m_text[at] != '\n'; ++at)
             at += m_text[at] == '\\';
         if (at >= m_text.size() || m_text[at] != '"')
-            return false;
-        at = m_text.find_first_not_of(" \t", at + 1);
-        if (at == std::string_view::npos || m_text[at] != ':')
-            return false;
-        m_at = key;
-        return true;
+            return std::nullopt;
+        const std::size_t colon = m_text.find_first_not_of(" \t", at + 1);
+        if (colon == std::string_view::npos || m_text[colon] != ':')
+            return std::nullopt;
+        return NameAt(key);
     }
 
     /// A name for a member whose key could not be read: what the text holds there.
@@ -333,15 +392,41 @@ private:
         return items;
     }
 
-    /// The text in quotes at the place, unescaped.
-    std::string Text() {
+    /// Where a text that starts at `start` and has just been read ends on its line, where a quote in it ended it
+    /// before: the first quote after it on the line that what ends a member follows, a ',', a '}', a ']' or the line's
+    /// end. None where the text ended there already, or where a key follows it, whose comma was left out, or where
+    /// the quote that ended it, or one on the way, starts a key.
+    std::optional<std::size_t> TrueEndOfText(std::size_t start) const {
+        const auto endsAMember = [this](std::size_t after) {
+            const std::size_t next = m_text.find_first_not_of(" \t", after);
+            return next == std::string_view::npos ||
+                   std::string_view(",}]\r\n").find(m_text[next]) != std::string_view::npos ||
+                   m_text.substr(next, 2) == "//" || m_text.substr(next, 2) == "/*";
+        };
+        // The text's own end is looked at first, as it is nearly always where the text ends.
+        if (m_at == 0 || m_at > m_text.size() || endsAMember(m_at) || m_text[start] != '"' ||
+            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || KeyAt(m_at - 1) ||
+            KeyAt(m_text.find_first_not_of(" \t", m_at)))
+            return std::nullopt;
+        // No quote on the way may start a key: that one is another member's, which the text must not take.
+        for (std::size_t at = m_at; at < m_text.size() && m_text[at] != '\n' && !KeyAt(at); ++at) {
+            if (m_text[at] == '\\')
+                ++at;
+            else if (m_text[at] == '"' && endsAMember(at + 1))
+                return at;
+        }
+        return std::nullopt;
+    }
+
+    /// The text in quotes at the place, unescaped; with an `end`, the quotes before it are read as quotes.
+    std::string Text(std::size_t end = std::string_view::npos) {
         ++m_at;
         std::string text;
         while (true) {
             if (m_at >= m_text.size())
                 Fail("a text is not closed");
             const char letter = m_text[m_at];
-            if (letter == '"') {
+            if (letter == '"' && (end == std::string_view::npos || m_at == end)) {
                 ++m_at;
                 return text;
             }

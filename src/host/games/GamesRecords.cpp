@@ -44,10 +44,10 @@ RecordsReading ReadRecords(std::string_view text) {
         throw ContentError("it is not a JSON object");
     RecordsReading reading;
     std::set<std::string, std::less<>> mended;
-    // A group given twice is read as the later one, and the earlier is told as lost.
+    // A group or a record given twice is read as the later one, and the earlier is told as lost.
     for (const Json::Flaw& flaw : flaws)
-        flaw.isLeftOut || !Contains(flaw.key, "/") ? reading.setAside.push_back(flaw.key)
-                                                   : void(mended.insert(flaw.key));
+        flaw.isLeftOut || flaw.isRepeated || !Contains(flaw.key, "/") ? reading.setAside.push_back(flaw.key)
+                                                                      : void(mended.insert(flaw.key));
     for (const auto& [key, values] : document.Entries()) {
         if (key == "bestScores")
             ReadGroup(key, values, mended, reading.records.bestScores, reading.setAside);

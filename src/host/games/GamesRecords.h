@@ -25,8 +25,8 @@ struct RecordsReading {
 };
 
 /// Each value that is not a whole number within its field costs only itself, as does a group that is no object, a key
-/// that names none, and an entry whose name is no text (bytes that are no UTF-8, half of a surrogate pair), or that
-/// the file gives twice. Of a group given twice, the later is read and the group is told. Throws ContentError for a
-/// text that is no JSON object, or not JSON at all.
+/// that names none, and an entry whose name is no text (bytes that are no UTF-8, half of a surrogate pair). Of a group
+/// or an entry given twice, the later is read and the earlier is told as set aside, as in every file that a player may
+/// edit. Throws ContentError for a text that is no JSON object, or not JSON at all.
 RecordsReading ReadRecords(std::string_view text);
 std::string RecordsText(const GamesRecords& records);

@@ -50,6 +50,9 @@ Slot ReadSlot(const std::string& name) {
     try {
         std::vector<Json::Flaw> flaws;
         const Json header = Json::ReadWhatItCan(content.substr(0, headerEnd), flaws);
+        for (const Json::Flaw& flaw : flaws)
+            Log::Warning("{}/{}: {} {}; it is {}", Files::DataFolder(), SlotFile(name), flaw.key, flaw.why,
+                         flaw.isLeftOut ? "left out" : "mended");
         const Json* description = header.IsObject() ? header.Find("description") : nullptr;
         const Json* playedSeconds = header.IsObject() ? header.Find("playedSeconds") : nullptr;
         if (!description && !playedSeconds)

@@ -997,7 +997,7 @@ TEST(FileResults, AFailureAlwaysHasACauseAndNeverReadsAsAValue) {
 TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld) {
     // The career, another file of the player's, and a folder on the way to one, lead through links into a folder of
     // their own, while another name leads into another game's folder; the two links' names are swapped all the while
-    // that the game writes.
+    // that the game writes, appends to a file as to a log, or renames one as it sets a log aside.
     const std::string own = Files::DataFolder();
     const std::string mine = TempFolder() + "/mine";
     const std::string other = TempFolder() + "/other";
@@ -1028,6 +1028,17 @@ TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld)
         {"records.json", mine + "/records.json", other + "/preferences.json", "records.json",
          writeBeside("records.json")},
         {"slots", "../mine", "../other", "records.json", writeBeside("slots/records.json")},
+        {"journal", "../mine", "../other", "journal.jsonl",
+         [](int save) {
+             const Files::Result<Files::Folder> folder = Preferences::FolderFor("journal/journal.jsonl");
+             return folder && Files::Append(*folder, "journal/journal.jsonl", std::to_string(save) + '\n', 1 << 20);
+         }},
+        {"aside", "../mine", "../other", "log",
+         [](int save) {
+             const Files::Result<Files::Folder> folder = Preferences::FolderFor("aside/log");
+             return folder && Files::WriteAtomically(*folder, "aside/log", std::to_string(save)) &&
+                    Files::Rename(*folder, "aside/log", "aside/log.old", Files::IfThere::Replace);
+         }},
     };
     for (const auto& [swapped, toMine, toOther, written, write] : ways) {
         ASSERT_TRUE(Files::WriteAtomically(mine + "/" + written, R"({"career": 2})"));
