@@ -231,8 +231,8 @@ protected:
 
     /// Runs the game until that long after its level loaded, with whatever the opponent says every two seconds and then
     /// a heartbeat, for as long as the game stays connected: it stops in the frame in which the connection goes,
-    /// however soon the server makes it go. The game hears all that the opponent said in the frame in which it was
-    /// said, since the relay passes it on in order and the clock stands still until the heartbeat has come.
+    /// however soon the server makes it go. What the opponent says each beat the game hears in that same frame: the
+    /// relay passes it on in order, and the clock stands still until the heartbeat behind it has come.
     void RideAlongUntil(float secondsAfterLoad, const std::function<void()>& alsoSay = {}) {
         constexpr float kBeat = 2.0f;
         // Within half a frame of it, as near as frames come.
