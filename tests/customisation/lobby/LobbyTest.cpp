@@ -199,13 +199,14 @@ protected:
     /// The game's clock stands still meanwhile, so that the lobby cannot time out.
     void Await(const std::function<bool()>& condition) {
         Time::SetScale(0.0f);
-        ASSERT_TRUE(AwaitReal([&] {
+        const bool hasCome = AwaitReal([&] {
             m_peer.Pump();
             if (World().HasNetworkConnected())
                 World().MultiplayerInterface()->NetUpdate();
             return condition();
-        }));
+        });
         Time::SetScale(1.0f);
+        ASSERT_TRUE(hasCome);
     }
 
     void Say(std::string_view command, const Table& table) {
@@ -218,10 +219,9 @@ protected:
 
     static TQGameState& GameState() { return *SnowboardGame::Active()->GameState(); }
 
-    /// The word to load the level comes through the relay, in real time, however long a loaded machine takes; loading
-    /// it then takes game time.
+    /// The word to load comes through the relay, however long that takes, and the load itself takes only frames.
     void AwaitLevel() {
-        Await([this] { return WasLogged("Load level: "); });
+        ASSERT_NO_FATAL_FAILURE(Await([this] { return WasLogged("Load level:"); }));
         ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() != nullptr; }));
         m_loadedAt = Time::Now();
         TQMultiplayerInterface::mmExtensionResponseEevent.Subscribe(
@@ -229,20 +229,22 @@ protected:
             [this](const std::string& command, const Table&) { m_heartbeatsHeard += command == "heartbeat"; });
     }
 
-    /// Runs the game until that long after its level loaded, with a heartbeat from the opponent every two seconds,
-    /// and whatever else it says each time, for as long as the game stays connected: it stops in the frame in which the
-    /// connection goes, however soon the server makes it go.
+    /// Runs the game until that long after its level loaded, with whatever the opponent says every two seconds and then
+    /// a heartbeat, for as long as the game stays connected: it stops in the frame in which the connection goes,
+    /// however soon the server makes it go. What the opponent says each beat the game hears in that same frame: the
+    /// relay passes it on in order, and the clock stands still until the heartbeat behind it has come.
     void RideAlongUntil(float secondsAfterLoad, const std::function<void()>& alsoSay = {}) {
         constexpr float kBeat = 2.0f;
         // Within half a frame of it, as near as frames come.
-        while (World().HasNetworkConnected() && Time::Now() - m_loadedAt < secondsAfterLoad - kFrame / 2) {
+        while (!HasFatalFailure() && World().HasNetworkConnected() &&
+               Time::Now() - m_loadedAt < secondsAfterLoad - kFrame / 2) {
             const int frames = RoundToInt(std::min(kBeat, secondsAfterLoad - (Time::Now() - m_loadedAt)) / kFrame);
             for (int frame = 0; frame < frames && World().HasNetworkConnected(); ++frame)
                 Step();
-            const int heard = m_heartbeatsHeard;
-            Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
             if (alsoSay)
                 alsoSay();
+            const int heard = m_heartbeatsHeard;
+            Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
             Await([&] { return m_heartbeatsHeard > heard || !World().HasNetworkConnected(); });
         }
     }
@@ -291,8 +293,8 @@ protected:
 /// The game joins a host that says whatever the test wants.
 class StrangeHostTest : public StrangeOpponentTest {
 protected:
-    StrangeHostTest() {
-        Seek("host_game", {});
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(Seek("host_game", {}));
         m_peer.response.Subscribe(&m_owner, [this](const std::string&, const NetParams&) { m_hasGuest = true; });
 
         Open();
@@ -382,14 +384,14 @@ TEST_F(StrangeHostTest, ARetryDoesNotWaitForTheServerToEndTheOldConnection) {
 TEST_F(StrangeHostTest, AHostThatNeverStartsTheRunIsLeftAsALostConnection) {
     Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
     AskFor("Halfpipe1");
-    AwaitLevel();
+    ASSERT_NO_FATAL_FAILURE(AwaitLevel());
     ExpectToBeLeftWithoutAStart();
 }
 
 TEST_F(StrangeHostTest, AHostThatStopsAfterTheCountdownIsLeftAsALostConnection) {
     Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
     AskFor("Halfpipe1");
-    AwaitLevel();
+    ASSERT_NO_FATAL_FAILURE(AwaitLevel());
     SayRecord(GameState().GetUpdateCommand(), {{"SkipGameIntro", true}, {"AllPlayersReady", true}});
     const float bound = SnowboardGame::kSecondsToStartMatch;
     RideAlongUntil(bound - 2.0f);
@@ -426,22 +428,19 @@ protected:
     /// What the player has made of the run when it is given up.
     static constexpr std::int64_t kScore = 20'000;
 
-    /// Set up here rather than in the constructor, so that a test whose run never began stops at that.
+    /// In SetUp, so that a step that fails skips the test's body, which would go on without a level.
     void SetUp() override {
-        if (HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(StrangeHostTest::SetUp());
         if (Host() != HostInTheRun::WithoutARider)
             Say("sendUserInfo", {{"MALLORY", Rider("MALLORY-1")}});
         m_game.GameModePrefab =
             SnowboardGameDatabase::Instance()->GetLevelDefinationBySceneName(GetParam().track)->GameModePrefab();
         AskFor(GetParam().track);
-        AwaitLevel();
-        if (HasFatalFailure())
-            return;
+        ASSERT_NO_FATAL_FAILURE(AwaitLevel());
         SayGame({{"SkipGameIntro", true}, {"AllPlayersReady", true}});
-        RideAlongUntil(6.0f);
+        ASSERT_NO_FATAL_FAILURE(RideAlongUntil(6.0f));
         SayGame({{"GameStartUnlock", true}});
-        Await([] { return GameState().GameStartUnlock; });
+        ASSERT_NO_FATAL_FAILURE(Await([] { return GameState().GameStartUnlock; }));
         m_runBegan = m_riderSaidAt = Time::Now();
         OwnState().Score = kScore;
         m_expBefore = Profile().profileEXP;
@@ -647,14 +646,14 @@ enum class RiderState { Nothing, UnderAnotherId, UnderItsOwnId };
 /// The game hosts a guest that says whatever the test wants.
 class HostingTest : public StrangeOpponentTest {
 protected:
-    /// Set up here rather than in the constructor, so that a test whose level never loaded stops at that.
     void SetUp() override {
         Open();
         Tap("TOGGLE_HOST");
         Tap("BTN_CONTINUE");
         RunFor(0.3f);
-        Seek("join_game", NetParams().Put("private", false).Put("game_mode", 3).Put("host_id", std::string()));
-        Await([this] { return m_peer.LastJoinedRoom() && m_peer.LastJoinedRoom()->isGame; });
+        ASSERT_NO_FATAL_FAILURE(
+            Seek("join_game", NetParams().Put("private", false).Put("game_mode", 3).Put("host_id", std::string())));
+        ASSERT_NO_FATAL_FAILURE(Await([this] { return m_peer.LastJoinedRoom() && m_peer.LastJoinedRoom()->isGame; }));
         Say("sendUserInfo", {{"MALLORY", Rider(kId)}});
         AwaitLevel();
     }
