@@ -454,6 +454,8 @@ protected:
     }
 
     void SayWhatTheHostSays() {
+        if (!SnowboardGame::Active())
+            return; // between the run and its replay, which loads the level again
         const float inRun = Time::Now() - m_runBegan;
         using enum HostInTheRun;
         const HostInTheRun host = Host();
@@ -594,9 +596,13 @@ TEST_P(SilentHostTest, AHostThatStartsOrEndsTheGameAgainChangesNothing) {
 
 // Once the run is over the game goes on to its replay and its results, whether the host falls silent or starts over.
 TEST_P(SilentHostTest, AfterTheEndTheGameGoesOnToItsResultsWhateverTheHostSays) {
+    // Heard before any frame passes: later, the game may already have left the run for its replay.
     SayGame({{"GameOver", true}});
-    RideTheRunUntil(kTalkingFor);
+    const int heardBefore = m_heartbeatsHeard;
+    Say("heartbeat", {{"COMMAND", std::string("Heartbeat")}});
+    ASSERT_NO_FATAL_FAILURE(Await([&] { return m_heartbeatsHeard > heardBefore; }));
     ASSERT_TRUE(GameState().GameOver);
+    RideTheRunUntil(kTalkingFor);
     ASSERT_TRUE(RunUntil([] { return SnowboardGame::Active() && SnowboardGame::Active()->IsReplay(); }));
     for (int beat = 0; beat < 30 && Scenes::Current() != "session_results"; ++beat) {
         Say("sendStartGame", {{"COMMAND", std::string("OnGameStart")}});
