@@ -2,10 +2,8 @@
 # of its own, which the player closes with Enter; the game then ends with status 1.
 set -euo pipefail
 bin=$1
-if [ -z "${IN_XVFB:-}" ]; then
-    IN_XVFB=1 exec xvfb-run --auto-servernum --server-args "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source support.bash
+own_display 1024x768
 
 echo '{"match": {"port": 99999}}' >"$scratch/settings.json"
 "$bin/zemikon" --data-dir "$scratch/data" --settings "$scratch/settings.json" </dev/null 2>"$scratch/log" &

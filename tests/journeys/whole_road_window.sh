@@ -2,10 +2,8 @@
 # a board in the character room, a ride by keys, its replay and its results. The next start finds what was earned.
 set -euo pipefail
 bin=$1
-if [ -z "${IN_XVFB:-}" ]; then
-    IN_XVFB=1 exec xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24" bash "$0" "$@"
-fi
 source support.bash
+own_display 1280x720
 
 ALSOFT_DRIVERS=null "$bin/zemikon" --verbose --data-dir "$scratch/data" 2>"$scratch/log" &
 game=$!

@@ -2,12 +2,10 @@
 # stopped ends on SIGTERM.
 set -euo pipefail
 bin=$1
-if [ -z "${IN_XVFB:-}" ]; then
-    if message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/zemikon" 2>&1); then exit 1; fi
-    grep -i display <<<"$message"
-    IN_XVFB=1 exec xvfb-run --auto-servernum --server-args "-screen 0 1280x720x24" bash "$0" "$@"
-fi
 source support.bash
+if message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$bin/zemikon" 2>&1); then exit 1; fi
+grep -i display <<<"$message"
+own_display 1280x720
 
 ALSOFT_DRIVERS=null "$bin/zemikon" --verbose --scene EngineShowcase --data-dir "$scratch" 2>"$scratch/log" &
 game=$!
