@@ -256,6 +256,30 @@ TEST_F(GameTest, AGuestsRunBeginsOnceAtItsCountdownsEndOrTheHostsUnlockWhichever
     }
 }
 
+// The countdown that the HUD shows ends where the run begins: a host's word of the start that comes early, or with
+// its word that the countdown began, leaves no count or "GO!" to show over a run that is under way.
+TEST_F(GameTest, AGuestsCountdownIsOverOnceTheHostsWordOfTheStartHasBegunItsRun) {
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together);
+        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
+        SnowboardConst::GAME_MODE = eSnowboardGameMode::Multiplayer;
+        World().SetPendingGame(TQGameStartInfo{
+            .GameModePrefab = "SnowboardFreestyleGame", .GameOverScene = "session_results", .IsMultiplayer = true});
+        LoadScene("flat_level");
+        Step(2);
+        if (together) {
+            State().ApplyReplicationData({{"AllPlayersReady", true}, {"GameStartUnlock", true}}, 0.0f);
+        } else {
+            State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
+            RunFor(2.0f);
+            State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+        }
+        Step(1);
+        const TimerPtr& countdown = Game().StartGameTimer();
+        EXPECT_TRUE(!countdown || countdown->IsFinished());
+    }
+}
+
 class DepartureTest;
 
 /// A call that a run makes after its rider's controller or player state is gone.

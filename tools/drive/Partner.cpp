@@ -84,6 +84,8 @@ bool Partner::ReadFromOther() {
 }
 
 bool Partner::AwaitsMoreThan(int recordsReceived) const {
-    pollfd hangUp{.fd = m_in};
-    return recordsReceived < m_recordsToCome && poll(&hangUp, 1, kPollMilliseconds) == 0;
+    // The other hanging up or a stop signal ends the wait for records that the server may never bring.
+    pollfd ends[] = {{.fd = m_in, .events = 0, .revents = 0},
+                     {.fd = Stopping::Descriptor(), .events = POLLIN, .revents = 0}};
+    return recordsReceived < m_recordsToCome && poll(ends, 2, kPollMilliseconds) == 0;
 }

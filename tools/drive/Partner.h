@@ -19,7 +19,8 @@ public:
     void FinishFrame();
 
 private:
-    /// Gives the connection a moment when the answer is yes.
+    /// Whether records that the other has sent are still to come through the server; no once the other has ended or a
+    /// stop signal came. Gives the connection a moment when the answer is yes.
     bool AwaitsMoreThan(int recordsReceived) const;
     /// Waits for the count of records that the other has sent; false once it has ended, or a stop signal came.
     bool ReadFromOther();

@@ -155,7 +155,7 @@ Routine SnowboardHUD::StartCountdown() {
     const Handle<SnowboardHUD> self = this;
     const TimerPtr timer = SnowboardGame::Active()->StartGameTimer();
     int count = kStartCountFrom;
-    while (self && timer->TimeRemaining() > 0.0) {
+    while (self && timer->IsActive() && timer->TimeRemaining() > 0.0) {
         if (timer->TimeRemaining() <= count) {
             Beep(count);
             ShowStartCount(--count);

@@ -206,6 +206,9 @@ void SnowboardGame::InitCollisionCullers() const {
 }
 
 void SnowboardGame::BeginStartCountdownGameTimer(float seconds) {
+    // A guest may hear that the start is unlocked before it hears that the countdown began.
+    if (m_hasCountedDown)
+        return;
     if (IsTutorial()) {
         CountdownTimerOver();
         return;
@@ -221,6 +224,9 @@ void SnowboardGame::CountdownTimerOver() {
     // The run, and the replay with it, begins at the first of the two: the later would start the replay a second time.
     if (std::exchange(m_hasCountedDown, true))
         return;
+    // What is left of the countdown is not shown over the run.
+    if (m_startGameTimer)
+        m_startGameTimer->Stop();
     TQGameState& state = *GameState();
     if (state.IsOwner()) {
         state.GameStartUnlock = true;

@@ -213,6 +213,22 @@ TEST_F(GuiTest, FieldsTakeTypingOrAPadAndPassOn) {
     EXPECT_FALSE(Input::IsTextEntry());
 }
 
+// A stick held to reach a field, as it opens, turns no letter there until it has been let go and pushed again.
+TEST_F(GuiTest, AStickHeldAsAFieldOpensTurnsNoLetterUntilPushedAgain) {
+    SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"maxLength": 3}}}]})");
+    InputFeed::SetAxis(PadAxis::LeftY, 1.0f);
+    Step();
+    Tap({0.0f, 0.0f});
+    Step(60);
+    EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "");
+
+    for (const float push : {0.0f, 1.0f}) {
+        InputFeed::SetAxis(PadAxis::LeftY, push);
+        Step();
+    }
+    EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "A");
+}
+
 class DebugScreen : public Component {
 public:
     void OnDebugGui() override {
