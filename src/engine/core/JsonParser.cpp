@@ -395,7 +395,8 @@ private:
     /// Where a text that starts at `start` and has just been read ends on its line, where a quote in it ended it
     /// before: the first quote after it on the line that what ends a member follows, a ',', a '}', a ']' or the line's
     /// end. None where the text ended there already, or where a key follows it, whose comma was left out, or where
-    /// the quote that ended it, or one on the way, starts a key.
+    /// the quote that ended it, or one on the way, starts a key; nor where the text is itself a key, which a value left
+    /// out put where the value was: that member is the next one, not the text of this one.
     std::optional<std::size_t> TrueEndOfText(std::size_t start) const {
         const auto endsAMember = [this](std::size_t after) {
             const std::size_t next = m_text.find_first_not_of(" \t", after);
@@ -405,8 +406,8 @@ private:
         };
         // The text's own end is looked at first, as it is nearly always where the text ends.
         if (m_at == 0 || m_at > m_text.size() || endsAMember(m_at) || m_text[start] != '"' ||
-            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || KeyAt(m_at - 1) ||
-            KeyAt(m_text.find_first_not_of(" \t", m_at)))
+            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || KeyAt(start) ||
+            KeyAt(m_at - 1) || KeyAt(m_text.find_first_not_of(" \t", m_at)))
             return std::nullopt;
         // No quote on the way may start a key: that one is another member's, which the text must not take.
         for (std::size_t at = m_at; at < m_text.size() && m_text[at] != '\n' && !KeyAt(at); ++at) {

@@ -154,4 +154,27 @@ TEST(JsonReader, AQuoteTypedIntoATextIsReadAsAQuote) {
     EXPECT_EQ(std::tuple(lost, wrong, untold), std::tuple(0u, 0u, 0u));
 }
 
+/// A value taken out whole, as one who means to type another does, leaves the next key where the value was: that key
+/// and its member are read as they are, and never as the text of the member before them.
+TEST(JsonReader, AValueTakenOutLeavesTheNextMemberItsOwn) {
+    std::size_t lost = 0, wrong = 0, untold = 0;
+    for (const std::string between : {"\n  ", " "})
+        for (const auto& [cut, members] : {std::pair<std::string, std::vector<std::string>>{"COUNT", {"NAME", "LAST"}},
+                                           {"NAME", {"COUNT", "LAST"}}}) {
+            std::string text = "{";
+            for (const auto& [key, value] :
+                 {std::pair<std::string, std::string>{"COUNT", "3"}, {"NAME", "\"SNOW FOX\""}, {"LAST", "\"end\""}})
+                text += between + "\"" + key + "\":" + (key == cut ? "" : " " + value + (key == "LAST" ? "" : ","));
+            text += between + "}\n";
+            std::vector<Json::Flaw> flaws;
+            const Json document = Json::ReadWhatItCan(text, flaws);
+            for (const std::string& key : members)
+                lost += !document.Find(key);
+            wrong += document.Find(cut) != nullptr;
+            wrong += document.Find("NAME") && document["NAME"] != Json("SNOW FOX");
+            untold += std::ranges::none_of(flaws, [&](const Json::Flaw& flaw) { return flaw.key == cut; });
+        }
+    EXPECT_EQ(std::tuple(lost, wrong, untold), std::tuple(0u, 0u, 0u));
+}
+
 } // namespace
