@@ -43,6 +43,12 @@ public:
             // Where the reader takes what it can, a text that starts with a key is an object whose opening brace is
             // missing.
             document = m_flaws && IsKeyOnLine() ? Members(1) : Value(0);
+            // A value in itself before more text, such as a quote, a figure or a word, is a mark before the brace.
+            if (m_flaws && !document.IsObject()) {
+                SkipSpace();
+                if (m_at < m_text.size())
+                    Fail("unexpected text after the value");
+            }
         } catch (const ContentError&) {
             // A slip in place of the opening brace or before it, such as a bracket or a letter, costs nothing: the
             // object is read again from its first brace or key, and what came before is told unless it is a bracket.

@@ -110,15 +110,21 @@ TEST(JsonReader, ASlipAtTheOpeningBraceCostsNoMember) {
     const struct {
         std::string start;
         bool isTold;
-    } slips[] = {{"[", false},
-                 {"(", false},
-                 {"<", true},
-                 {"x", true},
-                 {"x{", true},
-                 {"[{", false},
-                 {"{{", false},
-                 {"\xEF\xBB\xBF\xEF\xBB\xBF{", false},
-                 {" \xEF\xBB\xBF{", false}};
+    } slips[] = {
+        {"[", false},
+        {"(", false},
+        {"<", true},
+        {"x", true},
+        {"x{", true},
+        {"[{", false},
+        {"{{", false},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{", false},
+        {" \xEF\xBB\xBF{", false},
+        // What reads as a value in itself, a quote, a figure or a word, is no more than a mark before the brace.
+        {"\"", true},
+        {"\"{", true},
+        {"1{", true},
+        {"true", true}};
     std::size_t lost = 0, untold = 0;
     for (const std::string between : {"\n  ", " "})
         for (const auto& [start, isTold] : slips) {
