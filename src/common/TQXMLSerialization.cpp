@@ -295,13 +295,18 @@ std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& 
     return met.size();
 }
 
-/// What stands beside the root, read as more of it, as one who adds a line before or after it means: an element, or
-/// the fields of another root. Text there is told, under what it holds, so that it is kept before a save leaves it out.
-void ReadBesideTheRoot(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+/// The root's fields and, where the reading takes what it can, what stands beside it, read as more of it in the order
+/// of the document, as one who adds a line before or after it means: an element, or the fields of another root, so
+/// that of a field given twice the later is read wherever it stands. Text there is told, under what it holds, so that
+/// it is kept before a save leaves it out.
+void ReadTheRootAndBesideIt(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+    if (!reading.setAside) {
+        for (const pugi::xml_node child : root.children())
+            ReadChild(child, record, reading, met);
+        return;
+    }
     for (const pugi::xml_node beside : root.parent().children()) {
-        if (beside == root)
-            continue;
-        if (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name()) {
+        if (beside == root || (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name())) {
             for (const pugi::xml_node child : beside.children())
                 ReadChild(child, record, reading, met);
         } else if (beside.type() == pugi::node_element) {
@@ -470,6 +475,10 @@ Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRe
         EachElement(xml, 0, closing, [&](std::string_view name, std::optional<std::string_view> element) {
             const std::string place =
                 reading.place.empty() ? std::string(name) : fmt::format("{}/{}", reading.place, name);
+            if (!element && name == again) {
+                reading.setAside->push_back({"", fmt::format("ends before </{}>", again), false, true});
+                return;
+            }
             if (!element) {
                 reading.setAside->push_back({place, "is not closed"});
                 return;
@@ -494,27 +503,24 @@ Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRe
     return {met.size(), end};
 }
 
-/// A document that pugixml refuses, read element by element below its root: each that is read alone is read, and one
-/// that holds the slip, or is not closed, costs only itself, or within a record or a list only the innermost element
-/// that holds it. Gives how many of the record's fields it held; nothing where no root can be found.
+/// A document that pugixml refuses, read element by element: its root, which is the element named as the record where
+/// one is among others that a slip left beside it, and what stands beside it, as more of it in the order of the
+/// document. Each element that is read alone is read, and one that holds the slip, or is not closed, costs only itself,
+/// or within a record or a list only the innermost element that holds it. Gives how many of the record's fields it
+/// held; nothing where no root can be found.
 std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
-    std::size_t at = 0;
-    // Past the declaration, comments and the like, to the root's start tag.
-    while ((at = xml.find('<', at)) != std::string_view::npos && !IsNameStart(at + 1 < xml.size() ? xml[at + 1] : 0))
-        ++at;
-    if (at == std::string_view::npos || xml.find('>', at) == std::string_view::npos)
+    const std::string_view named = record.type->ShortName();
+    std::string_view root;
+    EachElement(xml, 0, {}, [&](std::string_view name, std::optional<std::string_view>) {
+        if (root.empty() || name == named)
+            root = name;
+    });
+    if (root.empty())
         return std::nullopt;
-    const std::string_view root = NameAt(xml, at + 1);
-    if (root != record.type->ShortName())
-        reading.setAside->push_back(
-            {"", fmt::format("is named <{}>; it is read as <{}>", root, record.type->ShortName()), false, true});
-    const std::string_view content = xml.substr(xml.find('>', at) + 1);
+    if (root != named)
+        reading.setAside->push_back({"", fmt::format("is named <{}>; it is read as <{}>", root, named), false, true});
     Met met;
-    const Found found = ReadEachElementOf(content, root, record, reading, met);
-    if (!found.end)
-        reading.setAside->push_back({"", fmt::format("ends before </{}>", root), false, true});
-    else
-        ReadEachElementOf(content.substr(*found.end), {}, record, reading, met, root);
+    ReadEachElementOf(xml, {}, record, reading, met, root);
     return met.size();
 }
 
@@ -549,10 +555,7 @@ void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading
         reading.setAside->push_back(
             {"", fmt::format("is named <{}>; it is read as <{}>", root.name(), record.type->ShortName()), false, true});
     Met met;
-    for (const pugi::xml_node child : root.children())
-        ReadChild(child, record, reading, met);
-    if (reading.setAside && root)
-        ReadBesideTheRoot(root, record, reading, met);
+    ReadTheRootAndBesideIt(root, record, reading, met);
     if (met.empty() && isRenamed)
         throw nothingFound();
 }

@@ -146,6 +146,11 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
          {"points"}},
         {"<points>3</points><Kit><owner>SNOW</owner></Kit>", "SNOW", {}, {}},
         {"FOX <Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {"FOX"}, {}},
+        // Beside the root as in it, of a field given twice the later in the document is read, and a slip inside the
+        // root costs only its element.
+        {"<points>1</points><Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {"points"}},
+        {"<points>1</points><Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {"points"}},
+        {"<note>a</note>\n<Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;
