@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <pugixml.hpp>
 
@@ -378,11 +380,55 @@ std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, 
     return std::nullopt;
 }
 
+/// Where each element that starts in `xml` after `at` ends, as EndOfElement gives it, found in one pass over its tags:
+/// looked for one element at a time, each element that is left open would be looked for to the end of the text.
+class ElementEnds {
+public:
+    ElementEnds(std::string_view xml, std::size_t at) : m_xml(xml) {
+        std::unordered_map<std::string_view, std::vector<std::size_t>> open;
+        for (at = NextTag(xml, at); at != std::string_view::npos; at = NextTag(xml, at + 1)) {
+            const bool isEnd = at + 1 < xml.size() && xml[at + 1] == '/';
+            const std::string_view name = NameAt(xml, at + 1 + isEnd);
+            if (name.empty())
+                continue;
+            // Past a tag that does not end, no tag ends, and what is open stays open.
+            const std::size_t tagEnd = xml.find('>', at);
+            if (tagEnd == std::string_view::npos)
+                break;
+            std::vector<std::size_t>& named = open[name];
+            if (!isEnd && xml[tagEnd - 1] == '/') {
+                m_ends.emplace(at, tagEnd + 1);
+            } else if (!isEnd) {
+                named.push_back(at);
+            } else if (!named.empty()) {
+                m_ends.emplace(named.back(), tagEnd + 1);
+                named.pop_back();
+            }
+            m_seen.emplace(at);
+        }
+    }
+
+    /// Of the element whose start tag is at `open`: nothing where it is not closed.
+    std::optional<std::size_t> Of(std::size_t open, std::string_view name) const {
+        if (const auto found = m_ends.find(open); found != m_ends.end())
+            return found->second;
+        if (m_seen.contains(open))
+            return std::nullopt;
+        return EndOfElement(m_xml, open, name);
+    }
+
+private:
+    std::string_view m_xml;
+    std::unordered_map<std::size_t, std::size_t> m_ends;
+    std::unordered_set<std::size_t> m_seen; ///< the tags that the pass met, so that one not closed is known as such
+};
+
 /// Calls `read` with each element that follows `at` in `xml`, up to the end tag `</closing>`, and its name: with the
 /// element's text, or with nothing for one that is not closed. Gives where that end tag ends, where it was met.
 template <class Read>
 std::optional<std::size_t> EachElement(std::string_view xml, std::size_t at, std::string_view closing,
                                        const Read& read) {
+    const ElementEnds ends(xml, at);
     while ((at = NextTag(xml, at)) != std::string_view::npos) {
         if (xml.substr(at, 2) == "</") {
             if (NameAt(xml, at + 2) == closing)
@@ -395,7 +441,7 @@ std::optional<std::size_t> EachElement(std::string_view xml, std::size_t at, std
             continue;
         }
         const std::string_view name = NameAt(xml, at + 1);
-        const std::optional<std::size_t> end = EndOfElement(xml, at, name);
+        const std::optional<std::size_t> end = ends.Of(at, name);
         read(name, end ? std::optional(xml.substr(at, *end - at)) : std::nullopt);
         at = end ? *end : at + 1;
     }
