@@ -636,13 +636,15 @@ private:
         return path + key;
     }
 
-    /// The lines are counted on from the last place counted, so that a text with a slip on each of its lines is not
-    /// counted again for each.
+    /// The lines are counted on from the last place counted, and only up to the slip, so that neither a text with a
+    /// slip on each of its lines nor a line with many slips is searched again for each.
     [[noreturn]] void Fail(std::string_view what) {
         const std::size_t at = std::min(m_at, m_text.size());
         if (at < m_counted.at)
             m_counted = {};
-        for (std::size_t end = m_text.find('\n', m_counted.at); end < at; end = m_text.find('\n', end + 1))
+        const std::string_view counted = m_text.substr(0, at);
+        for (std::size_t end = counted.find('\n', m_counted.at); end != std::string_view::npos;
+             end = counted.find('\n', end + 1))
             m_counted = {end + 1, m_counted.line + 1, end + 1};
         m_counted.at = at;
         const std::string message =

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
@@ -181,6 +183,21 @@ TEST(JsonReader, AValueTakenOutLeavesTheNextMemberItsOwn) {
             untold += std::ranges::none_of(flaws, [&](const Json::Flaw& flaw) { return flaw.key == cut; });
         }
     EXPECT_EQ(std::tuple(lost, wrong, untold), std::tuple(0u, 0u, 0u));
+}
+
+/// A file joined onto one long line, with a value taken out of every other member: each slip costs its own member, and
+/// the line is searched once, not once for each slip, in a time that only such a search comes near.
+TEST(JsonReader, ALongLineOfSlipsIsSearchedOnce) {
+    constexpr std::size_t kMembers = 100'000;
+    std::string text = "{";
+    for (std::size_t index = 0; index < kMembers; ++index)
+        text += fmt::format("\"TEXT{}\": \"{}\", \"CUT{}\": ", index, std::string(400, 'x'), index);
+    text += "}\n";
+    std::vector<Json::Flaw> flaws;
+    const auto start = std::chrono::steady_clock::now();
+    const Json document = Json::ReadWhatItCan(text, flaws);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(std::tuple(document.Entries().size(), flaws.size()), std::tuple(kMembers, kMembers));
 }
 
 } // namespace
