@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <pugixml.hpp>
 
@@ -295,13 +297,18 @@ std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& 
     return met.size();
 }
 
-/// What stands beside the root, read as more of it, as one who adds a line before or after it means: an element, or
-/// the fields of another root. Text there is told, under what it holds, so that it is kept before a save leaves it out.
-void ReadBesideTheRoot(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+/// The root's fields and, where the reading takes what it can, what stands beside it, read as more of it in the order
+/// of the document, as one who adds a line before or after it means: an element, or the fields of another root, so
+/// that of a field given twice the later is read wherever it stands. Text there is told, under what it holds, so that
+/// it is kept before a save leaves it out.
+void ReadTheRootAndBesideIt(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+    if (!reading.setAside) {
+        for (const pugi::xml_node child : root.children())
+            ReadChild(child, record, reading, met);
+        return;
+    }
     for (const pugi::xml_node beside : root.parent().children()) {
-        if (beside == root)
-            continue;
-        if (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name()) {
+        if (beside == root || (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name())) {
             for (const pugi::xml_node child : beside.children())
                 ReadChild(child, record, reading, met);
         } else if (beside.type() == pugi::node_element) {
@@ -373,11 +380,55 @@ std::optional<std::size_t> EndOfElement(std::string_view xml, std::size_t open, 
     return std::nullopt;
 }
 
+/// Where each element that starts in `xml` after `at` ends, as EndOfElement gives it, found in one pass over its tags:
+/// looked for one element at a time, each element that is left open would be looked for to the end of the text.
+class ElementEnds {
+public:
+    ElementEnds(std::string_view xml, std::size_t at) : m_xml(xml) {
+        std::unordered_map<std::string_view, std::vector<std::size_t>> open;
+        for (at = NextTag(xml, at); at != std::string_view::npos; at = NextTag(xml, at + 1)) {
+            const bool isEnd = at + 1 < xml.size() && xml[at + 1] == '/';
+            const std::string_view name = NameAt(xml, at + 1 + isEnd);
+            if (name.empty())
+                continue;
+            // Past a tag that does not end, no tag ends, and what is open stays open.
+            const std::size_t tagEnd = xml.find('>', at);
+            if (tagEnd == std::string_view::npos)
+                break;
+            std::vector<std::size_t>& named = open[name];
+            if (!isEnd && xml[tagEnd - 1] == '/') {
+                m_ends.emplace(at, tagEnd + 1);
+            } else if (!isEnd) {
+                named.push_back(at);
+            } else if (!named.empty()) {
+                m_ends.emplace(named.back(), tagEnd + 1);
+                named.pop_back();
+            }
+            m_seen.emplace(at);
+        }
+    }
+
+    /// Of the element whose start tag is at `open`: nothing where it is not closed.
+    std::optional<std::size_t> Of(std::size_t open, std::string_view name) const {
+        if (const auto found = m_ends.find(open); found != m_ends.end())
+            return found->second;
+        if (m_seen.contains(open))
+            return std::nullopt;
+        return EndOfElement(m_xml, open, name);
+    }
+
+private:
+    std::string_view m_xml;
+    std::unordered_map<std::size_t, std::size_t> m_ends;
+    std::unordered_set<std::size_t> m_seen; ///< the tags that the pass met, so that one not closed is known as such
+};
+
 /// Calls `read` with each element that follows `at` in `xml`, up to the end tag `</closing>`, and its name: with the
 /// element's text, or with nothing for one that is not closed. Gives where that end tag ends, where it was met.
 template <class Read>
 std::optional<std::size_t> EachElement(std::string_view xml, std::size_t at, std::string_view closing,
                                        const Read& read) {
+    const ElementEnds ends(xml, at);
     while ((at = NextTag(xml, at)) != std::string_view::npos) {
         if (xml.substr(at, 2) == "</") {
             if (NameAt(xml, at + 2) == closing)
@@ -390,7 +441,7 @@ std::optional<std::size_t> EachElement(std::string_view xml, std::size_t at, std
             continue;
         }
         const std::string_view name = NameAt(xml, at + 1);
-        const std::optional<std::size_t> end = EndOfElement(xml, at, name);
+        const std::optional<std::size_t> end = ends.Of(at, name);
         read(name, end ? std::optional(xml.substr(at, *end - at)) : std::nullopt);
         at = end ? *end : at + 1;
     }
@@ -470,6 +521,10 @@ Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRe
         EachElement(xml, 0, closing, [&](std::string_view name, std::optional<std::string_view> element) {
             const std::string place =
                 reading.place.empty() ? std::string(name) : fmt::format("{}/{}", reading.place, name);
+            if (!element && name == again) {
+                reading.setAside->push_back({"", fmt::format("ends before </{}>", again), false, true});
+                return;
+            }
             if (!element) {
                 reading.setAside->push_back({place, "is not closed"});
                 return;
@@ -494,27 +549,24 @@ Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRe
     return {met.size(), end};
 }
 
-/// A document that pugixml refuses, read element by element below its root: each that is read alone is read, and one
-/// that holds the slip, or is not closed, costs only itself, or within a record or a list only the innermost element
-/// that holds it. Gives how many of the record's fields it held; nothing where no root can be found.
+/// A document that pugixml refuses, read element by element: its root, which is the element named as the record where
+/// one is among others that a slip left beside it, and what stands beside it, as more of it in the order of the
+/// document. Each element that is read alone is read, and one that holds the slip, or is not closed, costs only itself,
+/// or within a record or a list only the innermost element that holds it. Gives how many of the record's fields it
+/// held; nothing where no root can be found.
 std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
-    std::size_t at = 0;
-    // Past the declaration, comments and the like, to the root's start tag.
-    while ((at = xml.find('<', at)) != std::string_view::npos && !IsNameStart(at + 1 < xml.size() ? xml[at + 1] : 0))
-        ++at;
-    if (at == std::string_view::npos || xml.find('>', at) == std::string_view::npos)
+    const std::string_view named = record.type->ShortName();
+    std::string_view root;
+    EachElement(xml, 0, {}, [&](std::string_view name, std::optional<std::string_view>) {
+        if (root.empty() || name == named)
+            root = name;
+    });
+    if (root.empty())
         return std::nullopt;
-    const std::string_view root = NameAt(xml, at + 1);
-    if (root != record.type->ShortName())
-        reading.setAside->push_back(
-            {"", fmt::format("is named <{}>; it is read as <{}>", root, record.type->ShortName()), false, true});
-    const std::string_view content = xml.substr(xml.find('>', at) + 1);
+    if (root != named)
+        reading.setAside->push_back({"", fmt::format("is named <{}>; it is read as <{}>", root, named), false, true});
     Met met;
-    const Found found = ReadEachElementOf(content, root, record, reading, met);
-    if (!found.end)
-        reading.setAside->push_back({"", fmt::format("ends before </{}>", root), false, true});
-    else
-        ReadEachElementOf(content.substr(*found.end), {}, record, reading, met, root);
+    ReadEachElementOf(xml, {}, record, reading, met, root);
     return met.size();
 }
 
@@ -549,10 +601,7 @@ void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading
         reading.setAside->push_back(
             {"", fmt::format("is named <{}>; it is read as <{}>", root.name(), record.type->ShortName()), false, true});
     Met met;
-    for (const pugi::xml_node child : root.children())
-        ReadChild(child, record, reading, met);
-    if (reading.setAside && root)
-        ReadBesideTheRoot(root, record, reading, met);
+    ReadTheRootAndBesideIt(root, record, reading, met);
     if (met.empty() && isRenamed)
         throw nothingFound();
 }

@@ -33,8 +33,9 @@ public:
     /// cannot hold is left out, and the field keeps what it had; an entry of a list of such values is dropped. A byte
     /// order mark is skipped; a root named otherwise is read as the record's; an element below the root that holds a
     /// slip (a raw '<', a tag not closed) costs only itself, or within a record or a list only the innermost element
-    /// that holds it, and the rest is read; of a field given twice, the later is read. What stands before or after the
-    /// root is read as more of it, a second root's fields among it, and text there is set aside under what it holds.
+    /// that holds it, and the rest is read; of a field given twice, the later is read. The root is the element named as
+    /// the record where one is among others; what stands before or after it is read as more of it, in the order of the
+    /// document, a second root's fields among it, and text there is set aside under what it holds.
     /// All of it is told, where the place is empty for the document as a whole. Throws only for a text in which no root
     /// element can be found.
     static std::vector<SetAside> ReadWhatItCan(RecordRef record, std::string_view xml);

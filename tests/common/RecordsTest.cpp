@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "common/TQSerializable.h"
 #include "common/TQSerializableJson.h"
 #include "common/TQXMLSerialization.h"
@@ -146,6 +148,11 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
          {"points"}},
         {"<points>3</points><Kit><owner>SNOW</owner></Kit>", "SNOW", {}, {}},
         {"FOX <Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {"FOX"}, {}},
+        // Beside the root as in it, of a field given twice the later in the document is read, and a slip inside the
+        // root costs only its element.
+        {"<points>1</points><Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {"points"}},
+        {"<points>1</points><Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {"points"}},
+        {"<note>a</note>\n<Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;
@@ -161,6 +168,20 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
     XmlKit kit;
     EXPECT_THROW(TQXMLSerialization::ReadWhatItCan(kit.Record(), "SNOWFOX"), ContentError);
     EXPECT_THROW(TQXMLSerialization::Read(kit.Record(), "<Kti><points>3</points></Kti>"), ContentError);
+}
+
+/// Tags left open by the thousand, as in a damaged or hostile file, are each passed over once: the rest is read, in a
+/// time that only a search to the end of the text for each of them comes near.
+TEST_F(Records, TagsLeftOpenByTheThousandCostOnlyThemselvesAndAreReadInOnePass) {
+    std::string xml = "<Kit><points>3</points>";
+    for (int index = 0; index < 100'000; ++index)
+        xml += "<note>";
+    xml += "<owner>SN<W</owner></Kit>";
+    XmlKit kit;
+    const auto start = std::chrono::steady_clock::now();
+    const auto setAside = TQXMLSerialization::ReadWhatItCan(kit.Record(), xml);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(std::tuple(kit.points, kit.owner, setAside.size()), std::tuple(3, "nobody", 100'001u));
 }
 
 struct Track : TQSerializable {

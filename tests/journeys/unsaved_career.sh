@@ -86,6 +86,18 @@ lines "until popup = POPUP_SMALL 5" 'expect texts has "held a slip that could be
     "$driver" --data-dir "$scratch/quoted" -
 grep -q 'SNOW\\"FOX' "$scratch/quoted/preferences.json"
 
+# A figure typed before the opening brace, a value taken out whole, and in the profile an old EXP put before its root
+# and a raw '<' in the name: each costs only what it touches, and the EXP inside the root stays.
+mkdir "$scratch/slips"
+printf '1{\n  "KEY_APP_RUN_COUNT":\n  "PROFILES": "%s"\n}\n' \
+    '<profileEXP>100</profileEXP><SnowboardPlayerProfile><profileEXP>9100</profileEXP><playerName>SNOW<FOX</playerName></SnowboardPlayerProfile>' \
+    >"$scratch/slips/preferences.json"
+lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it was: a game setting, your name."' \
+    "expect exp = 9100" "tap BTN_CLOSE" 'until texts has "held a slip that could be mended: your EXP." 5' \
+    "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" "expect exp = 9100" |
+    "$driver" --data-dir "$scratch/slips" -
+grep -q '<profileEXP>9100</profileEXP>' "$scratch/slips/preferences.json"
+
 # On a TV box the pad alone answers it.
 mkdir "$scratch/tv"
 echo '{"device": {"googleTv": true}}' >"$scratch/tv.json"

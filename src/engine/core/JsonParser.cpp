@@ -43,6 +43,12 @@ public:
             // Where the reader takes what it can, a text that starts with a key is an object whose opening brace is
             // missing.
             document = m_flaws && IsKeyOnLine() ? Members(1) : Value(0);
+            // A value in itself before more text, such as a quote, a figure or a word, is a mark before the brace.
+            if (m_flaws && !document.IsObject()) {
+                SkipSpace();
+                if (m_at < m_text.size())
+                    Fail("unexpected text after the value");
+            }
         } catch (const ContentError&) {
             // A slip in place of the opening brace or before it, such as a bracket or a letter, costs nothing: the
             // object is read again from its first brace or key, and what came before is told unless it is a bracket.
@@ -395,7 +401,8 @@ private:
     /// Where a text that starts at `start` and has just been read ends on its line, where a quote in it ended it
     /// before: the first quote after it on the line that what ends a member follows, a ',', a '}', a ']' or the line's
     /// end. None where the text ended there already, or where a key follows it, whose comma was left out, or where
-    /// the quote that ended it, or one on the way, starts a key.
+    /// the quote that ended it, or one on the way, starts a key; nor where the text is itself a key, which a value left
+    /// out put where the value was: that member is the next one, not the text of this one.
     std::optional<std::size_t> TrueEndOfText(std::size_t start) const {
         const auto endsAMember = [this](std::size_t after) {
             const std::size_t next = m_text.find_first_not_of(" \t", after);
@@ -405,8 +412,8 @@ private:
         };
         // The text's own end is looked at first, as it is nearly always where the text ends.
         if (m_at == 0 || m_at > m_text.size() || endsAMember(m_at) || m_text[start] != '"' ||
-            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || KeyAt(m_at - 1) ||
-            KeyAt(m_text.find_first_not_of(" \t", m_at)))
+            m_text.substr(start, m_at - start).find('\n') != std::string_view::npos || KeyAt(start) ||
+            KeyAt(m_at - 1) || KeyAt(m_text.find_first_not_of(" \t", m_at)))
             return std::nullopt;
         // No quote on the way may start a key: that one is another member's, which the text must not take.
         for (std::size_t at = m_at; at < m_text.size() && m_text[at] != '\n' && !KeyAt(at); ++at) {
@@ -629,13 +636,15 @@ private:
         return path + key;
     }
 
-    /// The lines are counted on from the last place counted, so that a text with a slip on each of its lines is not
-    /// counted again for each.
+    /// The lines are counted on from the last place counted, and only up to the slip, so that neither a text with a
+    /// slip on each of its lines nor a line with many slips is searched again for each.
     [[noreturn]] void Fail(std::string_view what) {
         const std::size_t at = std::min(m_at, m_text.size());
         if (at < m_counted.at)
             m_counted = {};
-        for (std::size_t end = m_text.find('\n', m_counted.at); end < at; end = m_text.find('\n', end + 1))
+        const std::string_view counted = m_text.substr(0, at);
+        for (std::size_t end = counted.find('\n', m_counted.at); end != std::string_view::npos;
+             end = counted.find('\n', end + 1))
             m_counted = {end + 1, m_counted.line + 1, end + 1};
         m_counted.at = at;
         const std::string message =

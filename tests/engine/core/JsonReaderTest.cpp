@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
@@ -110,15 +112,21 @@ TEST(JsonReader, ASlipAtTheOpeningBraceCostsNoMember) {
     const struct {
         std::string start;
         bool isTold;
-    } slips[] = {{"[", false},
-                 {"(", false},
-                 {"<", true},
-                 {"x", true},
-                 {"x{", true},
-                 {"[{", false},
-                 {"{{", false},
-                 {"\xEF\xBB\xBF\xEF\xBB\xBF{", false},
-                 {" \xEF\xBB\xBF{", false}};
+    } slips[] = {
+        {"[", false},
+        {"(", false},
+        {"<", true},
+        {"x", true},
+        {"x{", true},
+        {"[{", false},
+        {"{{", false},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF{", false},
+        {" \xEF\xBB\xBF{", false},
+        // What reads as a value in itself, a quote, a figure or a word, is no more than a mark before the brace.
+        {"\"", true},
+        {"\"{", true},
+        {"1{", true},
+        {"true", true}};
     std::size_t lost = 0, untold = 0;
     for (const std::string between : {"\n  ", " "})
         for (const auto& [start, isTold] : slips) {
@@ -152,6 +160,44 @@ TEST(JsonReader, AQuoteTypedIntoATextIsReadAsAQuote) {
             untold += flaws.size() != 1 || flaws[0].key != "NAME" || flaws[0].isLeftOut;
         }
     EXPECT_EQ(std::tuple(lost, wrong, untold), std::tuple(0u, 0u, 0u));
+}
+
+/// A value taken out whole, as one who means to type another does, leaves the next key where the value was: that key
+/// and its member are read as they are, and never as the text of the member before them.
+TEST(JsonReader, AValueTakenOutLeavesTheNextMemberItsOwn) {
+    std::size_t lost = 0, wrong = 0, untold = 0;
+    for (const std::string between : {"\n  ", " "})
+        for (const auto& [cut, members] : {std::pair<std::string, std::vector<std::string>>{"COUNT", {"NAME", "LAST"}},
+                                           {"NAME", {"COUNT", "LAST"}}}) {
+            std::string text = "{";
+            for (const auto& [key, value] :
+                 {std::pair<std::string, std::string>{"COUNT", "3"}, {"NAME", "\"SNOW FOX\""}, {"LAST", "\"end\""}})
+                text += between + "\"" + key + "\":" + (key == cut ? "" : " " + value + (key == "LAST" ? "" : ","));
+            text += between + "}\n";
+            std::vector<Json::Flaw> flaws;
+            const Json document = Json::ReadWhatItCan(text, flaws);
+            for (const std::string& key : members)
+                lost += !document.Find(key);
+            wrong += document.Find(cut) != nullptr;
+            wrong += document.Find("NAME") && document["NAME"] != Json("SNOW FOX");
+            untold += std::ranges::none_of(flaws, [&](const Json::Flaw& flaw) { return flaw.key == cut; });
+        }
+    EXPECT_EQ(std::tuple(lost, wrong, untold), std::tuple(0u, 0u, 0u));
+}
+
+/// A file joined onto one long line, with a value taken out of every other member: each slip costs its own member, and
+/// the line is searched once, not once for each slip, in a time that only such a search comes near.
+TEST(JsonReader, ALongLineOfSlipsIsSearchedOnce) {
+    constexpr std::size_t kMembers = 100'000;
+    std::string text = "{";
+    for (std::size_t index = 0; index < kMembers; ++index)
+        text += fmt::format("\"TEXT{}\": \"{}\", \"CUT{}\": ", index, std::string(400, 'x'), index);
+    text += "}\n";
+    std::vector<Json::Flaw> flaws;
+    const auto start = std::chrono::steady_clock::now();
+    const Json document = Json::ReadWhatItCan(text, flaws);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_EQ(std::tuple(document.Entries().size(), flaws.size()), std::tuple(kMembers, kMembers));
 }
 
 } // namespace
