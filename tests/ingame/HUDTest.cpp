@@ -1,6 +1,7 @@
 #include "HUDFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/GuiToggle.h"
+#include "framework/FakeNetwork.h"
 #include "ingame/pause/SkatingInGameOption.h"
 #include "scoring/session/SnowboardPlayerResults.h"
 
@@ -56,6 +57,30 @@ TEST_F(HUDTest, AKeySkipsTheIntroAndTheCountdownFollows) {
     EXPECT_FALSE(State().GamePaused);
     EXPECT_FALSE(Child("CINEMATIC").IsActiveSelf());
     EXPECT_FALSE(Child("FADE_IN_OUT").IsActiveSelf());
+}
+
+// A guest that hears the host's start with, or before, the word that the countdown began shows no count over its run.
+TEST_F(HUDTest, AGuestShowsNoCountOverARunThatTheHostsWordBegan) {
+    for (const bool together : {true, false}) {
+        SCOPED_TRACE(together);
+        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
+        Load();
+        State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
+        RunFor(1.0f);
+        if (together) {
+            State().ApplyReplicationData({{"AllPlayersReady", true}, {"GameStartUnlock", true}}, 0.0f);
+        } else {
+            State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+            State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
+        }
+        std::vector<std::string> shown{""};
+        for (int frame = 0; frame < 300; ++frame) {
+            Step();
+            if (Message() != shown.back())
+                shown.push_back(Message());
+        }
+        EXPECT_THAT(shown, ElementsAre(""));
+    }
 }
 
 TEST_F(HUDTest, TheClockBeepsOutItsLastSecondsAndTimeUpStays) {

@@ -68,6 +68,24 @@ TEST_F(TimeTest, TheDailyRewardCountsAStreakOfConsecutiveDays) {
     EXPECT_FALSE(calendar.HasInitialDate() || calendar.HasPreviousConsumeDate());
 }
 
+// Clearing the streak starts it anew from the latest collection, which still pays no day again.
+TEST_F(TimeTest, AClearedStreakStartsAgainFromTheLatestCollection) {
+    TQDailyReward& calendar = *Hub().DailyReward();
+    int streak = -1;
+    for (int day = 0; day <= 3; ++day) {
+        TQTime::SetDebugTimeDeltaHours(24.0f * static_cast<float>(day));
+        calendar.ConsumeReward(streak);
+    }
+    ASSERT_EQ(streak, 2);
+    calendar.ClearConsecutiveConsumeCount();
+    EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::NotConsumed);
+
+    TQTime::SetDebugTimeDeltaHours(24.0f * 4);
+    EXPECT_EQ(calendar.GetConsecutiveConsumeDays(), 1);
+    EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+    EXPECT_EQ(streak, 1);
+}
+
 /// One visit in a story of the clock: the real day (from mid-June), how far ahead the device's clock is then, whether
 /// the machine started again just before, and what the visit pays.
 struct ClockVisit {

@@ -114,6 +114,9 @@ void InputState::UpdateFresh() {
         if (m_stale.buttons[button])
             m_fresh.buttons[button] = {};
     }
+    // Backspace types as it repeats: a hold from before the change erases nothing in the new context.
+    if (m_stale.keys[static_cast<int>(Key::Backspace)])
+        std::erase(m_fresh.typed, '\b');
     m_fresh.axes = MergedAxes(true);
     std::erase_if(m_fresh.touches, [this](const Touch& touch) {
         return std::ranges::find(m_stale.fingers, touch.fingerId) != m_stale.fingers.end();

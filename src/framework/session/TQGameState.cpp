@@ -85,12 +85,13 @@ void TQGameState::OnPawnReplicationUpdate(float travelTime, const Table& updated
     if (!game || !WorldInfo()->IsConnectedClient())
         return;
 
-    if (news.countdownBegan)
-        game->BeginStartCountdownGameTimer(StartCountdownTimer);
+    // The start first: a countdown heard with it, or after it, is then over before it shows a count.
     if (news.startUnlocked) {
         UnlockAllInput();
         game->EndStartCountdown();
     }
+    if (news.countdownBegan)
+        game->BeginStartCountdownGameTimer(StartCountdownTimer);
     if (news.introSkipped)
         ScheduleIntroSkip();
     if (news.gameOver)

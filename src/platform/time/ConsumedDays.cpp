@@ -77,6 +77,13 @@ void ConsumedDays::Add(DateTime first, DateTime last) {
     Save();
 }
 
+void ConsumedDays::StartRunAtLatest() {
+    if (m_runs.empty())
+        return;
+    m_runs.back().first = m_runs.back().last;
+    Save();
+}
+
 void ConsumedDays::Shift(std::chrono::days days) {
     // Days moved before the calendar's first year go: they lie long before any day that could pay.
     std::vector<Run> shifted;

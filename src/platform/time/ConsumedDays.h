@@ -31,6 +31,9 @@ public:
     /// Adds the days, which are whole days, and saves.
     void Add(DateTime day) { Add(day, day); }
     void Add(DateTime first, DateTime last);
+    /// Forgets the days before the latest in its run, so that the streak starts again from it, and saves. No day pays
+    /// again for it: only days after the latest pay.
+    void StartRunAtLatest();
     /// Moves every day by that many, and saves.
     void Shift(std::chrono::days days);
 

@@ -161,10 +161,12 @@ void TQDailyReward::Reset() {
     DeleteDateTime(kCountedDateKey);
     ConsumedDays::Delete();
     Preferences::Remove(kTimeBaseKey);
-    ClearConsecutiveConsumeCount();
+    Preferences::Remove(kStreakKey);
 }
 
 void TQDailyReward::ClearConsecutiveConsumeCount() {
+    // The streak follows from the consumed days, so it is they that start it again.
+    LoadConsumedDays().StartRunAtLatest();
     Preferences::Remove(kStreakKey);
 }
 

@@ -229,6 +229,25 @@ TEST_F(GuiTest, AStickHeldAsAFieldOpensTurnsNoLetterUntilPushedAgain) {
     EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "A");
 }
 
+// Backspace repeats as it is held: a hold begun before a field opened erases nothing of what the field holds.
+TEST_F(GuiTest, BackspaceHeldAsAFieldOpensErasesNothingUntilPressedAgain) {
+    SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"text": "ABC"}}}]})");
+    InputFeed::SetKey(Key::Backspace, true);
+    Step();
+    Tap({0.0f, 0.0f});
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        InputFeed::SetKey(Key::Backspace, true);
+        Step();
+    }
+    EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "ABC");
+
+    for (const bool down : {false, true}) {
+        InputFeed::SetKey(Key::Backspace, down);
+        Step();
+    }
+    EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "AB");
+}
+
 class DebugScreen : public Component {
 public:
     void OnDebugGui() override {
