@@ -386,15 +386,20 @@ class ElementEnds {
 public:
     ElementEnds(std::string_view xml, std::size_t at) : m_xml(xml) {
         std::unordered_map<std::string_view, std::vector<std::size_t>> open;
+        // The first '>' from the tag on, kept from one tag to the next: many tags may share it.
+        std::size_t tagEnd = 0;
         for (at = NextTag(xml, at); at != std::string_view::npos; at = NextTag(xml, at + 1)) {
             const bool isEnd = at + 1 < xml.size() && xml[at + 1] == '/';
             const std::string_view name = NameAt(xml, at + 1 + isEnd);
             if (name.empty())
                 continue;
+            if (tagEnd <= at)
+                tagEnd = xml.find('>', at);
             // Past a tag that does not end, no tag ends, and what is open stays open.
-            const std::size_t tagEnd = xml.find('>', at);
-            if (tagEnd == std::string_view::npos)
+            if (tagEnd == std::string_view::npos) {
+                m_unendedFrom = at;
                 break;
+            }
             std::vector<std::size_t>& named = open[name];
             if (!isEnd && xml[tagEnd - 1] == '/') {
                 m_ends.emplace(at, tagEnd + 1);
@@ -412,7 +417,7 @@ public:
     std::optional<std::size_t> Of(std::size_t open, std::string_view name) const {
         if (const auto found = m_ends.find(open); found != m_ends.end())
             return found->second;
-        if (m_seen.contains(open))
+        if (m_seen.contains(open) || open >= m_unendedFrom)
             return std::nullopt;
         return EndOfElement(m_xml, open, name);
     }
@@ -421,6 +426,7 @@ private:
     std::string_view m_xml;
     std::unordered_map<std::size_t, std::size_t> m_ends;
     std::unordered_set<std::size_t> m_seen; ///< the tags that the pass met, so that one not closed is known as such
+    std::size_t m_unendedFrom = std::string_view::npos; ///< where the first tag with no '>' after it starts
 };
 
 /// Calls `read` with each element that follows `at` in `xml`, up to the end tag `</closing>`, and its name: with the

@@ -171,17 +171,31 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
 }
 
 /// Tags left open by the thousand, as in a damaged or hostile file, are each passed over once: the rest is read, in a
-/// time that only a search to the end of the text for each of them comes near.
+/// time that only a search to the end of the text for each of them comes near. So are tags that share one '>' far on,
+/// or have none after them: a name typed with a raw '<' in each of its letters.
 TEST_F(Records, TagsLeftOpenByTheThousandCostOnlyThemselvesAndAreReadInOnePass) {
-    std::string xml = "<Kit><points>3</points>";
-    for (int index = 0; index < 100'000; ++index)
-        xml += "<note>";
-    xml += "<owner>SN<W</owner></Kit>";
-    XmlKit kit;
-    const auto start = std::chrono::steady_clock::now();
-    const auto setAside = TQXMLSerialization::ReadWhatItCan(kit.Record(), xml);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
-    EXPECT_EQ(std::tuple(kit.points, kit.owner, setAside.size()), std::tuple(3, "nobody", 100'001u));
+    const auto many = [](std::string_view piece, std::size_t count) {
+        std::string pieces;
+        for (std::size_t index = 0; index < count; ++index)
+            pieces += piece;
+        return pieces;
+    };
+    const struct {
+        std::string xml;
+        std::size_t setAside;
+    } cases[] = {
+        {"<Kit><points>3</points>" + many("<note>", 100'000) + "<owner>SN<W</owner></Kit>", 100'001},
+        {"<Kit><points>3</points><owner>" + many("S<N", 1'000'000) + "</owner></Kit>", 1},
+        {"<Kit><points>3</points>" + many("<N", 300'000), 300'001},
+    };
+    for (const auto& [xml, count] : cases) {
+        XmlKit kit;
+        const auto start = std::chrono::steady_clock::now();
+        const auto setAside = TQXMLSerialization::ReadWhatItCan(kit.Record(), xml);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << xml.substr(0, 40);
+        EXPECT_EQ(std::tuple(kit.points, kit.owner, setAside.size()), std::tuple(3, "nobody", count))
+            << xml.substr(0, 40);
+    }
 }
 
 struct Track : TQSerializable {
