@@ -39,6 +39,16 @@ protected:
     }
     static SnowboardPickupLetter& Letter() { return *Scenes::FindComponent<SnowboardPickupLetter>(); }
 
+    /// A guest's freestyle match on the flat level, loaded, before its host has said anything of the run.
+    void LoadAGuestsRun() {
+        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
+        SnowboardConst::GAME_MODE = eSnowboardGameMode::Multiplayer;
+        World().SetPendingGame(TQGameStartInfo{
+            .GameModePrefab = "SnowboardFreestyleGame", .GameOverScene = "session_results", .IsMultiplayer = true});
+        LoadScene("flat_level");
+        Step(2);
+    }
+
     static std::vector<float> SnowflakePlaces() {
         std::vector<float> places;
         for (const auto* snowflake : Scenes::FindComponents<SnowboardPickupSnowflake>())
@@ -232,12 +242,7 @@ TEST_F(GameTest, AMatchHasNoGoalsOrPickupsAndIsDroppedOnceAfterTenSilentSeconds)
 TEST_F(GameTest, AGuestsRunBeginsOnceAtItsCountdownsEndOrTheHostsUnlockWhicheverComesFirst) {
     for (const float unlockedAt : {3.9f, 4.3f}) {
         SCOPED_TRACE(unlockedAt);
-        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
-        SnowboardConst::GAME_MODE = eSnowboardGameMode::Multiplayer;
-        World().SetPendingGame(TQGameStartInfo{
-            .GameModePrefab = "SnowboardFreestyleGame", .GameOverScene = "session_results", .IsMultiplayer = true});
-        LoadScene("flat_level");
-        Step(2);
+        LoadAGuestsRun();
         const TQNetworkHashRecorder& recorder = *World().ReplayDispatcher().NetworkHashRecorder();
         State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
         const int countdownBegan = TQWorldInfo::GlobalFixedFrameCount();
@@ -261,12 +266,7 @@ TEST_F(GameTest, AGuestsRunBeginsOnceAtItsCountdownsEndOrTheHostsUnlockWhichever
 TEST_F(GameTest, AGuestsCountdownIsOverOnceTheHostsWordOfTheStartHasBegunItsRun) {
     for (const bool together : {false, true}) {
         SCOPED_TRACE(together);
-        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
-        SnowboardConst::GAME_MODE = eSnowboardGameMode::Multiplayer;
-        World().SetPendingGame(TQGameStartInfo{
-            .GameModePrefab = "SnowboardFreestyleGame", .GameOverScene = "session_results", .IsMultiplayer = true});
-        LoadScene("flat_level");
-        Step(2);
+        LoadAGuestsRun();
         if (together) {
             State().ApplyReplicationData({{"AllPlayersReady", true}, {"GameStartUnlock", true}}, 0.0f);
         } else {
