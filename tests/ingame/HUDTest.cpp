@@ -59,19 +59,24 @@ TEST_F(HUDTest, AKeySkipsTheIntroAndTheCountdownFollows) {
     EXPECT_FALSE(Child("FADE_IN_OUT").IsActiveSelf());
 }
 
-// A guest that hears the host's start with, or before, the word that the countdown began shows no count over its run.
+// A guest that hears the host's start in the frame that it hears the countdown began, in one update or two and in
+// either order, shows no count over its run: not even when the countdown came so late that it is nearly over.
 TEST_F(HUDTest, AGuestShowsNoCountOverARunThatTheHostsWordBegan) {
-    for (const bool together : {true, false}) {
-        SCOPED_TRACE(together);
+    enum class Order { Together, StartFirst, CountdownLateFirst };
+    for (const Order order : {Order::Together, Order::StartFirst, Order::CountdownLateFirst}) {
+        SCOPED_TRACE(static_cast<int>(order));
         World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
         Load();
         State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
         RunFor(1.0f);
-        if (together) {
+        if (order == Order::Together) {
             State().ApplyReplicationData({{"AllPlayersReady", true}, {"GameStartUnlock", true}}, 0.0f);
-        } else {
+        } else if (order == Order::StartFirst) {
             State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
             State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
+        } else {
+            State().ApplyReplicationData({{"AllPlayersReady", true}}, 3.5f);
+            State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
         }
         std::vector<std::string> shown{""};
         for (int frame = 0; frame < 300; ++frame) {

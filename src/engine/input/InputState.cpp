@@ -114,9 +114,13 @@ void InputState::UpdateFresh() {
         if (m_stale.buttons[button])
             m_fresh.buttons[button] = {};
     }
-    // Backspace types as it repeats: a hold from before the change erases nothing in the new context.
+    // Backspace and Enter type as they repeat: a hold from before the change types nothing in the new context. An
+    // Enter held from before text entry began shows in no key, only in the joystick, but repeats all the same.
+    const auto isHeldOver = [this](Key key) { return m_stale.keys[static_cast<int>(key)] || PlaysOnJoystick(key); };
     if (m_stale.keys[static_cast<int>(Key::Backspace)])
         std::erase(m_fresh.typed, '\b');
+    if (isHeldOver(Key::Return) || isHeldOver(Key::KeypadEnter))
+        std::erase(m_fresh.typed, '\n');
     m_fresh.axes = MergedAxes(true);
     std::erase_if(m_fresh.touches, [this](const Touch& touch) {
         return std::ranges::find(m_stale.fingers, touch.fingerId) != m_stale.fingers.end();

@@ -155,6 +155,8 @@ Routine SnowboardHUD::StartCountdown() {
     const Handle<SnowboardHUD> self = this;
     const TimerPtr timer = SnowboardGame::Active()->StartGameTimer();
     int count = kStartCountFrom;
+    // The start may be heard later in the frame that the countdown was heard in: the run is then under way.
+    co_await Wait::EndOfFrame();
     while (self && timer->IsActive() && timer->TimeRemaining() > 0.0) {
         if (timer->TimeRemaining() <= count) {
             Beep(count);

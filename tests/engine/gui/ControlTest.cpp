@@ -248,6 +248,25 @@ TEST_F(GuiTest, BackspaceHeldAsAFieldOpensErasesNothingUntilPressedAgain) {
     EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "AB");
 }
 
+// Enter repeats as Backspace does: a hold begun before a field opened does not end the field at once.
+TEST_F(GuiTest, EnterHeldAsAFieldOpensEndsNothingUntilPressedAgain) {
+    SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"text": "ABC"}}}]})");
+    InputFeed::SetKey(Key::Return, true);
+    Step();
+    Tap({0.0f, 0.0f});
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        InputFeed::SetKey(Key::Return, true);
+        Step();
+    }
+    EXPECT_TRUE(Part<GuiTextField>(form, "Name").IsEditing());
+
+    for (const bool down : {false, true}) {
+        InputFeed::SetKey(Key::Return, down);
+        Step();
+    }
+    EXPECT_FALSE(Part<GuiTextField>(form, "Name").IsEditing());
+}
+
 class DebugScreen : public Component {
 public:
     void OnDebugGui() override {
