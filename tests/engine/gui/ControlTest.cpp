@@ -229,42 +229,39 @@ TEST_F(GuiTest, AStickHeldAsAFieldOpensTurnsNoLetterUntilPushedAgain) {
     EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "A");
 }
 
-// Backspace repeats as it is held: a hold begun before a field opened erases nothing of what the field holds.
-TEST_F(GuiTest, BackspaceHeldAsAFieldOpensErasesNothingUntilPressedAgain) {
-    SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"text": "ABC"}}}]})");
-    InputFeed::SetKey(Key::Backspace, true);
-    Step();
-    Tap({0.0f, 0.0f});
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        InputFeed::SetKey(Key::Backspace, true);
+// Backspace and Enter repeat as they are held: a hold begun before a field opened neither erases nor ends anything
+// there until the key is let go and pressed again, which then acts at once.
+TEST_F(GuiTest, AKeyThatRepeatsHeldAsAFieldOpensDoesNothingUntilPressedAgain) {
+    struct Case {
+        Key key;
+        const char* afterFreshPress;
+        bool isEditingAfterFreshPress;
+    };
+    for (const Case& held : {Case{Key::Backspace, "AB", true}, Case{Key::Return, "ABC", false}}) {
+        SCOPED_TRACE(static_cast<int>(held.key));
+        SceneObject& form =
+            Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"text": "ABC"}}}]})");
+        const GuiTextField& field = Part<GuiTextField>(form, "Name");
+        InputFeed::SetKey(held.key, true);
         Step();
-    }
-    EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "ABC");
+        Tap({0.0f, 0.0f});
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            InputFeed::SetKey(held.key, true);
+            Step();
+        }
+        EXPECT_EQ(field.Text(), "ABC");
+        EXPECT_TRUE(field.IsEditing());
 
-    for (const bool down : {false, true}) {
-        InputFeed::SetKey(Key::Backspace, down);
+        for (const bool down : {false, true}) {
+            InputFeed::SetKey(held.key, down);
+            Step();
+        }
+        EXPECT_EQ(field.Text(), held.afterFreshPress);
+        EXPECT_EQ(field.IsEditing(), held.isEditingAfterFreshPress);
+        InputFeed::SetKey(held.key, false);
+        form.SetActive(false);
         Step();
     }
-    EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "AB");
-}
-
-// Enter repeats as Backspace does: a hold begun before a field opened does not end the field at once.
-TEST_F(GuiTest, EnterHeldAsAFieldOpensEndsNothingUntilPressedAgain) {
-    SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"text": "ABC"}}}]})");
-    InputFeed::SetKey(Key::Return, true);
-    Step();
-    Tap({0.0f, 0.0f});
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        InputFeed::SetKey(Key::Return, true);
-        Step();
-    }
-    EXPECT_TRUE(Part<GuiTextField>(form, "Name").IsEditing());
-
-    for (const bool down : {false, true}) {
-        InputFeed::SetKey(Key::Return, down);
-        Step();
-    }
-    EXPECT_FALSE(Part<GuiTextField>(form, "Name").IsEditing());
 }
 
 class DebugScreen : public Component {
