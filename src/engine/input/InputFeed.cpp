@@ -23,15 +23,28 @@ void InputFeed::SetKey(Key key, bool down) {
     const auto index = static_cast<std::size_t>(key);
     if (key == Key::None || index >= InputState::kKeyCount)
         return;
-    Using(InputDevice::Keyboard).keys[index].Set(down);
+    InputState::Devices& devices = Using(InputDevice::Keyboard);
+    if (down)
+        devices.typist = {key, devices.keys[index].IsSet()};
+    else if (devices.typist.key == key)
+        devices.typist = {};
+    devices.keys[index].Set(down);
     if (down && key == Key::Backspace)
         Type("\b");
     else if (down && (key == Key::Return || key == Key::KeypadEnter))
         Type("\n");
 }
 
+void InputFeed::RepeatKey(Key key) {
+    const auto index = static_cast<std::size_t>(key);
+    if (index < InputState::kKeyCount && Devices().keys[index].IsSet())
+        Devices().typist = {key, true};
+}
+
 void InputFeed::Type(std::string_view text) {
-    Devices().typed += text;
+    InputState::Devices& devices = Devices();
+    devices.typed += text;
+    devices.typedBy.insert(devices.typedBy.end(), text.size(), devices.typist);
 }
 
 void InputFeed::SetButton(PadButton button, bool down, int pad) {
@@ -84,6 +97,7 @@ void InputFeed::ReleaseAll() {
         for (InputState::Switch& button : pad.buttons)
             button.Set(false);
     }
+    devices.typist = {};
     devices.mouseDown = false;
     devices.fingers.clear();
     for (const Touch& touch : InputState::Get().frame.touches)

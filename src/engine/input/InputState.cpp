@@ -54,8 +54,8 @@ void InputState::BeginFrame() {
     UpdateKeys();
     UpdateTouches();
 
-    frame.typed = devices.typed;
-    devices.typed.clear();
+    frame.typed = std::exchange(devices.typed, {});
+    frame.typedBy = std::exchange(devices.typedBy, {});
     frame.pointer = devices.pointer;
     idle.pointer = devices.pointer;
     frame.wheel = std::exchange(devices.wheel, 0.0f);
@@ -66,7 +66,7 @@ void InputState::BeginFrame() {
 void InputState::NewContext() {
     const auto isInUse = [](const ButtonState& state) { return state.held || state.released; };
     for (int key = 0; key < kKeyCount; ++key)
-        m_stale.keys[key] = m_stale.keys[key] || isInUse(frame.keys[key]);
+        m_stale.keys[key] = m_stale.keys[key] || isInUse(frame.keys[key]) || devices.keys[key].IsDown();
     for (int button = 0; button < kButtonCount; ++button)
         m_stale.buttons[button] = m_stale.buttons[button] || isInUse(frame.buttons[button]);
     for (int stick = 0; stick < kStickCount; ++stick)
@@ -83,7 +83,7 @@ void InputState::NewContext() {
 void InputState::ForgetLetGo() {
     // A key shows its release for one frame; the frame after that, it may go down again as a fresh press.
     for (int key = 0; key < kKeyCount; ++key)
-        m_stale.keys[key] = m_stale.keys[key] && frame.keys[key].held;
+        m_stale.keys[key] = m_stale.keys[key] && (frame.keys[key].held || devices.keys[key].IsDown());
     for (int button = 0; button < kButtonCount; ++button)
         m_stale.buttons[button] = m_stale.buttons[button] && frame.buttons[button].held;
     std::erase_if(m_stale.fingers, [this](int finger) {
@@ -114,13 +114,18 @@ void InputState::UpdateFresh() {
         if (m_stale.buttons[button])
             m_fresh.buttons[button] = {};
     }
-    // Backspace and Enter type as they repeat: a hold from before the change types nothing in the new context. An
-    // Enter held from before text entry began shows in no key, only in the joystick, but repeats all the same.
-    const auto isHeldOver = [this](Key key) { return m_stale.keys[static_cast<int>(key)] || PlaysOnJoystick(key); };
-    if (m_stale.keys[static_cast<int>(Key::Backspace)])
-        std::erase(m_fresh.typed, '\b');
-    if (isHeldOver(Key::Return) || isHeldOver(Key::KeypadEnter))
-        std::erase(m_fresh.typed, '\n');
+    // A key types as it repeats, letters, Backspace and Enter alike: a hold from before the change types nothing in
+    // the new context. A press does, even one that comes before the frames show the hold let go; so does a fresh
+    // letter typed with a Shift held over.
+    m_fresh.typed.clear();
+    m_fresh.typedBy.clear();
+    for (std::size_t at = 0; at < frame.typed.size(); ++at) {
+        const Typist& by = frame.typedBy[at];
+        if (!(by.repeats && m_stale.keys[static_cast<int>(by.key)])) {
+            m_fresh.typed += frame.typed[at];
+            m_fresh.typedBy.push_back(by);
+        }
+    }
     m_fresh.axes = MergedAxes(true);
     std::erase_if(m_fresh.touches, [this](const Touch& touch) {
         return std::ranges::find(m_stale.fingers, touch.fingerId) != m_stale.fingers.end();

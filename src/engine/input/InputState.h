@@ -19,9 +19,11 @@ public:
     /// A key or button as the device reports it. Each frame shows one change, so that none is lost.
     class Switch {
     public:
-        void Set(bool down) { m_changes += down != (m_shown != (m_changes % 2 == 1)); }
+        void Set(bool down) { m_changes += down != IsSet(); }
         void Advance();
         bool IsDown() const { return m_shown; }
+        /// As last fed, which the frames may not show yet.
+        bool IsSet() const { return m_shown != (m_changes % 2 == 1); }
 
     private:
         bool m_shown = false;
@@ -31,6 +33,12 @@ public:
     struct Pad {
         std::array<Switch, kButtonCount> buttons;
         std::array<float, kAxisCount> axes{};
+    };
+
+    /// The key whose press or repeat made typed text: the window tells of a key going down before the text it makes.
+    struct Typist {
+        Key key = Key::None;
+        bool repeats = false;
     };
 
     struct FingerEvent {
@@ -45,6 +53,8 @@ public:
         std::map<int, Pad> pads;
         std::deque<FingerEvent> fingers;
         std::string typed;
+        std::vector<Typist> typedBy; ///< one for each byte of `typed`
+        Typist typist;               ///< of the text that comes next
         Vector2 pointer;
         bool mouseDown = false;
         float wheel = 0.0f;
@@ -58,6 +68,7 @@ public:
         std::array<float, kAxisCount> axes{};
         std::vector<Touch> touches;
         std::string typed;
+        std::vector<Typist> typedBy;
         Vector2 pointer;
         float wheel = 0.0f;
         Vector3 acceleration;
@@ -65,7 +76,7 @@ public:
 
     /// What was held when the current context of input began, until it has been let go.
     struct Stale {
-        std::array<bool, kKeyCount> keys{};
+        std::array<bool, kKeyCount> keys{}; ///< as the keyboard holds them, also those that show only on the joystick
         std::array<bool, kButtonCount> buttons{};
         std::array<bool, kStickCount> sticks{}; ///< of the pads; the keys that move the stick are keys
         std::vector<int> fingers;

@@ -95,6 +95,8 @@ void OnKey(const SDL_KeyboardEvent& event) {
     const auto key = static_cast<Key>(event.keysym.scancode);
     if (!event.repeat || key == Key::Backspace)
         InputFeed::SetKey(key, event.state == SDL_PRESSED);
+    else
+        InputFeed::RepeatKey(key);
 }
 
 Vector2 ToScreen(int x, int y, float pixelsPerPoint) {

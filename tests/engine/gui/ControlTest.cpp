@@ -229,36 +229,46 @@ TEST_F(GuiTest, AStickHeldAsAFieldOpensTurnsNoLetterUntilPushedAgain) {
     EXPECT_EQ(Part<GuiTextField>(form, "Name").Text(), "A");
 }
 
-// Backspace and Enter repeat as they are held: a hold begun before a field opened neither erases nor ends anything
-// there until the key is let go and pressed again, which then acts at once.
+// A key repeats as it is held, and types with each repeat: a hold begun before a field opened neither types, erases
+// nor ends anything there until the key is let go and pressed again, which then acts at once. A key held over that
+// types nothing, such as Shift, leaves a fresh key typing as it would.
 TEST_F(GuiTest, AKeyThatRepeatsHeldAsAFieldOpensDoesNothingUntilPressedAgain) {
     struct Case {
         Key key;
+        const char* types; ///< with each press and repeat, besides what the key itself types
         const char* afterFreshPress;
         bool isEditingAfterFreshPress;
     };
-    for (const Case& held : {Case{Key::Backspace, "AB", true}, Case{Key::Return, "ABC", false}}) {
+    for (const Case& held : {Case{Key::Backspace, "", "AB", true}, Case{Key::Return, "", "ABC", false},
+                             Case{Key::KeypadEnter, "", "ABC", false}, Case{Key::A, "a", "ABCa", true},
+                             Case{Key::Digit1, "1", "ABC1", true}, Case{Key::LeftShift, "", "ABCA", true}}) {
         SCOPED_TRACE(static_cast<int>(held.key));
         SceneObject& form =
             Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"text": "ABC"}}}]})");
         const GuiTextField& field = Part<GuiTextField>(form, "Name");
-        InputFeed::SetKey(held.key, true);
-        Step();
-        Tap({0.0f, 0.0f});
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            InputFeed::SetKey(held.key, true);
+        const auto type = [&](Key key, bool down, const char* text) {
+            InputFeed::SetKey(key, down);
+            if (down)
+                InputFeed::Type(text);
             Step();
-        }
+        };
+        type(held.key, true, held.types);
+        Tap({0.0f, 0.0f});
+        for (int repeat = 0; repeat < 3; ++repeat)
+            type(held.key, true, held.types);
         EXPECT_EQ(field.Text(), "ABC");
         EXPECT_TRUE(field.IsEditing());
 
-        for (const bool down : {false, true}) {
-            InputFeed::SetKey(held.key, down);
-            Step();
+        if (held.key == Key::LeftShift) {
+            type(Key::A, true, "A");
+            type(Key::A, false, "");
+        } else {
+            type(held.key, false, "");
+            type(held.key, true, held.types);
         }
         EXPECT_EQ(field.Text(), held.afterFreshPress);
         EXPECT_EQ(field.IsEditing(), held.isEditingAfterFreshPress);
-        InputFeed::SetKey(held.key, false);
+        type(held.key, false, "");
         form.SetActive(false);
         Step();
     }
