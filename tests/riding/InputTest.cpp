@@ -196,6 +196,26 @@ TEST_F(InputTest, ATextFieldKeepsToItsLimitWhetherOrNotTheCursorShows) {
     }
 }
 
+// Every text field starts a context of input as it opens: a letter held from before types nothing until pressed again.
+TEST_F(InputTest, ALetterHeldAsATextFieldOpensTypesNothingUntilPressedAgain) {
+    SceneObject& field = Scenes::Create("Field");
+    KeyboardController& keyboard = field.AddComponent<KeyboardController>();
+    const auto type = [this](bool down) {
+        InputFeed::SetKey(Key::A, down);
+        if (down)
+            InputFeed::Type("a");
+        Step();
+    };
+    type(true);
+    keyboard.Open("", nullptr, 8);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        type(true);
+    EXPECT_EQ(keyboard.text(), "");
+    type(false);
+    type(true);
+    EXPECT_EQ(keyboard.text(), "a");
+}
+
 class NameField : public Component {
 public:
     static void Describe(TypeBuilder<NameField>& type) {

@@ -73,8 +73,6 @@ void TextEntry::Open(std::string text, const TextEntryRules& rules) {
     m_openedInFrame = Time::FrameCount();
     m_done = m_confirmHeld = m_cancelHeld = m_backHeld = false;
     Input::SetTextEntry(true);
-    // The stick or keys held to reach the field turn no letter in it until they have been let go.
-    Input::NewContext();
 }
 
 void TextEntry::Close() {

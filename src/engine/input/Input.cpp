@@ -99,6 +99,9 @@ InputDevice Input::LastDevice() {
 
 void Input::SetTextEntry(bool active) {
     InputState::Get().textEntry = active;
+    // Text entry beginning is a change of context: what was held to reach the field turns or types nothing there.
+    if (active)
+        InputState::Get().NewContext();
 }
 
 bool Input::IsTextEntry() {

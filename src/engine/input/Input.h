@@ -103,7 +103,8 @@ Vector3 Acceleration();
 /// The kind of device that was used last, for choosing hints and whether to show hover or focus.
 InputDevice LastDevice();
 
-/// While text is being entered the keyboard leaves the joystick alone, and every key shows as itself.
+/// While text is being entered the keyboard leaves the joystick alone, and every key shows as itself. Beginning to
+/// enter text starts a new context of input.
 void SetTextEntry(bool active);
 bool IsTextEntry();
 /// What was typed in this frame, with '\b' for each backspace and '\n' for each Enter.

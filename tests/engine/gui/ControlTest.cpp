@@ -274,6 +274,25 @@ TEST_F(GuiTest, AKeyThatRepeatsHeldAsAFieldOpensDoesNothingUntilPressedAgain) {
     }
 }
 
+// A key let go and pressed again between two frames shows as held all along, yet what the new press types counts.
+TEST_F(GuiTest, AKeyHeldAsAFieldOpensTypesAtOnceWhenLetGoAndPressedAgainWithinAFrame) {
+    SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {}}}]})");
+    const GuiTextField& field = Part<GuiTextField>(form, "Name");
+    InputFeed::SetKey(Key::A, true);
+    InputFeed::Type("a");
+    Step();
+    Tap({0.0f, 0.0f});
+    for (const bool down : {false, true})
+        InputFeed::SetKey(Key::A, down);
+    InputFeed::Type("a");
+    Step(2);
+    EXPECT_EQ(field.Text(), "a");
+    InputFeed::SetKey(Key::A, true);
+    InputFeed::Type("a");
+    Step();
+    EXPECT_EQ(field.Text(), "aa");
+}
+
 class DebugScreen : public Component {
 public:
     void OnDebugGui() override {
