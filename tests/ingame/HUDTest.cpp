@@ -88,6 +88,68 @@ TEST_F(HUDTest, AGuestShowsNoCountOverARunThatTheHostsWordBegan) {
     }
 }
 
+// A guest counts down from when the host's countdown began, less the time its word took: what has passed of it is not
+// shown in a burst, the word heard again starts no second count, and a start heard during the count ends it at "GO!".
+TEST_F(HUDTest, AGuestShowsEachFigureOfItsCountdownOnceAndOnlyWhileItIsDue) {
+    struct Case {
+        float late;       ///< seconds that the word of the countdown took
+        int againAt = -1; ///< the frame at which the word of the countdown comes again, and at twice that
+        int startAt = -1; ///< the frame at which the host's word of the start comes
+        std::vector<std::string> figures;
+    };
+    const Case cases[] = {
+        {0.0f, -1, -1, {"3", "2", "1", "GO!"}},
+        {1.5f, -1, -1, {"2", "1", "GO!"}},
+        {2.5f, -1, -1, {"1", "GO!"}},
+        {3.5f, -1, -1, {"GO!"}},
+        {3.95f, -1, -1, {"GO!"}},
+        {0.0f, 45, -1, {"3", "2", "1", "GO!"}},
+        {0.0f, -1, 90, {"3", "2", "GO!"}},
+        {3.0f, -1, 2, {"GO!"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.late << " again at " << test.againAt << " start at " << test.startAt);
+        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
+        Load();
+        State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
+        RunFor(1.0f);
+        State().ApplyReplicationData({{"AllPlayersReady", true}}, test.late);
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 300; ++frame) {
+            if (frame == test.againAt || frame == 2 * test.againAt)
+                State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
+            if (frame == test.startAt)
+                State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+            Step();
+            if (!Message().empty() && (shown.empty() || Message() != shown.back()))
+                shown.push_back(Message());
+        }
+        EXPECT_EQ(shown, test.figures);
+    }
+}
+
+// The start hops a rider forward from a standstill: a host's word of the start heard again, to a rider that stands
+// still in the run, is not a start.
+TEST_F(HUDTest, AGuestsRiderDoesNotHopWhenTheHostsWordOfTheStartComesAgain) {
+    World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
+    Load();
+    State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
+    RunFor(1.0f);
+    State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
+    RunFor(5.0f);
+    State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+    RunFor(2.0f);
+    ASSERT_FALSE(Controller().IsInputLocked());
+    const auto rise = [this] {
+        const float before = Rider().Body().Position().y;
+        Step(6);
+        return Rider().Body().Position().y - before;
+    };
+    const float riding = rise();
+    State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+    EXPECT_NEAR(rise(), riding, 0.02f);
+}
+
 TEST_F(HUDTest, TheClockBeepsOutItsLastSecondsAndTimeUpStays) {
     Load("DB_HALFPIPE_ROCKIES_01");
     SkipToGo();

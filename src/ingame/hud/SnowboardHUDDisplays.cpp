@@ -159,10 +159,18 @@ Routine SnowboardHUD::StartCountdown() {
     co_await Wait::EndOfFrame();
     while (self && timer->IsActive() && timer->TimeRemaining() > 0.0) {
         if (timer->TimeRemaining() <= count) {
+            // A countdown heard late shows the figure due now, not each one that it missed.
+            while (count > 1 && timer->TimeRemaining() <= count - 1)
+                --count;
             Beep(count);
             ShowStartCount(--count);
         }
         co_await Wait::EndOfFrame();
+    }
+    // A run that the host's word began during the count leaves no figure up over it.
+    if (self && count > 0 && count < kStartCountFrom) {
+        Beep(1);
+        ShowStartCount(0);
     }
 }
 

@@ -83,6 +83,9 @@ void SnowboardController::LockInput() {
 }
 
 void SnowboardController::UnlockInput() {
+    // A rider that is already free would hop again, and lose the wait before its next jump.
+    if (!isInputLocked)
+        return;
     TQController::UnlockInput();
     SnowboardPawn* pawn = Pawn();
     if (!pawn)

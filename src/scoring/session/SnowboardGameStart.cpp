@@ -206,8 +206,8 @@ void SnowboardGame::InitCollisionCullers() const {
 }
 
 void SnowboardGame::BeginStartCountdownGameTimer(float seconds) {
-    // A guest may hear that the start is unlocked before it hears that the countdown began.
-    if (m_hasCountedDown)
+    // A guest may hear that the start is unlocked before it hears that the countdown began, or hear either twice.
+    if (m_hasCountedDown || m_startGameTimer)
         return;
     if (IsTutorial()) {
         CountdownTimerOver();
