@@ -1,5 +1,6 @@
 #include "common/DateTime.h"
 
+#include <algorithm>
 #include <ctime>
 #include <stdexcept>
 
@@ -51,7 +52,8 @@ DateTime DateTime::FromUtc(double secondsSince1970) {
     const auto utc = static_cast<std::time_t>(secondsSince1970);
     std::tm local{};
     localtime_r(&utc, &local);
-    return DateTime(chrono::local_seconds(Span(utc + local.tm_gmtoff)));
+    const Span offset = std::clamp<Span>(Span(local.tm_gmtoff), kWesternmostZone, kEasternmostZone);
+    return DateTime(chrono::local_seconds(Span(utc) + offset));
 }
 
 int DateTime::Year() const {

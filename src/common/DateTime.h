@@ -12,6 +12,11 @@ class DateTime {
 public:
     using Span = std::chrono::seconds;
     static constexpr int kLastYear = 9999;
+    /// The zones of the world lie between these offsets from UTC. The system takes a zone set further (TZ up to 25
+    /// hours either way, a zone file of any offset); a date is read in the nearest of these instead, so that a change
+    /// of zone, which the daily reward cannot tell from a clock set back, moves the date by two days at most.
+    static constexpr Span kWesternmostZone = std::chrono::hours(-12);
+    static constexpr Span kEasternmostZone = std::chrono::hours(14);
 
     constexpr DateTime() = default;
     /// Throws std::out_of_range unless the parts name a moment of the years 1 to kLastYear.
@@ -22,6 +27,7 @@ public:
 
     /// What the device's clock shows.
     static DateTime Now();
+    /// In the device's time zone, within the zones of the world.
     static DateTime FromUtc(double secondsSince1970);
 
     int Year() const;

@@ -425,6 +425,73 @@ TEST_F(TimeTest, ChangingTheTimeZonePaysNoDayTwice) {
     EXPECT_EQ(ConsumeAt(kPastMidnightInTheEast + kDay), Consumed);
 }
 
+// The system takes a zone set as far as it is told (a TZ of "ABC-24:59:59", or a zone file of 240 hours): switched
+// between two such zones, game after game within one start of the machine, the calendar still pays each day once,
+// as between the zones furthest apart on Earth.
+TEST_F(TimeTest, AZoneFurtherThanAnyOnEarthPaysNoDayTwice) {
+    struct ZoneReread {
+        ~ZoneReread() { tzset(); }
+    } reread;
+    ChangedEnvironment environment;
+    struct Zones {
+        const char* east;
+        const char* west;
+    };
+    for (const Zones zones : {Zones{"EAST-14", "WEST+12"}, Zones{"FAR-24:59:59", "BACK+24:59:59"}}) {
+        SCOPED_TRACE(zones.east);
+        Hub().DailyReward()->Reset();
+        environment.Set("TZ", zones.east);
+        tzset();
+        const double start = Time::Utc();
+        ConsumeAt(start);
+        int paid = 0;
+        for (int visit = 1; visit < 3 * 24; ++visit) {
+            environment.Set("TZ", visit % 2 ? zones.west : zones.east);
+            tzset();
+            RestartTheGame();
+            paid += ConsumeAt(start + kDay + visit * kHour / 3) == TQDailyReward::eConsumeResult::Consumed;
+        }
+        // A day after the first, and one more that a zone further east may show that day.
+        EXPECT_LE(paid, 2);
+    }
+}
+
+// Within one start of the machine only the zone moves the date, by less than two days and a half however it is set:
+// so two payments are as many real days apart as they are payments apart, less three.
+TEST_F(TimeTest, ZonesAndRestartsOfTheGamePayOnlyAsTimePasses) {
+    struct ZoneReread {
+        ~ZoneReread() { tzset(); }
+    } reread;
+    ChangedEnvironment environment;
+    constexpr const char* kZones[] = {"UTC0",   "EAST-14",      "WEST+12",       "MID-5:30",
+                                      "FAR-24", "FAR-24:59:59", "BACK+24:59:59", "BACK+3"};
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 random(seed);
+        Hub().DailyReward()->Reset();
+        double now = kMidJuneNoon + seed * 100 * kDay;
+        std::vector<double> payments;
+        for (int step = 0; step < 80; ++step) {
+            now += std::uniform_int_distribution<int>(5, 600)(random) * 60.0;
+            if (random() % 2 == 0) {
+                environment.Set("TZ",
+                                kZones[std::uniform_int_distribution<std::size_t>(0, std::size(kZones) - 1)(random)]);
+                tzset();
+            }
+            if (random() % 2 == 0)
+                RestartTheGame();
+            if (ConsumeAt(now) == TQDailyReward::eConsumeResult::Consumed)
+                payments.push_back(now);
+        }
+        for (std::size_t first = 0; first < payments.size(); ++first) {
+            for (std::size_t then = first + 1; then < payments.size(); ++then) {
+                const auto days = static_cast<std::size_t>((payments[then] - payments[first]) / kDay);
+                ASSERT_LE(then - first, days + 3) << "paid " << then - first << " times more in " << days << " days";
+            }
+        }
+    }
+}
+
 TEST_F(TimeTest, ABrokenClockGivesAndStoresNothing) {
     HostFaults::Set(HostFault::ClockBroken);
     int streak = 0;

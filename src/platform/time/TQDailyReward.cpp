@@ -19,7 +19,8 @@ constexpr std::string_view kTimeBaseKey = "CONSUMED_DAYS_TIME_BASE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 constexpr DateTime::Span kDay = std::chrono::days(1);
 /// Moving between the time zones furthest apart changes the date by this much at most.
-constexpr DateTime::Span kMostDaysAZoneMoves = std::chrono::days(2);
+constexpr DateTime::Span kMostDaysAZoneMoves =
+    std::chrono::ceil<std::chrono::days>(DateTime::kEasternmostZone - DateTime::kWesternmostZone);
 
 const TQTime* Clock() {
     return TQPlugins::Instance() ? TQPlugins::Instance()->Time() : nullptr;

@@ -11,10 +11,11 @@ namespace TQPlugin {
 /// the latest of them, and the streak is the run of them that ends yesterday. The trusted time follows no change of the
 /// device's date while the machine runs, so a date behind the record under the same time base was moved by a change
 /// of time zone or of the debug offsets, and pays nothing until the record is passed. Under a new time base (after the
-/// machine started again) the record found after today was paid by a clock that was ahead then, or is read by one set
-/// back now: it is moved back, to end today, and the first day with it, as is a record that lies further ahead than
-/// a change of time zone could put it (a hand wrote it). That costs today at most, and the streak goes on; but since
-/// nothing tells which clock was wrong, a clock right again at a later start pays again the day that the move freed.
+/// machine started again, or on another machine) the record found after today was paid by a clock that was ahead then,
+/// or is read by one set back now: it is moved back, to end today, and the first day with it, as is a record that lies
+/// further ahead than a change of time zone could put it (a hand wrote it). That costs today at most, and the streak
+/// goes on; but since nothing tells which clock was wrong, a clock right again at a later start pays again the day that
+/// the move freed.
 ///
 /// Older games' keys are read at loading: "LAST_CONSUME_DATE" joins the consumed days (of a career that has none, with
 /// the run of days before it that "CONSECUTIVE_CONSUME_COUNT" tells), and "LAST_CONSUME_FOUND_AHEAD_DATE" too, which
