@@ -184,4 +184,26 @@ TEST_F(ServerFolderTest, TheDatabaseIsKeptOnlyInTheServersFolderWhereverALinkThe
     }
 }
 
+TEST_F(ServerFolderTest, AJournalBesideTheFileThatTheDatabaseLinkLeadsToIsCheckedAsTheDatabasesOwn) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const std::string outside = TempFolder() + "/outside";
+    // The store keeps its journals beside the file that a link under the database's name leads to, by that file's name.
+    for (const char* suffix : {"-journal", "-wal", "-shm", "-wal-owner"}) {
+        fs::remove_all(folder);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        { const ServerFolder made(folder, "127.0.0.1"); }
+        fs::create_symlink("board.sqlite", folder + "/web.sqlite");
+        ASSERT_TRUE(Files::WriteAtomically(outside + "/kept", "kept"));
+        const std::string journal = folder + "/board.sqlite" + suffix;
+        fs::create_symlink(outside + "/kept", journal);
+        EXPECT_THAT([&] { const ServerFolder again(folder, "127.0.0.1"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        fmt::format("{} cannot be used: {}", journal, Files::CauseOf(Files::kNotHeld)))))
+            << suffix;
+        EXPECT_EQ(Files::Read(outside + "/kept").value_or(""), "kept") << suffix;
+    }
+}
+
 } // namespace

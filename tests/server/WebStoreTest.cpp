@@ -252,9 +252,10 @@ TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNe
     database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
 }
 
-/// A server that posts `posts` scores into `file`, which `restored` is then renamed over, and is killed before it
-/// closes.
-void KillAfterReplacing(const std::string& file, const std::string& restored, int posts) {
+/// A server that posts `posts` scores into `file`, which `restored` is then renamed over (or over `replaced`, where a
+/// link under its name leads), and is killed before it closes.
+void KillAfterReplacing(const std::string& file, const std::string& restored, int posts,
+                        const std::string& replaced = {}) {
     const pid_t child = fork();
     if (child == 0) {
         WebStore store(file);
@@ -265,7 +266,7 @@ void KillAfterReplacing(const std::string& file, const std::string& restored, in
                               .career = 5000 + device,
                               .board = BoardKind::Career,
                               .isPost = true});
-        fs::rename(restored, file);
+        fs::rename(restored, replaced.empty() ? file : replaced);
         raise(SIGKILL);
     }
     int status = 0;
@@ -278,19 +279,28 @@ std::string Bytes(const std::string& path) {
 }
 
 TEST_F(WebStoreTest, AServerKilledAfterItsFileWasReplacedLeavesNothingOfItsOwnInTheFileThereNext) {
-    const std::string restored = (m_folder / "restored.sqlite").string();
-    FillBoard(restored, 3000);
-    KillAfterReplacing(File(), restored, 200);
+    // The store's logs are named after the file that a link under the database's name leads to.
+    for (const std::string_view leadsTo : {"", "board.sqlite"}) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        if (!leadsTo.empty())
+            fs::create_symlink(leadsTo, File());
+        const std::string file = leadsTo.empty() ? File() : (m_folder / leadsTo).string();
+        const std::string restored = (m_folder / "restored.sqlite").string();
+        FillBoard(restored, 3000);
+        KillAfterReplacing(File(), restored, 200, file);
 
-    WebStore store(File());
-    EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
-    SqlDatabase database(File());
-    database.Run("SELECT COUNT(*) FROM scores", {},
-                 [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 3000); });
-    database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
-    EXPECT_TRUE(fs::exists(File() + "-wal-of-a-replaced-file")) << "what the old file's log held is kept aside";
-    store.PostScores(Career(1, 9000));
-    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
+        WebStore store(File());
+        EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000) << leadsTo;
+        SqlDatabase database(File());
+        database.Run("SELECT COUNT(*) FROM scores", {},
+                     [&](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 3000) << leadsTo; });
+        database.Run("PRAGMA integrity_check", {},
+                     [&](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok") << leadsTo; });
+        EXPECT_TRUE(fs::exists(file + "-wal-of-a-replaced-file")) << "what the old file's log held is kept aside";
+        store.PostScores(Career(1, 9000));
+        EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1) << leadsTo;
+    }
 }
 
 TEST_F(WebStoreTest, EveryLogSetAsideIsKeptAndNoneIsWrittenOverAnother) {

@@ -112,13 +112,21 @@ std::string SqlDatabase::Row::Text(int column) const {
 }
 
 SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp) : m_isGivenUp(std::move(isGivenUp)) {
-    SetAsideLogOfAnotherFile(path);
     if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_connection);
         sqlite3_close(m_connection);
         throw std::runtime_error("Cannot open " + path + ": " + reason);
     }
-    KeepLogOwner(path);
+    // SQLite names its logs after the file that a link under the path leads to, and opens them only at the first
+    // statement.
+    const std::string file = sqlite3_db_filename(m_connection, "main");
+    try {
+        SetAsideLogOfAnotherFile(file);
+    } catch (...) {
+        sqlite3_close(m_connection);
+        throw;
+    }
+    KeepLogOwner(file);
     sqlite3_busy_handler(
         m_connection,
         [](void* isGivenUp, int steps) {
