@@ -178,6 +178,36 @@ TEST_F(WebStoreTest, DevicesThatAnotherProgramAddedOrRemovedAreCountedAsTheTable
     EXPECT_EQ(store.CountDevice("J"), 2);
 }
 
+TEST_F(WebStoreTest, ADeviceCountThatAnotherProgramLeftUntrueIsMadeTrueAtTheNextStart) {
+    // What is done to the table, its triggers or the count, each followed by a device added as before.
+    const std::vector<std::string> changes = {
+        "DROP TRIGGER device_added",
+        "DROP TRIGGER device_removed; DELETE FROM devices WHERE device = 'A'",
+        "DROP TRIGGER device_kept; INSERT OR REPLACE INTO devices VALUES ('A')",
+        "ALTER TABLE devices RENAME TO devices_before; CREATE TABLE devices (device TEXT PRIMARY KEY)",
+        "UPDATE device_count SET devices = 99",
+        "INSERT INTO device_count VALUES (5)",
+    };
+    for (const std::string& change : changes) {
+        fs::remove(File());
+        {
+            WebStore store(File());
+            EXPECT_EQ(store.CountDevice("A"), 1);
+            EXPECT_EQ(store.CountDevice("B"), 2);
+        }
+        SqlDatabase other(File());
+        other.RunScript(change.c_str());
+        other.Run("INSERT INTO devices VALUES ('C') ON CONFLICT DO NOTHING", {});
+        std::int64_t devices = 0;
+        other.Run("SELECT COUNT(*) FROM devices", {}, [&](const SqlDatabase::Row& row) { devices = row.Integer(0); });
+        WebStore store(File());
+        EXPECT_EQ(store.CountDevice("C"), devices) << change;
+        EXPECT_EQ(store.CountDevice("D"), devices + 1) << change;
+        SqlDatabase(File()).Run("DELETE FROM devices WHERE device = 'D'", {});
+        EXPECT_EQ(store.CountDevice("C"), devices) << change;
+    }
+}
+
 TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
     {
         WebStore store(File());
