@@ -262,24 +262,31 @@ TEST_F(WebStoreTest, AStopIsNotKeptWaitingForTheOrderThatAnotherProgramsWriteHas
 }
 
 TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNewFileWhole) {
-    const std::string restored = (m_folder / "restored.sqlite").string();
-    FillBoard(restored, 3000);
-    {
+    // Where the database's name is a link, what it names is replaced when the link is.
+    for (const bool isLink : {false, true}) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        if (isLink)
+            fs::create_symlink("board.sqlite", File());
+        const std::string restored = (m_folder / "restored.sqlite").string();
+        FillBoard(restored, 3000);
+        {
+            WebStore store(File());
+            store.PostScores(Career(1, 5000));
+            fs::rename(restored, File());
+            EXPECT_THROW(store.PostScores(Career(2, 6000)), SqlDatabase::Replaced) << isLink;
+        }
         WebStore store(File());
-        store.PostScores(Career(1, 5000));
-        fs::rename(restored, File());
-        EXPECT_THROW(store.PostScores(Career(2, 6000)), SqlDatabase::Replaced);
+        EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1) << isLink;
+        EXPECT_EQ(store.ReadBoard(Career(2)).rank, 2) << isLink;
+        EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000) << isLink;
+        SqlDatabase database(File());
+        database.Run("SELECT COUNT(*), SUM(score) FROM scores", {}, [&](const SqlDatabase::Row& row) {
+            EXPECT_EQ(row.Integer(0), 3000) << isLink;
+            EXPECT_EQ(row.Integer(1), 3000 * 3001 / 2) << isLink;
+        });
+        database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
     }
-    WebStore store(File());
-    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
-    EXPECT_EQ(store.ReadBoard(Career(2)).rank, 2);
-    EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
-    SqlDatabase database(File());
-    database.Run("SELECT COUNT(*), SUM(score) FROM scores", {}, [](const SqlDatabase::Row& row) {
-        EXPECT_EQ(row.Integer(0), 3000);
-        EXPECT_EQ(row.Integer(1), 3000 * 3001 / 2);
-    });
-    database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
 }
 
 /// A server that posts `posts` scores into `file`, which `restored` is then renamed over (or over `replaced`, where a

@@ -111,7 +111,8 @@ std::string SqlDatabase::Row::Text(int column) const {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp) : m_isGivenUp(std::move(isGivenUp)) {
+SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp)
+    : m_isGivenUp(std::move(isGivenUp)), m_path(path) {
     if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_connection);
         sqlite3_close(m_connection);
@@ -127,6 +128,7 @@ SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenU
         throw;
     }
     KeepLogOwner(file);
+    m_identity = IdentityOf(path);
     sqlite3_busy_handler(
         m_connection,
         [](void* isGivenUp, int steps) {
@@ -196,8 +198,11 @@ void SqlDatabase::InTransaction(const std::function<void()>& work) {
 
 bool SqlDatabase::IsMoved() const {
     int isMoved = 0;
-    // SQLite compares the file that it holds open with the one that the path names now.
-    return sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_HAS_MOVED, &isMoved) == SQLITE_OK && isMoved != 0;
+    // SQLite compares the file that it holds open with the one that the path it reached names now; a link under the
+    // name given, replaced or led elsewhere, is told by the file that the name leads to.
+    return (sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_HAS_MOVED, &isMoved) == SQLITE_OK &&
+            isMoved != 0) ||
+           IdentityOf(m_path) != m_identity;
 }
 
 void SqlDatabase::ThrowIfReplaced() const {
