@@ -84,7 +84,7 @@ TEST_F(ServerFolderTest, AFileOfAnotherKindOrSizeIsToldForWhatItIsAndLeftThere) 
          "File too large"},
     };
     for (const char* file : {"keys.json", "certificate.pem", "private-key.pem", "web.sqlite", "web.sqlite-journal",
-                             "web.sqlite-wal", "web.sqlite-shm"}) {
+                             "web.sqlite-wal", "web.sqlite-shm", "web.sqlite-wal-owner"}) {
         for (const auto& [kind, make, cause] : kinds) {
             // A database has no size that is too large.
             if (std::string_view(file).starts_with("web.sqlite") && cause != notRegular)
