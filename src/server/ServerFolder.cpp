@@ -134,9 +134,13 @@ ServerFolder::ServerFolder(std::string folder, std::string publicHost, const Sto
         if (!Files::Exists(PathOf(kVersionFile)))
             Write(kVersionFile, kFirstVersionFile);
         // The store opens the database and the files kept beside it by their paths, where it would take a device for an
-        // empty database and write into it, wait for a writer on a pipe, and write wherever a link leads.
+        // empty database and write into it, wait for a writer on a pipe, and write wherever a link leads. It names the
+        // files beside it after the file that a link under the database's name leads to.
+        const Files::Result<std::pair<std::string, std::string>> database =
+            Files::LeadsTo({.descriptor = m_descriptor, .path = m_folder}, std::string(kDatabaseFile));
         for (const std::string_view suffix : {"", "-journal", "-wal", "-shm", "-wal-owner"}) {
-            const std::string name = std::string(kDatabaseFile) + std::string(suffix);
+            const std::string name =
+                (suffix.empty() || !database ? std::string(kDatabaseFile) : database->second) + std::string(suffix);
             const std::string path = PathOf(name);
             if (struct stat facts{}; stat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode))
                 throw std::runtime_error(

@@ -84,7 +84,7 @@ TEST_F(ServerFolderTest, AFileOfAnotherKindOrSizeIsToldForWhatItIsAndLeftThere) 
          "File too large"},
     };
     for (const char* file : {"keys.json", "certificate.pem", "private-key.pem", "web.sqlite", "web.sqlite-journal",
-                             "web.sqlite-wal", "web.sqlite-shm"}) {
+                             "web.sqlite-wal", "web.sqlite-shm", "web.sqlite-wal-owner"}) {
         for (const auto& [kind, make, cause] : kinds) {
             // A database has no size that is too large.
             if (std::string_view(file).starts_with("web.sqlite") && cause != notRegular)
@@ -181,6 +181,28 @@ TEST_F(ServerFolderTest, TheDatabaseIsKeptOnlyInTheServersFolderWhereverALinkThe
         ASSERT_TRUE(Files::WriteAtomically(folder + "/elsewhere", ""));
         fs::create_symlink("elsewhere", path);
         EXPECT_NO_THROW(const ServerFolder again(folder, "127.0.0.1")) << file;
+    }
+}
+
+TEST_F(ServerFolderTest, AJournalBesideTheFileThatTheDatabaseLinkLeadsToIsCheckedAsTheDatabasesOwn) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const std::string outside = TempFolder() + "/outside";
+    // The store keeps its journals beside the file that a link under the database's name leads to, by that file's name.
+    for (const char* suffix : {"-journal", "-wal", "-shm", "-wal-owner"}) {
+        fs::remove_all(folder);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        { const ServerFolder made(folder, "127.0.0.1"); }
+        fs::create_symlink("board.sqlite", folder + "/web.sqlite");
+        ASSERT_TRUE(Files::WriteAtomically(outside + "/kept", "kept"));
+        const std::string journal = folder + "/board.sqlite" + suffix;
+        fs::create_symlink(outside + "/kept", journal);
+        EXPECT_THAT([&] { const ServerFolder again(folder, "127.0.0.1"); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(
+                        fmt::format("{} cannot be used: {}", journal, Files::CauseOf(Files::kNotHeld)))))
+            << suffix;
+        EXPECT_EQ(Files::Read(outside + "/kept").value_or(""), "kept") << suffix;
     }
 }
 

@@ -178,6 +178,36 @@ TEST_F(WebStoreTest, DevicesThatAnotherProgramAddedOrRemovedAreCountedAsTheTable
     EXPECT_EQ(store.CountDevice("J"), 2);
 }
 
+TEST_F(WebStoreTest, ADeviceCountThatAnotherProgramLeftUntrueIsMadeTrueAtTheNextStart) {
+    // What is done to the table, its triggers or the count, each followed by a device added as before.
+    const std::vector<std::string> changes = {
+        "DROP TRIGGER device_added",
+        "DROP TRIGGER device_removed; DELETE FROM devices WHERE device = 'A'",
+        "DROP TRIGGER device_kept; INSERT OR REPLACE INTO devices VALUES ('A')",
+        "ALTER TABLE devices RENAME TO devices_before; CREATE TABLE devices (device TEXT PRIMARY KEY)",
+        "UPDATE device_count SET devices = 99",
+        "INSERT INTO device_count VALUES (5)",
+    };
+    for (const std::string& change : changes) {
+        fs::remove(File());
+        {
+            WebStore store(File());
+            EXPECT_EQ(store.CountDevice("A"), 1);
+            EXPECT_EQ(store.CountDevice("B"), 2);
+        }
+        SqlDatabase other(File());
+        other.RunScript(change.c_str());
+        other.Run("INSERT INTO devices VALUES ('C') ON CONFLICT DO NOTHING", {});
+        std::int64_t devices = 0;
+        other.Run("SELECT COUNT(*) FROM devices", {}, [&](const SqlDatabase::Row& row) { devices = row.Integer(0); });
+        WebStore store(File());
+        EXPECT_EQ(store.CountDevice("C"), devices) << change;
+        EXPECT_EQ(store.CountDevice("D"), devices + 1) << change;
+        SqlDatabase(File()).Run("DELETE FROM devices WHERE device = 'D'", {});
+        EXPECT_EQ(store.CountDevice("C"), devices) << change;
+    }
+}
+
 TEST_F(WebStoreTest, AServerKilledInTheMiddleOfABatchReopensWithTheOrderOfWhatItKept) {
     {
         WebStore store(File());
@@ -232,29 +262,37 @@ TEST_F(WebStoreTest, AStopIsNotKeptWaitingForTheOrderThatAnotherProgramsWriteHas
 }
 
 TEST_F(WebStoreTest, AStoreWhoseFileWasReplacedWritesNothingIntoItAndLeavesTheNewFileWhole) {
-    const std::string restored = (m_folder / "restored.sqlite").string();
-    FillBoard(restored, 3000);
-    {
+    // Where the database's name is a link, what it names is replaced when the link is.
+    for (const bool isLink : {false, true}) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        if (isLink)
+            fs::create_symlink("board.sqlite", File());
+        const std::string restored = (m_folder / "restored.sqlite").string();
+        FillBoard(restored, 3000);
+        {
+            WebStore store(File());
+            store.PostScores(Career(1, 5000));
+            fs::rename(restored, File());
+            EXPECT_THROW(store.PostScores(Career(2, 6000)), SqlDatabase::Replaced) << isLink;
+        }
         WebStore store(File());
-        store.PostScores(Career(1, 5000));
-        fs::rename(restored, File());
-        EXPECT_THROW(store.PostScores(Career(2, 6000)), SqlDatabase::Replaced);
+        EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1) << isLink;
+        EXPECT_EQ(store.ReadBoard(Career(2)).rank, 2) << isLink;
+        EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000) << isLink;
+        SqlDatabase database(File());
+        database.Run("SELECT COUNT(*), SUM(score) FROM scores", {}, [&](const SqlDatabase::Row& row) {
+            EXPECT_EQ(row.Integer(0), 3000) << isLink;
+            EXPECT_EQ(row.Integer(1), 3000 * 3001 / 2) << isLink;
+        });
+        database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
     }
-    WebStore store(File());
-    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
-    EXPECT_EQ(store.ReadBoard(Career(2)).rank, 2);
-    EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
-    SqlDatabase database(File());
-    database.Run("SELECT COUNT(*), SUM(score) FROM scores", {}, [](const SqlDatabase::Row& row) {
-        EXPECT_EQ(row.Integer(0), 3000);
-        EXPECT_EQ(row.Integer(1), 3000 * 3001 / 2);
-    });
-    database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
 }
 
-/// A server that posts `posts` scores into `file`, which `restored` is then renamed over, and is killed before it
-/// closes.
-void KillAfterReplacing(const std::string& file, const std::string& restored, int posts) {
+/// A server that posts `posts` scores into `file`, which `restored` is then renamed over (or over `replaced`, where a
+/// link under its name leads), and is killed before it closes.
+void KillAfterReplacing(const std::string& file, const std::string& restored, int posts,
+                        const std::string& replaced = {}) {
     const pid_t child = fork();
     if (child == 0) {
         WebStore store(file);
@@ -265,7 +303,7 @@ void KillAfterReplacing(const std::string& file, const std::string& restored, in
                               .career = 5000 + device,
                               .board = BoardKind::Career,
                               .isPost = true});
-        fs::rename(restored, file);
+        fs::rename(restored, replaced.empty() ? file : replaced);
         raise(SIGKILL);
     }
     int status = 0;
@@ -278,19 +316,28 @@ std::string Bytes(const std::string& path) {
 }
 
 TEST_F(WebStoreTest, AServerKilledAfterItsFileWasReplacedLeavesNothingOfItsOwnInTheFileThereNext) {
-    const std::string restored = (m_folder / "restored.sqlite").string();
-    FillBoard(restored, 3000);
-    KillAfterReplacing(File(), restored, 200);
+    // The store's logs are named after the file that a link under the database's name leads to.
+    for (const std::string_view leadsTo : {"", "board.sqlite"}) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        if (!leadsTo.empty())
+            fs::create_symlink(leadsTo, File());
+        const std::string file = leadsTo.empty() ? File() : (m_folder / leadsTo).string();
+        const std::string restored = (m_folder / "restored.sqlite").string();
+        FillBoard(restored, 3000);
+        KillAfterReplacing(File(), restored, 200, file);
 
-    WebStore store(File());
-    EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000);
-    SqlDatabase database(File());
-    database.Run("SELECT COUNT(*) FROM scores", {},
-                 [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 3000); });
-    database.Run("PRAGMA integrity_check", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok"); });
-    EXPECT_TRUE(fs::exists(File() + "-wal-of-a-replaced-file")) << "what the old file's log held is kept aside";
-    store.PostScores(Career(1, 9000));
-    EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1);
+        WebStore store(File());
+        EXPECT_EQ(store.ReadBoard(Career(3000)).rank, 3000) << leadsTo;
+        SqlDatabase database(File());
+        database.Run("SELECT COUNT(*) FROM scores", {},
+                     [&](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 3000) << leadsTo; });
+        database.Run("PRAGMA integrity_check", {},
+                     [&](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "ok") << leadsTo; });
+        EXPECT_TRUE(fs::exists(file + "-wal-of-a-replaced-file")) << "what the old file's log held is kept aside";
+        store.PostScores(Career(1, 9000));
+        EXPECT_EQ(store.ReadBoard(Career(1)).rank, 1) << leadsTo;
+    }
 }
 
 TEST_F(WebStoreTest, EveryLogSetAsideIsKeptAndNoneIsWrittenOverAnother) {

@@ -111,14 +111,24 @@ std::string SqlDatabase::Row::Text(int column) const {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp) : m_isGivenUp(std::move(isGivenUp)) {
-    SetAsideLogOfAnotherFile(path);
+SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp)
+    : m_isGivenUp(std::move(isGivenUp)), m_path(path) {
     if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_connection);
         sqlite3_close(m_connection);
         throw std::runtime_error("Cannot open " + path + ": " + reason);
     }
-    KeepLogOwner(path);
+    // SQLite names its logs after the file that a link under the path leads to, and opens them only at the first
+    // statement.
+    const std::string file = sqlite3_db_filename(m_connection, "main");
+    try {
+        SetAsideLogOfAnotherFile(file);
+    } catch (...) {
+        sqlite3_close(m_connection);
+        throw;
+    }
+    KeepLogOwner(file);
+    m_identity = IdentityOf(path);
     sqlite3_busy_handler(
         m_connection,
         [](void* isGivenUp, int steps) {
@@ -188,8 +198,11 @@ void SqlDatabase::InTransaction(const std::function<void()>& work) {
 
 bool SqlDatabase::IsMoved() const {
     int isMoved = 0;
-    // SQLite compares the file that it holds open with the one that the path names now.
-    return sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_HAS_MOVED, &isMoved) == SQLITE_OK && isMoved != 0;
+    // SQLite compares the file that it holds open with the one that the path it reached names now; a link under the
+    // name given, replaced or led elsewhere, is told by the file that the name leads to.
+    return (sqlite3_file_control(m_connection, "main", SQLITE_FCNTL_HAS_MOVED, &isMoved) == SQLITE_OK &&
+            isMoved != 0) ||
+           IdentityOf(m_path) != m_identity;
 }
 
 void SqlDatabase::ThrowIfReplaced() const {

@@ -70,4 +70,6 @@ private:
 
     sqlite3* m_connection = nullptr;
     std::function<bool()> m_isGivenUp;
+    std::string m_path;     ///< as given, which may be a link: SQLite watches only the file that it leads to
+    std::string m_identity; ///< of the file that `m_path` led to when it was opened
 };
