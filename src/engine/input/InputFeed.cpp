@@ -44,7 +44,7 @@ void InputFeed::RepeatKey(Key key) {
 void InputFeed::Type(std::string_view text) {
     InputState::Devices& devices = Devices();
     devices.typed += text;
-    devices.typedBy.insert(devices.typedBy.end(), text.size(), devices.typist);
+    devices.typedBy.insert(devices.typedBy.end(), text.size(), std::exchange(devices.typist, {}));
 }
 
 void InputFeed::SetButton(PadButton button, bool down, int pad) {

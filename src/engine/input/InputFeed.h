@@ -7,7 +7,7 @@ union SDL_Event;
 /// The way in for input, from real devices, scripts and tests alike. It shows in Input from the next frame on.
 namespace InputFeed {
 
-/// Text that follows a key going down is that key's: a press, or a repeat if the key was down already.
+/// The text that comes next in this frame, if any, is this key's: a press, or a repeat if the key was down already.
 void SetKey(Key key, bool down);
 /// A held key repeats without typing anything of its own: the text that follows is the repeat's.
 void RepeatKey(Key key);

@@ -56,6 +56,7 @@ void InputState::BeginFrame() {
 
     frame.typed = std::exchange(devices.typed, {});
     frame.typedBy = std::exchange(devices.typedBy, {});
+    devices.typist = {}; // a key's text comes in the key's frame
     frame.pointer = devices.pointer;
     idle.pointer = devices.pointer;
     frame.wheel = std::exchange(devices.wheel, 0.0f);
@@ -75,6 +76,9 @@ void InputState::NewContext() {
         if (std::ranges::find(m_stale.fingers, touch.fingerId) == m_stale.fingers.end())
             m_stale.fingers.push_back(touch.fingerId);
     }
+    // What the keys typed in this frame, they typed before the change.
+    for (Typist& typist : frame.typedBy)
+        typist.wasDown = true;
     // A tap before the change is no first half of a double tap after it.
     m_lastTapTime = -1.0f;
     UpdateFresh();
@@ -115,13 +119,13 @@ void InputState::UpdateFresh() {
             m_fresh.buttons[button] = {};
     }
     // A key types as it repeats, letters, Backspace and Enter alike: a hold from before the change types nothing in
-    // the new context. A press does, even one that comes before the frames show the hold let go; so does a fresh
-    // letter typed with a Shift held over.
+    // the new context. A press after it does, even one that comes before the frames show the hold let go; so does a
+    // fresh letter typed with a Shift held over, and text that no key made.
     m_fresh.typed.clear();
     m_fresh.typedBy.clear();
     for (std::size_t at = 0; at < frame.typed.size(); ++at) {
         const Typist& by = frame.typedBy[at];
-        if (!(by.repeats && m_stale.keys[static_cast<int>(by.key)])) {
+        if (!(by.wasDown && m_stale.keys[static_cast<int>(by.key)])) {
             m_fresh.typed += frame.typed[at];
             m_fresh.typedBy.push_back(by);
         }

@@ -35,10 +35,12 @@ public:
         std::array<float, kAxisCount> axes{};
     };
 
-    /// The key whose press or repeat made typed text: the window tells of a key going down before the text it makes.
+    /// The key whose press or repeat made typed text. The window tells of a key going down just before the text it
+    /// makes, in the same frame; other text, as an input method's, is no key's.
     struct Typist {
         Key key = Key::None;
-        bool repeats = false;
+        /// The key was down before it made the text: it repeats, or the context changed after it typed.
+        bool wasDown = false;
     };
 
     struct FingerEvent {
@@ -54,7 +56,7 @@ public:
         std::deque<FingerEvent> fingers;
         std::string typed;
         std::vector<Typist> typedBy; ///< one for each byte of `typed`
-        Typist typist;               ///< of the text that comes next
+        Typist typist;               ///< of the next text in this frame, if none came since
         Vector2 pointer;
         bool mouseDown = false;
         float wheel = 0.0f;

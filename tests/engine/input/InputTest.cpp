@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/core/Text.h"
 #include "engine/input/InputFeed.h"
 #include "support/EngineTest.h"
 
@@ -257,6 +258,65 @@ TEST_F(InputTest, ASceneLoadIsAChangeOfContext) {
     EXPECT_FALSE(Input::GetButton(PadButton::A).held);
     EXPECT_TRUE(Input::Touches().empty());
     EXPECT_FALSE(Input::AnyHeld());
+}
+
+/// Plays a window's events, a frame at a time: `+K` a key goes down, `*K` it repeats, `-K` it goes up, `"T` the text
+/// T, made by the key just before it or else by an input method, `!` text entry begins, `/` the next frame. K is a
+/// letter, `<` Backspace or `^` Shift. Gives what was typed while text entry was on, as read at the end of each frame.
+std::string TypeThroughTheWindow(std::string_view script, const std::function<void()>& step) {
+    std::string seen;
+    const auto readTyped = [&] {
+        if (Input::IsTextEntry())
+            seen += Input::TypedText();
+    };
+    for (const std::string& token : Split(script, ' ')) {
+        if (token == "/") {
+            readTyped();
+            step();
+        } else if (token == "!") {
+            Input::SetTextEntry(true);
+        } else if (token.front() == '"') {
+            SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+            token.substr(1).copy(event.text.text, sizeof(event.text.text) - 1);
+            InputFeed::Translate(event, 1.0f);
+        } else {
+            const char name = token[1];
+            const SDL_Scancode code = name == '<'   ? SDL_SCANCODE_BACKSPACE
+                                      : name == '^' ? SDL_SCANCODE_LSHIFT
+                                                    : SDL_GetScancodeFromName(std::string(1, name).c_str());
+            SDL_Event event{.key = {.type = token.front() == '-' ? SDL_KEYUP : SDL_KEYDOWN,
+                                    .state = static_cast<Uint8>(token.front() == '-' ? SDL_RELEASED : SDL_PRESSED),
+                                    .repeat = token.front() == '*',
+                                    .keysym = {.scancode = code}}};
+            InputFeed::Translate(event, 1.0f);
+        }
+    }
+    readTyped();
+    return seen;
+}
+
+// A key held as text entry begins types nothing there, neither as it repeats nor in the frame of the change, while
+// text that no key made, as an input method's, types whatever is held.
+TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"an input method's text after a held letter repeats", "+a \"a / / ! / *a \"a / *a \"a \"ü /", "ü"},
+        {"an input method's text after a held Shift repeats", "+^ / / ! / *^ / \"E /", "E"},
+        {"an input method's text after a held Backspace repeats", "+< / / ! / *< / *< \"x /", "x"},
+        {"text of the frame of the change", "+a \"a / ! /", ""},
+        {"fresh and held keys in one frame", "+a \"a / / ! / *a \"a +b \"b *b \"b -b *a \"a /", "bb"},
+    };
+    for (const Case& typing : cases) {
+        SCOPED_TRACE(typing.name);
+        EXPECT_EQ(TypeThroughTheWindow(typing.script, [this] { Step(); }), typing.typed);
+        Input::SetTextEntry(false);
+        InputFeed::ReleaseAll();
+        Step(2);
+    }
 }
 
 } // namespace
