@@ -3,6 +3,7 @@
 #include "engine/core/Localization.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "platform/TQPlugins.h"
+#include "platform/analytics/SnowboardAnalyticsHelper.h"
 #include "platform/time/TQDailyReward.h"
 #include "ui/popup/PopUpController.h"
 #include "ui/text/Texts.h"
@@ -48,8 +49,15 @@ std::int64_t TryConsumeReward(Component* targetMono, std::string targetDone) {
     int streak = 0;
     if (!IsRewardWaiting() || Calendar()->ConsumeReward(streak) != TQDailyReward::eConsumeResult::Consumed)
         return 0;
-    SnowboardPlayerProfile::Current()->hasShownRewardAvailablePopup = false;
+    SnowboardPlayerProfile& profile = *SnowboardPlayerProfile::Current();
+    profile.hasShownRewardAvailablePopup = false;
     const int exp = rewardValues[Clamp(streak, 0, static_cast<int>(rewardValues.size()) - 1)];
+    // The day is consumed in the preferences only, and any save from here on takes it to the disk: the profile that
+    // holds its EXP goes with it in the same write, so that a game killed later loses neither without the other.
+    profile.AddEXP(exp);
+    profile.Save();
+    SnowboardAnalyticsHelper::LogResourceEvent(exp, SnowboardAnalyticsHelper::eResourceEventItemType::Reward,
+                                               "DailyReward");
     ShowRewardConsumedPopup(exp, targetMono, std::move(targetDone));
     Log::Info("Consuming reward [{}]EXP", exp);
     return exp;

@@ -18,7 +18,8 @@ bool TryShowDailyRewardPopup(Component* targetMono, std::string targetDone);
 bool CanShowRewardAvailablePopup();
 void ShowDailyRewardAvailablePopup(Component* targetMono, std::string targetDone);
 
-/// Collects today's reward and says so in a popup. Gives its EXP, which the caller pays; 0 when there is none.
+/// Collects today's reward, pays its EXP into the profile and saves both at once, so that no day is kept without its
+/// EXP; says so in a popup. Gives the EXP, which the caller only shows; 0 when there is none.
 std::int64_t TryConsumeReward(Component* targetMono, std::string targetDone);
 void ShowRewardConsumedPopup(std::int64_t consumedEXP, Component* targetMono, std::string targetDone);
 

@@ -1,7 +1,12 @@
 #include "ResultsFixture.h"
+#include "engine/core/Files.h"
 #include "engine/core/Json.h"
+#include "engine/core/Preferences.h"
+#include "engine/core/Statics.h"
 #include "gamedata/profile/SnowboardLocalLeaderboard.h"
+#include "platform/TQPlugins.h"
 #include "platform/services/TQTwitter.h"
+#include "platform/time/TQDailyReward.h"
 #include "scoring/session/SnowboardGame.h"
 
 using namespace TQ_SnowboardGame;
@@ -17,6 +22,8 @@ constexpr double kDay = 24 * 3600;
 
 class SessionResultsTest : public ResultsFixture {
 protected:
+    static constexpr double kToday = kNoonIn2025 + 5 * kDay;
+
     static std::int64_t TrackExp(std::int64_t score) {
         return dynamic_cast<SnowboardGame&>(*World::Instance()->ActiveGamePrefab()).GetLevelGain(score);
     }
@@ -24,7 +31,7 @@ protected:
     /// A ride that sets off every popup. Gives the balance that it should lead to, without the daily reward.
     std::int64_t RideForEverything(bool asReplay = false) {
         Launch();
-        Time::SetUtc(kNoonIn2025 + 5 * kDay);
+        Time::SetUtc(kToday);
         Profile().SetHighScoreForLevel(Freestyle(0).id, 100);
         Ride(kScore, 4, asReplay);
         return Profile().profileEXP + TrackExp(kScore) + kFourObjectivesExp + kCareerAchievementExp;
@@ -72,6 +79,26 @@ TEST_F(SessionResultsTest, QuittingUnderThePopupsPaysWhatIsOwed) {
     Open("session_results");
     ASSERT_TRUE(PopUpController::IsShowing());
     ExpectOneRideAfterRestart(exp);
+}
+
+TEST_F(SessionResultsTest, AKillUnderThePopupsLeavesTheDayOnDiskOnlyWithItsExp) {
+    RideForEverything();
+    const std::int64_t before = Profile().profileEXP;
+    Open("session_results");
+    ASSERT_TRUE(PopUpController::IsShowing());
+    const std::string career = Files::DataFolder() + "/preferences.json";
+    const Files::Result<std::string> killed = Files::Read(career);
+    ASSERT_TRUE(killed);
+
+    // The next run of the game, on what a kill leaves.
+    Restart();
+    ASSERT_TRUE(Files::WriteAtomically(career, *killed));
+    Preferences::Load();
+    Statics::Reset();
+    Time::SetUtc(kToday);
+    Launch();
+    const bool isDayOnDisk = !TQPlugin::TQPlugins::Instance()->DailyReward()->IsRewardAvailable();
+    EXPECT_EQ(Profile().profileEXP, before + (isDayOnDisk ? kFirstDailyExp : 0)) << "day on disk: " << isDayOnDisk;
 }
 
 TEST_F(SessionResultsTest, QuittingInTheReplayPaysToo) {

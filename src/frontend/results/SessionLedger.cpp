@@ -103,7 +103,7 @@ void SessionLedger::UnlockNextTrack() const {
 }
 
 std::int64_t SessionLedger::CurrentExpGain() const {
-    return m_levelExp + bonusObjectiveEXP + bonusAchievementEXP + bonusDailyRewardEXP;
+    return m_levelExp + bonusObjectiveEXP + bonusAchievementEXP + m_dailyRewardExp;
 }
 
 void SessionLedger::Pay() {

@@ -43,8 +43,13 @@ public:
     std::int64_t CareerBefore() const { return cachedCareerTotal; }
     bool BeatHighScore() const { return m_beatHighScore; }
 
+    /// The daily reward, which was paid when it was collected: it counts in CurrentExpGain, and Pay leaves it.
+    void CountDailyReward(std::int64_t exp) {
+        m_dailyRewardExp += exp;
+        m_paid += exp;
+    }
+
     std::int64_t bonusAchievementEXP = 0;
-    std::int64_t bonusDailyRewardEXP = 0;
 
 private:
     SessionLedger(std::shared_ptr<TQGameResults> game, SnowboardPlayerResults& rider,
@@ -64,6 +69,7 @@ private:
     bool m_isPosted = false;
     bool m_beatHighScore = false;
     std::int64_t m_paid = 0;
+    std::int64_t m_dailyRewardExp = 0;
     std::int64_t m_levelExp = 0;
     std::int64_t bonusObjectiveEXP = 0;
     std::int64_t cachedCareerTotal = 0;

@@ -47,7 +47,7 @@ void SessionResultHandler::OnSessionInfoDone() {
 
 void SessionResultHandler::CheckDailyReward() {
     if (const std::int64_t exp = SnowboardDailyReward::TryConsumeReward(this, "CheckDailyReward"); exp > 0)
-        m_session->bonusDailyRewardEXP += exp;
+        m_session->CountDailyReward(exp);
     else
         NextPopup();
 }
