@@ -129,25 +129,32 @@ TEST_F(HUDTest, AGuestShowsEachFigureOfItsCountdownOnceAndOnlyWhileItIsDue) {
 }
 
 // The start hops a rider forward from a standstill: a host's word of the start heard again, to a rider that stands
-// still in the run, is not a start.
+// still in the run or has stopped at the finish, is not a start.
 TEST_F(HUDTest, AGuestsRiderDoesNotHopWhenTheHostsWordOfTheStartComesAgain) {
-    World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
-    Load();
-    State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
-    RunFor(1.0f);
-    State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
-    RunFor(5.0f);
-    State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
-    RunFor(2.0f);
-    ASSERT_FALSE(Controller().IsInputLocked());
-    const auto rise = [this] {
-        const float before = Rider().Body().Position().y;
-        Step(6);
-        return Rider().Body().Position().y - before;
-    };
-    const float riding = rise();
-    State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
-    EXPECT_NEAR(rise(), riding, 0.02f);
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished);
+        World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
+        Load();
+        State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
+        RunFor(1.0f);
+        State().ApplyReplicationData({{"AllPlayersReady", true}}, 0.0f);
+        RunFor(5.0f);
+        State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+        RunFor(2.0f);
+        if (finished) {
+            Player().hasFinished = true;
+            RunFor(4.0f);
+        }
+        ASSERT_EQ(Controller().IsInputLocked(), finished);
+        const auto rise = [this] {
+            const float before = Rider().Body().Position().y;
+            Step(6);
+            return Rider().Body().Position().y - before;
+        };
+        const float riding = rise();
+        State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
+        EXPECT_NEAR(rise(), riding, 0.02f);
+    }
 }
 
 TEST_F(HUDTest, TheClockBeepsOutItsLastSecondsAndTimeUpStays) {

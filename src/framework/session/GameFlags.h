@@ -3,6 +3,8 @@
 #include "engine/core/Reflection.h"
 #include "framework/replication/ReplicationChannel.h"
 
+#include <utility>
+
 namespace TQ_GameplayFramework {
 
 /// The flags of a game that every participant must agree on, and the start handshake that sets the first of them.
@@ -71,17 +73,27 @@ protected:
     }
 
     /// Also shortens the countdown by the time that news of it took, so that it ends together with the host's.
+    /// Each word is news once: a table that says again what an earlier one said would free a rider that has since
+    /// been stopped, or count down twice.
     HostNews ReadHostNews(float travelTime, const Table& updatedVars) {
-        const auto wasJustSet = [&](std::string_view name, bool flag) { return flag && updatedVars.Contains(name); };
-        const HostNews news{.countdownBegan = wasJustSet("AllPlayersReady", AllPlayersReady),
-                            .startUnlocked = wasJustSet("GameStartUnlock", GameStartUnlock),
-                            .introSkipped = wasJustSet("SkipGameIntro", SkipGameIntro),
-                            .gameOver = wasJustSet("GameOver", GameOver),
-                            .timeRanOut = wasJustSet("TimeRunOut", TimeRunOut)};
+        const auto wasJustSet = [&](std::string_view name, bool flag, bool& heard) {
+            if (!updatedVars.Contains(name))
+                return false;
+            const bool wasHeard = std::exchange(heard, flag);
+            return flag && !wasHeard;
+        };
+        const HostNews news{.countdownBegan = wasJustSet("AllPlayersReady", AllPlayersReady, m_heard.countdownBegan),
+                            .startUnlocked = wasJustSet("GameStartUnlock", GameStartUnlock, m_heard.startUnlocked),
+                            .introSkipped = wasJustSet("SkipGameIntro", SkipGameIntro, m_heard.introSkipped),
+                            .gameOver = wasJustSet("GameOver", GameOver, m_heard.gameOver),
+                            .timeRanOut = wasJustSet("TimeRunOut", TimeRunOut, m_heard.timeRanOut)};
         if (news.countdownBegan)
             StartCountdownTimer -= travelTime;
         return news;
     }
+
+private:
+    HostNews m_heard{}; ///< what the host's tables have said so far
 };
 
 } // namespace TQ_GameplayFramework
