@@ -367,5 +367,75 @@ TEST_F(WebStoreTest, TheLogsOwnerIsWrittenBesideTheDatabaseWhereverALinkThereLea
     EXPECT_EQ(Bytes(outside), "kept");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File() + "-wal-owner")));
 }
+TEST_F(WebStoreTest, NoWriteGoesIntoAFileThatItsNameNoLongerLeadsTo) {
+    struct Change {
+        const char* what;
+        std::function<void(const fs::path&)> make;   ///< before the store opens `web.sqlite`
+        std::function<void(const fs::path&)> change; ///< with `other.sqlite` there to be led to
+        bool isReplaced;
+    };
+    const auto link = [](const fs::path& to, const fs::path& name) {
+        fs::remove(name);
+        fs::create_symlink(to, name);
+    };
+    const std::vector<Change> changes = {
+        {"renamed over", [](const fs::path&) {},
+         [](const fs::path& folder) { fs::rename(folder / "other.sqlite", folder / "web.sqlite"); }, true},
+        {"a second name of another file renamed over", [](const fs::path&) {},
+         [](const fs::path& folder) {
+             fs::create_hard_link(folder / "other.sqlite", folder / "second");
+             fs::rename(folder / "second", folder / "web.sqlite");
+         },
+         true},
+        {"removed", [](const fs::path&) {}, [](const fs::path& folder) { fs::remove(folder / "web.sqlite"); }, true},
+        {"a link on the way to it repointed",
+         [&](const fs::path& folder) {
+             link("on-the-way", folder / "web.sqlite");
+             link("board.sqlite", folder / "on-the-way");
+         },
+         [&](const fs::path& folder) { link("other.sqlite", folder / "on-the-way"); }, true},
+        {"a folder on the way led elsewhere",
+         [&](const fs::path& folder) {
+             fs::create_directories(folder / "a");
+             fs::create_directories(folder / "b");
+             link("a", folder / "folder");
+             link("folder/other.sqlite", folder / "web.sqlite");
+         },
+         [&](const fs::path& folder) {
+             fs::rename(folder / "other.sqlite", folder / "b" / "other.sqlite");
+             link("b", folder / "folder");
+         },
+         true},
+        {"its link repointed and pointed back",
+         [&](const fs::path& folder) { link("board.sqlite", folder / "web.sqlite"); },
+         [&](const fs::path& folder) {
+             link("other.sqlite", folder / "web.sqlite");
+             link("board.sqlite", folder / "web.sqlite");
+         },
+         false},
+    };
+    // Each write as a request makes it, outside a batch.
+    const std::vector<std::pair<const char*, std::function<void(WebStore&)>>> writes = {
+        {"post", [](WebStore& store) { store.PostScores(Career(2, 6000)); }},
+        {"e-mail", [](WebStore& store) { store.SaveEmail({.deviceId = "D2", .email = "a@b.c", .date = "1/2/2026"}); }},
+        {"push", [](WebStore& store) { store.SavePushToken("zemikon", "live", {.deviceId = "D2", .token = "T"}); }},
+        {"device count", [](WebStore& store) { store.CountDevice("D2"); }},
+    };
+    for (const Change& change : changes) {
+        for (const auto& [what, write] : writes) {
+            fs::remove_all(m_folder);
+            fs::create_directories(m_folder);
+            change.make(m_folder);
+            { WebStore made(File()); }
+            FillBoard((m_folder / "other.sqlite").string(), 10);
+            WebStore store(File());
+            change.change(m_folder);
+            if (change.isReplaced)
+                EXPECT_THROW(write(store), SqlDatabase::Replaced) << change.what << ", " << what;
+            else
+                EXPECT_NO_THROW(write(store)) << change.what << ", " << what;
+        }
+    }
+}
 
 } // namespace
