@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -436,6 +439,49 @@ TEST_F(WebStoreTest, NoWriteGoesIntoAFileThatItsNameNoLongerLeadsTo) {
                 EXPECT_NO_THROW(write(store)) << change.what << ", " << what;
         }
     }
+}
+
+/// Waits, a second at most, until a file named `name` is renamed into `folder`, which `watch` watches.
+void AwaitRenamedInto(int watch, const std::string& name) {
+    alignas(inotify_event) char events[4096];
+    for (pollfd ready{.fd = watch, .events = POLLIN, .revents = 0}; poll(&ready, 1, 1000) == 1;) {
+        const ssize_t got = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len != 0 && name == event->name)
+                return;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
+TEST_F(WebStoreTest, AStoreWhoseLinkWasRepointedWhileItOpenedWritesNothingIntoTheFileThatItOpened) {
+    // Repointed as soon as the store has written its log's owner, after it opened the file and before it is ready.
+    int writtenOn = 0;
+    for (int round = 0; round < 20; ++round) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::create_symlink("board.sqlite", File());
+        FillBoard((m_folder / "other.sqlite").string(), 10);
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(watch, m_folder.c_str(), IN_MOVED_TO), 0);
+        std::thread repoint([&] {
+            AwaitRenamedInto(watch, "board.sqlite-wal-owner");
+            fs::remove(File());
+            fs::create_symlink("other.sqlite", File());
+        });
+        try {
+            WebStore store(File());
+            repoint.join();
+            store.PostScores(Career(1, 9000));
+            ++writtenOn;
+        } catch (const SqlDatabase::Replaced&) {
+        }
+        if (repoint.joinable())
+            repoint.join();
+        close(watch);
+    }
+    EXPECT_EQ(writtenOn, 0) << "of 20 rounds";
 }
 
 } // namespace

@@ -128,7 +128,8 @@ SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenU
         throw;
     }
     KeepLogOwner(file);
-    m_identity = IdentityOf(path);
+    // Of the file opened, which the name given may no longer lead to by now.
+    m_identity = IdentityOf(file);
     sqlite3_busy_handler(
         m_connection,
         [](void* isGivenUp, int steps) {
