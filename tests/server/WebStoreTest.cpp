@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -366,6 +369,119 @@ TEST_F(WebStoreTest, TheLogsOwnerIsWrittenBesideTheDatabaseWhereverALinkThereLea
     }
     EXPECT_EQ(Bytes(outside), "kept");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File() + "-wal-owner")));
+}
+TEST_F(WebStoreTest, NoWriteGoesIntoAFileThatItsNameNoLongerLeadsTo) {
+    struct Change {
+        const char* what;
+        std::function<void(const fs::path&)> make;   ///< before the store opens `web.sqlite`
+        std::function<void(const fs::path&)> change; ///< with `other.sqlite` there to be led to
+        bool isReplaced;
+    };
+    const auto link = [](const fs::path& to, const fs::path& name) {
+        fs::remove(name);
+        fs::create_symlink(to, name);
+    };
+    const std::vector<Change> changes = {
+        {"renamed over", [](const fs::path&) {},
+         [](const fs::path& folder) { fs::rename(folder / "other.sqlite", folder / "web.sqlite"); }, true},
+        {"a second name of another file renamed over", [](const fs::path&) {},
+         [](const fs::path& folder) {
+             fs::create_hard_link(folder / "other.sqlite", folder / "second");
+             fs::rename(folder / "second", folder / "web.sqlite");
+         },
+         true},
+        {"removed", [](const fs::path&) {}, [](const fs::path& folder) { fs::remove(folder / "web.sqlite"); }, true},
+        {"a link on the way to it repointed",
+         [&](const fs::path& folder) {
+             link("on-the-way", folder / "web.sqlite");
+             link("board.sqlite", folder / "on-the-way");
+         },
+         [&](const fs::path& folder) { link("other.sqlite", folder / "on-the-way"); }, true},
+        {"a folder on the way led elsewhere",
+         [&](const fs::path& folder) {
+             fs::create_directories(folder / "a");
+             fs::create_directories(folder / "b");
+             link("a", folder / "folder");
+             link("folder/other.sqlite", folder / "web.sqlite");
+         },
+         [&](const fs::path& folder) {
+             fs::rename(folder / "other.sqlite", folder / "b" / "other.sqlite");
+             link("b", folder / "folder");
+         },
+         true},
+        {"its link repointed and pointed back",
+         [&](const fs::path& folder) { link("board.sqlite", folder / "web.sqlite"); },
+         [&](const fs::path& folder) {
+             link("other.sqlite", folder / "web.sqlite");
+             link("board.sqlite", folder / "web.sqlite");
+         },
+         false},
+    };
+    // Each write as a request makes it, outside a batch.
+    const std::vector<std::pair<const char*, std::function<void(WebStore&)>>> writes = {
+        {"post", [](WebStore& store) { store.PostScores(Career(2, 6000)); }},
+        {"e-mail", [](WebStore& store) { store.SaveEmail({.deviceId = "D2", .email = "a@b.c", .date = "1/2/2026"}); }},
+        {"push", [](WebStore& store) { store.SavePushToken("zemikon", "live", {.deviceId = "D2", .token = "T"}); }},
+        {"device count", [](WebStore& store) { store.CountDevice("D2"); }},
+    };
+    for (const Change& change : changes) {
+        for (const auto& [what, write] : writes) {
+            fs::remove_all(m_folder);
+            fs::create_directories(m_folder);
+            change.make(m_folder);
+            { WebStore made(File()); }
+            FillBoard((m_folder / "other.sqlite").string(), 10);
+            WebStore store(File());
+            change.change(m_folder);
+            if (change.isReplaced)
+                EXPECT_THROW(write(store), SqlDatabase::Replaced) << change.what << ", " << what;
+            else
+                EXPECT_NO_THROW(write(store)) << change.what << ", " << what;
+        }
+    }
+}
+
+/// Waits, a second at most, until a file named `name` is renamed into `folder`, which `watch` watches.
+void AwaitRenamedInto(int watch, const std::string& name) {
+    alignas(inotify_event) char events[4096];
+    for (pollfd ready{.fd = watch, .events = POLLIN, .revents = 0}; poll(&ready, 1, 1000) == 1;) {
+        const ssize_t got = read(watch, events, sizeof events);
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len != 0 && name == event->name)
+                return;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
+TEST_F(WebStoreTest, AStoreWhoseLinkWasRepointedWhileItOpenedWritesNothingIntoTheFileThatItOpened) {
+    // Repointed as soon as the store has written its log's owner, after it opened the file and before it is ready.
+    int writtenOn = 0;
+    for (int round = 0; round < 20; ++round) {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::create_symlink("board.sqlite", File());
+        FillBoard((m_folder / "other.sqlite").string(), 10);
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(watch, m_folder.c_str(), IN_MOVED_TO), 0);
+        std::thread repoint([&] {
+            AwaitRenamedInto(watch, "board.sqlite-wal-owner");
+            fs::remove(File());
+            fs::create_symlink("other.sqlite", File());
+        });
+        try {
+            WebStore store(File());
+            repoint.join();
+            store.PostScores(Career(1, 9000));
+            ++writtenOn;
+        } catch (const SqlDatabase::Replaced&) {
+        }
+        if (repoint.joinable())
+            repoint.join();
+        close(watch);
+    }
+    EXPECT_EQ(writtenOn, 0) << "of 20 rounds";
 }
 
 } // namespace

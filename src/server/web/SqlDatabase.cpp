@@ -128,7 +128,8 @@ SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenU
         throw;
     }
     KeepLogOwner(file);
-    m_identity = IdentityOf(path);
+    // Of the file opened, which the name given may no longer lead to by now.
+    m_identity = IdentityOf(file);
     sqlite3_busy_handler(
         m_connection,
         [](void* isGivenUp, int steps) {
@@ -162,6 +163,11 @@ void SqlDatabase::Run(const char* sql, Parameters parameters, const std::functio
     for (const Value& value : parameters) {
         Check(Bind(statement, index++, value));
     }
+    // A write outside a transaction is its own: it is refused as one is, and not told as kept where the file was
+    // replaced while it ran.
+    const bool isOwnTransaction = sqlite3_get_autocommit(m_connection) != 0 && sqlite3_stmt_readonly(statement) == 0;
+    if (isOwnTransaction)
+        ThrowIfReplaced();
 
     int status = sqlite3_step(statement);
     for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
@@ -170,6 +176,8 @@ void SqlDatabase::Run(const char* sql, Parameters parameters, const std::functio
         }
     }
     Check(status);
+    if (isOwnTransaction)
+        ThrowIfReplaced();
 }
 
 std::int64_t SqlDatabase::LastInsertId() const {

@@ -47,6 +47,7 @@ public:
     /// Runs any number of statements that take no parameters.
     void RunScript(const char* sql);
 
+    /// A statement that writes, outside a transaction, throws Replaced as InTransaction does.
     void Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& onRow = {});
 
     /// Of the row that the connection inserted last.
