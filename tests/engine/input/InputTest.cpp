@@ -313,6 +313,7 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
         {"an input method's text after a held Shift repeats", "+^ / / ! / *^ / \"E /", "E"},
         {"an input method's text after a held Backspace repeats", "+< / / ! / *< / *< \"x /", "x"},
         {"text of the frame of the change", "+a \"a / ! /", ""},
+        {"an input method's text of the frame of the change", "\"\u00FC / ! /", ""},
         {"fresh and held keys in one frame", "+a \"a / / ! / *a \"a +b \"b *b \"b -b *a \"a /", "bb"},
         {"an input method's text just after a held Shift repeats", "+^ / / ! / *^ \"E /", "E"},
         {"a held keypad digit as it repeats", "+# \"1 / / ! / *# \"1 / *# \"1 /", ""},
