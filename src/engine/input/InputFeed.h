@@ -9,7 +9,8 @@ namespace InputFeed {
 
 /// The text that comes next in this frame, if any, is this key's: a press, or a repeat if the key was down already.
 void SetKey(Key key, bool down);
-/// A held key repeats without typing anything of its own: the text that follows is the repeat's.
+/// A held key that types repeats, and the text that comes next in this frame is the repeat's. A key that types nothing
+/// as it repeats is not told, so that it takes no text an input method sends meanwhile.
 void RepeatKey(Key key);
 void Type(std::string_view text);
 

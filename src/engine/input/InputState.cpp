@@ -57,6 +57,7 @@ void InputState::BeginFrame() {
     frame.typed = std::exchange(devices.typed, {});
     frame.typedBy = std::exchange(devices.typedBy, {});
     devices.typist = {}; // a key's text comes in the key's frame
+    m_typedBeforeChange = 0;
     frame.pointer = devices.pointer;
     idle.pointer = devices.pointer;
     frame.wheel = std::exchange(devices.wheel, 0.0f);
@@ -76,9 +77,8 @@ void InputState::NewContext() {
         if (std::ranges::find(m_stale.fingers, touch.fingerId) == m_stale.fingers.end())
             m_stale.fingers.push_back(touch.fingerId);
     }
-    // What the keys typed in this frame, they typed before the change.
-    for (Typist& typist : frame.typedBy)
-        typist.wasDown = true;
+    // All that was typed in this frame came before the change, whichever key or input method typed it.
+    m_typedBeforeChange = frame.typed.size();
     // A tap before the change is no first half of a double tap after it.
     m_lastTapTime = -1.0f;
     UpdateFresh();
@@ -123,9 +123,9 @@ void InputState::UpdateFresh() {
     // fresh letter typed with a Shift held over, and text that no key made.
     m_fresh.typed.clear();
     m_fresh.typedBy.clear();
-    for (std::size_t at = 0; at < frame.typed.size(); ++at) {
+    for (std::size_t at = m_typedBeforeChange; at < frame.typed.size(); ++at) {
         const Typist& by = frame.typedBy[at];
-        if (!(by.wasDown && m_stale.keys[static_cast<int>(by.key)])) {
+        if (!(by.repeats && m_stale.keys[static_cast<int>(by.key)])) {
             m_fresh.typed += frame.typed[at];
             m_fresh.typedBy.push_back(by);
         }

@@ -39,8 +39,8 @@ public:
     /// makes, in the same frame; other text, as an input method's, is no key's.
     struct Typist {
         Key key = Key::None;
-        /// The key was down before it made the text: it repeats, or the context changed after it typed.
-        bool wasDown = false;
+        /// The key was down already: the text is a repeat's.
+        bool repeats = false;
     };
 
     struct FingerEvent {
@@ -122,6 +122,7 @@ private:
     std::vector<std::array<float, kAxisCount>> m_padAxes; ///< of each pad in this frame, past the dead zone
 
     std::array<bool, kKeyCount> m_typing{};
+    std::size_t m_typedBeforeChange = 0; ///< how much of `frame.typed` came before a change of context in this frame
     float m_lastTapTime = -1.0f;
     Touch m_lastTap;
 };

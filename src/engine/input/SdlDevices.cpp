@@ -91,11 +91,21 @@ void OnPadButton(const SDL_ControllerButtonEvent& event) {
         ReadAxes(event.which);
 }
 
+/// A key that makes text as it repeats: one with a printable character, or one of the keypad's, whose keycodes are
+/// its own whether they type or not. An arrow, Shift or Enter makes none, and the text that follows its repeat is an
+/// input method's.
+bool Types(const SDL_Keysym& keysym) {
+    if ((keysym.sym & SDLK_SCANCODE_MASK) == 0)
+        return keysym.sym >= ' ' && keysym.sym != SDLK_DELETE;
+    return (keysym.scancode >= SDL_SCANCODE_KP_DIVIDE && keysym.scancode <= SDL_SCANCODE_KP_PERIOD) ||
+           keysym.scancode == SDL_SCANCODE_KP_EQUALS || keysym.scancode == SDL_SCANCODE_KP_COMMA;
+}
+
 void OnKey(const SDL_KeyboardEvent& event) {
     const auto key = static_cast<Key>(event.keysym.scancode);
     if (!event.repeat || key == Key::Backspace)
         InputFeed::SetKey(key, event.state == SDL_PRESSED);
-    else
+    else if (Types(event.keysym))
         InputFeed::RepeatKey(key);
 }
 

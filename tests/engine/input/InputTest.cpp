@@ -262,7 +262,8 @@ TEST_F(InputTest, ASceneLoadIsAChangeOfContext) {
 
 /// Plays a window's events, a frame at a time: `+K` a key goes down, `*K` it repeats, `-K` it goes up, `"T` the text
 /// T, made by the key just before it or else by an input method, `!` text entry begins, `/` the next frame. K is a
-/// letter, `<` Backspace or `^` Shift. Gives what was typed while text entry was on, as read at the end of each frame.
+/// letter, `<` Backspace, `^` Shift, `>` the right arrow or `#` the keypad's 1. Gives what was typed while text entry
+/// was on, as read at the end of each frame.
 std::string TypeThroughTheWindow(std::string_view script, const std::function<void()>& step) {
     std::string seen;
     const auto readTyped = [&] {
@@ -281,13 +282,17 @@ std::string TypeThroughTheWindow(std::string_view script, const std::function<vo
             InputFeed::Translate(event, 1.0f);
         } else {
             const char name = token[1];
-            const SDL_Scancode code = name == '<'   ? SDL_SCANCODE_BACKSPACE
-                                      : name == '^' ? SDL_SCANCODE_LSHIFT
-                                                    : SDL_GetScancodeFromName(std::string(1, name).c_str());
+            const auto [code, keycode] =
+                name == '<'   ? std::pair(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)
+                : name == '^' ? std::pair(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT)
+                : name == '>' ? std::pair(SDL_SCANCODE_RIGHT, SDLK_RIGHT)
+                : name == '#'
+                    ? std::pair(SDL_SCANCODE_KP_1, SDLK_KP_1)
+                    : std::pair(SDL_GetScancodeFromName(std::string(1, name).c_str()), static_cast<SDL_KeyCode>(name));
             SDL_Event event{.key = {.type = token.front() == '-' ? SDL_KEYUP : SDL_KEYDOWN,
                                     .state = static_cast<Uint8>(token.front() == '-' ? SDL_RELEASED : SDL_PRESSED),
                                     .repeat = token.front() == '*',
-                                    .keysym = {.scancode = code}}};
+                                    .keysym = {.scancode = code, .sym = keycode}}};
             InputFeed::Translate(event, 1.0f);
         }
     }
@@ -308,7 +313,13 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
         {"an input method's text after a held Shift repeats", "+^ / / ! / *^ / \"E /", "E"},
         {"an input method's text after a held Backspace repeats", "+< / / ! / *< / *< \"x /", "x"},
         {"text of the frame of the change", "+a \"a / ! /", ""},
+        {"an input method's text of the frame of the change", "\"\u00FC / ! /", ""},
         {"fresh and held keys in one frame", "+a \"a / / ! / *a \"a +b \"b *b \"b -b *a \"a /", "bb"},
+        {"an input method's text just after a held Shift repeats", "+^ / / ! / *^ \"E /", "E"},
+        {"a held keypad digit as it repeats", "+# \"1 / / ! / *# \"1 / *# \"1 /", ""},
+        {"an input method's text just after a held arrow repeats", "+> / / ! / +b \"b *> \"E *> /", "bE"},
+        {"letters of two bytes from fresh and held keys", "+a \"\u00E4 / / ! / *a \"\u00E4 +b \"\u00FC *a \"\u00E4 /",
+         "\u00FC"},
     };
     for (const Case& typing : cases) {
         SCOPED_TRACE(typing.name);
