@@ -129,10 +129,10 @@ TEST_F(HUDTest, AGuestShowsEachFigureOfItsCountdownOnceAndOnlyWhileItIsDue) {
 }
 
 // The start hops a rider forward from a standstill: a host's word of the start heard again, to a rider that stands
-// still in the run or has stopped at the finish, is not a start.
+// still in the run or has stopped at the finish, is not a start, nor is one that the host took back and gave again.
 TEST_F(HUDTest, AGuestsRiderDoesNotHopWhenTheHostsWordOfTheStartComesAgain) {
-    for (const bool finished : {false, true}) {
-        SCOPED_TRACE(finished);
+    for (const auto& [finished, takenBack] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "finished " << finished << " taken back " << takenBack);
         World().SetNetworkInterface(std::make_shared<FakeNetwork>(eNetworkMode::Client));
         Load();
         State().ApplyReplicationData({{"SkipGameIntro", true}}, 0.0f);
@@ -152,6 +152,8 @@ TEST_F(HUDTest, AGuestsRiderDoesNotHopWhenTheHostsWordOfTheStartComesAgain) {
             return Rider().Body().Position().y - before;
         };
         const float riding = rise();
+        if (takenBack)
+            State().ApplyReplicationData({{"GameStartUnlock", false}}, 0.0f);
         State().ApplyReplicationData({{"GameStartUnlock", true}}, 0.0f);
         EXPECT_NEAR(rise(), riding, 0.02f);
     }

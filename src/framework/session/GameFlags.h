@@ -73,8 +73,7 @@ protected:
     }
 
     /// Also shortens the countdown by the time that news of it took, so that it ends together with the host's.
-    /// Each word is news once: a table that says again what an earlier one said would free a rider that has since
-    /// been stopped, or count down twice.
+    /// Each word is news once: a table that says again what an earlier one said starts nothing a second time.
     HostNews ReadHostNews(float travelTime, const Table& updatedVars) {
         const auto wasJustSet = [&](std::string_view name, bool flag, bool& heard) {
             if (!updatedVars.Contains(name))

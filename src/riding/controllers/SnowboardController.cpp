@@ -83,8 +83,9 @@ void SnowboardController::LockInput() {
 }
 
 void SnowboardController::UnlockInput() {
-    // A rider that is already free would hop again, and lose the wait before its next jump.
-    if (!isInputLocked)
+    // A rider that is already free would hop again, and lose the wait before its next jump; one that has finished
+    // stays stopped, whoever frees it.
+    if (!isInputLocked || (PlayerState() && PlayerState()->hasFinished))
         return;
     TQController::UnlockInput();
     SnowboardPawn* pawn = Pawn();
