@@ -441,6 +441,19 @@ TEST_F(WebStoreTest, NoWriteGoesIntoAFileThatItsNameNoLongerLeadsTo) {
     }
 }
 
+TEST_F(WebStoreTest, AScriptWritesNothingIntoAFileThatItsNameNoLongerLeadsTo) {
+    { WebStore made(File()); }
+    FillBoard((m_folder / "other.sqlite").string(), 10);
+    {
+        SqlDatabase database(File());
+        fs::rename(File(), m_folder / "aside.sqlite");
+        fs::rename(m_folder / "other.sqlite", File());
+        EXPECT_THROW(database.RunScript("SELECT 1; INSERT INTO devices VALUES ('D1')"), SqlDatabase::Replaced);
+    }
+    SqlDatabase aside((m_folder / "aside.sqlite").string());
+    aside.Run("SELECT COUNT(*) FROM devices", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
+}
+
 /// Waits, a second at most, until a file named `name` is renamed into `folder`, which `watch` watches.
 void AwaitRenamedInto(int watch, const std::string& name) {
     alignas(inotify_event) char events[4096];
