@@ -454,6 +454,29 @@ TEST_F(WebStoreTest, AScriptWritesNothingIntoAFileThatItsNameNoLongerLeadsTo) {
     aside.Run("SELECT COUNT(*) FROM devices", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
 }
 
+TEST_F(WebStoreTest, AWriteThatWaitedWhileTheFileWasReplacedIsNotToldAsKept) {
+    // Another program holds the file while the write waits, and renames a file over its name meanwhile.
+    { WebStore made(File()); }
+    FillBoard((m_folder / "other.sqlite").string(), 10);
+    SqlDatabase holder(File());
+    holder.RunScript("BEGIN IMMEDIATE");
+    bool isReplaced = false;
+    SqlDatabase database(File(), [&] {
+        if (!isReplaced) {
+            fs::rename(File(), m_folder / "aside.sqlite");
+            fs::rename(m_folder / "other.sqlite", File());
+            holder.RunScript("COMMIT");
+            isReplaced = true;
+        }
+        return false;
+    });
+    EXPECT_THROW(database.Run("INSERT INTO devices VALUES (?)", {"D1"}), SqlDatabase::Replaced);
+    EXPECT_TRUE(isReplaced);
+    // What it wrote went into the file that it opened, and none of it into the one there now.
+    SqlDatabase there(File());
+    there.Run("SELECT COUNT(*) FROM devices", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
+}
+
 /// Whether a file named `name` was renamed into the folder that `watch` watches within ten seconds, a margin that only
 /// a store which never writes it passes, however loaded the machine.
 bool AwaitRenamedInto(int watch, const std::string& name) {
