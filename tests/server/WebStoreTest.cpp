@@ -441,18 +441,56 @@ TEST_F(WebStoreTest, NoWriteGoesIntoAFileThatItsNameNoLongerLeadsTo) {
     }
 }
 
-/// Waits, a second at most, until a file named `name` is renamed into `folder`, which `watch` watches.
-void AwaitRenamedInto(int watch, const std::string& name) {
+TEST_F(WebStoreTest, AScriptWritesNothingIntoAFileThatItsNameNoLongerLeadsTo) {
+    { WebStore made(File()); }
+    FillBoard((m_folder / "other.sqlite").string(), 10);
+    {
+        SqlDatabase database(File());
+        fs::rename(File(), m_folder / "aside.sqlite");
+        fs::rename(m_folder / "other.sqlite", File());
+        EXPECT_THROW(database.RunScript("SELECT 1; INSERT INTO devices VALUES ('D1')"), SqlDatabase::Replaced);
+    }
+    SqlDatabase aside((m_folder / "aside.sqlite").string());
+    aside.Run("SELECT COUNT(*) FROM devices", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
+}
+
+TEST_F(WebStoreTest, AWriteThatWaitedWhileTheFileWasReplacedIsNotToldAsKept) {
+    // Another program holds the file while the write waits, and renames a file over its name meanwhile.
+    { WebStore made(File()); }
+    FillBoard((m_folder / "other.sqlite").string(), 10);
+    SqlDatabase holder(File());
+    holder.RunScript("BEGIN IMMEDIATE");
+    bool isReplaced = false;
+    SqlDatabase database(File(), [&] {
+        if (!isReplaced) {
+            fs::rename(File(), m_folder / "aside.sqlite");
+            fs::rename(m_folder / "other.sqlite", File());
+            holder.RunScript("COMMIT");
+            isReplaced = true;
+        }
+        return false;
+    });
+    EXPECT_THROW(database.Run("INSERT INTO devices VALUES (?)", {"D1"}), SqlDatabase::Replaced);
+    EXPECT_TRUE(isReplaced);
+    // What it wrote went into the file that it opened, and none of it into the one there now.
+    SqlDatabase there(File());
+    there.Run("SELECT COUNT(*) FROM devices", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
+}
+
+/// Whether a file named `name` was renamed into the folder that `watch` watches within ten seconds, a margin that only
+/// a store which never writes it passes, however loaded the machine.
+bool AwaitRenamedInto(int watch, const std::string& name) {
     alignas(inotify_event) char events[4096];
-    for (pollfd ready{.fd = watch, .events = POLLIN, .revents = 0}; poll(&ready, 1, 1000) == 1;) {
+    for (pollfd ready{.fd = watch, .events = POLLIN, .revents = 0}; poll(&ready, 1, 10'000) == 1;) {
         const ssize_t got = read(watch, events, sizeof events);
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
             if (event->len != 0 && name == event->name)
-                return;
+                return true;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
+    return false;
 }
 
 TEST_F(WebStoreTest, AStoreWhoseLinkWasRepointedWhileItOpenedWritesNothingIntoTheFileThatItOpened) {
@@ -465,8 +503,12 @@ TEST_F(WebStoreTest, AStoreWhoseLinkWasRepointedWhileItOpenedWritesNothingIntoTh
         FillBoard((m_folder / "other.sqlite").string(), 10);
         const int watch = inotify_init1(IN_CLOEXEC);
         ASSERT_GE(inotify_add_watch(watch, m_folder.c_str(), IN_MOVED_TO), 0);
+        // Never before the store has opened the file: repointed earlier, the link leads the store to the other.
+        bool isOwnerWritten = false;
         std::thread repoint([&] {
-            AwaitRenamedInto(watch, "board.sqlite-wal-owner");
+            isOwnerWritten = AwaitRenamedInto(watch, "board.sqlite-wal-owner");
+            if (!isOwnerWritten)
+                return;
             fs::remove(File());
             fs::create_symlink("other.sqlite", File());
         });
@@ -480,6 +522,7 @@ TEST_F(WebStoreTest, AStoreWhoseLinkWasRepointedWhileItOpenedWritesNothingIntoTh
         if (repoint.joinable())
             repoint.join();
         close(watch);
+        ASSERT_TRUE(isOwnerWritten) << "round " << round;
     }
     EXPECT_EQ(writtenOn, 0) << "of 20 rounds";
 }

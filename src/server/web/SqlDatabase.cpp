@@ -151,7 +151,15 @@ SqlDatabase::~SqlDatabase() {
 }
 
 void SqlDatabase::RunScript(const char* sql) {
-    Check(sqlite3_exec(m_connection, sql, nullptr, nullptr, nullptr));
+    for (const char* rest = sql; *rest != '\0';) {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(m_connection, rest, -1, &statement, &rest));
+        // None where only space or a comment is left.
+        if (statement == nullptr)
+            continue;
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+        Step(statement, {});
+    }
 }
 
 void SqlDatabase::Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& onRow) {
@@ -163,6 +171,10 @@ void SqlDatabase::Run(const char* sql, Parameters parameters, const std::functio
     for (const Value& value : parameters) {
         Check(Bind(statement, index++, value));
     }
+    Step(statement, onRow);
+}
+
+void SqlDatabase::Step(sqlite3_stmt* statement, const std::function<void(const Row&)>& onRow) {
     // A write outside a transaction is its own: it is refused as one is, and not told as kept where the file was
     // replaced while it ran.
     const bool isOwnTransaction = sqlite3_get_autocommit(m_connection) != 0 && sqlite3_stmt_readonly(statement) == 0;

@@ -44,10 +44,12 @@ public:
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;
 
-    /// Runs any number of statements that take no parameters.
+    /// Runs any number of statements that take no parameters, each as Run does.
     void RunScript(const char* sql);
 
-    /// A statement that writes, outside a transaction, throws Replaced as InTransaction does.
+    /// A statement that writes, outside a transaction, throws Replaced as InTransaction does: before it writes, and
+    /// after, where the file was replaced while it ran. A transaction is made with InTransaction: one that a statement
+    /// begins is not looked at.
     void Run(const char* sql, Parameters parameters, const std::function<void(const Row&)>& onRow = {});
 
     /// Of the row that the connection inserted last.
@@ -66,6 +68,8 @@ public:
     std::int64_t DataVersion();
 
 private:
+    /// Every statement, of a script or not, is run here.
+    void Step(sqlite3_stmt* statement, const std::function<void(const Row&)>& onRow);
     void Check(int status) const;
     bool IsMoved() const;
 
