@@ -120,6 +120,8 @@ private:
     /// Before the devices are read: what was up in the last frame is no longer stale.
     void ForgetLetGo();
     void UpdateFresh();
+    /// That byte of `frame.typed` is a repeat of a key held from before the change.
+    bool IsStaleText(std::size_t at) const;
 
     Stale m_stale;
     Frame m_fresh;
