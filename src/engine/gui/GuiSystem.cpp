@@ -52,8 +52,13 @@ void GuiSystem::Remove(GuiElement& element) {
 }
 
 void GuiSystem::DispatchInput() {
-    if (TextEntry* entry = TextEntry::Current())
+    // A field that one passes on to reads the rest of the frame's typing, once.
+    std::vector<const TextEntry*> updated;
+    for (TextEntry* entry = TextEntry::Current(); entry && std::ranges::find(updated, entry) == updated.end();
+         entry = TextEntry::Current()) {
+        updated.push_back(entry);
         entry->Update();
+    }
     m_pointers.Dispatch();
 }
 

@@ -70,7 +70,6 @@ void TextEntry::Open(std::string text, const TextEntryRules& rules) {
     s_current = this;
     m_text = std::move(text);
     m_rules = rules;
-    m_openedInFrame = Time::FrameCount();
     m_done = m_confirmHeld = m_cancelHeld = m_backHeld = false;
     Input::SetTextEntry(true);
 }
@@ -103,9 +102,6 @@ std::string TextEntry::WithCaret(std::string shown) const {
 }
 
 void TextEntry::Update() {
-    if (m_openedInFrame == Time::FrameCount())
-        return;
-
     const std::string before = m_text;
     bool goOn = Input::GetKey(Key::Tab).pressed || WasClicked(Input::GetButton(PadButton::A), m_confirmHeld);
     const std::string& typed = Input::TypedText();

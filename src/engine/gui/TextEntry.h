@@ -61,7 +61,6 @@ private:
 
     std::string m_text;
     TextEntryRules m_rules;
-    int m_openedInFrame = 0;
     float m_nextRepeat = 0.0f; ///< unscaled time at which a held stick acts again; 0 while it rests
     bool m_done = false;
     bool m_confirmHeld = false;

@@ -17,17 +17,21 @@ InputState::Devices& Using(InputDevice device) {
     return Devices();
 }
 
+/// Of the text that follows an event of `key`, as it goes down or repeats.
+InputState::Typist TypistOf(Key key) {
+    return {key, Devices().keys[static_cast<std::size_t>(key)].IsHeldAsShown()};
+}
+
 } // namespace
 
 void InputFeed::SetKey(Key key, bool down) {
     const auto index = static_cast<std::size_t>(key);
+    Devices().typist = {};
     if (key == Key::None || index >= InputState::kKeyCount)
         return;
     InputState::Devices& devices = Using(InputDevice::Keyboard);
     if (down)
-        devices.typist = {key, devices.keys[index].IsSet()};
-    else if (devices.typist.key == key)
-        devices.typist = {};
+        devices.typist = TypistOf(key);
     devices.keys[index].Set(down);
     if (down && key == Key::Backspace)
         Type("\b");
@@ -37,8 +41,8 @@ void InputFeed::SetKey(Key key, bool down) {
 
 void InputFeed::RepeatKey(Key key) {
     const auto index = static_cast<std::size_t>(key);
-    if (index < InputState::kKeyCount && Devices().keys[index].IsSet())
-        Devices().typist = {key, true};
+    const bool isDown = key != Key::None && index < InputState::kKeyCount && Devices().keys[index].IsSet();
+    Devices().typist = isDown ? TypistOf(key) : InputState::Typist{};
 }
 
 void InputFeed::Type(std::string_view text) {

@@ -7,10 +7,11 @@ union SDL_Event;
 /// The way in for input, from real devices, scripts and tests alike. It shows in Input from the next frame on.
 namespace InputFeed {
 
-/// The text that comes next in this frame, if any, is this key's: a press, or a repeat if the key was down already.
+/// The text that comes next in this frame, if any, is this key's as it goes down: a press, or a repeat if the key was
+/// down already. As it goes up, or for Key::None, that text is no key's.
 void SetKey(Key key, bool down);
-/// A held key that types repeats, and the text that comes next in this frame is the repeat's. A key that types nothing
-/// as it repeats is not told, so that it takes no text an input method sends meanwhile.
+/// A held key repeats, and the text that comes next in this frame is the repeat's. Key::None for a key that types
+/// nothing as it repeats, so that it takes no text an input method sends meanwhile.
 void RepeatKey(Key key);
 void Type(std::string_view text);
 

@@ -77,8 +77,12 @@ void InputState::NewContext() {
         if (std::ranges::find(m_stale.fingers, touch.fingerId) == m_stale.fingers.end())
             m_stale.fingers.push_back(touch.fingerId);
     }
-    // All that was typed in this frame came before the change, whichever key or input method typed it.
-    m_typedBeforeChange = frame.typed.size();
+    // All that was typed in this frame came before the change, whichever key or input method typed it, up to the
+    // first Enter that is fresh: that ends a field, and a change in its frame, as the next field opening, comes there.
+    std::size_t end = m_typedBeforeChange;
+    while (end < frame.typed.size() && !(frame.typed[end] == '\n' && !IsStaleText(end)))
+        ++end;
+    m_typedBeforeChange = std::min(end + 1, frame.typed.size());
     // A tap before the change is no first half of a double tap after it.
     m_lastTapTime = -1.0f;
     UpdateFresh();
@@ -124,16 +128,20 @@ void InputState::UpdateFresh() {
     m_fresh.typed.clear();
     m_fresh.typedBy.clear();
     for (std::size_t at = m_typedBeforeChange; at < frame.typed.size(); ++at) {
-        const Typist& by = frame.typedBy[at];
-        if (!(by.repeats && m_stale.keys[static_cast<int>(by.key)])) {
+        if (!IsStaleText(at)) {
             m_fresh.typed += frame.typed[at];
-            m_fresh.typedBy.push_back(by);
+            m_fresh.typedBy.push_back(frame.typedBy[at]);
         }
     }
     m_fresh.axes = MergedAxes(true);
     std::erase_if(m_fresh.touches, [this](const Touch& touch) {
         return std::ranges::find(m_stale.fingers, touch.fingerId) != m_stale.fingers.end();
     });
+}
+
+bool InputState::IsStaleText(std::size_t at) const {
+    const Typist& by = frame.typedBy[at];
+    return by.repeats && m_stale.keys[static_cast<int>(by.key)];
 }
 
 bool InputState::IsDownOnAnyPad(PadButton button) const {

@@ -24,6 +24,8 @@ public:
         bool IsDown() const { return m_shown; }
         /// As last fed, which the frames may not show yet.
         bool IsSet() const { return m_shown != (m_changes % 2 == 1); }
+        /// Down as the frames show it, and not let go since as fed: the hold that a change of context finds.
+        bool IsHeldAsShown() const { return m_shown && m_changes == 0; }
 
     private:
         bool m_shown = false;
@@ -36,10 +38,12 @@ public:
     };
 
     /// The key whose press or repeat made typed text. The window tells of a key going down just before the text it
-    /// makes, in the same frame; other text, as an input method's, is no key's.
+    /// makes, in the same frame; other text, as an input method's, is no key's. Each key event ends the claim of the
+    /// one before, so that the text after a key that is let go, has no code or types nothing is no key's either.
     struct Typist {
         Key key = Key::None;
-        /// The key was down already: the text is a repeat's.
+        /// The text is a repeat of the hold that the frames show. A press, or a repeat of a hold that began after the
+        /// key was let go as fed, is a new hold's even where the frames have not shown it yet.
         bool repeats = false;
     };
 
@@ -116,6 +120,8 @@ private:
     /// Before the devices are read: what was up in the last frame is no longer stale.
     void ForgetLetGo();
     void UpdateFresh();
+    /// That byte of `frame.typed` is a repeat of a key held from before the change.
+    bool IsStaleText(std::size_t at) const;
 
     Stale m_stale;
     Frame m_fresh;

@@ -105,8 +105,8 @@ void OnKey(const SDL_KeyboardEvent& event) {
     const auto key = static_cast<Key>(event.keysym.scancode);
     if (!event.repeat || key == Key::Backspace)
         InputFeed::SetKey(key, event.state == SDL_PRESSED);
-    else if (Types(event.keysym))
-        InputFeed::RepeatKey(key);
+    else
+        InputFeed::RepeatKey(Types(event.keysym) ? key : Key::None);
 }
 
 Vector2 ToScreen(int x, int y, float pixelsPerPoint) {

@@ -213,6 +213,30 @@ TEST_F(GuiTest, FieldsTakeTypingOrAPadAndPassOn) {
     EXPECT_FALSE(Input::IsTextEntry());
 }
 
+// A slow frame can hold all of a date: what is typed after the Enter that passes a field on goes to the next one.
+TEST_F(GuiTest, WhatIsTypedAfterTheEnterThatPassesAFieldOnGoesToTheNextInTheSameFrame) {
+    SceneObject& form = Make(R"({"children": [
+        {"name": "Day", "components": {"GuiTextField": {"next": "Month"}}},
+        {"name": "Month", "position": [5, 0, 0], "components": {"GuiTextField": {"next": "Year"}}},
+        {"name": "Year", "position": [10, 0, 0], "components": {"GuiTextField": {}}}]})");
+    Tap({0.0f, 0.0f});
+    for (const char typed : std::string_view("24\n12\n1990")) {
+        const Key key = typed == '\n'  ? Key::Return
+                        : typed == '0' ? Key::Digit0
+                                       : static_cast<Key>(static_cast<int>(Key::Digit1) + typed - '1');
+        InputFeed::SetKey(key, true);
+        if (typed != '\n')
+            InputFeed::Type(std::string(1, typed));
+        InputFeed::SetKey(key, false);
+    }
+    Step(2);
+    EXPECT_EQ(Part<GuiTextField>(form, "Day").Text(), "24");
+    EXPECT_EQ(Part<GuiTextField>(form, "Month").Text(), "12");
+    EXPECT_EQ(Part<GuiTextField>(form, "Year").Text(), "1990");
+    EXPECT_TRUE(Part<GuiTextField>(form, "Year").IsEditing());
+    form.SetActive(false);
+}
+
 // A stick held to reach a field, as it opens, turns no letter there until it has been let go and pushed again.
 TEST_F(GuiTest, AStickHeldAsAFieldOpensTurnsNoLetterUntilPushedAgain) {
     SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"maxLength": 3}}}]})");

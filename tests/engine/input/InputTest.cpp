@@ -262,8 +262,8 @@ TEST_F(InputTest, ASceneLoadIsAChangeOfContext) {
 
 /// Plays a window's events, a frame at a time: `+K` a key goes down, `*K` it repeats, `-K` it goes up, `"T` the text
 /// T, made by the key just before it or else by an input method, `!` text entry begins, `/` the next frame. K is a
-/// letter, `<` Backspace, `^` Shift, `>` the right arrow or `#` the keypad's 1. Gives what was typed while text entry
-/// was on, as read at the end of each frame.
+/// letter, `<` Backspace, `^` Shift, `>` the right arrow, `#` the keypad's 1 or `?` a key with no code. Gives what was
+/// typed while text entry was on, as read at the end of each frame.
 std::string TypeThroughTheWindow(std::string_view script, const std::function<void()>& step) {
     std::string seen;
     const auto readTyped = [&] {
@@ -286,8 +286,9 @@ std::string TypeThroughTheWindow(std::string_view script, const std::function<vo
                 name == '<'   ? std::pair(SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE)
                 : name == '^' ? std::pair(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT)
                 : name == '>' ? std::pair(SDL_SCANCODE_RIGHT, SDLK_RIGHT)
-                : name == '#'
-                    ? std::pair(SDL_SCANCODE_KP_1, SDLK_KP_1)
+                : name == '#' ? std::pair(SDL_SCANCODE_KP_1, SDLK_KP_1)
+                : name == '?'
+                    ? std::pair(SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN)
                     : std::pair(SDL_GetScancodeFromName(std::string(1, name).c_str()), static_cast<SDL_KeyCode>(name));
             SDL_Event event{.key = {.type = token.front() == '-' ? SDL_KEYUP : SDL_KEYDOWN,
                                     .state = static_cast<Uint8>(token.front() == '-' ? SDL_RELEASED : SDL_PRESSED),
@@ -318,6 +319,12 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
         {"an input method's text just after a held Shift repeats", "+^ / / ! / *^ \"E /", "E"},
         {"a held keypad digit as it repeats", "+# \"1 / / ! / *# \"1 / *# \"1 /", ""},
         {"an input method's text just after a held arrow repeats", "+> / / ! / +b \"b *> \"E *> /", "bE"},
+        {"an unknown key's text after a held letter repeats with none", "+a \"a / / ! / *a +? \"\u00E9 /", "\u00E9"},
+        {"an input method's text after a held letter repeats with none, then an arrow", "+a \"a / / ! / *a *> \"E /",
+         "E"},
+        {"a held letter let go, pressed again and repeating in one slow frame", "+a \"a / / ! / -a +a \"a *a \"a /",
+         "aa"},
+        {"a held Backspace let go, pressed again and repeating in one slow frame", "+< / / ! / -< +< *< /", "\b\b"},
         {"letters of two bytes from fresh and held keys", "+a \"\u00E4 / / ! / *a \"\u00E4 +b \"\u00FC *a \"\u00E4 /",
          "\u00FC"},
     };
