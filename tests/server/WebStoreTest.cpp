@@ -477,6 +477,40 @@ TEST_F(WebStoreTest, AWriteThatWaitedWhileTheFileWasReplacedIsNotToldAsKept) {
     there.Run("SELECT COUNT(*) FROM devices", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
 }
 
+TEST_F(WebStoreTest, ABatchThatWaitedWhileTheFileWasReplacedIsRefusedAndLeavesNoneOpen) {
+    // As above, but the batch waits for the write lock at its start.
+    { WebStore made(File()); }
+    FillBoard((m_folder / "other.sqlite").string(), 10);
+    SqlDatabase holder(File());
+    bool isReplaced = false;
+    {
+        SqlDatabase database(File(), [&] {
+            if (!isReplaced) {
+                fs::rename(File(), m_folder / "aside.sqlite");
+                fs::rename(m_folder / "other.sqlite", File());
+                holder.RunScript("COMMIT");
+                isReplaced = true;
+            }
+            return false;
+        });
+        // Kept in the log, under the name, until the store empties it into the file that it opened.
+        database.Run("INSERT INTO devices VALUES (?)", {"D1"});
+        holder.RunScript("BEGIN IMMEDIATE");
+        const auto batch = [&] {
+            database.InTransaction([&] { database.Run("INSERT INTO devices VALUES ('D2')", {}); });
+        };
+        EXPECT_THROW(batch(), SqlDatabase::Replaced);
+        EXPECT_TRUE(isReplaced);
+        // A batch left open would take the next one in as a part of it, unlooked at, and tell it as kept.
+        EXPECT_THROW(batch(), SqlDatabase::Replaced);
+    }
+    // The log under the name, which the other program still holds open, was emptied into the file opened.
+    EXPECT_TRUE(Bytes(File() + "-wal").empty());
+    SqlDatabase aside((m_folder / "aside.sqlite").string());
+    aside.Run("SELECT group_concat(device) FROM devices", {},
+              [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "D1"); });
+}
+
 /// Whether a file named `name` was renamed into the folder that `watch` watches within ten seconds, a margin that only
 /// a store which never writes it passes, however loaded the machine.
 bool AwaitRenamedInto(int watch, const std::string& name) {

@@ -188,7 +188,9 @@ void SqlDatabase::Step(sqlite3_stmt* statement, const std::function<void(const R
         }
     }
     Check(status);
-    if (isOwnTransaction)
+    // A statement that begins a transaction, as InTransaction's does, has written nothing yet, and a throw here would
+    // leave the transaction open, to take in, unlooked at, whatever is run next.
+    if (isOwnTransaction && sqlite3_get_autocommit(m_connection) != 0)
         ThrowIfReplaced();
 }
 
