@@ -102,6 +102,30 @@ TEST_F(WebStoreTest, WhatABatchThatFailsWroteIsNeitherStoredNorRanked) {
     EXPECT_EQ(WebStore(File()).ReadBoard(Career(4)).rank, 3);
 }
 
+TEST_F(WebStoreTest, WhatRunsAfterTheDatabaseUndidAWholeBatchIsNotKeptOnItsOwn) {
+    // A full disk, as the database's largest size allowed makes one.
+    SqlDatabase database(File());
+    database.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE t (x)");
+    std::string pages;
+    database.Run("PRAGMA page_count", {}, [&](const SqlDatabase::Row& row) { pages = row.Text(0); });
+    bool isLaterRun = false;
+    EXPECT_THROW(database.InTransaction([&] {
+        database.Run("INSERT INTO t VALUES ('before')", {});
+        database.Run(fmt::format("PRAGMA max_page_count = {}", pages).c_str(), {});
+        // As the store's queue runs each request of a batch, where one that fails fails alone.
+        EXPECT_ANY_THROW(
+            database.InTransaction([&] { database.Run("INSERT INTO t VALUES (randomblob(1 << 16))", {}); }));
+        database.Run("PRAGMA max_page_count = 1000000", {});
+        database.InTransaction([&] {
+            database.Run("INSERT INTO t VALUES ('after')", {});
+            isLaterRun = true;
+        });
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(isLaterRun);
+    database.Run("SELECT COUNT(*) FROM t", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
+}
+
 /// Rows from D1 up, with scores falling from `rows`, written directly.
 void FillBoard(const std::string& file, std::int64_t rows) {
     WebStore{file};
