@@ -178,8 +178,8 @@ void SqlDatabase::Step(sqlite3_stmt* statement, const std::function<void(const R
     // A write outside a transaction is its own: it is refused as one is, and not told as kept where the file was
     // replaced while it ran.
     const bool isOutsideTransaction = sqlite3_get_autocommit(m_connection) != 0;
-    // SQLite rolls the whole transaction back on some errors, such as a full disk, even in a part of it that the work
-    // caught: what came after would be kept on its own, while the transaction is told as failed.
+    // SQLite may roll the whole transaction back on some errors, such as a full disk, even in a part of it that the
+    // work caught: what came after would be kept on its own, while the transaction is told as failed.
     if (isOutsideTransaction && m_transactions > 0)
         throw std::runtime_error("The database undid the whole transaction on an error: nothing of it is kept");
     const bool isOwnTransaction = isOutsideTransaction && sqlite3_stmt_readonly(statement) == 0;

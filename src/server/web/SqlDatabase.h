@@ -59,7 +59,7 @@ public:
     /// keeps is kept once the outer one is. It holds the write lock throughout, and throws Replaced, writing nothing,
     /// when the file opened is no longer the one that its path names; and again once it has committed where the file
     /// was replaced meanwhile, since what it kept then is in a file that the path no longer names. Where an error that
-    /// an inner one threw undid the outer one, as SQLite does on a full disk, every statement after it throws, and so
+    /// an inner one threw undid the outer one, as SQLite may on a full disk, every statement after it throws, and so
     /// does the outer one.
     void InTransaction(const std::function<void()>& work);
 
