@@ -102,6 +102,30 @@ TEST_F(WebStoreTest, WhatABatchThatFailsWroteIsNeitherStoredNorRanked) {
     EXPECT_EQ(WebStore(File()).ReadBoard(Career(4)).rank, 3);
 }
 
+TEST_F(WebStoreTest, WhatRunsAfterTheDatabaseUndidAWholeBatchIsNotKeptOnItsOwn) {
+    // A full disk, as the database's largest size allowed makes one.
+    SqlDatabase database(File());
+    database.RunScript("PRAGMA journal_mode = WAL; CREATE TABLE t (x)");
+    std::string pages;
+    database.Run("PRAGMA page_count", {}, [&](const SqlDatabase::Row& row) { pages = row.Text(0); });
+    bool isLaterRun = false;
+    EXPECT_THROW(database.InTransaction([&] {
+        database.Run("INSERT INTO t VALUES ('before')", {});
+        database.Run(fmt::format("PRAGMA max_page_count = {}", pages).c_str(), {});
+        // As the store's queue runs each request of a batch, where one that fails fails alone.
+        EXPECT_ANY_THROW(
+            database.InTransaction([&] { database.Run("INSERT INTO t VALUES (randomblob(1 << 16))", {}); }));
+        database.Run("PRAGMA max_page_count = 1000000", {});
+        database.InTransaction([&] {
+            database.Run("INSERT INTO t VALUES ('after')", {});
+            isLaterRun = true;
+        });
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(isLaterRun);
+    database.Run("SELECT COUNT(*) FROM t", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
+}
+
 /// Rows from D1 up, with scores falling from `rows`, written directly.
 void FillBoard(const std::string& file, std::int64_t rows) {
     WebStore{file};
@@ -475,6 +499,40 @@ TEST_F(WebStoreTest, AWriteThatWaitedWhileTheFileWasReplacedIsNotToldAsKept) {
     // What it wrote went into the file that it opened, and none of it into the one there now.
     SqlDatabase there(File());
     there.Run("SELECT COUNT(*) FROM devices", {}, [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Integer(0), 0); });
+}
+
+TEST_F(WebStoreTest, ABatchThatWaitedWhileTheFileWasReplacedIsRefusedAndLeavesNoneOpen) {
+    // As above, but the batch waits for the write lock at its start.
+    { WebStore made(File()); }
+    FillBoard((m_folder / "other.sqlite").string(), 10);
+    SqlDatabase holder(File());
+    bool isReplaced = false;
+    {
+        SqlDatabase database(File(), [&] {
+            if (!isReplaced) {
+                fs::rename(File(), m_folder / "aside.sqlite");
+                fs::rename(m_folder / "other.sqlite", File());
+                holder.RunScript("COMMIT");
+                isReplaced = true;
+            }
+            return false;
+        });
+        // Kept in the log, under the name, until the store empties it into the file that it opened.
+        database.Run("INSERT INTO devices VALUES (?)", {"D1"});
+        holder.RunScript("BEGIN IMMEDIATE");
+        const auto batch = [&] {
+            database.InTransaction([&] { database.Run("INSERT INTO devices VALUES ('D2')", {}); });
+        };
+        EXPECT_THROW(batch(), SqlDatabase::Replaced);
+        EXPECT_TRUE(isReplaced);
+        // A batch left open would take the next one in as a part of it, unlooked at, and tell it as kept.
+        EXPECT_THROW(batch(), SqlDatabase::Replaced);
+    }
+    // The log under the name, which the other program still holds open, was emptied into the file opened.
+    EXPECT_TRUE(Bytes(File() + "-wal").empty());
+    SqlDatabase aside((m_folder / "aside.sqlite").string());
+    aside.Run("SELECT group_concat(device) FROM devices", {},
+              [](const SqlDatabase::Row& row) { EXPECT_EQ(row.Text(0), "D1"); });
 }
 
 /// Whether a file named `name` was renamed into the folder that `watch` watches within ten seconds, a margin that only

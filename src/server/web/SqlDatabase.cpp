@@ -177,7 +177,12 @@ void SqlDatabase::Run(const char* sql, Parameters parameters, const std::functio
 void SqlDatabase::Step(sqlite3_stmt* statement, const std::function<void(const Row&)>& onRow) {
     // A write outside a transaction is its own: it is refused as one is, and not told as kept where the file was
     // replaced while it ran.
-    const bool isOwnTransaction = sqlite3_get_autocommit(m_connection) != 0 && sqlite3_stmt_readonly(statement) == 0;
+    const bool isOutsideTransaction = sqlite3_get_autocommit(m_connection) != 0;
+    // SQLite may roll the whole transaction back on some errors, such as a full disk, even in a part of it that the
+    // work caught: what came after would be kept on its own, while the transaction is told as failed.
+    if (isOutsideTransaction && m_transactions > 0)
+        throw std::runtime_error("The database undid the whole transaction on an error: nothing of it is kept");
+    const bool isOwnTransaction = isOutsideTransaction && sqlite3_stmt_readonly(statement) == 0;
     if (isOwnTransaction)
         ThrowIfReplaced();
 
@@ -188,7 +193,9 @@ void SqlDatabase::Step(sqlite3_stmt* statement, const std::function<void(const R
         }
     }
     Check(status);
-    if (isOwnTransaction)
+    // A statement that begins a transaction, as InTransaction's does, has written nothing yet, and a throw here would
+    // leave the transaction open, to take in, unlooked at, whatever is run next.
+    if (isOwnTransaction && sqlite3_get_autocommit(m_connection) != 0)
         ThrowIfReplaced();
 }
 
@@ -199,13 +206,16 @@ std::int64_t SqlDatabase::LastInsertId() const {
 void SqlDatabase::InTransaction(const std::function<void()>& work) {
     const bool isInner = sqlite3_get_autocommit(m_connection) == 0;
     RunScript(isInner ? "SAVEPOINT inner" : "BEGIN IMMEDIATE");
+    ++m_transactions;
     try {
         // Looked at with the write lock held, so that no writer of ours comes between the look and the write.
         if (!isInner)
             ThrowIfReplaced();
         work();
         RunScript(isInner ? "RELEASE inner" : "COMMIT");
+        --m_transactions;
     } catch (...) {
+        --m_transactions;
         sqlite3_exec(m_connection, isInner ? "ROLLBACK TO inner; RELEASE inner" : "ROLLBACK", nullptr, nullptr,
                      nullptr);
         throw;

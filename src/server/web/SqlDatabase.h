@@ -58,7 +58,9 @@ public:
     /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is part of that one: what it
     /// keeps is kept once the outer one is. It holds the write lock throughout, and throws Replaced, writing nothing,
     /// when the file opened is no longer the one that its path names; and again once it has committed where the file
-    /// was replaced meanwhile, since what it kept then is in a file that the path no longer names.
+    /// was replaced meanwhile, since what it kept then is in a file that the path no longer names. Where an error that
+    /// an inner one threw undid the outer one, as SQLite may on a full disk, every statement after it throws, and so
+    /// does the outer one.
     void InTransaction(const std::function<void()>& work);
 
     /// Throws Replaced where the path names another file than the one opened, or none: the file was moved, removed or
@@ -74,6 +76,7 @@ private:
     bool IsMoved() const;
 
     sqlite3* m_connection = nullptr;
+    int m_transactions = 0; ///< of InTransaction, open, the outer one and those inside it
     std::function<bool()> m_isGivenUp;
     std::string m_path;     ///< as given, which may be a link: SQLite watches only the file that it leads to
     std::string m_identity; ///< of the file that `m_path` led to when it was opened
