@@ -19,7 +19,8 @@ InputState::Devices& Using(InputDevice device) {
 
 /// Of the text that follows an event of `key`, as it goes down or repeats.
 InputState::Typist TypistOf(Key key) {
-    return {key, Devices().keys[static_cast<std::size_t>(key)].IsHeldAsShown()};
+    const InputState::Switch& held = Devices().keys[static_cast<std::size_t>(key)];
+    return {key, held.IsHeldAsShown(), held.IsSet()};
 }
 
 } // namespace
