@@ -19,8 +19,7 @@ InputState::Devices& Using(InputDevice device) {
 
 /// Of the text that follows an event of `key`, as it goes down or repeats.
 InputState::Typist TypistOf(Key key) {
-    const InputState::Switch& held = Devices().keys[static_cast<std::size_t>(key)];
-    return {key, held.IsHeldAsShown(), held.IsSet()};
+    return {key, Devices().keys[static_cast<std::size_t>(key)].IsHeldAsShown()};
 }
 
 } // namespace

@@ -146,14 +146,7 @@ void InputState::ReadTypedTextToEnter() {
 
 bool InputState::IsStaleText(std::size_t at) const {
     const Typist& by = frame.typedBy[at];
-    if (by.repeats)
-        return m_stale.keys[static_cast<int>(by.key)];
-    // A repeat of a hold that began in this frame is stale if the press came before a change later in the frame.
-    for (std::size_t before = at; by.again && before-- > 0;) {
-        if (frame.typedBy[before].key == by.key && !frame.typedBy[before].again)
-            return before < m_typedBeforeChange;
-    }
-    return false;
+    return by.repeats && m_stale.keys[static_cast<int>(by.key)];
 }
 
 bool InputState::IsDownOnAnyPad(PadButton button) const {

@@ -46,8 +46,6 @@ public:
         /// The text is a repeat of the hold that the frames show. A press, or a repeat of a hold that began after the
         /// key was let go as fed, is a new hold's even where the frames have not shown it yet.
         bool repeats = false;
-        /// The key was down already as fed: the text is a repeat, of a hold begun in this frame or before it.
-        bool again = false;
     };
 
     struct FingerEvent {

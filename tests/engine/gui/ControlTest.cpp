@@ -237,45 +237,6 @@ TEST_F(GuiTest, WhatIsTypedAfterTheEnterThatPassesAFieldOnGoesToTheNextInTheSame
     form.SetActive(false);
 }
 
-// A key held across the Enter that passes a field on, in one slow frame, types nothing in the next field by its
-// repeats, as it would at any frame rate; pressed again, it types there at once.
-TEST_F(GuiTest, AKeyHeldAcrossTheEnterThatPassesAFieldOnInOneFrameTypesNothingInTheNextByItsRepeats) {
-    struct Case {
-        const char* name;
-        bool pressedAgain;
-        const char* month;
-    };
-    for (const Case& typing : {Case{"held", false, ""}, Case{"let go and pressed again", true, "22"}}) {
-        SCOPED_TRACE(typing.name);
-        SceneObject& form = Make(R"({"children": [
-            {"name": "Day", "components": {"GuiTextField": {"next": "Month"}}},
-            {"name": "Month", "position": [5, 0, 0], "components": {"GuiTextField": {}}}]})");
-        Tap({0.0f, 0.0f});
-        InputFeed::SetKey(Key::Digit2, true);
-        InputFeed::Type("2");
-        InputFeed::SetKey(Key::Return, true);
-        InputFeed::SetKey(Key::Return, false);
-        if (typing.pressedAgain) {
-            InputFeed::SetKey(Key::Digit2, false);
-            InputFeed::SetKey(Key::Digit2, true);
-            InputFeed::Type("2");
-        }
-        InputFeed::RepeatKey(Key::Digit2);
-        InputFeed::Type("2");
-        if (!typing.pressedAgain) {
-            InputFeed::RepeatKey(Key::Digit2);
-            InputFeed::Type("2");
-        }
-        Step(2);
-        EXPECT_EQ(Part<GuiTextField>(form, "Day").Text(), "2");
-        EXPECT_EQ(Part<GuiTextField>(form, "Month").Text(), typing.month);
-        EXPECT_TRUE(Part<GuiTextField>(form, "Month").IsEditing());
-        InputFeed::ReleaseAll();
-        Step(2);
-        form.SetActive(false);
-    }
-}
-
 // A stick held to reach a field, as it opens, turns no letter there until it has been let go and pushed again.
 TEST_F(GuiTest, AStickHeldAsAFieldOpensTurnsNoLetterUntilPushedAgain) {
     SceneObject& form = Make(R"({"children": [{"name": "Name", "components": {"GuiTextField": {"maxLength": 3}}}]})");
