@@ -108,6 +108,7 @@ void TextEntry::Update() {
     for (std::size_t position = 0; position < typed.size();) {
         const char32_t codePoint = NextCodePoint(typed, position);
         if (codePoint == '\n') {
+            Input::ReadTypedTextToEnter();
             goOn = true;
             break;
         }

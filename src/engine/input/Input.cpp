@@ -112,6 +112,10 @@ const std::string& Input::TypedText() {
     return Now().typed;
 }
 
+void Input::ReadTypedTextToEnter() {
+    InputState::Get().ReadTypedTextToEnter();
+}
+
 void Input::NewContext() {
     InputState::Get().NewContext();
 }

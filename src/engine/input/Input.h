@@ -109,6 +109,10 @@ void SetTextEntry(bool active);
 bool IsTextEntry();
 /// What was typed in this frame, with '\b' for each backspace and '\n' for each Enter.
 const std::string& TypedText();
+/// A field that ends on the first Enter of TypedText() tells so: a change of context that follows in this frame, as
+/// the next field opening, comes just after that Enter, so that the rest of the frame's typing goes on to what opens.
+/// Any other change takes all that the frame typed as typed before it.
+void ReadTypedTextToEnter();
 
 /// Starts a new context of input with what is held now. Safe to call at any time in a frame: what was pressed or let
 /// go earlier in the frame reads as untouched for the rest of it.

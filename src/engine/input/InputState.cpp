@@ -58,6 +58,7 @@ void InputState::BeginFrame() {
     frame.typedBy = std::exchange(devices.typedBy, {});
     devices.typist = {}; // a key's text comes in the key's frame
     m_typedBeforeChange = 0;
+    m_typedReadToEnter.reset();
     frame.pointer = devices.pointer;
     idle.pointer = devices.pointer;
     frame.wheel = std::exchange(devices.wheel, 0.0f);
@@ -77,12 +78,9 @@ void InputState::NewContext() {
         if (std::ranges::find(m_stale.fingers, touch.fingerId) == m_stale.fingers.end())
             m_stale.fingers.push_back(touch.fingerId);
     }
-    // All that was typed in this frame came before the change, whichever key or input method typed it, up to the
-    // first Enter that is fresh: that ends a field, and a change in its frame, as the next field opening, comes there.
-    std::size_t end = m_typedBeforeChange;
-    while (end < frame.typed.size() && !(frame.typed[end] == '\n' && !IsStaleText(end)))
-        ++end;
-    m_typedBeforeChange = std::min(end + 1, frame.typed.size());
+    // All that was typed in this frame came before the change, whichever key or input method typed it, unless a field
+    // ended on an Enter of it: then the change, as the next field opening, comes just after that Enter.
+    m_typedBeforeChange = std::max(m_typedBeforeChange, m_typedReadToEnter.value_or(frame.typed.size()));
     // A tap before the change is no first half of a double tap after it.
     m_lastTapTime = -1.0f;
     UpdateFresh();
@@ -137,6 +135,13 @@ void InputState::UpdateFresh() {
     std::erase_if(m_fresh.touches, [this](const Touch& touch) {
         return std::ranges::find(m_stale.fingers, touch.fingerId) != m_stale.fingers.end();
     });
+}
+
+void InputState::ReadTypedTextToEnter() {
+    std::size_t end = m_typedBeforeChange;
+    while (end < frame.typed.size() && !(frame.typed[end] == '\n' && !IsStaleText(end)))
+        ++end;
+    m_typedReadToEnter = std::min(end + 1, frame.typed.size());
 }
 
 bool InputState::IsStaleText(std::size_t at) const {

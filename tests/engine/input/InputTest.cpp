@@ -262,8 +262,8 @@ TEST_F(InputTest, ASceneLoadIsAChangeOfContext) {
 
 /// Plays a window's events, a frame at a time: `+K` a key goes down, `*K` it repeats, `-K` it goes up, `"T` the text
 /// T, made by the key just before it or else by an input method, `!` text entry begins, `/` the next frame. K is a
-/// letter, `<` Backspace, `^` Shift, `>` the right arrow, `#` the keypad's 1 or `?` a key with no code. Gives what was
-/// typed while text entry was on, as read at the end of each frame.
+/// letter, `<` Backspace, `^` Shift, `>` the right arrow, `#` the keypad's 1, `=` Enter or `?` a key with no code.
+/// Gives what was typed while text entry was on, as read at the end of each frame.
 std::string TypeThroughTheWindow(std::string_view script, const std::function<void()>& step) {
     std::string seen;
     const auto readTyped = [&] {
@@ -287,6 +287,7 @@ std::string TypeThroughTheWindow(std::string_view script, const std::function<vo
                 : name == '^' ? std::pair(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT)
                 : name == '>' ? std::pair(SDL_SCANCODE_RIGHT, SDLK_RIGHT)
                 : name == '#' ? std::pair(SDL_SCANCODE_KP_1, SDLK_KP_1)
+                : name == '=' ? std::pair(SDL_SCANCODE_RETURN, SDLK_RETURN)
                 : name == '?'
                     ? std::pair(SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN)
                     : std::pair(SDL_GetScancodeFromName(std::string(1, name).c_str()), static_cast<SDL_KeyCode>(name));
@@ -327,6 +328,7 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
         {"a held Backspace let go, pressed again and repeating in one slow frame", "+< / / ! / -< +< *< /", "\b\b"},
         {"letters of two bytes from fresh and held keys", "+a \"\u00E4 / / ! / *a \"\u00E4 +b \"\u00FC *a \"\u00E4 /",
          "\u00FC"},
+        {"what follows an Enter in the frame of a change that no field's Enter made", "+= -= \"b / ! /", ""},
     };
     for (const Case& typing : cases) {
         SCOPED_TRACE(typing.name);
