@@ -55,12 +55,12 @@ public:
     /// Of the row that the connection inserted last.
     std::int64_t LastInsertId() const;
 
-    /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is part of that one: what it
-    /// keeps is kept once the outer one is. It holds the write lock throughout, and throws Replaced, writing nothing,
-    /// when the file opened is no longer the one that its path names; and again once it has committed where the file
-    /// was replaced meanwhile, since what it kept then is in a file that the path no longer names. Where an error that
-    /// an inner one threw undid the outer one, as SQLite may on a full disk, every statement after it throws, and so
-    /// does the outer one.
+    /// Keeps all of what `work` writes or, when it throws, none of it. Inside another, it is a part of that one: what
+    /// it keeps is kept once the outer one is, and only the outer one looks at the file. The outer one holds the write
+    /// lock throughout, and throws Replaced where the file opened is no longer the one that its path names: before the
+    /// work, having written nothing, or once it has committed, since what it kept then is in a file that the path no
+    /// longer names. Where an error undid the whole of the outer one, as SQLite may on a full disk or an I/O error,
+    /// even one that `work` or an inner one caught, every statement after it throws, and so does the outer one.
     void InTransaction(const std::function<void()>& work);
 
     /// Throws Replaced where the path names another file than the one opened, or none: the file was moved, removed or
