@@ -502,20 +502,27 @@ TEST_F(ScreenTest, OnATelevisionTheFrameMovesInsideTheSafeArea) {
     }
 }
 
+// The whole date may come in one slow frame: each Enter passes the rest on to the next field.
 TEST_F(UITest, AFocusGroupLetsKeysFillInADate) {
-    SceneObject& gate = Make(R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}, "children": [
-        {"name": "DATE", "extends": "Prefabs/Widgets/DatePicker"},
-        {"name": "OK", "extends": "Prefabs/Widgets/Button", "position": [0, -5, 0]}]})");
-    UIDatePicker& picker = *gate.GetComponentInChildren<UIDatePicker>();
-    gate.Find("OK")->GetComponent<GuiButton>()->clicked.Subscribe(&picker, &UIDatePicker::OnInputSubmitted);
-    WakePad();
-    Press({Key::Return});
-    for (const char* part : {"29\n", "2\n", "2004\n"}) {
-        InputFeed::Type(part);
-        Step(3);
+    const std::vector<std::vector<const char*>> typings = {{"29\n", "2\n", "2004\n"}, {"29\n2\n2004\n"}};
+    for (const std::vector<const char*>& frames : typings) {
+        SCOPED_TRACE(frames.size());
+        SceneObject& gate = Make(R"({"components": {"GuiCanvas": {}, "UIFocusGroup": {}}, "children": [
+            {"name": "DATE", "extends": "Prefabs/Widgets/DatePicker"},
+            {"name": "OK", "extends": "Prefabs/Widgets/Button", "position": [0, -5, 0]}]})");
+        UIDatePicker& picker = *gate.GetComponentInChildren<UIDatePicker>();
+        gate.Find("OK")->GetComponent<GuiButton>()->clicked.Subscribe(&picker, &UIDatePicker::OnInputSubmitted);
+        WakePad();
+        Press({Key::Return});
+        for (const char* part : frames) {
+            InputFeed::Type(part);
+            Step(3);
+        }
+        Press({Key::Down, Key::Return});
+        EXPECT_EQ(picker.DateTime(), std::chrono::year(2004) / 2 / 29);
+        gate.SetActive(false);
+        Step();
     }
-    Press({Key::Down, Key::Return});
-    EXPECT_EQ(picker.DateTime(), std::chrono::year(2004) / 2 / 29);
 }
 
 TEST_F(UITest, ADateIsRefusedForItsFirstBadPart) {

@@ -26,7 +26,8 @@ class TextEntry : public Object {
 public:
     ~TextEntry() override;
 
-    /// Ends any other entry. What was pressed in this frame is not taken as input.
+    /// Ends any other entry, and starts a new context of input: what is held then does nothing here until let go, and
+    /// what was typed in this frame is the old context's, but for what follows the Enter that ended the entry before.
     void Open(std::string text, const TextEntryRules& rules = {});
     /// Raises nothing.
     void Close();

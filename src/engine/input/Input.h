@@ -109,13 +109,14 @@ void SetTextEntry(bool active);
 bool IsTextEntry();
 /// What was typed in this frame, with '\b' for each backspace and '\n' for each Enter.
 const std::string& TypedText();
-/// A field that ends on the first Enter of TypedText() tells so: a change of context that follows in this frame, as
-/// the next field opening, comes just after that Enter, so that the rest of the frame's typing goes on to what opens.
-/// Any other change takes all that the frame typed as typed before it.
+/// A field that ends on the first Enter of TypedText() tells so: the next change of context in this frame, as the next
+/// field opening, comes just after that Enter, so that the rest of the frame's typing goes on to what opens. Any other
+/// change, a later one too, takes all that the frame typed as typed before it.
 void ReadTypedTextToEnter();
 
-/// Starts a new context of input with what is held now. Safe to call at any time in a frame: what was pressed or let
-/// go earlier in the frame reads as untouched for the rest of it.
+/// Starts a new context of input with what is held now. Safe to call at any time in a frame: what was pressed, let go
+/// or typed earlier in the frame reads as untouched for the rest of it (see ReadTypedTextToEnter for the one
+/// exception).
 void NewContext();
 /// Inside, every query answers for the devices as they are, whichever context a press began in.
 void ReadAcrossContexts(const std::function<void()>& read);

@@ -79,8 +79,10 @@ void InputState::NewContext() {
             m_stale.fingers.push_back(touch.fingerId);
     }
     // All that was typed in this frame came before the change, whichever key or input method typed it, unless a field
-    // ended on an Enter of it: then the change, as the next field opening, comes just after that Enter.
+    // ended on an Enter of it since the last change: then this change, as the next field opening, comes just after
+    // that Enter. A later change takes the rest, so that no text is read in two contexts.
     m_typedBeforeChange = std::max(m_typedBeforeChange, m_typedReadToEnter.value_or(frame.typed.size()));
+    m_typedReadToEnter.reset();
     // A tap before the change is no first half of a double tap after it.
     m_lastTapTime = -1.0f;
     UpdateFresh();

@@ -94,8 +94,8 @@ public:
     void BeginFrame() override;
     void OnSceneCleared() override { NewContext(); }
     void NewContext();
-    /// A field ended on the first fresh Enter of what is typed in this frame: a change of context that follows in the
-    /// frame comes just after it, and the rest of the frame's typing is the new context's.
+    /// A field ended on the first fresh Enter of what is typed in this frame: the next change of context comes just
+    /// after it, and the rest of the frame's typing is the new context's.
     void ReadTypedTextToEnter();
     /// `frame` less what is stale, or all of it while reading across contexts.
     const Frame& Fresh() const { return acrossContexts ? frame : m_fresh; }
@@ -133,7 +133,8 @@ private:
 
     std::array<bool, kKeyCount> m_typing{};
     std::size_t m_typedBeforeChange = 0; ///< how much of `frame.typed` came before a change of context in this frame
-    std::optional<std::size_t> m_typedReadToEnter; ///< how much of `frame.typed` a field read up to its Enter
+    /// How much of `frame.typed` a field read up to its Enter, until the next change of context takes it.
+    std::optional<std::size_t> m_typedReadToEnter;
     float m_lastTapTime = -1.0f;
     Touch m_lastTap;
 };

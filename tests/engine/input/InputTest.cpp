@@ -339,4 +339,46 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
     }
 }
 
+// A field that ends on an Enter hands what follows it in the frame to the one change of context that comes next, as
+// the next field opening, and to no later one: each piece of a frame's typing is read in one context only.
+TEST_F(InputTest, WhatFollowsAFieldsEnterInAFrameGoesToTheNextContextOnly) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        Key enter;
+        const char* steps; ///< `r` a field reads up to its Enter, `c` a change of context
+        const char* left;  ///< what the last context reads
+    };
+    const Case cases[] = {
+        {"the field passed on to", "a\nb\nc", Key::Return, "rc", "b\nc"},
+        {"two fields each ended on an Enter", "a\nb\nc", Key::Return, "rcrc", "c"},
+        {"a second change after the one the Enter led to", "a\nb", Key::Return, "rcc", ""},
+        {"a change that no field's Enter made", "a\nb", Key::Return, "c", ""},
+        {"a field read with no Enter typed", "ab", Key::Return, "rc", ""},
+        {"the keypad's Enter", "a\nb", Key::KeypadEnter, "rc", "b"},
+    };
+    for (const Case& frame : cases) {
+        SCOPED_TRACE(frame.name);
+        Input::SetTextEntry(true);
+        Step();
+        for (const char typed : std::string_view(frame.typed)) {
+            const Key key = typed == '\n' ? frame.enter : static_cast<Key>(static_cast<int>(Key::A) + typed - 'a');
+            InputFeed::SetKey(key, true);
+            if (typed != '\n')
+                InputFeed::Type(std::string(1, typed));
+            InputFeed::SetKey(key, false);
+        }
+        Step();
+        for (const char step : std::string_view(frame.steps)) {
+            if (step == 'r')
+                Input::ReadTypedTextToEnter();
+            else
+                Input::NewContext();
+        }
+        EXPECT_EQ(Input::TypedText(), frame.left);
+        Input::SetTextEntry(false);
+        Step(2);
+    }
+}
+
 } // namespace
