@@ -341,13 +341,26 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
 
 // A field that ends on an Enter hands what follows it in the frame to the one change of context that comes next, as
 // the next field opening, and to no later one: each piece of a frame's typing is read in one context only.
+/// Each letter and Enter as a key pressed and let go within the frame.
+void Type(std::string_view text, Key enter = Key::Return) {
+    for (const char typed : text) {
+        const Key key = typed == '\n' ? enter : static_cast<Key>(static_cast<int>(Key::A) + typed - 'a');
+        InputFeed::SetKey(key, true);
+        if (typed != '\n')
+            InputFeed::Type(std::string(1, typed));
+        InputFeed::SetKey(key, false);
+    }
+}
+
 TEST_F(InputTest, WhatFollowsAFieldsEnterInAFrameGoesToTheNextContextOnly) {
     struct Case {
         const char* name;
         const char* typed;
         Key enter;
-        const char* steps; ///< `r` a field reads up to its Enter, `c` a change of context
-        const char* left;  ///< what the last context reads
+        /// `r` a field reads up to its Enter, `c` a change of context, `s` text entry begun, `n` the next frame, in
+        /// which "x\ny" is typed
+        const char* steps;
+        const char* left; ///< what the last context reads
     };
     const Case cases[] = {
         {"the field passed on to", "a\nb\nc", Key::Return, "rc", "b\nc"},
@@ -356,24 +369,30 @@ TEST_F(InputTest, WhatFollowsAFieldsEnterInAFrameGoesToTheNextContextOnly) {
         {"a change that no field's Enter made", "a\nb", Key::Return, "c", ""},
         {"a field read with no Enter typed", "ab", Key::Return, "rc", ""},
         {"the keypad's Enter", "a\nb", Key::KeypadEnter, "rc", "b"},
+        {"a change before the field reads", "a\nb", Key::Return, "crc", ""},
+        {"a field's Enter read twice", "a\nb\nc", Key::Return, "rrc", "b\nc"},
+        {"text entry begun after the Enter", "a\nb", Key::Return, "rs", "b"},
+        {"text entry begun twice after the Enter", "a\nb", Key::Return, "rss", ""},
+        {"an Enter that led to no change in its frame", "a\nb", Key::Return, "rnc", ""},
+        {"an Enter that led to no change, read in the next", "a\nb", Key::Return, "rnrc", "y"},
     };
     for (const Case& frame : cases) {
         SCOPED_TRACE(frame.name);
         Input::SetTextEntry(true);
         Step();
-        for (const char typed : std::string_view(frame.typed)) {
-            const Key key = typed == '\n' ? frame.enter : static_cast<Key>(static_cast<int>(Key::A) + typed - 'a');
-            InputFeed::SetKey(key, true);
-            if (typed != '\n')
-                InputFeed::Type(std::string(1, typed));
-            InputFeed::SetKey(key, false);
-        }
+        Type(frame.typed, frame.enter);
         Step();
         for (const char step : std::string_view(frame.steps)) {
-            if (step == 'r')
+            if (step == 'r') {
                 Input::ReadTypedTextToEnter();
-            else
+            } else if (step == 's') {
+                Input::SetTextEntry(true);
+            } else if (step == 'n') {
+                Type("x\ny");
+                Step();
+            } else {
                 Input::NewContext();
+            }
         }
         EXPECT_EQ(Input::TypedText(), frame.left);
         Input::SetTextEntry(false);
