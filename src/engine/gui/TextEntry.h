@@ -27,7 +27,8 @@ public:
     ~TextEntry() override;
 
     /// Ends any other entry, and starts a new context of input: what is held then does nothing here until let go, and
-    /// what was typed in this frame is the old context's, but for what follows the Enter that ended the entry before.
+    /// what was typed in this frame is the old context's, but for what follows the Enter that ended the entry before
+    /// where nothing else began a context in between.
     void Open(std::string text, const TextEntryRules& rules = {});
     /// Raises nothing.
     void Close();
