@@ -349,8 +349,12 @@ TEST_F(UnsavedCareerNoticeTest, WhatIsSetAsideIsNamedInThePlayersWordsEachOnce) 
     const auto body = std::ranges::find_if(texts, [](const std::string& text) { return ::Contains(text, "used as"); });
     ASSERT_NE(body, texts.end());
     EXPECT_THAT(*body, HasSubstr("a game setting, your local high scores, your profile. That part"));
+    // The notice says where the copy is kept, in a folder whose name is made at random and so may hold a key.
+    std::string words = *body;
+    for (std::size_t at; (at = words.find(Preferences::FilePath())) != std::string::npos;)
+        words.erase(at, Preferences::FilePath().size());
     for (const char* internal : {"KKKK", "\n", "KEY_APP_RUN_COUNT", "PROFILES", "a2"})
-        EXPECT_THAT(*body, Not(HasSubstr(internal)));
+        EXPECT_THAT(words, Not(HasSubstr(internal)));
     Tap("BG_LAYER");
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
