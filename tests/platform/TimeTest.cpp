@@ -576,6 +576,25 @@ TEST_F(TimeTest, AHandMadeTextOfManyRunsCostsTodayAtMost) {
     }
 }
 
+// A run that a hand made longer than the years before today ends today when it is moved back, as any record does: its
+// days before the calendar's first go, and the rest still holds what was paid.
+TEST_F(TimeTest, AHandMadeRunOverTheCalendarsYearsIsMovedBackToEndToday) {
+    for (const char* text : {"0001-01-01..9999-12-31", "0001-01-01..2090-01-01", "1000-01-01..2090-01-01"}) {
+        SCOPED_TRACE(text);
+        Hub().DailyReward()->Reset();
+        ConsumeAt(kMidJuneNoon - kDay);
+        ASSERT_EQ(ConsumeAt(kMidJuneNoon), TQDailyReward::eConsumeResult::Consumed);
+        Preferences::SetString("CONSUMED_DAYS", text);
+        Time::Reboot();
+        RestartTheGame();
+        EXPECT_NE(ConsumeAt(kMidJuneNoon + kHour), TQDailyReward::eConsumeResult::Consumed);
+        Time::SetUtc(kMidJuneNoon + kDay);
+        int streak = -1;
+        EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+        EXPECT_GT(streak, 365);
+    }
+}
+
 // A day that a hand wrote years ahead into a career that this start of the machine has read already (so that no new
 // time base moves it) costs today at most too, whichever key holds it.
 TEST_F(TimeTest, AHandMadeDayAheadUnderTheSameStartCostsTodayAtMost) {

@@ -85,11 +85,13 @@ void ConsumedDays::StartRunAtLatest() {
 }
 
 void ConsumedDays::Shift(std::chrono::days days) {
-    // Days moved before the calendar's first year go: they lie long before any day that could pay.
+    // Days moved before the calendar's first year go: they lie long before any day that could pay. A run that a hand
+    // made longer than the years before today keeps its latest days, which end the record.
+    const DateTime firstDay(1, 1, 1);
     std::vector<Run> shifted;
     for (const Run& run : m_runs) {
-        if ((run.first + days).Year() >= 1)
-            shifted.push_back({run.first + days, run.last + days});
+        if ((run.last + days).Year() >= 1)
+            shifted.push_back({std::max(run.first + days, firstDay), run.last + days});
     }
     m_runs = std::move(shifted);
     Save();
