@@ -700,3 +700,31 @@ TEST_F(TimeTest, AClockWrongAtOneStartAndRightAtTheNextPaysAtMostOnceForEachPair
         EXPECT_LE(paid, 2 + 5);
     }
 }
+
+// A start that finds the clock set back moves the record to end the day it shows; set back by part of a day, that day
+// turns before the real one does, and the real day pays again then. That is the day that the move freed, once: later
+// starts under the same clock, and the days after, pay as a right clock would.
+TEST_F(TimeTest, AClockSetBackByPartOfADayPaysTheDayThatTheMoveFreedOnce) {
+    for (const double hoursBack : {5.0, 23.0, 29.0, 40 * 24 + 5.0, 24.0}) {
+        SCOPED_TRACE(testing::Message() << hoursBack << " hours back");
+        Hub().DailyReward()->Reset();
+        const double early = kMidJuneNoon - 10 * kHour; // 02:00
+        ConsumeAt(early - kDay);
+        ASSERT_EQ(ConsumeAt(early), TQDailyReward::eConsumeResult::Consumed);
+        std::vector<int> paidOn(4);
+        paidOn[0] = 1;
+        for (double hour = 1; hour < 4 * 24 - 2; ++hour) {
+            Time::SetUtc(early + hour * kHour);
+            Time::SetClockError(-hoursBack * kHour);
+            if (hour == 1 || hour == 8 || hour == 30) {
+                Time::Reboot();
+                RestartTheGame();
+            }
+            int streak = 0;
+            if (Hub().DailyReward()->ConsumeReward(streak) == TQDailyReward::eConsumeResult::Consumed)
+                ++paidOn[static_cast<std::size_t>((hour + 2) / 24)];
+        }
+        EXPECT_LE(paidOn[0], 2);
+        EXPECT_THAT(std::vector(paidOn.begin() + 1, paidOn.end()), Each(1));
+    }
+}
