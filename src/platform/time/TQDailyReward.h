@@ -15,7 +15,8 @@ namespace TQPlugin {
 /// or is read by one set back now: it is moved back, to end today, and the first day with it, as is a record that lies
 /// further ahead than a change of time zone could put it (a hand wrote it). That costs today at most, and the streak
 /// goes on; but since nothing tells which clock was wrong, the day that the move freed pays again: at a later start
-/// that finds the clock right again, or, when the clock was set back by part of a day, as soon as its date turns.
+/// that finds the clock right again, or, when the clock or the zone was set back by part of a day, as soon as its date
+/// turns.
 ///
 /// Older games' keys are read at loading: "LAST_CONSUME_DATE" joins the consumed days (of a career that has none, with
 /// the run of days before it that "CONSECUTIVE_CONSUME_COUNT" tells), and "LAST_CONSUME_FOUND_AHEAD_DATE" too, which
