@@ -122,7 +122,7 @@ void NewContext();
 void ReadAcrossContexts(const std::function<void()>& read);
 
 /// For a dialog that covers the whole game: while input is captured, nothing reads as held or touched except inside
-/// ReadCaptured.
+/// ReadCaptured. Capturing and letting go each start a new context.
 void SetCaptured(bool captured);
 void ReadCaptured(const std::function<void()>& read);
 
