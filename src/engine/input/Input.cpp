@@ -133,6 +133,10 @@ void Input::SetCaptured(bool captured) {
         InputState::Get().NewContext();
 }
 
+bool Input::IsCaptured() {
+    return InputState::Get().captured;
+}
+
 void Input::ReadCaptured(const std::function<void()>& read) {
     const bool wasCaptured = std::exchange(InputState::Get().captured, false);
     Log::Guard(read);
