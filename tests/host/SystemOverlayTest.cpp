@@ -85,6 +85,49 @@ TEST_F(SystemOverlayTest, DialogsTakeTurnsAndIgnoreThePressThatOpenedThem) {
     EXPECT_THAT(m_answers, ElementsAre(true));
 }
 
+TEST_F(SystemOverlayTest, WhatIsHeldAsADialogOpensOrClosesActsNeitherInItNorInTheGameUntilLetGo) {
+    const auto holdStick = [](float sideways) { InputFeed::SetAxis(PadAxis::LeftX, sideways); };
+    // Towards "No" as the first dialog opens, and on through it and the next; each is answered by a fresh press.
+    holdStick(-1.0f);
+    Step();
+    Ask("First");
+    Ask("Second");
+    PressKey(Key::Return);
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), 0.0f) << "the game must not have the stick back while a dialog is up";
+    PressKey(Key::Return);
+    Step(2);
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), 0.0f) << "the stick held through the dialogs must not move the game";
+    holdStick(0.0f);
+    Step();
+    holdStick(-1.0f);
+    Step();
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), -1.0f) << "pushed anew";
+    holdStick(0.0f);
+
+    // Pushed towards "No" in a dialog, and held as the next one comes in turn.
+    Ask("Third");
+    Ask("Fourth");
+    holdStick(-1.0f);
+    PressKey(Key::Return);
+    PressKey(Key::Return);
+    holdStick(0.0f);
+    Step(2);
+
+    // A key and a pad button held as the dialog is answered by the mouse.
+    Ask();
+    InputFeed::SetKey(Key::L, true);
+    InputFeed::SetButton(PadButton::Y, true);
+    Step();
+    Click("SYSTEM_ACCEPT");
+    Step(2);
+    EXPECT_FALSE(Input::GetButton(PadButton::B).held || Input::GetButton(PadButton::Y).held);
+    InputFeed::SetKey(Key::L, false);
+    InputFeed::SetButton(PadButton::Y, false);
+    Step();
+    EXPECT_FALSE(Input::GetButton(PadButton::B).released || Input::GetButton(PadButton::Y).released);
+    EXPECT_THAT(m_answers, ElementsAre(true, true, false, true, true));
+}
+
 TEST_F(SystemOverlayTest, AVideoCountsAsWatchedOnlyAtItsEnd) {
     Time::SetScale(0.0f);
     PlayVideo();

@@ -1,4 +1,5 @@
 #include "UITest.h"
+#include "framework/session/LoadingScreen.h"
 #include "riding/input/TQInput_Old.h"
 
 using namespace TQ_SnowboardGame;
@@ -6,6 +7,7 @@ using LegacyInput::eInputEvent;
 using LegacyInput::eInputNavigation;
 using LegacyInput::eTouchType;
 using LegacyInput::TQInput_Old;
+using TQ_GameplayFramework::LoadingScreen;
 
 namespace {
 
@@ -107,6 +109,28 @@ TEST_F(ChangeOfContextTest, WhatIsHeldAcrossEveryChangeOfContextIsNeverHeardTher
             EXPECT_GT(Hold(kind.set), 0);
             Popup().HidePopup();
         }
+    }
+}
+
+TEST_F(ChangeOfContextTest, WhatIsPressedOrHeldWhileALoadingScreenCoversTheGameIsNeverHeardBehindIt) {
+    // A menu's scene is under way a moment before its loading screen goes, and a run's once its level has loaded.
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        Make(R"({"components": {"LoadingScreen": {}}})");
+        Step();
+        m_heard = 0;
+        kind.set(true);
+        Step(2);
+        kind.set(false);
+        Step(2);
+        kind.set(true);
+        Step(2);
+        LoadingScreen::ClearLoadingScreens();
+        Step(3);
+        kind.set(false);
+        Step(3);
+        EXPECT_EQ(m_heard, 0) << "pressed, let go and held as the loading screen covered the game";
+        EXPECT_GT(Hold(kind.set), 0);
     }
 }
 

@@ -127,11 +127,18 @@ void Input::ReadAcrossContexts(const std::function<void()>& read) {
 }
 
 void Input::SetCaptured(bool captured) {
-    InputState::Get().captured = captured;
+    // Capture beginning or ending is a change of context, both ways: what was held as the dialog opened does not move
+    // its focus, and what was held as it closed does not act in the game.
+    if (std::exchange(InputState::Get().captured, captured) != captured)
+        InputState::Get().NewContext();
+}
+
+bool Input::IsCaptured() {
+    return InputState::Get().captured;
 }
 
 void Input::ReadCaptured(const std::function<void()>& read) {
     const bool wasCaptured = std::exchange(InputState::Get().captured, false);
     Log::Guard(read);
-    SetCaptured(wasCaptured);
+    InputState::Get().captured = wasCaptured;
 }

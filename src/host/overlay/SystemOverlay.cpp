@@ -50,8 +50,11 @@ private:
             return;
         const std::unique_ptr<ModalPanel> closed = std::move(modals.front());
         modals.pop_front();
-        if (!modals.empty())
+        // The next one in turn asks something new: what was held for the last one does nothing there.
+        if (!modals.empty()) {
             modals.front()->Show();
+            Input::NewContext();
+        }
         closed->ReportClosed(*accepted);
     }
 
