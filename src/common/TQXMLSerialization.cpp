@@ -297,18 +297,20 @@ std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& 
     return met.size();
 }
 
-/// The root's fields and, where the reading takes what it can, what stands beside it, read as more of it in the order
-/// of the document, as one who adds a line before or after it means: an element, or the fields of another root, so
-/// that of a field given twice the later is read wherever it stands. Text there is told, under what it holds, so that
-/// it is kept before a save leaves it out.
-void ReadTheRootAndBesideIt(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+/// The root's fields and, where the reading takes what it can, what stands beside it in `document`, read as more of it
+/// in the order of the document, as one who adds a line before or after it means: an element, or the fields of another
+/// root, so that of a field given twice the later is read wherever it stands. With no root, every element there is read
+/// so. Text there is told, under what it holds, so that it is kept before a save leaves it out.
+void ReadTheRootAndBesideIt(pugi::xml_node document, pugi::xml_node root, RecordRef record, const Reading& reading,
+                            Met& met) {
     if (!reading.setAside) {
         for (const pugi::xml_node child : root.children())
             ReadChild(child, record, reading, met);
         return;
     }
-    for (const pugi::xml_node beside : root.parent().children()) {
-        if (beside == root || (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name())) {
+    for (const pugi::xml_node beside : document.children()) {
+        if (root && (beside == root ||
+                     (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name()))) {
             for (const pugi::xml_node child : beside.children())
                 ReadChild(child, record, reading, met);
         } else if (beside.type() == pugi::node_element) {
@@ -555,22 +557,40 @@ Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRe
     return {met.size(), end};
 }
 
-/// A document that pugixml refuses, read element by element: its root, which is the element named as the record where
-/// one is among others that a slip left beside it, and what stands beside it, as more of it in the order of the
-/// document. Each element that is read alone is read, and one that holds the slip, or is not closed, costs only itself,
-/// or within a record or a list only the innermost element that holds it. Gives how many of the record's fields it
-/// held; nothing where no root can be found.
-std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
+/// Of the names of the elements that stand at the top of a document, in order, that of the record's root where a
+/// reading takes what it can: the one named as the record, where one is among others that a slip left beside it, or
+/// else the first that names none of its fields, as a root renamed. None where each of them names a field, as in a
+/// document whose root was taken out: those are the fields themselves.
+std::string_view RootName(RecordRef record, const std::vector<std::string_view>& names) {
     const std::string_view named = record.type->ShortName();
-    std::string_view root;
-    EachElement(xml, 0, {}, [&](std::string_view name, std::optional<std::string_view>) {
-        if (root.empty() || name == named)
-            root = name;
-    });
+    if (std::ranges::find(names, named) != names.end())
+        return named;
+    const auto other =
+        std::ranges::find_if(names, [&](std::string_view name) { return !record.type->FindField(name); });
+    return other == names.end() ? std::string_view() : *other;
+}
+
+/// Tells a root that is not named as the record, or that is missing, as mended: what it holds is read all the same.
+void TellRoot(RecordRef record, std::string_view root, const Reading& reading) {
+    const std::string_view named = record.type->ShortName();
     if (root.empty())
-        return std::nullopt;
-    if (root != named)
+        reading.setAside->push_back(
+            {"", fmt::format("has no <{}> around its fields; they are read as its", named), false, true});
+    else if (root != named)
         reading.setAside->push_back({"", fmt::format("is named <{}>; it is read as <{}>", root, named), false, true});
+}
+
+/// A document that pugixml refuses, read element by element: its root (see RootName), and what stands beside it, as
+/// more of it in the order of the document. Each element that is read alone is read, and one that holds the slip, or is
+/// not closed, costs only itself, or within a record or a list only the innermost element that holds it. Gives how
+/// many of the record's fields it held; nothing where no element can be found.
+std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
+    std::vector<std::string_view> names;
+    EachElement(xml, 0, {}, [&](std::string_view name, std::optional<std::string_view>) { names.push_back(name); });
+    if (names.empty())
+        return std::nullopt;
+    const std::string_view root = RootName(record, names);
+    TellRoot(record, root, reading);
     Met met;
     ReadEachElementOf(xml, {}, record, reading, met, root);
     return met.size();
@@ -597,18 +617,25 @@ void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading
     if (!parsed)
         throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
 
-    // The root is the element named as the record, where one is among others that a slip left beside it.
-    const pugi::xml_node named = document.child(std::string(record.type->ShortName()).c_str());
-    const pugi::xml_node root = reading.setAside && named ? named : document.document_element();
-    const bool isRenamed = root.name() != record.type->ShortName();
-    if (isRenamed && !reading.setAside)
-        throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
-    if (isRenamed)
-        reading.setAside->push_back(
-            {"", fmt::format("is named <{}>; it is read as <{}>", root.name(), record.type->ShortName()), false, true});
+    if (!reading.setAside) {
+        const pugi::xml_node root = document.document_element();
+        if (root.name() != record.type->ShortName())
+            throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
+        Met met;
+        ReadTheRootAndBesideIt(document, root, record, reading, met);
+        return;
+    }
+    std::vector<std::string_view> names;
+    for (const pugi::xml_node node : document.children())
+        if (node.type() == pugi::node_element)
+            names.emplace_back(node.name());
+    const std::string_view rootName = RootName(record, names);
+    TellRoot(record, rootName, reading);
     Met met;
-    ReadTheRootAndBesideIt(root, record, reading, met);
-    if (met.empty() && isRenamed)
+    ReadTheRootAndBesideIt(document,
+                           rootName.empty() ? pugi::xml_node() : document.child(std::string(rootName).c_str()), record,
+                           reading, met);
+    if (met.empty() && rootName != record.type->ShortName())
         throw nothingFound();
 }
 

@@ -153,6 +153,11 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
         {"<points>1</points><Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {"points"}},
         {"<points>1</points><Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {"points"}},
         {"<note>a</note>\n<Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {}},
+        // A document whose root was taken out holds the fields themselves, the first of them no root.
+        {"<points>3</points><owner>SNOW</owner>", "SNOW", {}, {""}},
+        {"<points>3</points>", "nobody", {}, {""}},
+        {"<points>3</points><owner>SN<W</owner>", "nobody", {"owner"}, {""}},
+        {"<points>3</points><Kti><owner>SNOW</owner></Kti>", "SNOW", {}, {""}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;
