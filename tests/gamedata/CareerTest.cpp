@@ -111,6 +111,37 @@ TEST_F(Career, AnUnreadableOneIsBackedUpBeforeItIsReplaced) {
     EXPECT_EQ(Preferences::GetString("PROFILES_BACKUP2"), "<Other/>");
 }
 
+/// The profile is saved under the name that it was read from, which is what the next start reads: a document that names
+/// it otherwise, or not at all, or whose name holds a slip, keeps what is earned after it.
+TEST_F(Career, AProfileThatNamesItselfOtherwiseIsSavedWhereItWasRead) {
+    Profile().profileEXP = 4000;
+    Profile().Save();
+    const std::string saved = Document();
+    const std::string named = "<profileName>PROFILES</profileName>";
+    ASSERT_THAT(saved, HasSubstr(named));
+    std::size_t lost = 0, untold = 0;
+    for (const std::string name : {"", "<profileName>Default</profileName>", "<profileName>PRO<FILES</profileName>"}) {
+        std::string document = saved;
+        document.replace(document.find(named), named.size(), name);
+        Preferences::SetString("PROFILES", document);
+        Relaunch();
+        // What the next save changes is told: a name that is not kept, as one that a slip cost.
+        std::vector<std::string> told = Preferences::SetAsideParts();
+        std::ranges::copy(Preferences::MendedParts(), std::back_inserter(told));
+        untold +=
+            told != (name.empty() ? std::vector<std::string>{} : std::vector<std::string>{"PROFILES/profileName"});
+        Profile().profileEXP += 100;
+        Profile().Save();
+        Relaunch();
+        lost += Profile().profileEXP != 4100 || Preferences::Has("Default");
+        Profile().profileEXP = 4000;
+        Profile().Save();
+        Preferences::Remove("Default");
+        TakeErrors();
+    }
+    EXPECT_EQ(std::tuple(lost, untold), std::tuple(0u, 0u));
+}
+
 TEST_F(Career, OnlyTheNewestBackupsOfUnreadableOnesAreKept) {
     // As a tool that puts back an unreadable profile before each start leaves the career.
     for (int start = 1; start <= 8; ++start) {
