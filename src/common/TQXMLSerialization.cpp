@@ -127,9 +127,10 @@ std::optional<char32_t> NumberedCharacter(std::string_view reference) {
 }
 
 /// Character data with its references turned into characters. pugixml would turn "&#0;" into a NUL that ends the
-/// text, so "SNOW&#0;FOX" would read as "SNOW"; here a reference to a character that no text can hold is refused.
-/// What is no reference keeps its '&', as pugixml does.
-std::string Unescaped(std::string_view raw) {
+/// text, so "SNOW&#0;FOX" would read as "SNOW"; here a reference to a character that no text can hold reads as U+FFFD,
+/// as the career's reader reads an escape that is no character, and sets `replaced`; without `replaced`, as a strict
+/// reading, it is refused. What is no reference keeps its '&', as pugixml does.
+std::string Unescaped(std::string_view raw, bool* replaced) {
     static constexpr std::pair<std::string_view, char> kNamed[] = {
         {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
     std::string text;
@@ -142,9 +143,12 @@ std::string Unescaped(std::string_view raw) {
         if (named != std::end(kNamed)) {
             text += named->second;
         } else if (const std::optional<char32_t> code = NumberedCharacter(reference)) {
-            if (*code == 0 || *code >= kBeyondUnicode || (*code >= 0xD800 && *code <= 0xDFFF))
+            const bool isCharacter = *code != 0 && *code < kBeyondUnicode && (*code < 0xD800 || *code > 0xDFFF);
+            if (!isCharacter && !replaced)
                 throw ContentError(fmt::format("\"&{};\" stands for no character that a text can hold", reference));
-            text += EncodeUtf8(std::u32string(1, *code));
+            if (!isCharacter)
+                *replaced = true;
+            text += EncodeUtf8(std::u32string(1, isCharacter ? *code : U'\uFFFD'));
         } else {
             text += '&';
             from = amp + 1;
@@ -157,13 +161,14 @@ std::string Unescaped(std::string_view raw) {
 }
 
 /// The whole text of an element, which may come in parts, some of them CDATA sections that are taken as they stand.
-std::string TextOf(pugi::xml_node element) {
+/// `replaced` as for Unescaped.
+std::string TextOf(pugi::xml_node element, bool* replaced) {
     std::string text;
     for (const pugi::xml_node part : element.children()) {
         if (part.type() == pugi::node_cdata)
             text += part.value();
         else if (part.type() == pugi::node_pcdata)
-            text += Unescaped(part.value());
+            text += Unescaped(part.value(), replaced);
     }
     return text;
 }
@@ -244,7 +249,8 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
         }
     } else {
         try {
-            const std::string text = TextOf(element);
+            bool isReplaced = false;
+            const std::string text = TextOf(element, reading.setAside ? &isReplaced : nullptr);
             std::optional<std::string> moved;
             if (bounds)
                 moved = ReadBounded(value, text, *bounds);
@@ -252,6 +258,9 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
                 ReadScalar(value, text);
             if (moved && reading.setAside)
                 reading.setAside->push_back({reading.place, std::move(*moved), true});
+            if (isReplaced)
+                reading.setAside->push_back(
+                    {reading.place, "refers to a character that no text can hold; it reads as U+FFFD", false, true});
         } catch (const ContentError& error) {
             if (!reading.setAside)
                 throw;
