@@ -285,7 +285,8 @@ const Field* MeetField(std::string_view name, RecordRef record, const Reading& r
         if (const ValueRef value = field->Of(record.data); value.type->kind == Kind::List)
             value.Resize(0);
         if (reading.setAside)
-            reading.setAside->push_back({inner.place, "is given more than once; the last is read", false, true});
+            reading.setAside->push_back(
+                {inner.place, "is given more than once; the last that can be read is read", false, true});
     } else {
         met.push_back(field);
     }

@@ -142,6 +142,30 @@ TEST_F(Career, AProfileThatNamesItselfOtherwiseIsSavedWhereItWasRead) {
     EXPECT_EQ(std::tuple(lost, untold), std::tuple(0u, 0u));
 }
 
+/// Of a field given twice whose later value a slip costs, the earlier is read, and the field is told as set aside: the
+/// value that the player wrote last is lost, which a mend would not say.
+TEST_F(Career, AFieldGivenTwiceWhoseLaterValueIsLostIsToldAsSetAside) {
+    const struct {
+        const char* later;
+        int read;
+        bool isLost;
+    } cases[] = {{"9100", 9100, false}, {"91<00", 100, true}, {"abc", 100, true}, {"1e400", 100, true}};
+    std::size_t wrong = 0;
+    for (const auto& [later, read, isLost] : cases) {
+        Preferences::SetString("PROFILES",
+                               fmt::format("<SnowboardPlayerProfile><profileEXP>100</profileEXP><playerName>"
+                                           "SNOW</playerName><profileEXP>{}</profileEXP>"
+                                           "</SnowboardPlayerProfile>",
+                                           later));
+        Relaunch();
+        const std::vector<std::string> told{"PROFILES/profileEXP"};
+        wrong += Profile().profileEXP != read || Preferences::SetAsideParts() != (isLost ? told : decltype(told){}) ||
+                 Preferences::MendedParts() != (isLost ? decltype(told){} : told);
+        TakeErrors();
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST_F(Career, OnlyTheNewestBackupsOfUnreadableOnesAreKept) {
     // As a tool that puts back an unreadable profile before each start leaves the career.
     for (int start = 1; start <= 8; ++start) {
