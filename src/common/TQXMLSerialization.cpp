@@ -127,9 +127,10 @@ std::optional<char32_t> NumberedCharacter(std::string_view reference) {
 }
 
 /// Character data with its references turned into characters. pugixml would turn "&#0;" into a NUL that ends the
-/// text, so "SNOW&#0;FOX" would read as "SNOW"; here a reference to a character that no text can hold is refused.
-/// What is no reference keeps its '&', as pugixml does.
-std::string Unescaped(std::string_view raw) {
+/// text, so "SNOW&#0;FOX" would read as "SNOW"; here a reference to a character that no text can hold reads as U+FFFD,
+/// as the career's reader reads an escape that is no character, and sets `replaced`; without `replaced`, as a strict
+/// reading, it is refused. What is no reference keeps its '&', as pugixml does.
+std::string Unescaped(std::string_view raw, bool* replaced) {
     static constexpr std::pair<std::string_view, char> kNamed[] = {
         {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
     std::string text;
@@ -142,9 +143,12 @@ std::string Unescaped(std::string_view raw) {
         if (named != std::end(kNamed)) {
             text += named->second;
         } else if (const std::optional<char32_t> code = NumberedCharacter(reference)) {
-            if (*code == 0 || *code >= kBeyondUnicode || (*code >= 0xD800 && *code <= 0xDFFF))
+            const bool isCharacter = *code != 0 && *code < kBeyondUnicode && (*code < 0xD800 || *code > 0xDFFF);
+            if (!isCharacter && !replaced)
                 throw ContentError(fmt::format("\"&{};\" stands for no character that a text can hold", reference));
-            text += EncodeUtf8(std::u32string(1, *code));
+            if (!isCharacter)
+                *replaced = true;
+            text += EncodeUtf8(std::u32string(1, isCharacter ? *code : U'\uFFFD'));
         } else {
             text += '&';
             from = amp + 1;
@@ -157,13 +161,14 @@ std::string Unescaped(std::string_view raw) {
 }
 
 /// The whole text of an element, which may come in parts, some of them CDATA sections that are taken as they stand.
-std::string TextOf(pugi::xml_node element) {
+/// `replaced` as for Unescaped.
+std::string TextOf(pugi::xml_node element, bool* replaced) {
     std::string text;
     for (const pugi::xml_node part : element.children()) {
         if (part.type() == pugi::node_cdata)
             text += part.value();
         else if (part.type() == pugi::node_pcdata)
-            text += Unescaped(part.value());
+            text += Unescaped(part.value(), replaced);
     }
     return text;
 }
@@ -244,7 +249,8 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
         }
     } else {
         try {
-            const std::string text = TextOf(element);
+            bool isReplaced = false;
+            const std::string text = TextOf(element, reading.setAside ? &isReplaced : nullptr);
             std::optional<std::string> moved;
             if (bounds)
                 moved = ReadBounded(value, text, *bounds);
@@ -252,6 +258,9 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
                 ReadScalar(value, text);
             if (moved && reading.setAside)
                 reading.setAside->push_back({reading.place, std::move(*moved), true});
+            if (isReplaced)
+                reading.setAside->push_back(
+                    {reading.place, "refers to a character that no text can hold; it reads as U+FFFD", false, true});
         } catch (const ContentError& error) {
             if (!reading.setAside)
                 throw;
@@ -276,7 +285,8 @@ const Field* MeetField(std::string_view name, RecordRef record, const Reading& r
         if (const ValueRef value = field->Of(record.data); value.type->kind == Kind::List)
             value.Resize(0);
         if (reading.setAside)
-            reading.setAside->push_back({inner.place, "is given more than once; the last is read", false, true});
+            reading.setAside->push_back(
+                {inner.place, "is given more than once; the last that can be read is read", false, true});
     } else {
         met.push_back(field);
     }
@@ -297,18 +307,20 @@ std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& 
     return met.size();
 }
 
-/// The root's fields and, where the reading takes what it can, what stands beside it, read as more of it in the order
-/// of the document, as one who adds a line before or after it means: an element, or the fields of another root, so
-/// that of a field given twice the later is read wherever it stands. Text there is told, under what it holds, so that
-/// it is kept before a save leaves it out.
-void ReadTheRootAndBesideIt(pugi::xml_node root, RecordRef record, const Reading& reading, Met& met) {
+/// The root's fields and, where the reading takes what it can, what stands beside it in `document`, read as more of it
+/// in the order of the document, as one who adds a line before or after it means: an element, or the fields of another
+/// root, so that of a field given twice the later is read wherever it stands. With no root, every element there is read
+/// so. Text there is told, under what it holds, so that it is kept before a save leaves it out.
+void ReadTheRootAndBesideIt(pugi::xml_node document, pugi::xml_node root, RecordRef record, const Reading& reading,
+                            Met& met) {
     if (!reading.setAside) {
         for (const pugi::xml_node child : root.children())
             ReadChild(child, record, reading, met);
         return;
     }
-    for (const pugi::xml_node beside : root.parent().children()) {
-        if (beside == root || (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name())) {
+    for (const pugi::xml_node beside : document.children()) {
+        if (root && (beside == root ||
+                     (beside.type() == pugi::node_element && std::string_view(beside.name()) == root.name()))) {
             for (const pugi::xml_node child : beside.children())
                 ReadChild(child, record, reading, met);
         } else if (beside.type() == pugi::node_element) {
@@ -555,22 +567,40 @@ Found ReadEachElementOf(std::string_view xml, std::string_view closing, RecordRe
     return {met.size(), end};
 }
 
-/// A document that pugixml refuses, read element by element: its root, which is the element named as the record where
-/// one is among others that a slip left beside it, and what stands beside it, as more of it in the order of the
-/// document. Each element that is read alone is read, and one that holds the slip, or is not closed, costs only itself,
-/// or within a record or a list only the innermost element that holds it. Gives how many of the record's fields it
-/// held; nothing where no root can be found.
-std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
+/// Of the names of the elements that stand at the top of a document, in order, that of the record's root where a
+/// reading takes what it can: the one named as the record, where one is among others that a slip left beside it, or
+/// else the first that names none of its fields, as a root renamed. None where each of them names a field, as in a
+/// document whose root was taken out: those are the fields themselves.
+std::string_view RootName(RecordRef record, const std::vector<std::string_view>& names) {
     const std::string_view named = record.type->ShortName();
-    std::string_view root;
-    EachElement(xml, 0, {}, [&](std::string_view name, std::optional<std::string_view>) {
-        if (root.empty() || name == named)
-            root = name;
-    });
+    if (std::ranges::find(names, named) != names.end())
+        return named;
+    const auto other =
+        std::ranges::find_if(names, [&](std::string_view name) { return !record.type->FindField(name); });
+    return other == names.end() ? std::string_view() : *other;
+}
+
+/// Tells a root that is not named as the record, or that is missing, as mended: what it holds is read all the same.
+void TellRoot(RecordRef record, std::string_view root, const Reading& reading) {
+    const std::string_view named = record.type->ShortName();
     if (root.empty())
-        return std::nullopt;
-    if (root != named)
+        reading.setAside->push_back(
+            {"", fmt::format("has no <{}> around its fields; they are read as its", named), false, true});
+    else if (root != named)
         reading.setAside->push_back({"", fmt::format("is named <{}>; it is read as <{}>", root, named), false, true});
+}
+
+/// A document that pugixml refuses, read element by element: its root (see RootName), and what stands beside it, as
+/// more of it in the order of the document. Each element that is read alone is read, and one that holds the slip, or is
+/// not closed, costs only itself, or within a record or a list only the innermost element that holds it. Gives how
+/// many of the record's fields it held; nothing where no element can be found.
+std::optional<std::size_t> ReadEachElement(RecordRef record, std::string_view xml, const Reading& reading) {
+    std::vector<std::string_view> names;
+    EachElement(xml, 0, {}, [&](std::string_view name, std::optional<std::string_view>) { names.push_back(name); });
+    if (names.empty())
+        return std::nullopt;
+    const std::string_view root = RootName(record, names);
+    TellRoot(record, root, reading);
     Met met;
     ReadEachElementOf(xml, {}, record, reading, met, root);
     return met.size();
@@ -597,18 +627,25 @@ void ReadDocument(RecordRef record, std::string_view xml, const Reading& reading
     if (!parsed)
         throw ContentError(fmt::format("{} at byte {}", parsed.description(), parsed.offset));
 
-    // The root is the element named as the record, where one is among others that a slip left beside it.
-    const pugi::xml_node named = document.child(std::string(record.type->ShortName()).c_str());
-    const pugi::xml_node root = reading.setAside && named ? named : document.document_element();
-    const bool isRenamed = root.name() != record.type->ShortName();
-    if (isRenamed && !reading.setAside)
-        throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
-    if (isRenamed)
-        reading.setAside->push_back(
-            {"", fmt::format("is named <{}>; it is read as <{}>", root.name(), record.type->ShortName()), false, true});
+    if (!reading.setAside) {
+        const pugi::xml_node root = document.document_element();
+        if (root.name() != record.type->ShortName())
+            throw ContentError(fmt::format("expected <{}>, found <{}>", record.type->ShortName(), root.name()));
+        Met met;
+        ReadTheRootAndBesideIt(document, root, record, reading, met);
+        return;
+    }
+    std::vector<std::string_view> names;
+    for (const pugi::xml_node node : document.children())
+        if (node.type() == pugi::node_element)
+            names.emplace_back(node.name());
+    const std::string_view rootName = RootName(record, names);
+    TellRoot(record, rootName, reading);
     Met met;
-    ReadTheRootAndBesideIt(root, record, reading, met);
-    if (met.empty() && isRenamed)
+    ReadTheRootAndBesideIt(document,
+                           rootName.empty() ? pugi::xml_node() : document.child(std::string(rootName).c_str()), record,
+                           reading, met);
+    if (met.empty() && rootName != record.type->ShortName())
         throw nothingFound();
 }
 

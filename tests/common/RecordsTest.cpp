@@ -83,29 +83,38 @@ TEST_F(Records, FailuresAreLoggedAndGiveNothing) {
     EXPECT_THAT(TakeErrors(), testing::SizeIs(6));
 }
 
-TEST_F(Records, AReferenceToACharacterThatNoTextHoldsCostsOnlyItsValue) {
+/// As the career's reader reads an escape that is no character: the text is read with U+FFFD in its place, and that is
+/// told as mended. A number that holds one is no number, and costs only itself.
+TEST_F(Records, AReferenceToACharacterThatNoTextHoldsReadsAsAReplacementAndIsTold) {
     const struct {
         const char* stored;
-        const char* read; ///< null when the value is set aside
-    } cases[] = {{"SNOW&#0;FOX", nullptr},
-                 {"&#x0000;", nullptr},
-                 {"&#xD800;", nullptr},
-                 {"&#1114112;", nullptr},
-                 {"A&#66;&#x43;&lt;&amp;&quot;&apos;&gt;", "ABC<&\"'>"},
-                 {"R&D; & &nbsp &#; &#x;", "R&D; & &nbsp &#; &#x;"},
-                 {"&#99999999999;", nullptr},
-                 {"&#x110000;", nullptr},
-                 {"<![CDATA[SNOW&#0;FOX]]>", "SNOW&#0;FOX"},
-                 {"SNOW<![CDATA[&#0;]]>F&#79;X", "SNOW&#0;FOX"},
-                 {"<![CDATA[SNOW]]>&#0;", nullptr}};
-    for (const auto& [stored, read] : cases) {
+        const char* read;
+        bool isMended;
+    } cases[] = {{"SNOW&#0;FOX", "SNOW\uFFFDFOX", true},
+                 {"&#x0000;", "\uFFFD", true},
+                 {"&#xD800;", "\uFFFD", true},
+                 {"&#1114112;", "\uFFFD", true},
+                 {"A&#66;&#x43;&lt;&amp;&quot;&apos;&gt;", "ABC<&\"'>", false},
+                 {"R&D; & &nbsp &#; &#x;", "R&D; & &nbsp &#; &#x;", false},
+                 {"&#99999999999;", "\uFFFD", true},
+                 {"&#x110000;", "\uFFFD", true},
+                 {"<![CDATA[SNOW&#0;FOX]]>", "SNOW&#0;FOX", false},
+                 {"SNOW<![CDATA[&#0;]]>F&#79;X", "SNOW&#0;FOX", false},
+                 {"<![CDATA[SNOW]]>&#0;", "SNOW\uFFFD", true}};
+    std::size_t wrong = 0, untold = 0;
+    for (const auto& [stored, read, isMended] : cases) {
         XmlKit kit;
         const std::string xml = fmt::format("<Kit><owner>{}</owner><points>3</points></Kit>", stored);
-        const auto setAside = TQXMLSerialization::ReadWhatItCan(kit.Record(), xml);
-        EXPECT_EQ(kit.owner, read ? read : "nobody") << stored;
-        EXPECT_EQ(kit.points, 3) << stored;
-        EXPECT_EQ(setAside.size(), read ? 0u : 1u) << stored;
+        const auto told = TQXMLSerialization::ReadWhatItCan(kit.Record(), xml);
+        wrong += kit.owner != read || kit.points != 3;
+        untold += told.size() != (isMended ? 1u : 0u) || (isMended && (!told[0].isMended || told[0].place != "owner"));
     }
+    XmlKit number;
+    const auto told =
+        TQXMLSerialization::ReadWhatItCan(number.Record(), "<Kit><owner>A</owner><points>3&#0;</points></Kit>");
+    wrong += number.owner != "A" || number.points != 0;
+    untold += told.size() != 1 || told[0].isMended || told[0].place != "points";
+    EXPECT_EQ(std::tuple(wrong, untold), std::tuple(0u, 0u));
 
     // Nor is a text that holds one written cut.
     XmlKit kit;
@@ -153,6 +162,11 @@ TEST_F(Records, ASlipInAHandEditedDocumentCostsOnlyTheElementItTouches) {
         {"<points>1</points><Kit><owner>SNOW</owner><points>3</points></Kit>", "SNOW", {}, {"points"}},
         {"<points>1</points><Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {"points"}},
         {"<note>a</note>\n<Kit><owner>SN<W</owner><points>3</points></Kit>", "nobody", {"owner"}, {}},
+        // A document whose root was taken out holds the fields themselves, the first of them no root.
+        {"<points>3</points><owner>SNOW</owner>", "SNOW", {}, {""}},
+        {"<points>3</points>", "nobody", {}, {""}},
+        {"<points>3</points><owner>SN<W</owner>", "nobody", {"owner"}, {""}},
+        {"<points>3</points><Kti><owner>SNOW</owner></Kti>", "SNOW", {}, {""}},
     };
     for (const auto& [xml, owner, setAside, mended] : cases) {
         XmlKit kit;

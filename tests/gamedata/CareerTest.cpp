@@ -111,6 +111,61 @@ TEST_F(Career, AnUnreadableOneIsBackedUpBeforeItIsReplaced) {
     EXPECT_EQ(Preferences::GetString("PROFILES_BACKUP2"), "<Other/>");
 }
 
+/// The profile is saved under the name that it was read from, which is what the next start reads: a document that names
+/// it otherwise, or not at all, or whose name holds a slip, keeps what is earned after it.
+TEST_F(Career, AProfileThatNamesItselfOtherwiseIsSavedWhereItWasRead) {
+    Profile().profileEXP = 4000;
+    Profile().Save();
+    const std::string saved = Document();
+    const std::string named = "<profileName>PROFILES</profileName>";
+    ASSERT_THAT(saved, HasSubstr(named));
+    std::size_t lost = 0, untold = 0;
+    for (const std::string name : {"", "<profileName>Default</profileName>", "<profileName>PRO<FILES</profileName>"}) {
+        std::string document = saved;
+        document.replace(document.find(named), named.size(), name);
+        Preferences::SetString("PROFILES", document);
+        Relaunch();
+        // What the next save changes is told: a name that is not kept, as one that a slip cost.
+        std::vector<std::string> told = Preferences::SetAsideParts();
+        std::ranges::copy(Preferences::MendedParts(), std::back_inserter(told));
+        untold +=
+            told != (name.empty() ? std::vector<std::string>{} : std::vector<std::string>{"PROFILES/profileName"});
+        Profile().profileEXP += 100;
+        Profile().Save();
+        Relaunch();
+        lost += Profile().profileEXP != 4100 || Preferences::Has("Default");
+        Profile().profileEXP = 4000;
+        Profile().Save();
+        Preferences::Remove("Default");
+        TakeErrors();
+    }
+    EXPECT_EQ(std::tuple(lost, untold), std::tuple(0u, 0u));
+}
+
+/// Of a field given twice whose later value a slip costs, the earlier is read, and the field is told as set aside: the
+/// value that the player wrote last is lost, which a mend would not say.
+TEST_F(Career, AFieldGivenTwiceWhoseLaterValueIsLostIsToldAsSetAside) {
+    const struct {
+        const char* later;
+        int read;
+        bool isLost;
+    } cases[] = {{"9100", 9100, false}, {"91<00", 100, true}, {"abc", 100, true}, {"1e400", 100, true}};
+    std::size_t wrong = 0;
+    for (const auto& [later, read, isLost] : cases) {
+        Preferences::SetString("PROFILES",
+                               fmt::format("<SnowboardPlayerProfile><profileEXP>100</profileEXP><playerName>"
+                                           "SNOW</playerName><profileEXP>{}</profileEXP>"
+                                           "</SnowboardPlayerProfile>",
+                                           later));
+        Relaunch();
+        const std::vector<std::string> told{"PROFILES/profileEXP"};
+        wrong += Profile().profileEXP != read || Preferences::SetAsideParts() != (isLost ? told : decltype(told){}) ||
+                 Preferences::MendedParts() != (isLost ? decltype(told){} : told);
+        TakeErrors();
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST_F(Career, OnlyTheNewestBackupsOfUnreadableOnesAreKept) {
     // As a tool that puts back an unreadable profile before each start leaves the career.
     for (int start = 1; start <= 8; ++start) {

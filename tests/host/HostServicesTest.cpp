@@ -344,6 +344,28 @@ TEST_F(HostServicesTest, ASlipInAHandEditedSlotHeaderCostsOnlyTheValueItTouches)
     EXPECT_TRUE(WasLogged("hand.slot: description is given more than once, and only the last is read; it is mended"));
 }
 
+/// A slot cut short at any length gives only what is left of the bytes after its header: one cut inside the header has
+/// lost them all, and never gives the header for them.
+TEST_F(HostServicesTest, ASlotCutShortGivesNoBytesButThoseAfterItsHeader) {
+    SignIn();
+    const std::string slot = Files::DataFolder() + "/games-service/slots/cut.slot";
+    const std::string_view bytes = "bytes";
+    const std::string whole = fmt::format("{{\"description\": \"Alps\", \"playedSeconds\": 90}}\n{}", bytes);
+    std::size_t wrong = 0;
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        ASSERT_TRUE(Files::WriteAtomically(slot, whole.substr(0, length)));
+        SavedGameStatus status{};
+        std::string read;
+        SavedGames::Read(m_owner, {.name = "cut", .isOpen = true}, [&](SavedGameStatus given, const std::string& got) {
+            status = given;
+            read = got;
+        });
+        Step();
+        wrong += status == SavedGameStatus::Success && !bytes.starts_with(read);
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 } // namespace
 
 namespace {

@@ -98,6 +98,16 @@ lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it w
     "$driver" --data-dir "$scratch/slips" -
 grep -q '<profileEXP>9100</profileEXP>' "$scratch/slips/preferences.json"
 
+# A profile whose root and name were taken out: its fields are read, and what is earned after it is there at the next
+# start.
+mkdir "$scratch/rootless"
+printf '{\n  "KEY_APP_RUN_COUNT": 3,\n  "PROFILES": "%s"\n}\n' '<profileEXP>9100</profileEXP><playerName>SNOW</playerName>' \
+    >"$scratch/rootless/preferences.json"
+lines "until popup = POPUP_SMALL 5" 'expect texts has "held a slip that could be mended: your profile."' \
+    "expect exp = 9100" "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" 'profile {"profileEXP": 9200}' |
+    "$driver" --data-dir "$scratch/rootless" -
+lines "wait 1" "expect exp = 9200" "expect popup = null" | "$driver" --data-dir "$scratch/rootless" -
+
 # On a TV box the pad alone answers it.
 mkdir "$scratch/tv"
 echo '{"device": {"googleTv": true}}' >"$scratch/tv.json"

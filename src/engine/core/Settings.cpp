@@ -1,5 +1,7 @@
 #include "engine/core/Settings.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/Files.h"
@@ -40,6 +42,19 @@ void CheckAgainst(const Json& defaults, const Json& given) {
     }
 }
 
+/// Far deeper than any setting is nested.
+constexpr std::size_t kDeepestSetting = 16;
+
+/// Of a setting given twice, which the strict reading would quietly take the later of, the game cannot know which is
+/// meant.
+void RefuseNamesGivenTwice(std::string_view text) {
+    std::vector<Json::Flaw> flaws;
+    Json::ReadWhatItCan(text, flaws, kDeepestSetting);
+    const auto twice = std::ranges::find_if(flaws, &Json::Flaw::isRepeated);
+    if (twice != flaws.end())
+        throw ContentError(fmt::format("\"{}\" is given more than once", ReplaceAll(twice->key, "/", ".")));
+}
+
 } // namespace
 
 void Settings::Load(const std::string& file) {
@@ -52,6 +67,7 @@ void Settings::Load(const std::string& file) {
             throw ContentError("the settings file cannot be read: " + text.Why().Words());
         const Json given = Json::Parse(*text);
         CheckAgainst(s_settings, given);
+        RefuseNamesGivenTwice(*text);
         s_settings.Merge(given);
     });
 }

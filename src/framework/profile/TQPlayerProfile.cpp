@@ -47,7 +47,7 @@ const std::string& TQPlayerProfile::filepath() {
     return Files::DataFolder();
 }
 
-bool ReadStoredProfile(RecordRef profile, std::string_view name) {
+bool ReadStoredProfile(RecordRef profile, std::string_view name, std::string* storedName) {
     bool isRead = false;
     Preferences::ReadText(name, [&](const std::string& document) {
         std::vector<Preferences::SetAside> setAside;
@@ -55,10 +55,19 @@ bool ReadStoredProfile(RecordRef profile, std::string_view name) {
             return setAside;
         try {
             bool isLost = false;
+            if (storedName)
+                *storedName = name;
             for (auto& [place, why, isAtBound, isMended] :
                  Support::TQXMLSerialization::ReadWhatItCan(profile, document)) {
                 isLost |= !isAtBound;
                 setAside.push_back({std::move(place), std::move(why), isAtBound, isMended});
+            }
+            if (storedName && *storedName != name) {
+                isLost = true;
+                setAside.push_back({.part = "profileName",
+                                    .why = fmt::format("names it \"{:.40}\"; it is kept as \"{}\"", *storedName, name),
+                                    .isMended = true});
+                *storedName = name;
             }
             // What the next save of the profile would lose stays in the career, as a document not read at all does.
             if (isLost)

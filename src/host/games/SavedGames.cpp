@@ -61,7 +61,8 @@ Slot ReadSlot(const std::string& name) {
             slot.metadata.description = description->AsString();
         if (playedSeconds && playedSeconds->IsInteger())
             slot.metadata.playedSeconds = playedSeconds->AsLong();
-        slot.bytes = content.substr(headerEnd + 1);
+        // A file cut short inside its header has lost the bytes after it.
+        slot.bytes = headerEnd == std::string::npos ? std::string() : content.substr(headerEnd + 1);
     } catch (const ContentError&) {
         slot.status = SavedGameStatus::InternalError;
     }

@@ -1403,6 +1403,11 @@ TEST_F(Storage, SettingsAreCheckedAgainstTheDefaults) {
                 ThrowsMessage<ContentError>(HasSubstr("port: expected a number")));
     EXPECT_THAT([&] { load(R"({"web": {"port": 1.5}})"); },
                 ThrowsMessage<ContentError>(HasSubstr("port: expected a whole number")));
+    // Of a setting given twice, the game cannot know which is meant.
+    EXPECT_THAT([&] { load(R"({"web": {"port": 2, "port": 3}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("mine.json: \"web.port\" is given more than once")));
+    EXPECT_THAT([&] { load(R"({"web": {"port": 2}, "web": {"host": "x"}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("mine.json: \"web\" is given more than once")));
     EXPECT_THROW(Settings::Load(TempFolder() + "/absent.json"), ContentError);
 }
 
