@@ -7,7 +7,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Files.h"
 
 namespace {
 
@@ -65,6 +64,14 @@ private:
     std::string m_bytes;
     std::size_t m_at = 0;
 };
+
+/// The pixels of the image, not copied, for SDL to read; null after a failure.
+Surface SurfaceOf(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(), image.Height(),
+                                               32, image.Width() * static_cast<int>(sizeof(Pixel)),
+                                               SDL_PIXELFORMAT_RGBA32),
+            &SDL_FreeSurface};
+}
 
 /// Takes over `loaded`, which is null after a failure.
 Image FromSurface(SDL_Surface* loaded) {
@@ -127,9 +134,7 @@ Image Image::Decode(std::string_view bytes) {
 }
 
 std::string Image::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_pixels.data()), m_width, m_height, 32,
-                                                             m_width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                          &SDL_FreeSurface);
+    const Surface surface = SurfaceOf(*this);
     MemoryOutput output;
     if (!surface || IMG_SavePNG_RW(surface.get(), output.Stream(), SDL_FALSE) != 0)
         throw std::runtime_error(fmt::format("cannot make the picture: {}", SDL_GetError()));
@@ -137,8 +142,9 @@ std::string Image::EncodePng() const {
 }
 
 void Image::SavePng(const std::string& path) const {
-    if (const Files::Result<> written = Files::WriteAtomically(path, EncodePng()); !written)
-        throw std::runtime_error(fmt::format("cannot write the picture {}: {}", path, written.Why().Words()));
+    const Surface surface = SurfaceOf(*this);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot write the picture {}: {}", path, SDL_GetError()));
 }
 
 Image Image::Halved() const {

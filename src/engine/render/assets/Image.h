@@ -35,9 +35,9 @@ public:
     static Image Decode(std::string_view bytes);
     /// The bytes of a PNG file. Throws std::runtime_error when they cannot be made.
     std::string EncodePng() const;
-    /// Writes a PNG file by its path alone, as Files::WriteAtomically does, for a program that holds no folder; a
-    /// picture of the game's own goes into the folder that it holds (see Screenshot). Throws std::runtime_error when
-    /// the file cannot be written.
+    /// Writes a PNG file where its path leads, whatever is there, for a tool that is told where; a picture of the
+    /// game's own goes only into the folder that it holds (see Screenshot). Throws std::runtime_error when the file
+    /// cannot be written.
     void SavePng(const std::string& path) const;
 
     int Width() const { return m_width; }
