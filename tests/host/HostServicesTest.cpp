@@ -198,6 +198,44 @@ TEST_F(HostServicesTest, RecordsInAFolderThatTookThePlaceOfTheGamesAreKept) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(std::strerror(EEXIST))));
 }
 
+TEST_F(HostServicesTest, RecordsThatALinkComesToLeadToWhileTheGameRunsAreKept) {
+    // The records, or the games service's folder, lead through a link into a folder of their own; repointed while the
+    // game runs into another such folder, whose records no game holds, they are not written over there.
+    const std::string folder = Files::DataFolder();
+    struct Way {
+        std::string link;  ///< in the data folder
+        std::string first; ///< what it leads to, and then the other folder's
+        std::string then;
+    };
+    const Way ways[] = {
+        {"games-service/records.json", TempFolder() + "/first/records.json", TempFolder() + "/then/records.json"},
+        {"games-service", TempFolder() + "/first", TempFolder() + "/then"},
+    };
+    const std::string theirs = R"({"bestScores": {"alps": 1}})";
+    for (const auto& [link, first, then] : ways) {
+        for (const char* made : {"data", "first", "then"})
+            std::filesystem::remove_all(TempFolder() + "/" + made);
+        std::filesystem::create_directories(TempFolder() + "/first");
+        ASSERT_TRUE(Files::WriteAtomically(TempFolder() + "/then/records.json", theirs));
+        std::filesystem::create_directories(folder + "/games-service");
+        std::filesystem::remove(folder + "/" + link);
+        std::filesystem::create_symlink(first, folder + "/" + link);
+        Preferences::Load(true);
+        GamesClient& client = SignIn();
+        std::vector<bool> answers;
+        client.ReportScore(m_owner, "alps", 100, [&](bool succeeded) { answers.push_back(succeeded); });
+        Step();
+        std::filesystem::remove(folder + "/" + link);
+        std::filesystem::create_symlink(then, folder + "/" + link);
+        client.ReportScore(m_owner, "alps", 200, [&](bool succeeded) { answers.push_back(succeeded); });
+        Step();
+        EXPECT_THAT(answers, ElementsAre(true, false)) << link;
+        EXPECT_EQ(Files::Read(TempFolder() + "/then/records.json"), theirs) << link;
+        EXPECT_THAT(Files::Read(TempFolder() + "/first/records.json"), Optional(HasSubstr("100"))) << link;
+        TakeErrors();
+    }
+}
+
 TEST_F(HostServicesTest, ABadRecordCostsOnlyItselfAndWhatWasReadIsKeptFirst) {
     const std::string records = Files::DataFolder() + "/games-service/records.json";
     const std::string read =

@@ -1,6 +1,7 @@
 #include "engine/core/FolderLock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +18,9 @@ namespace {
 /// For a holder that lets go at once, such as a game that is ending: 5 tries 4 ms apart.
 constexpr int kTries = 5;
 constexpr std::chrono::milliseconds kPause{4};
+
+/// The folders taken by every lock of the program, so that no two share a turn.
+std::atomic<int> s_turns{0};
 
 bool IsSame(int folder, const struct stat& other) {
     struct stat facts {};
@@ -120,7 +125,7 @@ Files::Result<Files::Hold> Files::FolderLock::TryOnce(const std::string& path,
     LetGo();
     m_descriptor = folder;
     m_path = path;
-    ++m_turn;
+    m_turn = ++s_turns;
     // No other game writes here now, so a draft that is here is one that a crash left behind.
     RemoveDrafts(folder);
     for (const DraftFolder& inside : foldersWithDrafts) {

@@ -52,7 +52,8 @@ public:
     void LetGo();
     /// The folder held now, open, with the folders inside it that are held with it, so that what is written in it goes
     /// there and nowhere else, wherever its path leads by then; none, without a descriptor or a turn, while no folder
-    /// is held. Its turn tells a folder taken later from it.
+    /// is held. Its turn tells it from every folder taken before or since by any lock of the program, and from itself
+    /// once let go of and taken again, when another program may have written there meanwhile.
     Folder Held() const;
     /// Whether the folder at the path is the one held, or one inside it that is held with it.
     bool Holds(const std::string& path) const;
@@ -63,7 +64,7 @@ private:
     std::vector<int> m_inside; ///< the folders inside it that were given and could be held, held as it is
     std::string m_path;
     int m_descriptor = -1;
-    int m_turn = 0; ///< counts the folders taken, so that a folder held before is never taken for the one held now
+    int m_turn = 0; ///< of the folder held, which no other taking of a folder shares
 };
 
 } // namespace Files

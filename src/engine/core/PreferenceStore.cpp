@@ -118,14 +118,14 @@ bool PreferenceStore::Save() {
         Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure->Words());
         return false;
     }
-    // What is in a folder taken since is not what was read.
-    if (writable->turn != m_fileFolderTurn)
-        m_file = MakesIt{};
     Json::Members document;
     for (const auto& [key, entry] : m_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, entry.value));
-    const Files::IfThere ifThere =
-        std::holds_alternative<ReplacesIt>(m_file) ? Files::IfThere::Replace : Files::IfThere::Keep;
+    // What is in another folder than that of the turn is not what was read or saved, and stays; the folder of the turn
+    // may come back.
+    const Files::IfThere ifThere = std::holds_alternative<ReplacesIt>(m_file) && writable->turn == m_fileFolderTurn
+                                       ? Files::IfThere::Replace
+                                       : Files::IfThere::Keep;
     const Result<> saved =
         Files::WriteAtomically(*writable, m_policy.fileName, Json(std::move(document)).Dump(true), ifThere);
     m_saveFailure = saved.Failed();
@@ -147,9 +147,7 @@ Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name) {
     Result<Files::Folder> writable = FolderToWrite();
     if (!writable || !m_holdsFolder)
         return writable;
-    if (const std::optional<Failure> failure = HoldWhereItLeads(*writable, name))
-        return *failure;
-    return Held();
+    return HeldFor(name);
 }
 
 std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
@@ -229,12 +227,21 @@ Result<Files::Folder> PreferenceStore::FolderToWrite() {
         return hold.Why();
     if (*hold == Files::Hold::HeldElsewhere)
         return FailureOf(EWOULDBLOCK);
-    if (const std::optional<Failure> failure = HoldWhereItLeads(m_dataFolder.Held(), m_policy.fileName))
-        return *failure;
-    return Held();
+    return HeldFor(m_policy.fileName);
 }
 
-/// The data folder held, with every folder held beside it, into any of which a name of it may lead.
+/// The data folder held, with every folder held beside it, for a write of the name, which goes into any of them. Its
+/// turn is that of the folder that the name leads to now, so that a file that a link has come to lead to elsewhere is
+/// not taken for the one that was read.
+Result<Files::Folder> PreferenceStore::HeldFor(const std::string& name) {
+    const Result<int> turn = HoldWhereItLeads(m_dataFolder.Held(), name);
+    if (!turn)
+        return turn.Why();
+    Files::Folder folder = Held();
+    folder.turn = *turn;
+    return folder;
+}
+
 Files::Folder PreferenceStore::Held() const {
     Files::Folder folder = m_dataFolder.Held();
     for (const auto& [name, lock] : m_writtenFolders) {
@@ -250,25 +257,33 @@ Files::Folder PreferenceStore::Held() const {
 /// A file saves into the folder that it finally leads to, through a link at its name or at a folder on the way, which
 /// another game may hold as its own data folder, or as the folder that one of its files leads to: every such folder but
 /// the data folder itself is held too, each by one lock only. A link that leads nowhere is left to the write, which
-/// says why.
-std::optional<Failure> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name) {
+/// says why. Gives the turn of the lock that holds the folder reached.
+Result<int> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name) {
     // A folder of its own that the name needs is made first, so that it is held before anything is written into it.
     Files::MakeFoldersInside(folder, std::filesystem::path(name).parent_path());
     const Result<std::pair<std::string, std::string>> leadsTo = Files::LeadsTo(folder, name);
     Files::FolderLock& own = m_writtenFolders[name];
-    const auto isHeldAlready = [&](const std::string& path) {
-        return m_dataFolder.Holds(path) || std::ranges::any_of(m_writtenFolders, [&](const auto& other) {
-                   return &other.second != &own && other.second.Holds(path);
-               });
+    const auto heldAlready = [&](const std::string& path) -> const Files::FolderLock* {
+        if (m_dataFolder.Holds(path))
+            return &m_dataFolder;
+        for (const auto& [written, lock] : m_writtenFolders)
+            if (&lock != &own && lock.Holds(path))
+                return &lock;
+        return nullptr;
     };
-    if (!leadsTo || isHeldAlready(leadsTo->first)) {
+    // What leads nowhere now may lead back to the folder held: it stays held, with its turn.
+    if (!leadsTo)
+        return (own.Held().descriptor >= 0 ? own : m_dataFolder).Held().turn;
+    if (const Files::FolderLock* holder = heldAlready(leadsTo->first)) {
         own.LetGo();
-        return std::nullopt;
+        return holder->Held().turn;
     }
     const Result<Files::Hold> hold = own.Take(leadsTo->first, {}, Files::IfMissing::Fail);
     if (!hold)
         return hold.Why();
-    return *hold == Files::Hold::HeldElsewhere ? std::optional(FailureOf(EWOULDBLOCK)) : std::nullopt;
+    if (*hold == Files::Hold::HeldElsewhere)
+        return FailureOf(EWOULDBLOCK);
+    return own.Held().turn;
 }
 
 void PreferenceStore::Parse(std::string_view text) {

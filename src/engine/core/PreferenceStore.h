@@ -65,8 +65,9 @@ private:
         bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
     };
     Files::Result<Files::Folder> FolderToWrite();
+    Files::Result<Files::Folder> HeldFor(const std::string& name);
     Files::Folder Held() const;
-    std::optional<Preferences::Failure> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
+    Files::Result<int> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
     enum class Told { SetAside, AtBound, Mended };
@@ -82,7 +83,7 @@ private:
     /// By the name written, the folder that it leads to, where that is not the data folder and no other lock holds it.
     std::map<std::string, Files::FolderLock, std::less<>> m_writtenFolders;
     std::variant<MakesIt, ReplacesIt, ShutOut, Refuses> m_file;
-    int m_fileFolderTurn = 0; ///< of the folder that the file was last read from or saved into (see Files::Folder)
+    int m_fileFolderTurn = 0; ///< of the folder that the file was last read from or saved into (see HeldFor)
     std::optional<Preferences::Failure> m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;

@@ -1,6 +1,7 @@
 #include "host/device/Screenshot.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Preferences.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 
@@ -27,15 +28,29 @@ public:
         if (!Window::Current())
             return;
         for (const Request& request : std::exchange(requests, {}))
-            Log::Guard([&] { Enlarged(Window::Current()->ReadFrame(), request.scale).SavePng(request.path); });
+            Log::Guard([&] { Save(request, Enlarged(Window::Current()->ReadFrame(), request.scale).EncodePng()); });
     }
 
     std::vector<Request> requests;
+
+private:
+    /// A name of the data folder goes only into the folder that the game holds, as the career does: nothing is
+    /// written where another game holds the folder, nor through a link out of it.
+    static void Save(const Request& request, const std::string& bytes) {
+        if (request.path.starts_with('/')) {
+            (void)Files::WriteAtomically(request.path, bytes);
+            return;
+        }
+        const Files::Result<Files::Folder> folder = Preferences::FolderFor(request.path);
+        if (!folder)
+            Log::Error("could not write {}/{}: {}", Files::DataFolder(), request.path, folder.Why().Words());
+        else
+            (void)Files::WriteAtomically(*folder, request.path, bytes);
+    }
 };
 
 } // namespace
 
 void Screenshot::SaveNextFrame(const std::string& fileName, int scale) {
-    const std::string path = fileName.starts_with('/') ? fileName : Files::DataFolder() + '/' + fileName;
-    Engine::Get<ScreenshotSystem>().requests.push_back({path, std::max(scale, 1)});
+    Engine::Get<ScreenshotSystem>().requests.push_back({fileName, std::max(scale, 1)});
 }

@@ -732,7 +732,7 @@ TEST_F(Storage, ACareerThatLeadsIntoAnotherGamesFolderIsInUseThere) {
     EXPECT_TRUE(fs::is_symlink(PreferencesFile()));
 }
 
-TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRunsSavesOverNoOtherGame) {
+TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRunsSavesOverNoOtherCareer) {
     const std::string own = Files::DataFolder();
     const std::string other = TempFolder() + "/other";
     const std::string hop = TempFolder() + "/hop";
@@ -760,6 +760,15 @@ TEST_F(Storage, ACareerLinkedBackIntoItsOwnFolderOrInALoopOrRepointedWhileItRuns
         EXPECT_EQ(Preferences::SaveFailure()->Code(), EWOULDBLOCK);
         EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 7")));
     }
+    // Nor once that game has ended: the career there is not the one read.
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::SaveFailure()->Code(), EEXIST);
+    EXPECT_THAT(Files::Read(other + "/preferences.json"), testing::Optional(HasSubstr("\"career\": 7")));
+    // Pointed back, it leads to the career read, which the next save replaces.
+    fs::remove(PreferencesFile());
+    fs::create_symlink(hop + "/back", PreferencesFile());
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_THAT(Files::Read(own + "/real.json"), testing::Optional(HasSubstr("\"career\": 3")));
 
     // Links in a loop are no career, and nothing is saved over them.
     fs::remove(PreferencesFile());

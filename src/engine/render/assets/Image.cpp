@@ -19,6 +19,60 @@ Stream OpenStream(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
 }
 
+/// A stream that writes into a text held in memory, which grows as it is written.
+class MemoryOutput {
+public:
+    MemoryOutput() : m_stream(SDL_AllocRW(), &SDL_FreeRW) {
+        if (!m_stream)
+            throw std::runtime_error("cannot make a stream in memory");
+        m_stream->type = SDL_RWOPS_UNKNOWN;
+        m_stream->hidden.unknown.data1 = this;
+        m_stream->size = [](SDL_RWops* stream) { return static_cast<Sint64>(Of(stream).m_bytes.size()); };
+        m_stream->seek = [](SDL_RWops* stream, Sint64 offset, int whence) -> Sint64 {
+            MemoryOutput& output = Of(stream);
+            const Sint64 from = whence == RW_SEEK_SET   ? 0
+                                : whence == RW_SEEK_CUR ? static_cast<Sint64>(output.m_at)
+                                                        : static_cast<Sint64>(output.m_bytes.size());
+            if (from + offset < 0)
+                return SDL_SetError("cannot seek before the start");
+            output.m_at = static_cast<std::size_t>(from + offset);
+            return from + offset;
+        };
+        m_stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        m_stream->write = [](SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+            MemoryOutput& output = Of(stream);
+            const std::size_t length = size * count;
+            if (output.m_bytes.size() < output.m_at + length)
+                output.m_bytes.resize(output.m_at + length);
+            std::memcpy(output.m_bytes.data() + output.m_at, data, length);
+            output.m_at += length;
+            return count;
+        };
+        // Freed by its owner, not by whoever closes it.
+        m_stream->close = [](SDL_RWops*) { return 0; };
+    }
+    MemoryOutput(const MemoryOutput&) = delete;
+    MemoryOutput& operator=(const MemoryOutput&) = delete;
+
+    SDL_RWops* Stream() const { return m_stream.get(); }
+    std::string Take() { return std::move(m_bytes); }
+
+private:
+    static MemoryOutput& Of(SDL_RWops* stream) { return *static_cast<MemoryOutput*>(stream->hidden.unknown.data1); }
+
+    std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> m_stream;
+    std::string m_bytes;
+    std::size_t m_at = 0;
+};
+
+/// The pixels of the image, not copied, for SDL to read; null after a failure.
+Surface SurfaceOf(const Image& image) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.Pixels().data()), image.Width(), image.Height(),
+                                               32, image.Width() * static_cast<int>(sizeof(Pixel)),
+                                               SDL_PIXELFORMAT_RGBA32),
+            &SDL_FreeSurface};
+}
+
 /// Takes over `loaded`, which is null after a failure.
 Image FromSurface(SDL_Surface* loaded) {
     const Surface original(loaded, &SDL_FreeSurface);
@@ -79,10 +133,16 @@ Image Image::Decode(std::string_view bytes) {
     return FromSurface(IMG_Load_RW(OpenStream(bytes).get(), SDL_FALSE));
 }
 
+std::string Image::EncodePng() const {
+    const Surface surface = SurfaceOf(*this);
+    MemoryOutput output;
+    if (!surface || IMG_SavePNG_RW(surface.get(), output.Stream(), SDL_FALSE) != 0)
+        throw std::runtime_error(fmt::format("cannot make the picture: {}", SDL_GetError()));
+    return output.Take();
+}
+
 void Image::SavePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_pixels.data()), m_width, m_height, 32,
-                                                             m_width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
-                          &SDL_FreeSurface);
+    const Surface surface = SurfaceOf(*this);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
         throw std::runtime_error(fmt::format("cannot write the picture {}: {}", path, SDL_GetError()));
 }

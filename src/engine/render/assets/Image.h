@@ -33,7 +33,11 @@ public:
     static Image FromSvg(std::string_view svg, int width = 0, int height = 0);
     /// Reads the bytes of a PNG or JPEG file. Throws ContentError when they are neither.
     static Image Decode(std::string_view bytes);
-    /// Throws std::runtime_error when the file cannot be written.
+    /// The bytes of a PNG file. Throws std::runtime_error when they cannot be made.
+    std::string EncodePng() const;
+    /// Writes a PNG file where its path leads, whatever is there, for a tool that is told where; a picture of the
+    /// game's own goes only into the folder that it holds (see Screenshot). Throws std::runtime_error when the file
+    /// cannot be written.
     void SavePng(const std::string& path) const;
 
     int Width() const { return m_width; }
