@@ -537,6 +537,83 @@ std::vector<std::string> DraftsIn(const std::string& folder) {
 
 } // namespace
 
+// A slot or the publisher's values, whose file or folder leads through a link into a folder of their own, are kept as
+// records are: repointed while the game runs into another such folder, whose files no game holds, they are not
+// written over there.
+TEST_F(HostServicesTest, SlotsAndPublisherValuesThatALinkComesToLeadToWhileTheGameRunsAreKept) {
+    SavedGameMetadata slot;
+    const auto open = [&] {
+        SavedGames::Open(m_owner, "career", [&](SavedGameStatus, const SavedGameMetadata& opened) { slot = opened; });
+        Step();
+    };
+    const auto commit = [&] {
+        bool succeeded = false;
+        SavedGames::Commit(m_owner, slot, "ours",
+                           [&](SavedGameStatus status, auto&) { succeeded = status == SavedGameStatus::Success; });
+        Step();
+        return succeeded;
+    };
+    LocalSdkHost& publisher = LocalSdkHost::Instance();
+    const auto read = [&] { (void)publisher.ReadFile("remote-values.json"); };
+    const auto replace = [&] { return publisher.ReplaceFile("remote-values.json", "ours"); };
+    struct Way {
+        std::string link; ///< in the data folder, to a folder of its own or to the file in it
+        std::string file; ///< in the folder that the link leads to
+        std::function<void()> read;
+        std::function<bool()> write;
+    };
+    const Way ways[] = {
+        {HostFolders::kSavedGames, "career.slot", open, commit},
+        {HostFolders::kSavedGames + "/career.slot", "career.slot", open, commit},
+        {HostFolders::kPublisher, "remote-values.json", read, replace},
+        {HostFolders::kPublisher + "/remote-values.json", "remote-values.json", read, replace},
+    };
+    const std::string data = Files::DataFolder();
+    const std::string theirs = "{\"description\": \"theirs\"}\ntheirs";
+    for (const auto& [link, file, read, write] : ways) {
+        const auto in = [&](const char* folder) { return TempFolder() + '/' + folder + '/' + file; };
+        const auto target = [&](const char* folder) {
+            return link.ends_with(file) ? in(folder) : TempFolder() + '/' + folder;
+        };
+        for (const char* made : {"data", "first", "then"})
+            fs::remove_all(TempFolder() + '/' + made);
+        fs::create_directories(TempFolder() + "/first");
+        ASSERT_TRUE(Files::WriteAtomically(in("then"), theirs));
+        fs::create_directories(fs::path(data + '/' + link).parent_path());
+        fs::create_symlink(target("first"), data + '/' + link);
+        LoadAsTheGame();
+        SignIn();
+        read();
+        EXPECT_TRUE(write()) << link;
+        read();
+        fs::remove(data + '/' + link);
+        fs::create_symlink(target("then"), data + '/' + link);
+        EXPECT_FALSE(write()) << link;
+        EXPECT_EQ(Files::Read(in("then")), theirs) << link;
+        EXPECT_THAT(Files::Read(in("first")), Optional(HasSubstr("ours"))) << link;
+        TakeErrors();
+    }
+}
+
+// Reading a record, a slot or a publisher's file makes no folder that is missing, not even the data folder; the next
+// write makes what it needs.
+TEST_F(HostServicesTest, AReadMakesNoFolder) {
+    const std::string data = Files::DataFolder();
+    for (const std::string& gone :
+         {HostFolders::kSavedGames, HostFolders::kGamesService, HostFolders::kPublisher, std::string()}) {
+        fs::remove_all(data);
+        LoadAsTheGame();
+        fs::remove_all(data + '/' + gone);
+        SignIn();
+        SavedGames::Open(m_owner, "career", [](SavedGameStatus, const SavedGameMetadata&) {});
+        Step(2);
+        EXPECT_FALSE(LocalSdkHost::Instance().ReadFile("remote-values.json")) << gone;
+        EXPECT_FALSE(fs::exists(data + '/' + gone)) << gone;
+        EXPECT_TRUE(WriteEachKind(m_owner, 1)) << gone;
+        TakeErrors();
+    }
+}
+
 // A game that starts while another rides on the same folder, with records that hold a bad value and drafts of the
 // first one's writes there, changes nothing in it: no copy, no damaged file set aside, no draft cleared, nothing
 // written.

@@ -35,11 +35,11 @@ bool PathNames(const std::string& path, int folder) {
 /// Opens the folder at `inside`, making what is missing of it, without following a link on the way; none where it
 /// cannot be there as a folder. Made now, it is held from the start, before another game's link that leads there can
 /// take it.
-std::optional<int> MakeInside(int held, const std::filesystem::path& inside) {
+std::optional<int> MakeInside(int held, const std::filesystem::path& inside, Files::IfMissing ifMissing) {
     int folder = dup(held);
     for (const std::filesystem::path& part : inside) {
         // What is in the way, a link among them, is met by the opening.
-        if (folder >= 0)
+        if (folder >= 0 && ifMissing == Files::IfMissing::Make)
             mkdirat(folder, part.c_str(), 0777);
         const int next =
             folder < 0 ? -1 : openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -62,7 +62,7 @@ Files::Result<Files::Hold> Files::FolderLock::Take(const std::string& path,
     if (ifMissing == IfMissing::Make)
         std::filesystem::create_directories(path, notMade);
     for (int attempt = 1;; ++attempt) {
-        const Result<Hold> hold = TryOnce(path, foldersWithDrafts);
+        const Result<Hold> hold = TryOnce(path, foldersWithDrafts, ifMissing);
         // A folder that is not there says less than why it could not be made, unless something else was in the way,
         // such as a link that leads nowhere.
         if (!hold && hold.Why().Code() == ENOENT && notMade && notMade != std::errc::file_exists)
@@ -97,7 +97,8 @@ bool Files::FolderLock::Holds(const std::string& path) const {
 
 /// The folder held so far stays held until another is taken: the path may come back to it.
 Files::Result<Files::Hold> Files::FolderLock::TryOnce(const std::string& path,
-                                                      const std::vector<DraftFolder>& foldersWithDrafts) {
+                                                      const std::vector<DraftFolder>& foldersWithDrafts,
+                                                      IfMissing ifMissing) {
     const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return FailureOf(errno);
@@ -129,7 +130,7 @@ Files::Result<Files::Hold> Files::FolderLock::TryOnce(const std::string& path,
     // No other game writes here now, so a draft that is here is one that a crash left behind.
     RemoveDrafts(folder);
     for (const DraftFolder& inside : foldersWithDrafts) {
-        const std::optional<int> opened = MakeInside(folder, inside.path);
+        const std::optional<int> opened = MakeInside(folder, inside.path, ifMissing);
         if (!opened)
             continue;
         // Held as well, for a link of another game's that leads into it; one that such a game holds already is not

@@ -24,7 +24,9 @@ enum class Hold {
 /// What taking a folder does where its path names none.
 enum class IfMissing {
     Make, ///< makes it, as `mkdir -p` would, for a folder that the holder names itself
-    Fail, ///< for a folder that a link leads to, whose path could come to lead through another link meanwhile
+    /// For a folder that a link leads to, whose path could come to lead through another link meanwhile, and for a
+    /// reader, which makes nothing.
+    Fail,
 };
 
 /// An advisory lock on one folder at a time, on the folder itself, made if need be: no file beside it, which could be
@@ -46,7 +48,8 @@ public:
     ~FolderLock() { LetGo(); }
 
     /// Holds the folder at `path`, letting go of the one held before once it is taken. Taking it clears the drafts in
-    /// it and in `foldersWithDrafts`. A failure where it cannot be made, opened or locked.
+    /// it and in `foldersWithDrafts`, which it makes as it makes the folder, or else holds where they are there. A
+    /// failure where it cannot be made, opened or locked.
     Result<Hold> Take(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts = {},
                       IfMissing ifMissing = IfMissing::Make);
     void LetGo();
@@ -59,7 +62,8 @@ public:
     bool Holds(const std::string& path) const;
 
 private:
-    Result<Hold> TryOnce(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts);
+    Result<Hold> TryOnce(const std::string& path, const std::vector<DraftFolder>& foldersWithDrafts,
+                         IfMissing ifMissing);
 
     std::vector<int> m_inside; ///< the folders inside it that were given and could be held, held as it is
     std::string m_path;

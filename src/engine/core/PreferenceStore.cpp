@@ -59,6 +59,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_holdsFolder = holdFolder;
     m_file = MakesIt{};
     m_writtenFolders.clear();
+    m_otherFileTurns.clear();
     // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
     const Result<Files::Folder> writable = FolderToWrite();
     if (holdFolder && !writable && writable.Why().Code() == EWOULDBLOCK)
@@ -141,13 +142,39 @@ std::string PreferenceStore::FilePath() const {
     return Files::DataFolder() + '/' + m_policy.fileName;
 }
 
-Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name) {
+Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name, Files::IfMissing ifMissing) {
     if (IsHeldElsewhere())
         return FailureOf(EWOULDBLOCK);
-    Result<Files::Folder> writable = FolderToWrite();
+    Result<Files::Folder> writable = FolderToWrite(ifMissing);
     if (!writable || !m_holdsFolder)
         return writable;
-    return HeldFor(name);
+    return HeldFor(name, ifMissing);
+}
+
+Result<std::string> PreferenceStore::ReadFile(const std::string& name, std::size_t mostBytes) {
+    const Files::Folder folder = FolderFor(name, Files::IfMissing::Fail).value_or(ByPath());
+    m_otherFileTurns.insert_or_assign(name, folder.turn);
+    return Files::Read(folder, name, mostBytes);
+}
+
+/// Whatever its writer asks, a file that is there in another folder than the one that the name was last read from or
+/// written into is not the one that it knows, and stays, as the career does; a name first met here is written as its
+/// writer asks, as at a start.
+Result<> PreferenceStore::WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere) {
+    const Result<Files::Folder> folder = FolderFor(name);
+    if (!folder) {
+        // A game that another one shuts out said so as it read the career.
+        if (!IsHeldElsewhere())
+            Log::Error("could not write {}/{}: {}", Files::DataFolder(), name, folder.Why().Words());
+        return folder.Why();
+    }
+    const auto known = m_otherFileTurns.find(name);
+    if (known != m_otherFileTurns.end() && known->second != folder->turn)
+        ifThere = Files::IfThere::Keep;
+    Result<> written = Files::WriteAtomically(*folder, name, bytes, ifThere);
+    if (written)
+        m_otherFileTurns.insert_or_assign(name, folder->turn);
+    return written;
 }
 
 std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
@@ -219,22 +246,22 @@ void PreferenceStore::RemoveAll() {
 /// A game writes only into the data folder that it holds, and reaches it through its descriptor, so that nothing goes
 /// into another folder that the path comes to name meanwhile. One that it could not hold when it started, or that the
 /// path no longer names, is taken now if it can be.
-Result<Files::Folder> PreferenceStore::FolderToWrite() {
+Result<Files::Folder> PreferenceStore::FolderToWrite(Files::IfMissing ifMissing) {
     if (!m_holdsFolder)
         return ByPath();
-    const Result<Files::Hold> hold = m_dataFolder.Take(Files::DataFolder(), m_policy.foldersWithDrafts);
+    const Result<Files::Hold> hold = m_dataFolder.Take(Files::DataFolder(), m_policy.foldersWithDrafts, ifMissing);
     if (!hold)
         return hold.Why();
     if (*hold == Files::Hold::HeldElsewhere)
         return FailureOf(EWOULDBLOCK);
-    return HeldFor(m_policy.fileName);
+    return HeldFor(m_policy.fileName, ifMissing);
 }
 
 /// The data folder held, with every folder held beside it, for a write of the name, which goes into any of them. Its
 /// turn is that of the folder that the name leads to now, so that a file that a link has come to lead to elsewhere is
 /// not taken for the one that was read.
-Result<Files::Folder> PreferenceStore::HeldFor(const std::string& name) {
-    const Result<int> turn = HoldWhereItLeads(m_dataFolder.Held(), name);
+Result<Files::Folder> PreferenceStore::HeldFor(const std::string& name, Files::IfMissing ifMissing) {
+    const Result<int> turn = HoldWhereItLeads(m_dataFolder.Held(), name, ifMissing);
     if (!turn)
         return turn.Why();
     Files::Folder folder = Held();
@@ -258,9 +285,11 @@ Files::Folder PreferenceStore::Held() const {
 /// another game may hold as its own data folder, or as the folder that one of its files leads to: every such folder but
 /// the data folder itself is held too, each by one lock only. A link that leads nowhere is left to the write, which
 /// says why. Gives the turn of the lock that holds the folder reached.
-Result<int> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name) {
+Result<int> PreferenceStore::HoldWhereItLeads(const Files::Folder& folder, const std::string& name,
+                                              Files::IfMissing ifMissing) {
     // A folder of its own that the name needs is made first, so that it is held before anything is written into it.
-    Files::MakeFoldersInside(folder, std::filesystem::path(name).parent_path());
+    if (ifMissing == Files::IfMissing::Make)
+        Files::MakeFoldersInside(folder, std::filesystem::path(name).parent_path());
     const Result<std::pair<std::string, std::string>> leadsTo = Files::LeadsTo(folder, name);
     Files::FolderLock& own = m_writtenFolders[name];
     const auto heldAlready = [&](const std::string& path) -> const Files::FolderLock* {

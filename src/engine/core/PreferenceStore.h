@@ -33,7 +33,10 @@ public:
     void Load(bool holdFolder, const Preferences::Policy& policy);
     bool Save();
     std::string FilePath() const;
-    Files::Result<Files::Folder> FolderFor(const std::string& name);
+    Files::Result<Files::Folder> FolderFor(const std::string& name,
+                                           Files::IfMissing ifMissing = Files::IfMissing::Make);
+    Files::Result<std::string> ReadFile(const std::string& name, std::size_t mostBytes);
+    Files::Result<> WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere);
 
     const std::optional<Preferences::Failure>& ReadFailure() const;
     bool IsHeldElsewhere() const { return std::holds_alternative<ShutOut>(m_file); }
@@ -64,10 +67,11 @@ private:
         Value value;
         bool isAsRead = false; ///< as the file held it: only such a value is set aside when it is read as another type
     };
-    Files::Result<Files::Folder> FolderToWrite();
-    Files::Result<Files::Folder> HeldFor(const std::string& name);
+    Files::Result<Files::Folder> FolderToWrite(Files::IfMissing ifMissing = Files::IfMissing::Make);
+    Files::Result<Files::Folder> HeldFor(const std::string& name, Files::IfMissing ifMissing);
     Files::Folder Held() const;
-    Files::Result<int> HoldWhereItLeads(const Files::Folder& folder, const std::string& name);
+    Files::Result<int> HoldWhereItLeads(const Files::Folder& folder, const std::string& name,
+                                        Files::IfMissing ifMissing);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
     enum class Told { SetAside, AtBound, Mended };
@@ -84,6 +88,9 @@ private:
     std::map<std::string, Files::FolderLock, std::less<>> m_writtenFolders;
     std::variant<MakesIt, ReplacesIt, ShutOut, Refuses> m_file;
     int m_fileFolderTurn = 0; ///< of the folder that the file was last read from or saved into (see HeldFor)
+    /// By the name of each other file read or written since Load, the turn of the folder that it was last read from or
+    /// written into.
+    std::map<std::string, int, std::less<>> m_otherFileTurns;
     std::optional<Preferences::Failure> m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;

@@ -29,6 +29,14 @@ Files::Result<Files::Folder> Preferences::FolderFor(const std::string& name) {
     return Store().FolderFor(name);
 }
 
+Files::Result<std::string> Preferences::ReadFile(const std::string& name, std::size_t mostBytes) {
+    return Store().ReadFile(name, mostBytes);
+}
+
+Files::Result<> Preferences::WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere) {
+    return Store().WriteFile(name, bytes, ifThere);
+}
+
 const std::optional<Preferences::Failure>& Preferences::ReadFailure() {
     return Store().ReadFailure();
 }

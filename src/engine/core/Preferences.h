@@ -66,8 +66,19 @@ std::string FilePath();
 /// a folder that another game holds. Where the name leads elsewhere through a link, as a career may, the folder that it
 /// leads to is held as well, as the folder of a linked career is. Nothing where it may not write there: another process
 /// holds a folder, or held it as Load asked for it, or it cannot be held; the failure says which. A process that holds
-/// no folder has the data folder by its path.
+/// no folder has the data folder by its path. It makes the folders that the name needs in the data folder: a reader
+/// calls ReadFile instead.
 Files::Result<Files::Folder> FolderFor(const std::string& name);
+/// Reads `name`, one of the player's other files, from where FolderFor would have it written, or by its path where
+/// this game may not write there, and makes nothing: no folder, nor a copy.
+Files::Result<std::string> ReadFile(const std::string& name, std::size_t mostBytes);
+/// The one way that a game writes one of the player's other files whole: into the folder that FolderFor gives, as
+/// `ifThere` asks, except that a file there in another folder than the one that the name was last read from or
+/// written into since Load, which a link repointed while the game runs has come to lead to, is never replaced, as a
+/// career would not be: that fails with EEXIST, and a write succeeds there only where none is there. A name first met
+/// by the write is written as asked. A failure is logged, but where another game shut this one out, as Load told.
+Files::Result<> WriteFile(const std::string& name, std::string_view bytes,
+                          Files::IfThere ifThere = Files::IfThere::Replace);
 /// Why Load could not read the file that is there; nothing is saved while it is set.
 const std::optional<Failure>& ReadFailure();
 /// True when another process held the data folder, or the folder that the file leads to, as Load asked for it.

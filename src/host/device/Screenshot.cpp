@@ -41,11 +41,7 @@ private:
             (void)Files::WriteAtomically(request.path, bytes);
             return;
         }
-        const Files::Result<Files::Folder> folder = Preferences::FolderFor(request.path);
-        if (!folder)
-            Log::Error("could not write {}/{}: {}", Files::DataFolder(), request.path, folder.Why().Words());
-        else
-            (void)Files::WriteAtomically(*folder, request.path, bytes);
+        (void)Preferences::WriteFile(request.path, bytes);
     }
 };
 

@@ -38,21 +38,19 @@ void GamesClient::Initialize(bool savedGamesEnabled) {
 void GamesClient::ReadRecordsFile() {
     m_records = {};
     m_refusal = {};
-    // A game that another one shuts out reads them, and leaves setting aside and copying to that one.
-    const Files::Result<Files::Folder> writable = Preferences::FolderFor(kRecordsFile);
-    const Files::Folder folder = writable.value_or(Files::Folder{.path = Files::DataFolder()});
-    const Files::Result<std::string> text = Files::Read(folder, kRecordsFile, kMostRecordsBytes);
+    const Files::Result<std::string> text = Preferences::ReadFile(kRecordsFile, kMostRecordsBytes);
     m_replacesRecords = text.has_value();
-    m_recordsTurn = folder.turn;
     if (!text)
         return;
+    // A game that another one shuts out reads them, and leaves setting aside and copying to that one.
+    const Files::Result<Files::Folder> writable = Preferences::FolderFor(kRecordsFile);
     RecordsReading reading;
     try {
         reading = ReadRecords(*text);
     } catch (const ContentError& error) {
         m_replacesRecords = false;
         const Files::Result<std::string> aside =
-            writable ? Files::SetAside(folder, kRecordsFile, {".damaged", kMostDamagedRecords}) : writable.Why();
+            writable ? Files::SetAside(*writable, kRecordsFile, {".damaged", kMostDamagedRecords}) : writable.Why();
         if (writable && !aside)
             m_refusal = aside.Why();
         Log::Warning("{} is damaged ({}){}", RecordsPath(), error.what(),
@@ -64,7 +62,7 @@ void GamesClient::ReadRecordsFile() {
         return;
     // The next save leaves out what was set aside, so what was read is kept first, or nothing is saved over it.
     const Files::Result<std::string> copy =
-        Files::KeepCopy(folder, kRecordsFile, *text, {".backup", kMostRecordsCopies}, kMostRecordsBytes);
+        Files::KeepCopy(*writable, kRecordsFile, *text, {".backup", kMostRecordsCopies}, kMostRecordsBytes);
     if (!copy)
         m_refusal = copy.Why();
     Log::Warning("{}: {} cannot be used and is set aside; what was read is kept in {}", RecordsPath(),
@@ -113,22 +111,17 @@ void GamesClient::Report(const Object& owner, std::function<void(GamesRecords&)>
     }
     change(m_records);
     // The records are written whole, so only into the folder that this game holds, which no other game writes, and
-    // over no records but those that it read or wrote there. What cannot be written now goes with the next report.
-    const Files::Result<Files::Folder> folder = Preferences::FolderFor(kRecordsFile);
-    const bool replaces = folder && m_replacesRecords && folder->turn == m_recordsTurn;
-    if (!folder)
-        m_saveFailure = folder.Why();
-    else if (m_refusal)
+    // over no records but those that it read or wrote (see Preferences::WriteFile). What cannot be written now goes
+    // with the next report.
+    if (m_refusal)
         m_saveFailure = m_refusal;
     else
-        m_saveFailure = Files::WriteAtomically(*folder, kRecordsFile, RecordsText(m_records),
-                                               replaces ? Files::IfThere::Replace : Files::IfThere::Keep)
+        m_saveFailure = Preferences::WriteFile(kRecordsFile, RecordsText(m_records),
+                                               m_replacesRecords ? Files::IfThere::Replace : Files::IfThere::Keep)
                             .Failed();
     const bool succeeded = !m_saveFailure;
-    if (succeeded) {
+    if (succeeded)
         m_replacesRecords = true;
-        m_recordsTurn = folder->turn;
-    }
     UiThread::Post(owner, [succeeded, onResult = std::move(onResult)] { onResult(succeeded); });
 }
 

@@ -56,7 +56,6 @@ private:
 
     GamesRecords m_records;
     bool m_replacesRecords = false; ///< they were read, or written since: records that come where there were none stay
-    int m_recordsTurn = 0;          ///< of the folder in which they were read or written (see Files::Folder)
     /// Why the file there must not be replaced: it could be neither set aside nor copied.
     std::optional<Preferences::Failure> m_refusal;
     std::optional<Preferences::Failure> m_saveFailure;

@@ -38,9 +38,7 @@ Slot ReadSlot(const std::string& name) {
     Slot slot{.status = CheckAccess(name), .metadata = {.name = name}};
     if (slot.status != SavedGameStatus::Success)
         return slot;
-    const Files::Folder folder =
-        Preferences::FolderFor(SlotFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
-    const Files::Result<std::string> read = Files::Read(folder, SlotFile(name), Files::kMostBytes);
+    const Files::Result<std::string> read = Preferences::ReadFile(SlotFile(name), Files::kMostBytes);
     if (!read && (read.Why().Code() == ENOENT || read.Why().Code() == ENOTDIR))
         return slot;
 
@@ -74,11 +72,9 @@ SavedGameStatus WriteSlot(const SavedGameMetadata& slot, const std::string& byte
     if (access != SavedGameStatus::Success)
         return access;
     // Only into the folder that this game holds, as its career: a game that another one shuts out saves no slot either.
-    const Files::Result<Files::Folder> folder = Preferences::FolderFor(SlotFile(slot.name));
     const Json header = Json::Map({{"description", slot.description}, {"playedSeconds", slot.playedSeconds}});
-    return folder && Files::WriteAtomically(*folder, SlotFile(slot.name), header.Dump() + '\n' + bytes)
-               ? SavedGameStatus::Success
-               : SavedGameStatus::InternalError;
+    return Preferences::WriteFile(SlotFile(slot.name), header.Dump() + '\n' + bytes) ? SavedGameStatus::Success
+                                                                                     : SavedGameStatus::InternalError;
 }
 
 } // namespace

@@ -69,17 +69,14 @@ LocalSdkHost& LocalSdkHost::Instance() {
 }
 
 std::optional<std::string> LocalSdkHost::ReadFile(const std::string& name) const {
-    const Files::Folder folder =
-        Preferences::FolderFor(PublisherFile(name)).value_or(Files::Folder{.path = Files::DataFolder()});
-    const auto read = Files::Read(folder, PublisherFile(name), Files::kMostBytes);
+    const auto read = Preferences::ReadFile(PublisherFile(name), Files::kMostBytes);
     if (!read)
         return std::nullopt;
     return AsTheGameReadsIt(name, *read);
 }
 
 bool LocalSdkHost::ReplaceFile(const std::string& name, const std::string& bytes) {
-    const Files::Result<Files::Folder> folder = Preferences::FolderFor(PublisherFile(name));
-    return folder && Files::WriteAtomically(*folder, PublisherFile(name), bytes);
+    return Preferences::WriteFile(PublisherFile(name), bytes).has_value();
 }
 
 bool LocalSdkHost::AppendToFile(const std::string& name, const std::string& bytes, std::size_t mostBytes) {
