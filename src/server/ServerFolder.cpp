@@ -165,6 +165,7 @@ WebServiceSettings ServerFolder::WebSettings(std::string address, int port) cons
             .certificate = m_certificate,
             .privateKey = m_privateKey,
             .databaseFile = PathOf(kDatabaseFile),
+            .databaseFolder = {.descriptor = m_descriptor, .path = m_folder},
             .readVersions = [path = PathOf(kVersionFile)] { return Files::Read(path, kMostFileBytes); }};
 }
 

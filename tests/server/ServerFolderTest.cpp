@@ -7,9 +7,11 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "ServerProcess.h"
 #include "engine/core/Files.h"
+#include "server/web/SqlDatabase.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -204,6 +206,34 @@ TEST_F(ServerFolderTest, AJournalBesideTheFileThatTheDatabaseLinkLeadsToIsChecke
             << suffix;
         EXPECT_EQ(Files::Read(outside + "/kept").value_or(""), "kept") << suffix;
     }
+}
+
+TEST_F(ServerFolderTest, TheDatabaseKeepsWhatIsBesideItOnlyInTheServersFolderThoughItsPathComesToNameAnother) {
+    namespace fs = std::filesystem;
+    const std::string folder = TempFolder() + "/server";
+    const ServerFolder held(folder, "127.0.0.1");
+    const WebServiceSettings settings = held.WebSettings("127.0.0.1", 0);
+    // Another server's folder takes the path as the database opens, with the log that a killed server left for a file
+    // replaced since.
+    fs::rename(folder, TempFolder() + "/moved");
+    fs::create_directories(folder);
+    const std::map<std::string, std::string> theirs = {
+        {"web.sqlite", ""}, {"web.sqlite-wal", "pages"}, {"web.sqlite-wal-owner", "1 2.3"}};
+    // The folder held has such a log too, which is set aside there.
+    const std::string moved = TempFolder() + "/moved";
+    for (const auto& [name, bytes] : theirs) {
+        ASSERT_TRUE(Files::WriteAtomically(folder + '/' + name, bytes));
+        ASSERT_TRUE(Files::WriteAtomically(moved + '/' + name, bytes));
+    }
+    { const SqlDatabase opened(settings.databaseFile, {}, settings.databaseFolder); }
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        found[entry.path().filename()] = Files::Read(entry.path()).value_or("unreadable");
+    EXPECT_EQ(found, theirs);
+    EXPECT_EQ(Files::Read(moved + "/web.sqlite-wal-of-a-replaced-file"), "pages");
+    EXPECT_FALSE(fs::exists(moved + "/web.sqlite-wal"));
+    EXPECT_NE(Files::Read(moved + "/web.sqlite-wal-owner"), "1 2.3");
+    TakeErrors();
 }
 
 } // namespace

@@ -36,67 +36,84 @@ constexpr std::string_view kLogOwner = "-wal-owner";
 
 /// Tells a file from one that takes its name later, even one given the number of a file removed before, and stays the
 /// same across restarts and mounts; empty when there is no file.
-std::string IdentityOf(const std::string& path) {
+std::string IdentityOf(int at, const std::string& path) {
     struct statx about {};
-    if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &about) != 0)
+    if (statx(at, path.c_str(), 0, STATX_INO | STATX_BTIME, &about) != 0)
         return {};
     const bool hasBirth = (about.stx_mask & STATX_BTIME) != 0;
     return fmt::format("{} {}.{}", about.stx_ino, hasBirth ? about.stx_btime.tv_sec : 0,
                        hasBirth ? about.stx_btime.tv_nsec : 0);
 }
 
+std::string IdentityOf(const std::string& path) {
+    return IdentityOf(AT_FDCWD, path);
+}
+
+/// The database file and the folder in which the files kept beside it are reached: the folder held, where it is open,
+/// wherever its path leads by then, or else the file's own by its path.
+struct Beside {
+    Files::Folder folder;
+    std::string name; ///< of the file in the folder
+    /// A name beside the file, as the calls that take a folder's descriptor take it.
+    std::string operator()(std::string_view suffix) const {
+        return (folder.descriptor >= 0 ? name : folder.path + '/' + name) + std::string(suffix);
+    }
+    int At() const { return folder.descriptor >= 0 ? folder.descriptor : AT_FDCWD; }
+    /// In messages.
+    std::string PathOf(std::string_view suffix) const { return folder.path + '/' + name + std::string(suffix); }
+};
+
 /// Empty when it is not known.
-std::string LogOwnerOf(const std::string& path) {
-    const Files::Result<std::string> owner = Files::Read(path + std::string(kLogOwner), 256);
+std::string LogOwnerOf(const Beside& file) {
+    const Files::Result<std::string> owner = Files::Read(file.folder, file.name + std::string(kLogOwner), 256);
     return owner ? *owner : std::string();
 }
 
 /// 0, or the cause: EEXIST where `to` is taken.
-int RenameUnlessTaken(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+int RenameUnlessTaken(int at, const std::string& from, const std::string& to) {
+    if (renameat2(at, from.c_str(), at, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     // Some file systems, such as NFS, cannot rename so: there, only a name taken between the look and the rename, by
     // another server started at the same moment, is written over.
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
-    if (struct stat facts{}; lstat(to.c_str(), &facts) == 0)
+    if (struct stat facts{}; fstatat(at, to.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
-    return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return renameat(at, from.c_str(), at, to.c_str()) == 0 ? 0 : errno;
 }
 
 /// SQLite keeps the write-ahead log under the database's name, so a log left by a process that ended without closing
 /// the database holds pages of the file open then; laid over a file that has taken the name since, or over a new one
 /// where there is none now, it would mix the two. Such a log is set aside under a name of its own, with its index. A
 /// log whose owner is not known is the file's own.
-void SetAsideLogOfAnotherFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::string log = path + "-wal";
-    const std::string owner = LogOwnerOf(path);
-    std::error_code failed;
+void SetAsideLogOfAnotherFile(const Beside& file) {
+    const std::string owner = LogOwnerOf(file);
+    struct stat log {};
     // An empty log is the one left by a clean close after the file was replaced, which writes nothing over it.
-    if (owner.empty() || fs::file_size(log, failed) == 0 || failed || owner == IdentityOf(path))
+    if (owner.empty() || fstatat(file.At(), file("-wal").c_str(), &log, 0) != 0 || log.st_size == 0 ||
+        owner == IdentityOf(file.At(), file("")))
         return;
     // A log set aside before is never written over: each takes the first name that is free.
-    std::string aside = log + "-of-a-replaced-file";
-    for (int number = 2, cause = 0; (cause = RenameUnlessTaken(log, aside)) != 0; ++number) {
+    std::string aside = "-wal-of-a-replaced-file";
+    for (int number = 2, cause = 0; (cause = RenameUnlessTaken(file.At(), file("-wal"), file(aside))) != 0; ++number) {
         if (cause != EEXIST)
             throw std::runtime_error(fmt::format("Cannot set aside {}, which belongs to a file that another program "
                                                  "replaced: {}",
-                                                 log, Files::CauseOf(cause)));
-        aside = fmt::format("{}-of-a-replaced-file-{}", log, number);
+                                                 file.PathOf("-wal"), Files::CauseOf(cause)));
+        aside = fmt::format("-wal-of-a-replaced-file-{}", number);
     }
-    fs::remove(path + "-shm", failed);
+    unlinkat(file.At(), file("-shm").c_str(), 0);
     Log::Error("{} was left by a database file that another program replaced since, and is set aside as {}, so that "
                "it is not laid over the file there now.",
-               log, aside);
+               file.PathOf("-wal"), file.PathOf(aside));
 }
 
 /// Written only when it changes, and always beside the database: a link found under its name is replaced, never
 /// written through.
-void KeepLogOwner(const std::string& path) {
-    const std::string identity = IdentityOf(path);
-    if (!identity.empty() && LogOwnerOf(path) != identity)
-        (void)Files::WriteAtomically({}, path + std::string(kLogOwner), identity, Files::IfThere::Replace,
+void KeepLogOwner(const Beside& file) {
+    const std::string identity = IdentityOf(file.At(), file(""));
+    if (!identity.empty() && LogOwnerOf(file) != identity)
+        (void)Files::WriteAtomically(file.folder, file.name + std::string(kLogOwner), identity, Files::IfThere::Replace,
                                      Files::AtALink::WriteName);
 }
 
@@ -111,7 +128,7 @@ std::string SqlDatabase::Row::Text(int column) const {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp)
+SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp, const Files::Folder& folder)
     : m_isGivenUp(std::move(isGivenUp)), m_path(path) {
     if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_connection);
@@ -121,13 +138,18 @@ SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenU
     // SQLite names its logs after the file that a link under the path leads to, and opens them only at the first
     // statement.
     const std::string file = sqlite3_db_filename(m_connection, "main");
+    const std::filesystem::path named(file);
+    const Beside beside{.folder = folder.descriptor >= 0
+                                      ? Files::Folder{.descriptor = folder.descriptor, .path = folder.path}
+                                      : Files::Folder{.path = named.parent_path()},
+                        .name = named.filename()};
     try {
-        SetAsideLogOfAnotherFile(file);
+        SetAsideLogOfAnotherFile(beside);
     } catch (...) {
         sqlite3_close(m_connection);
         throw;
     }
-    KeepLogOwner(file);
+    KeepLogOwner(beside);
     // Of the file opened, which the name given may no longer lead to by now.
     m_identity = IdentityOf(file);
     sqlite3_busy_handler(

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Files.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -38,8 +40,11 @@ public:
     /// While another process holds the database, a statement waits for it two seconds at most, and no longer once
     /// `isGivenUp` is true, if it is given. It is called on the thread that runs the statement. Keeps beside the file a
     /// record of which file its write-ahead log belongs to, and sets aside a log that a process which ended without
-    /// closing left there for another file, which the path named then.
-    explicit SqlDatabase(const std::string& path, std::function<bool()> isGivenUp = {});
+    /// closing left there for another file, which the path named then. Where `folder` is open, that record is written,
+    /// and such a log set aside, only in it, which must be the folder of the file that the path leads to, wherever its
+    /// path leads by then.
+    explicit SqlDatabase(const std::string& path, std::function<bool()> isGivenUp = {},
+                         const Files::Folder& folder = {});
     ~SqlDatabase();
     SqlDatabase(const SqlDatabase&) = delete;
     SqlDatabase& operator=(const SqlDatabase&) = delete;

@@ -13,8 +13,8 @@ constexpr int kInternalError = 500;
 } // namespace
 
 StoreQueue::StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp,
-                       OnReplaced onReplaced)
-    : m_store(path, std::move(isGivenUp)), m_capacity(capacity), m_onReplaced(std::move(onReplaced)),
+                       OnReplaced onReplaced, const Files::Folder& folder)
+    : m_store(path, std::move(isGivenUp), folder), m_capacity(capacity), m_onReplaced(std::move(onReplaced)),
       m_thread([this] { Run(); }) {}
 
 StoreQueue::~StoreQueue() {

@@ -35,9 +35,10 @@ public:
 
     /// Throws std::runtime_error when the store cannot be opened. `capacity` is how many may wait. The boards' order is
     /// read on the queue's thread, and what comes meanwhile waits for it. While another process holds the database, the
-    /// store waits for it no longer once `isGivenUp` is true.
+    /// store waits for it no longer once `isGivenUp` is true. The files beside the database are written through
+    /// `folder`, where it is open (see SqlDatabase).
     StoreQueue(const std::string& path, std::size_t capacity, std::function<bool()> isGivenUp = {},
-               OnReplaced onReplaced = {});
+               OnReplaced onReplaced = {}, const Files::Folder& folder = {});
     /// Finishes the job under way, keeps what its batch has done and refuses the rest of it as busy, or soon stops
     /// reading the order; drops what waits for a batch, unanswered.
     ~StoreQueue();

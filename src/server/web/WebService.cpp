@@ -229,7 +229,7 @@ private:
 WebService::WebService(WebServiceSettings settings)
     : m_settings(WithConnectionLimit(std::move(settings))),
       m_store(std::make_unique<StoreQueue>(m_settings.databaseFile, kMostWaitingForStore, m_settings.isStopping,
-                                           m_settings.onStoreReplaced)),
+                                           m_settings.onStoreReplaced, m_settings.databaseFolder)),
       m_listener(std::make_unique<Listener>(m_settings, std::bind_front(&WebService::Answer, this))) {
     m_settings.port = m_listener->Port();
 }

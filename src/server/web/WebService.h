@@ -23,6 +23,9 @@ struct WebServiceSettings {
     std::string certificate; ///< PEM
     std::string privateKey;  ///< PEM
     std::string databaseFile;
+    /// The folder that holds the database, open where the server holds it, as the descriptor of a ServerFolder that
+    /// outlives the service: the files kept beside the database are written there and nowhere else.
+    Files::Folder databaseFolder;
     /// Once true, the store waits no longer for a database that another process holds. Called on any thread.
     std::function<bool()> isStopping;
     /// Called once, on the store's thread, when the database's file is no longer the one opened; from then on the

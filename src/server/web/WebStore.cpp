@@ -62,8 +62,8 @@ std::string BoardName(BoardKind kind, const std::string& track) {
 
 } // namespace
 
-WebStore::WebStore(const std::string& path, std::function<bool()> isGivenUp)
-    : m_isGivenUp(isGivenUp), m_database(path, std::move(isGivenUp)) {
+WebStore::WebStore(const std::string& path, std::function<bool()> isGivenUp, const Files::Folder& folder)
+    : m_isGivenUp(isGivenUp), m_database(path, std::move(isGivenUp), folder) {
     m_database.RunScript(kSchema);
     // About 0.2 s on 5 million devices, beside the second for each million scores that the order takes to read.
     m_database.InTransaction([&] { m_database.RunScript(kDeviceCount); });

@@ -27,7 +27,8 @@ public:
 
     /// While another process holds the database, a call waits for it no longer once `isGivenUp` is true; nor does it
     /// go on reading the order anew, and then it throws std::runtime_error.
-    explicit WebStore(const std::string& path, std::function<bool()> isGivenUp = {});
+    /// The files beside the database are written through `folder`, where it is open (see SqlDatabase).
+    explicit WebStore(const std::string& path, std::function<bool()> isGivenUp = {}, const Files::Folder& folder = {});
 
     /// Reads the order of every board, which takes about a second for each million rows, unless `isToStop` becomes
     /// true first: then it returns false, and the order is still to be read. It is read again wherever another program
