@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DateTime.h"
+#include "engine/core/Preferences.h"
 
 namespace TQPlugin {
 
@@ -16,8 +17,10 @@ namespace TQPlugin {
 /// week keeps about 6 KB in ten years. The text is read once for as long as it is unchanged.
 class ConsumedDays {
 public:
-    /// What the preferences hold. Whatever a hand made of the text, it costs only the runs that are no days; the
-    /// marks "~" and "+" that older games wrote before a day are read as paid days.
+    /// What the preferences hold. Whatever a hand made of the text, it costs only the entries that are no days or runs
+    /// of them, which are set aside, and runs given out of order or over each other are read in order, as mended: the
+    /// preferences tell either, and the record is then kept as it was read. The marks "~" and "+" that older games
+    /// wrote before a day are read as paid days.
     static ConsumedDays Load();
     /// Forgets every day.
     static void Delete();
@@ -43,7 +46,8 @@ private:
         DateTime last;
     };
 
-    static ConsumedDays Parse(const std::string& text);
+    /// Reads the text into `days`, and gives what of it could not be read as it was.
+    static std::vector<Preferences::SetAside> Parse(std::string_view text, ConsumedDays& days);
     std::string ToString() const;
     void Save() const;
 
