@@ -13,8 +13,9 @@ namespace TQPlugin {
 /// "2031-06-14..2031-06-20 2031-08-01". A day pays only after the latest of them, so none pays twice, and the streak is
 /// the run that ends the record.
 ///
-/// There is no bound: each gap between collections starts a run of about 11 bytes, so a player who skips a day every
-/// week keeps about 6 KB in ten years. The text is read once for as long as it is unchanged.
+/// There is no bound: each gap between collections starts a run, of 11 bytes for a day alone and 23 for more, so a
+/// player who skips a day every week keeps about 12 KB in ten years. The text is read once for as long as it is
+/// unchanged.
 class ConsumedDays {
 public:
     /// What the preferences hold. Whatever a hand made of the text, it costs only the entries that are no days or runs
