@@ -139,11 +139,13 @@ std::vector<Preferences::SetAside> ConsumedDays::Parse(std::string_view text, Co
             days.m_runs.push_back(run);
     }
     std::vector<Preferences::SetAside> slips;
-    if (noDays > 0)
+    if (noDays == 1)
+        slips.push_back(
+            {.part = "days", .why = fmt::format("holds \"{:.40}\", which is no day or run of days", firstNoDay)});
+    else if (noDays > 1)
         slips.push_back({.part = "days",
-                         .why = fmt::format("holds {} that {} no day or run of days, the first \"{:.40}\"",
-                                            noDays == 1 ? "an entry" : fmt::format("{} entries", noDays),
-                                            noDays == 1 ? "is" : "are", firstNoDay)});
+                         .why = fmt::format("holds {} entries that are no day or run of days, the first \"{:.40}\"",
+                                            noDays, firstNoDay)});
     if (isOutOfOrder)
         slips.push_back({.part = "order",
                          .why = "holds runs out of order or over each other, which are read in order",
