@@ -588,6 +588,28 @@ TEST_F(TimeTest, ASlipInTheConsumedDaysIsToldAndCostsOnlyTheEntriesItTouches) {
     }
 }
 
+// A record in which no day can be found is set aside whole, as a value of another kind is, so that the last collection
+// and the streak up to it, which every collection still writes, give the streak back.
+TEST_F(TimeTest, ARecordWithNoDayInItIsSetAsideWholeAndTheLastCollectionGivesTheStreakBack) {
+    for (const char* value : {R"("2030-06-10.. 2030-06-14..2030-06-13")", R"(" bad ")", "5"}) {
+        SCOPED_TRACE(value);
+        std::filesystem::create_directories(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(
+            Preferences::FilePath(),
+            fmt::format(
+                R"({{"CONSUMED_DAYS": {}, "INITIAL_DATEYEAR": 2030, "INITIAL_DATEMONTH": 5, "INITIAL_DATEDAY": 1,
+                "LAST_CONSUME_DATEYEAR": 2030, "LAST_CONSUME_DATEMONTH": 6, "LAST_CONSUME_DATEDAY": 14,
+                "CONSECUTIVE_CONSUME_COUNT": 4}})",
+                value)));
+        Preferences::Load();
+        int streak = -1;
+        Time::SetUtc(kMidJuneNoon);
+        EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+        EXPECT_EQ(streak, 5);
+        EXPECT_THAT(Preferences::SetAsideParts(), Contains("CONSUMED_DAYS"));
+    }
+}
+
 // A text that a hand made of far more runs than a player leaves, over the years before today or also over years to
 // come, costs today at most: the record is moved back to end today, and every day after pays.
 TEST_F(TimeTest, AHandMadeTextOfManyRunsCostsTodayAtMost) {

@@ -47,8 +47,9 @@ ConsumedDays ConsumedDays::Load() {
         isSlipped = !slips.empty();
         return slips;
     });
-    // Kept as it was read, so that the next save keeps the slip out and it is told once.
-    if (isSlipped)
+    // Kept as it was read, so that the next save keeps the slip out and it is told once; a text set aside whole is
+    // gone.
+    if (isSlipped && Preferences::Has(kConsumedDaysKey))
         s_days.Save();
     s_text = Preferences::GetString(kConsumedDaysKey);
     return s_days;
@@ -138,6 +139,9 @@ std::vector<Preferences::SetAside> ConsumedDays::Parse(std::string_view text, Co
         else
             days.m_runs.push_back(run);
     }
+    // Set aside whole, as a value of another kind is, so that the older keys that each collection writes count.
+    if (days.m_runs.empty() && noDays > 0)
+        return {{.why = fmt::format("holds no day or run of days, the first entry \"{:.40}\"", firstNoDay)}};
     std::vector<Preferences::SetAside> slips;
     if (noDays == 1)
         slips.push_back(

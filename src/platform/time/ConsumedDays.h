@@ -20,8 +20,9 @@ class ConsumedDays {
 public:
     /// What the preferences hold. Whatever a hand made of the text, it costs only the entries that are no days or runs
     /// of them, which are set aside, and runs given out of order or over each other are read in order, as mended: the
-    /// preferences tell either, and the record is then kept as it was read. The marks "~" and "+" that older games
-    /// wrote before a day are read as paid days.
+    /// preferences tell either, and the record is then kept as it was read. A text in which no day can be found is set
+    /// aside whole, as a value of another kind is. The marks "~" and "+" that older games wrote before a day are read
+    /// as paid days.
     static ConsumedDays Load();
     /// Forgets every day.
     static void Delete();
