@@ -98,6 +98,17 @@ lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it w
     "$driver" --data-dir "$scratch/slips" -
 grep -q '<profileEXP>9100</profileEXP>' "$scratch/slips/preferences.json"
 
+# The daily reward's days, a day that does not exist among them and the rest out of order: that is told at the start,
+# the day alone is lost, and the career is saved in order with the slip kept in the copy.
+mkdir "$scratch/days"
+echo '{"KEY_APP_RUN_COUNT": 3, "CONSUMED_DAYS": "2025-06-18 2025-02-30 2025-06-14"}' >"$scratch/days/preferences.json"
+lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it was: your daily reward streak."' \
+    "expect scene = IntroLoading" "tap BTN_CLOSE" 'until texts has "be mended: your daily reward streak." 5' \
+    "tap BTN_CLOSE" "until controls has BTN_AGE_CONFIRM 5" |
+    "$driver" --data-dir "$scratch/days" -
+grep -q '"CONSUMED_DAYS": "2025-06-14 2025-06-18"' "$scratch/days/preferences.json"
+grep -q '2025-02-30' "$scratch/days/preferences.json.backup"
+
 # A profile whose root and name were taken out: its fields are read, and what is earned after it is there at the next
 # start.
 mkdir "$scratch/rootless"

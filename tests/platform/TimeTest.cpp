@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "PlatformTest.h"
+#include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Preferences.h"
 #include "host/HostFaults.h"
 #include "platform/time/TQDailyReward.h"
@@ -547,6 +550,63 @@ TEST_F(TimeTest, ConsumedDaysCountOnlyTheDaysWrittenAsTheCalendarWritesThem) {
             EXPECT_TRUE(days.Contains(day)) << day.ToString();
         for (const DateTime day : each.notConsumed)
             EXPECT_FALSE(days.Contains(day)) << day.ToString();
+    }
+}
+
+// A slip that a hand made in the consumed days costs only the entries it touches, and is told: entries that are no days
+// as set aside, runs given out of order or over each other, which are all read, as mended. The record is then kept as
+// it was read, so that the slip is told once. An older game's marked days, in the order it wrote them, are no slip.
+TEST_F(TimeTest, ASlipInTheConsumedDaysIsToldAndCostsOnlyTheEntriesItTouches) {
+    struct Case {
+        const char* text;
+        bool isSetAside;
+        bool isMended;
+        const char* kept; ///< the record saved after a slip
+    };
+    const Case cases[] = {
+        {"  2031-06-14   2031-06-18 ", false, false, "  2031-06-14   2031-06-18 "},
+        {"2031-06-14..2031-06-15 +2031-06-18 ~2031-06-16 +2031-06-11", false, false,
+         "2031-06-14..2031-06-15 +2031-06-18 ~2031-06-16 +2031-06-11"},
+        {"2031-06-14 2031-02-29 2032-02-30 2031-06-18", true, false, "2031-06-14 2031-06-18"},
+        {"2031-06-14 2031-06-17..2031-06-16 bad 2031-06-18\t 2031-06-18", true, false, "2031-06-14 2031-06-18"},
+        {"2031-06-18 2031-06-14", false, true, "2031-06-14 2031-06-18"},
+        {"2031-06-14..2031-06-16 2031-06-15 2031-06-18", false, true, "2031-06-14..2031-06-16 2031-06-18"},
+        {"2031-06-18 2031-13-01 2031-06-14", true, true, "2031-06-14 2031-06-18"},
+    };
+    const auto isDaysPart = [](const std::string& part) { return part.starts_with("CONSUMED_DAYS"); };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.text);
+        std::filesystem::create_directories(Files::DataFolder());
+        const Json career(Json::Members{{"CONSUMED_DAYS", Json(std::string(each.text))}});
+        ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career.Dump()));
+        Preferences::Load();
+        const ConsumedDays days = ConsumedDays::Load();
+        EXPECT_TRUE(days.Contains(DateTime(2031, 6, 14)) && days.Contains(DateTime(2031, 6, 18)));
+        EXPECT_EQ(std::ranges::any_of(Preferences::SetAsideParts(), isDaysPart), each.isSetAside);
+        EXPECT_EQ(std::ranges::any_of(Preferences::MendedParts(), isDaysPart), each.isMended);
+        EXPECT_EQ(Preferences::GetString("CONSUMED_DAYS"), each.kept);
+    }
+}
+
+// A record in which no day can be found is set aside whole, as a value of another kind is, so that the last collection
+// and the streak up to it, which every collection still writes, give the streak back.
+TEST_F(TimeTest, ARecordWithNoDayInItIsSetAsideWholeAndTheLastCollectionGivesTheStreakBack) {
+    for (const char* value : {R"("2030-06-10.. 2030-06-14..2030-06-13")", R"(" bad ")", "5"}) {
+        SCOPED_TRACE(value);
+        std::filesystem::create_directories(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(
+            Preferences::FilePath(),
+            fmt::format(
+                R"({{"CONSUMED_DAYS": {}, "INITIAL_DATEYEAR": 2030, "INITIAL_DATEMONTH": 5, "INITIAL_DATEDAY": 1,
+                "LAST_CONSUME_DATEYEAR": 2030, "LAST_CONSUME_DATEMONTH": 6, "LAST_CONSUME_DATEDAY": 14,
+                "CONSECUTIVE_CONSUME_COUNT": 4}})",
+                value)));
+        Preferences::Load();
+        int streak = -1;
+        Time::SetUtc(kMidJuneNoon);
+        EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+        EXPECT_EQ(streak, 5);
+        EXPECT_THAT(Preferences::SetAsideParts(), Contains("CONSUMED_DAYS"));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "framework/session/TQGame.h"
 #include "framework/session/TQWorldInfo.h"
 #include "host/games/GamesClient.h"
+#include "platform/time/ConsumedDays.h"
 #include "support/NearlyFullDisk.h"
 #include "support/OtherGame.h"
 #include "ui/popup/UnsavedCareerNotice.h"
@@ -384,6 +385,26 @@ TEST_F(UnsavedCareerNoticeTest, WhatWasReadWithAReplacedCharacterOrGivenTwiceIsT
         Step(5);
         EXPECT_FALSE(PopUpController::IsShowing());
     }
+}
+
+// The daily reward's record is read when a screen first looks at the calendar; what a slip cost of it is told in the
+// player's words once the next save has kept the career as it was read.
+TEST_F(UnsavedCareerNoticeTest, ASlipInTheDailyRewardsDaysIsToldInThePlayersWordsWithTheCopy) {
+    std::filesystem::create_directories(Files::DataFolder());
+    const std::string career = R"({"CONSUMED_DAYS": "2031-06-18 2031-02-30 2031-06-14"})";
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+    Preferences::Load();
+    EXPECT_TRUE(TQPlugin::ConsumedDays::Load().Contains(DateTime(2031, 6, 18)));
+    EXPECT_TRUE(SaveAChange());
+    EXPECT_TRUE(Tells("could not be used as it was: your daily reward streak. That part was set aside"));
+    EXPECT_TRUE(Tells(Preferences::FilePath() + ".backup"));
+    EXPECT_EQ(Files::Read(Preferences::FilePath() + ".backup"), career);
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_TRUE(Tells("held a slip that could be mended: your daily reward streak."));
+    Tap("BG_LAYER");
+    Step(5);
+    EXPECT_FALSE(PopUpController::IsShowing());
 }
 
 TEST_F(UnsavedCareerNoticeTest, APartOfTheProfileThatCouldNotBeReadIsToldOnceWithTheCopyThatTheNextSaveMakes) {

@@ -34,14 +34,24 @@ std::optional<DateTime> ParseDay(std::string_view text) {
 } // namespace
 
 ConsumedDays ConsumedDays::Load() {
-    // A visit looks at the calendar several times; the text changes only when a reward is paid.
+    // A visit looks at the calendar several times; the text changes only when a reward is paid, or a career is read.
     static std::string s_text;
     static ConsumedDays s_days;
-    std::string text = Preferences::GetString(kConsumedDaysKey);
-    if (text != s_text) {
-        s_days = Parse(text);
-        s_text = std::move(text);
-    }
+    // Which sets aside a value of another kind.
+    if (Preferences::GetString(kConsumedDaysKey) == s_text)
+        return s_days;
+    s_days = {};
+    bool isSlipped = false;
+    Preferences::ReadText(kConsumedDaysKey, [&](const std::string& text) {
+        std::vector<Preferences::SetAside> slips = Parse(text, s_days);
+        isSlipped = !slips.empty();
+        return slips;
+    });
+    // Kept as it was read, so that the next save keeps the slip out and it is told once; a text set aside whole is
+    // gone.
+    if (isSlipped && Preferences::Has(kConsumedDaysKey))
+        s_days.Save();
+    s_text = Preferences::GetString(kConsumedDaysKey);
     return s_days;
 }
 
@@ -97,27 +107,54 @@ void ConsumedDays::Shift(std::chrono::days days) {
     Save();
 }
 
-ConsumedDays ConsumedDays::Parse(const std::string& text) {
+std::vector<Preferences::SetAside> ConsumedDays::Parse(std::string_view text, ConsumedDays& days) {
     std::vector<Run> runs;
+    int noDays = 0;
+    std::string firstNoDay;
+    bool isOutOfOrder = false;
     for (std::string_view item : Split(text, ' ')) {
-        if (!item.empty() && kOlderMarks.find(item.front()) != std::string_view::npos)
+        if (item.empty())
+            continue;
+        const bool isMarked = kOlderMarks.find(item.front()) != std::string_view::npos;
+        if (isMarked)
             item.remove_prefix(1);
         const std::size_t separator = item.find(kRunSeparator);
         const std::optional<DateTime> first = ParseDay(item.substr(0, separator));
         const std::optional<DateTime> last =
             separator == std::string_view::npos ? first : ParseDay(item.substr(separator + kRunSeparator.size()));
-        if (first && last && *first <= *last)
-            runs.push_back({*first, *last});
+        if (!first || !last || *first > *last) {
+            if (noDays++ == 0)
+                firstNoDay = item;
+            continue;
+        }
+        // Older games wrote their marked days after the runs, each kind in its own order.
+        isOutOfOrder |= !isMarked && !runs.empty() && *first <= runs.back().last;
+        runs.push_back({*first, *last});
     }
     std::ranges::sort(runs, {}, &Run::first);
-    ConsumedDays days;
+    days.m_runs.clear();
     for (const Run& run : runs) {
         if (!days.m_runs.empty() && run.first <= days.m_runs.back().last + kDay)
             days.m_runs.back().last = std::max(days.m_runs.back().last, run.last);
         else
             days.m_runs.push_back(run);
     }
-    return days;
+    // Set aside whole, as a value of another kind is, so that the older keys that each collection writes count.
+    if (days.m_runs.empty() && noDays > 0)
+        return {{.why = fmt::format("holds no day or run of days, the first entry \"{:.40}\"", firstNoDay)}};
+    std::vector<Preferences::SetAside> slips;
+    if (noDays == 1)
+        slips.push_back(
+            {.part = "days", .why = fmt::format("holds \"{:.40}\", which is no day or run of days", firstNoDay)});
+    else if (noDays > 1)
+        slips.push_back({.part = "days",
+                         .why = fmt::format("holds {} entries that are no day or run of days, the first \"{:.40}\"",
+                                            noDays, firstNoDay)});
+    if (isOutOfOrder)
+        slips.push_back({.part = "order",
+                         .why = "holds runs out of order or over each other, which are read in order",
+                         .isMended = true});
+    return slips;
 }
 
 std::string ConsumedDays::ToString() const {

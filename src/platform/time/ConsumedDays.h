@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/DateTime.h"
+#include "engine/core/Preferences.h"
 
 namespace TQPlugin {
 
@@ -12,12 +13,16 @@ namespace TQPlugin {
 /// "2031-06-14..2031-06-20 2031-08-01". A day pays only after the latest of them, so none pays twice, and the streak is
 /// the run that ends the record.
 ///
-/// There is no bound: each gap between collections starts a run of about 11 bytes, so a player who skips a day every
-/// week keeps about 6 KB in ten years. The text is read once for as long as it is unchanged.
+/// There is no bound: each gap between collections starts a run, of 11 bytes for a day alone and 23 for more, so a
+/// player who skips a day every week keeps about 12 KB in ten years. The text is read once for as long as it is
+/// unchanged.
 class ConsumedDays {
 public:
-    /// What the preferences hold. Whatever a hand made of the text, it costs only the runs that are no days; the
-    /// marks "~" and "+" that older games wrote before a day are read as paid days.
+    /// What the preferences hold. Whatever a hand made of the text, it costs only the entries that are no days or runs
+    /// of them, which are set aside, and runs given out of order or over each other are read in order, as mended: the
+    /// preferences tell either, and the record is then kept as it was read. A text in which no day can be found is set
+    /// aside whole, as a value of another kind is. The marks "~" and "+" that older games wrote before a day are read
+    /// as paid days.
     static ConsumedDays Load();
     /// Forgets every day.
     static void Delete();
@@ -43,7 +48,8 @@ private:
         DateTime last;
     };
 
-    static ConsumedDays Parse(const std::string& text);
+    /// Reads the text into `days`, and gives what of it could not be read as it was.
+    static std::vector<Preferences::SetAside> Parse(std::string_view text, ConsumedDays& days);
     std::string ToString() const;
     void Save() const;
 

@@ -63,7 +63,8 @@ public:
 
 private:
     /// The consumed days, with what the keys of older games add, moved back when they lie ahead of today as the class
-    /// comment says. Every reading of the calendar goes through here, and writes only what these two steps change.
+    /// comment says. Every reading of the calendar goes through here, and writes only what these two steps change, and
+    /// the consumed days as they were read where a hand's slip was found in them (see ConsumedDays::Load).
     ConsumedDays LoadConsumedDays() const;
     /// Adds the days that older games' keys hold, once: the keys that only they write are then deleted.
     void JoinOlderKeys(ConsumedDays& days) const;

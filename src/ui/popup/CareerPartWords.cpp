@@ -24,6 +24,7 @@ constexpr Words kWords[] = {
     {"PROFILES/levelProgresses", "career_part_tracks"},
     {"PROFILES/characterProgresses", "career_part_riders"},
     {"PROFILES", "career_part_profile"},
+    {"CONSUMED_DAYS", "career_part_daily_reward"},
     {"SCORE", "career_part_scores", true},
     {"NAME", "career_part_scores", true},
 };
