@@ -316,8 +316,9 @@ void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::stri
 }
 
 /// Only tells: what was read is kept before the next save can lose it (see KeepWhatWasRead). A part is told once, as
-/// the gravest of what was found in it, whatever came first: one of which anything was set aside as set aside, and one
-/// put at its bound as that, though it was also mended, as a field given twice whose later value a slip cost.
+/// the gravest of what was found in it, whichever came first: as set aside where anything of it was (a field given
+/// twice whose later value a slip cost), else as put at its bound where it was (one whose later value was beyond its
+/// bound), else as mended.
 void PreferenceStore::Note(std::string_view part, std::string_view why, Told told) {
     static constexpr std::string_view kDone[] = {"set aside", "put at its bound", "mended"};
     Log::Warning("{}: {} {}; it is {}, and what was read is kept in {}", FilePath(), part, why,
