@@ -143,24 +143,32 @@ TEST_F(Career, AProfileThatNamesItselfOtherwiseIsSavedWhereItWasRead) {
 }
 
 /// Of a field given twice whose later value a slip costs, the earlier is read, and the field is told as set aside: the
-/// value that the player wrote last is lost, which a mend would not say.
-TEST_F(Career, AFieldGivenTwiceWhoseLaterValueIsLostIsToldAsSetAside) {
+/// value that the player wrote last is lost, which a mend would not say. One whose later value is put at its bound is
+/// told so, not as mended.
+TEST_F(Career, AFieldGivenTwiceIsToldAsTheGravestOfWhatItsLaterValueCost) {
+    enum Told { Mended, AtBound, SetAside };
     const struct {
         const char* later;
-        int read;
-        bool isLost;
-    } cases[] = {{"9100", 9100, false}, {"91<00", 100, true}, {"abc", 100, true}, {"1e400", 100, true}};
+        std::int64_t read;
+        Told told;
+    } cases[] = {{"9100", 9100, Mended},
+                 {"91<00", 100, SetAside},
+                 {"abc", 100, SetAside},
+                 {"1e400", 100, SetAside},
+                 {"999999999999", SnowboardConst::MAX_EXP, AtBound},
+                 {"-5", 0, AtBound}};
     std::size_t wrong = 0;
-    for (const auto& [later, read, isLost] : cases) {
+    for (const auto& [later, read, told] : cases) {
         Preferences::SetString("PROFILES",
                                fmt::format("<SnowboardPlayerProfile><profileEXP>100</profileEXP><playerName>"
                                            "SNOW</playerName><profileEXP>{}</profileEXP>"
                                            "</SnowboardPlayerProfile>",
                                            later));
         Relaunch();
-        const std::vector<std::string> told{"PROFILES/profileEXP"};
-        wrong += Profile().profileEXP != read || Preferences::SetAsideParts() != (isLost ? told : decltype(told){}) ||
-                 Preferences::MendedParts() != (isLost ? decltype(told){} : told);
+        const std::vector<std::string> part{"PROFILES/profileEXP"}, none;
+        wrong += Profile().profileEXP != read || Preferences::SetAsideParts() != (told == SetAside ? part : none) ||
+                 Preferences::PutAtBoundParts() != (told == AtBound ? part : none) ||
+                 Preferences::MendedParts() != (told == Mended ? part : none);
         TakeErrors();
     }
     EXPECT_EQ(wrong, 0u);

@@ -345,19 +345,23 @@ void PreferenceStore::SetDamagedFileAside(const Files::Folder& folder, std::stri
 }
 
 /// Only tells: what was read is kept before the next save can lose it (see KeepWhatWasRead). A part is told once, as
-/// the gravest of what was found in it: one of which anything was set aside is told as set aside, whatever else of it
-/// was mended or put at its bound, as a field given twice whose later value a slip cost.
+/// the gravest of what was found in it, whichever came first: as set aside where anything of it was (a field given
+/// twice whose later value a slip cost), else as put at its bound where it was (one whose later value was beyond its
+/// bound), else as mended.
 void PreferenceStore::Note(std::string_view part, std::string_view why, Told told) {
     static constexpr std::string_view kDone[] = {"set aside", "put at its bound", "mended"};
     Log::Warning("{}: {} {}; it is {}, and what was read is kept in {}", FilePath(), part, why,
                  kDone[static_cast<int>(told)], m_copy.empty() ? FilePath() : m_copy);
-    if (m_noted.emplace(part).second) {
-        (told == Told::AtBound ? m_putAtBound : told == Told::Mended ? m_mended : m_setAside).emplace_back(part);
-    } else if (told == Told::SetAside && std::ranges::find(m_setAside, part) == m_setAside.end()) {
-        std::erase(m_putAtBound, part);
-        std::erase(m_mended, part);
-        m_setAside.emplace_back(part);
-    }
+    const auto toldIn = [this](Told as) -> std::vector<std::string>& {
+        return as == Told::AtBound ? m_putAtBound : as == Told::Mended ? m_mended : m_setAside;
+    };
+    const auto [noted, isNew] = m_noted.try_emplace(std::string(part), told);
+    if (!isNew && told >= noted->second)
+        return;
+    if (!isNew)
+        std::erase(toldIn(noted->second), part);
+    noted->second = told;
+    toldIn(told).emplace_back(part);
 }
 
 /// Once for each reading, once anything of it is noted and before any of it can be lost: at the end of Load, where the

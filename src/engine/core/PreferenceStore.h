@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -74,7 +73,7 @@ private:
                                         Files::IfMissing ifMissing);
     void Parse(std::string_view text);
     void SetDamagedFileAside(const Files::Folder& folder, std::string_view cause);
-    enum class Told { SetAside, AtBound, Mended };
+    enum class Told { SetAside, AtBound, Mended }; ///< the gravest first
     void Note(std::string_view part, std::string_view why, Told told = Told::SetAside);
     std::optional<Preferences::Failure> CopyWhatWasRead();
     void Refuse(Refuses refusal);
@@ -95,6 +94,6 @@ private:
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;
     std::vector<std::string> m_mended;
-    std::set<std::string, std::less<>> m_noted; ///< the parts of all three, to find them among many
+    std::map<std::string, Told, std::less<>> m_noted; ///< the parts of all three and how each is told
     std::string m_copy;
 };
