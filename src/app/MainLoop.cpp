@@ -53,7 +53,10 @@ private:
 
     void OnWindowEvent(const SDL_WindowEvent& event) {
         switch (event.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            InputFeed::RegainFocus();
+            Engine::SetFocused(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             InputFeed::ReleaseAll();
             Engine::SetFocused(false);

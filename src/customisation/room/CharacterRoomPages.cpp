@@ -155,8 +155,7 @@ void CharacterRoomHandler::PlayerUpgradeSlideIn() {
     if (std::exchange(isFirstViewing, false))
         AdjustPreview();
     AdjustUpgradeBars();
-    if (TQInput_Old::AnyActiveController())
-        PushNavBy(&btnConfirm->GetObject());
+    PushNavBy(&btnConfirm->GetObject());
 }
 
 void CharacterRoomHandler::PlayerOutfitSlideIn() {

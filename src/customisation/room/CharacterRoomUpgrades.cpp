@@ -1,7 +1,6 @@
 #include "customisation/room/CharacterRoomHandler.h"
 #include "gamedata/definitions/SnowboardBoardDefinition.h"
 #include "platform/services/ReviewRequest.h"
-#include "riding/input/TQInput_Old.h"
 #include "ui/screens/ProfileStrip.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -60,8 +59,7 @@ void CharacterRoomHandler::CloseUpgradePanel() {
     isUpgrading = false;
     PlaySoundById(UISound::CLICK_SOUND);
     SyncSlideOut(LockerRoomState::PlayerSelection);
-    if (LegacyInput::TQInput_Old::AnyActiveController())
-        PopNav();
+    PopNav();
 }
 
 } // namespace TQ_SnowboardGame::UI

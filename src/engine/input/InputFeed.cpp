@@ -29,6 +29,10 @@ void InputFeed::SetKey(Key key, bool down) {
     Devices().typist = {};
     if (key == Key::None || index >= InputState::kKeyCount)
         return;
+    if (Devices().heldElsewhere[index]) {
+        Devices().heldElsewhere[index] = down;
+        return;
+    }
     InputState::Devices& devices = Using(InputDevice::Keyboard);
     if (down)
         devices.typist = TypistOf(key);
@@ -96,6 +100,7 @@ void InputFeed::ReleaseAll() {
     InputState::Devices& devices = Devices();
     for (InputState::Switch& key : devices.keys)
         key.Set(false);
+    devices.heldElsewhere = {};
     for (auto& [id, pad] : devices.pads) {
         pad.axes = {};
         for (InputState::Switch& button : pad.buttons)
@@ -106,4 +111,12 @@ void InputFeed::ReleaseAll() {
     devices.fingers.clear();
     for (const Touch& touch : InputState::Get().frame.touches)
         LiftFinger(touch.fingerId);
+}
+
+void InputFeed::RegainFocus(std::span<const Key> heldElsewhere) {
+    for (const Key key : heldElsewhere) {
+        // One that the game heard going down is the game's, and is let go as usual.
+        if (const auto index = static_cast<std::size_t>(key); index < InputState::kKeyCount)
+            Devices().heldElsewhere[index] = !Devices().keys[index].IsSet();
+    }
 }

@@ -57,6 +57,8 @@ public:
     /// As fed since the last frame began.
     struct Devices {
         std::array<Switch, kKeyCount> keys;
+        /// Down in another window as the focus came back, and not let go since: kept out of `keys`.
+        std::array<bool, kKeyCount> heldElsewhere{};
         std::map<int, Pad> pads;
         std::deque<FingerEvent> fingers;
         std::string typed;

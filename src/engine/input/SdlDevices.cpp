@@ -4,6 +4,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/InputFeed.h"
+#include "engine/input/X11Keymap.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -163,6 +164,19 @@ void InputFeed::Translate(const SDL_Event& event, float pixelsPerPoint) {
                         -SDL_STANDARD_GRAVITY);
         break;
     }
+}
+
+void InputFeed::RegainFocus() {
+    int count = 0;
+    const Uint8* down = SDL_GetKeyboardState(&count);
+    std::vector<Key> keys;
+    for (int code = 0; code < count; ++code) {
+        if (down[code])
+            keys.push_back(static_cast<Key>(code));
+    }
+    for (const Key key : X11KeysDown())
+        keys.push_back(key);
+    RegainFocus(keys);
 }
 
 std::optional<Key> InputFeed::KeyFromName(const std::string& name) {

@@ -5,7 +5,6 @@
 #include "gamedata/SnowboardConst.h"
 #include "gamedata/SnowboardGameDatabase.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
-#include "riding/input/TQInput_Old.h"
 #include "ui/ObjectiveIcon.h"
 #include "ui/Utils.h"
 #include "ui/popup/PopUpController.h"
@@ -72,16 +71,14 @@ void TrackSelectionHandler::OnViewList() {
             ->SetOn(Track().IsAchievementUnlocked(index, SnowboardPlayerProfile::Current()));
     }
     isViewingAchievement = true;
-    if (LegacyInput::TQInput_Old::AnyActiveController())
-        PushNavBy(&Part("ACHIEVEMENT_INFO/BTN_CLOSE"));
+    PushNavBy(&Part("ACHIEVEMENT_INFO/BTN_CLOSE"));
 }
 
 void TrackSelectionHandler::OnAchievementClose() {
     isViewingAchievement = false;
     PlaySoundById(UISound::CLICK_SOUND);
     Part("ACHIEVEMENT_INFO").SetActive(false);
-    if (LegacyInput::TQInput_Old::AnyActiveController())
-        PopNav();
+    PopNav();
 }
 
 void TrackSelectionHandler::OnHowUnlock() {

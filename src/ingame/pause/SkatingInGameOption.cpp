@@ -241,8 +241,7 @@ void SkatingInGameOption::OpenPage(const SceneObject* page) {
 void SkatingInGameOption::ReturnToPage(const SceneObject* page) {
     PlaySoundById(UISound::CLICK_SOUND);
     ShowPage(page);
-    if (TQInput_Old::AnyActiveController())
-        PopNav();
+    PopNav();
 }
 
 void SkatingInGameOption::OnAdjustControl() {

@@ -1,6 +1,7 @@
 #include "ui/screens/UIController.h"
 
 #include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "framework/profile/TQPlayerProfile.h"
@@ -62,6 +63,9 @@ void UIController::OnBegin() {
 }
 
 void UIController::OnActivate() {
+    // A screen or panel that opens over another, as the trick list over the pause menu, asks something new, and what
+    // is held as it opens does nothing there; as it closes, the same goes for what is below it.
+    Input::NewContext();
     if (Services::Mediation())
         Services::Mediation()->rewardReceivedEvent.Subscribe(this, &UIController::HandleUserReward);
     UITextTouch::OnNameInputEvent.Subscribe(this, &UIController::HandleOnNameInputEvent);
@@ -82,6 +86,7 @@ void UIController::OnDeactivate() {
     PopUpController::onPopupOpen.Unsubscribe(this);
     PopUpController::onPopupDone.Unsubscribe(this);
     if (!TQWorldInfo::ApplicationQuitting()) {
+        Input::NewContext();
         UnbindInput();
         if (TQPlugin::TQScreen* screen = Services::ResizableScreen())
             screen->OnScreenResize.Unsubscribe(this);

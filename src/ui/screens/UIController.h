@@ -125,9 +125,10 @@ public:
     virtual void SetUIControlState(SceneObject* target, bool active);
     void ItemDeselect();
     void SetNavBy(const SceneObject* obj);
-    /// For a page of the screen, which takes the highlight, and for leaving it, which gives it back. Each starts a new
-    /// context of input, so that a remote's select that opened or closed the page, and reads as a press for as long as
-    /// it is held, does nothing more there.
+    /// For a page of the screen, which takes the highlight, and for leaving it, which gives it back; call them however
+    /// the page was opened or left. Each starts a new context of input, so that a remote's select that opened or closed
+    /// the page, and reads as a press for as long as it is held, and whatever else was held then, does nothing more
+    /// there. The highlight moves only while a pad or the keys are in use.
     void PushNavBy(const SceneObject* newOwner);
     void PopNav();
     /// Highlights the first item that can be used.

@@ -116,7 +116,8 @@ void UIController::PushNavBy(const SceneObject* newOwner) {
         m_pushedStack.push_back(currentNav);
         ItemDeselect();
     }
-    SetNavBy(newOwner);
+    if (TQInput_Old::AnyActiveController())
+        SetNavBy(newOwner);
 }
 
 void UIController::PopNav() {
@@ -126,6 +127,8 @@ void UIController::PopNav() {
         pushed = std::move(m_pushedStack.back());
         m_pushedStack.pop_back();
     }
+    if (!TQInput_Old::AnyActiveController())
+        return;
     if (CanUseNav(pushed))
         Highlight(std::move(pushed));
     else

@@ -89,6 +89,37 @@ TEST_F(InputTest, FingersKeepTheirIdsAndAreLetGoWithTheFocus) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(InputTest, AKeyThatWentDownInAnotherWindowIsHeardOnlyOncePressedAgainAfterTheFocusComesBack) {
+    const auto send = [](SDL_Scancode code, bool down, bool repeat = false) {
+        SDL_Event event{.key = {.type = static_cast<Uint32>(down ? SDL_KEYDOWN : SDL_KEYUP),
+                                .state = static_cast<Uint8>(down ? SDL_PRESSED : SDL_RELEASED),
+                                .repeat = repeat,
+                                .keysym = {.scancode = code}}};
+        InputFeed::Translate(event, 1.0f);
+    };
+    const auto arrow = [] { return Input::GetKey(Key::Right); };
+    send(SDL_SCANCODE_RETURN, true);
+    Step();
+    InputFeed::ReleaseAll();
+    Step();
+    // Enter was held through; the arrow went down elsewhere. The window tells of both as the focus comes back.
+    const Key heldElsewhere[] = {Key::Return, Key::Right};
+    InputFeed::RegainFocus(heldElsewhere);
+    send(SDL_SCANCODE_RETURN, true);
+    send(SDL_SCANCODE_RIGHT, true);
+    EXPECT_EQ(Watch(2, arrow), "--");
+    send(SDL_SCANCODE_RIGHT, true, true);
+    EXPECT_EQ(Watch(1, Jump), "-");
+    send(SDL_SCANCODE_RETURN, false);
+    send(SDL_SCANCODE_RIGHT, false);
+    EXPECT_EQ(Watch(2, Jump) + Watch(1, arrow), "---") << "let go, never having been heard";
+    send(SDL_SCANCODE_RIGHT, true);
+    EXPECT_EQ(Watch(2, arrow), "PH") << "pressed again";
+    send(SDL_SCANCODE_RIGHT, false);
+    send(SDL_SCANCODE_DOWN, true);
+    EXPECT_EQ(Watch(2, [] { return Input::GetKey(Key::Down); }), "PH") << "any other key counts at once";
+}
+
 TEST_F(InputTest, APadCanBePluggedInAndPulledOutMidPress) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     InputFeed::OpenDevices();
