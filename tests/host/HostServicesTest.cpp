@@ -595,6 +595,44 @@ TEST_F(HostServicesTest, SlotsAndPublisherValuesThatALinkComesToLeadToWhileTheGa
     }
 }
 
+// The publisher's journal, whose folder leads through a link into a folder of its own, is kept as its other files are:
+// repointed while the game runs into another such folder, a full journal there is set aside only where that replaces
+// nothing there, and nothing is added to it.
+TEST_F(HostServicesTest, AJournalThatALinkComesToLeadToWhileTheGameRunsReplacesNothingThere) {
+    LocalSdkHost& publisher = LocalSdkHost::Instance();
+    const std::string data = Files::DataFolder();
+    const std::string first = TempFolder() + "/first";
+    const std::string then = TempFolder() + "/then";
+    const std::string full = "theirs, which is full\n";
+    struct Case {
+        const char* name;
+        bool holdsAnOld; ///< the folder that the link comes to lead to holds a journal set aside already
+    };
+    for (const auto& [name, holdsAnOld] : {Case{"an old one there", true}, Case{"none there", false}}) {
+        for (const std::string& made : {data, first, then})
+            fs::remove_all(made);
+        fs::create_directories(first);
+        fs::create_directories(data);
+        ASSERT_TRUE(Files::WriteAtomically(then + "/journal.jsonl", full));
+        if (holdsAnOld) {
+            ASSERT_TRUE(Files::WriteAtomically(then + "/journal.jsonl.old", "theirs, set aside\n"));
+        }
+        fs::create_symlink(first, data + '/' + HostFolders::kPublisher);
+        LoadAsTheGame();
+        EXPECT_TRUE(publisher.AppendToFile("journal.jsonl", "ours\n", full.size())) << name;
+        fs::remove(data + '/' + HostFolders::kPublisher);
+        fs::create_symlink(then, data + '/' + HostFolders::kPublisher);
+        const bool appended = publisher.AppendToFile("journal.jsonl", "ours\n", full.size());
+        EXPECT_EQ(appended, !holdsAnOld) << name;
+        EXPECT_THAT(Files::Read(then + "/journal.jsonl.old"),
+                    Optional(holdsAnOld ? std::string("theirs, set aside\n") : full))
+            << name;
+        EXPECT_THAT(Files::Read(then + "/journal.jsonl"), Optional(holdsAnOld ? full : std::string("ours\n"))) << name;
+        EXPECT_THAT(Files::Read(first + "/journal.jsonl"), Optional(std::string("ours\n"))) << name;
+        TakeErrors();
+    }
+}
+
 // Reading a record, a slot or a publisher's file makes no folder that is missing, not even the data folder; the next
 // write makes what it needs.
 TEST_F(HostServicesTest, AReadMakesNoFolder) {
