@@ -162,20 +162,21 @@ Result<> PreferenceStore::WriteFile(const std::string& name, std::string_view by
 }
 
 /// Added to where the file is found, as a log is, so a file in another folder is added to as well; it is the file set
-/// aside before it that is kept there (see AsKnown).
+/// aside before it that is kept there (see AsKnown). Adding to a file there does not make it known: the one set aside
+/// beside it is not this game's, however many lines it has added since.
 Result<> PreferenceStore::AppendFile(const std::string& name, std::string_view bytes, std::size_t mostBytes) {
     if (bytes.size() > mostBytes)
         return FailureOf(EFBIG);
     const Result<Files::Folder> folder = FolderFor(name);
     if (!folder)
         return folder.Why();
+    const Files::IfThere ifThere = AsKnown(name, *folder, Files::IfThere::Replace);
     Result<> appended = Files::Append(*folder, name, bytes, mostBytes);
     if (!appended && appended.Why().Code() == EFBIG) {
-        const Result<> setAside =
-            Files::Rename(*folder, name, name + ".old", AsKnown(name, *folder, Files::IfThere::Replace));
+        const Result<> setAside = Files::Rename(*folder, name, name + ".old", ifThere);
         appended = setAside ? Files::Append(*folder, name, bytes, mostBytes) : setAside;
     }
-    if (appended)
+    if (appended && ifThere == Files::IfThere::Replace)
         m_fileTurns.insert_or_assign(name, folder->turn);
     return appended;
 }
