@@ -595,6 +595,51 @@ TEST_F(HostServicesTest, SlotsAndPublisherValuesThatALinkComesToLeadToWhileTheGa
     }
 }
 
+// The publisher's journal, whose folder leads through a link into a folder of its own, is kept as its other files are:
+// repointed while the game runs into another such folder, a full journal there is set aside only where that replaces
+// nothing there, and nothing is added to it.
+TEST_F(HostServicesTest, AJournalThatALinkComesToLeadToWhileTheGameRunsReplacesNothingThere) {
+    LocalSdkHost& publisher = LocalSdkHost::Instance();
+    const std::string data = Files::DataFolder();
+    const std::string first = TempFolder() + "/first";
+    const std::string then = TempFolder() + "/then";
+    const std::string full = "theirs, which is full\n";
+    const std::string old = "theirs, set aside\n";
+    struct Case {
+        const char* name;
+        std::string journal; ///< there, in the folder that the link comes to lead to
+        bool holdsAnOld;     ///< a journal set aside there already
+        std::size_t lines;   ///< added there, each of which fails where the one set aside is in the way
+    };
+    const Case cases[] = {
+        {"a full one there, and an old one", full, true, 1},
+        {"a full one there, and no old one", full, false, 1},
+        // The first line fills it: a second sets it aside, and a third sets aside the game's own line.
+        {"one that the game fills, and an old one", "theirs\n", true, 3},
+    };
+    for (const auto& [name, journal, holdsAnOld, lines] : cases) {
+        for (const std::string& made : {data, first, then})
+            fs::remove_all(made);
+        fs::create_directories(first);
+        fs::create_directories(data);
+        ASSERT_TRUE(Files::WriteAtomically(then + "/journal.jsonl", journal));
+        if (holdsAnOld) {
+            ASSERT_TRUE(Files::WriteAtomically(then + "/journal.jsonl.old", old));
+        }
+        fs::create_symlink(first, data + '/' + HostFolders::kPublisher);
+        LoadAsTheGame();
+        const std::string line(journal.size() == full.size() ? 5 : full.size() - journal.size(), 'o');
+        EXPECT_TRUE(publisher.AppendToFile("journal.jsonl", line, full.size())) << name;
+        fs::remove(data + '/' + HostFolders::kPublisher);
+        fs::create_symlink(then, data + '/' + HostFolders::kPublisher);
+        for (std::size_t added = 0; added < lines; ++added)
+            (void)publisher.AppendToFile("journal.jsonl", line, full.size());
+        EXPECT_THAT(Files::Read(then + "/journal.jsonl.old"), Optional(holdsAnOld ? old : journal)) << name;
+        EXPECT_THAT(Files::Read(first + "/journal.jsonl"), Optional(line)) << name;
+        TakeErrors();
+    }
+}
+
 // Reading a record, a slot or a publisher's file makes no folder that is missing, not even the data folder; the next
 // write makes what it needs.
 TEST_F(HostServicesTest, AReadMakesNoFolder) {

@@ -12,6 +12,7 @@
 #include "ServerProcess.h"
 #include "engine/core/Files.h"
 #include "server/web/SqlDatabase.h"
+#include "server/web/WebStore.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -208,32 +209,39 @@ TEST_F(ServerFolderTest, AJournalBesideTheFileThatTheDatabaseLinkLeadsToIsChecke
     }
 }
 
-TEST_F(ServerFolderTest, TheDatabaseKeepsWhatIsBesideItOnlyInTheServersFolderThoughItsPathComesToNameAnother) {
+// Another server's folder that takes the path as the store opens, with a database or none, with the log that a killed
+// server left there for a file replaced since, gets nothing: neither the scores, nor a database made, nor its log set
+// aside, nor its owner written. The store does not open, with a line that says so, and the folder held is left as it
+// is, its own such log to be set aside by the next server that opens it.
+TEST_F(ServerFolderTest, NothingOfTheDatabaseGoesIntoAnotherFolderThatHasTakenTheServersPathAsItOpens) {
     namespace fs = std::filesystem;
     const std::string folder = TempFolder() + "/server";
-    const ServerFolder held(folder, "127.0.0.1");
-    const WebServiceSettings settings = held.WebSettings("127.0.0.1", 0);
-    // Another server's folder takes the path as the database opens, with the log that a killed server left for a file
-    // replaced since.
-    fs::rename(folder, TempFolder() + "/moved");
-    fs::create_directories(folder);
-    const std::map<std::string, std::string> theirs = {
-        {"web.sqlite", ""}, {"web.sqlite-wal", "pages"}, {"web.sqlite-wal-owner", "1 2.3"}};
-    // The folder held has such a log too, which is set aside there.
     const std::string moved = TempFolder() + "/moved";
-    for (const auto& [name, bytes] : theirs) {
-        ASSERT_TRUE(Files::WriteAtomically(folder + '/' + name, bytes));
-        ASSERT_TRUE(Files::WriteAtomically(moved + '/' + name, bytes));
+    using Found = std::map<std::string, std::string>;
+    const Found killed = {{"web.sqlite", ""}, {"web.sqlite-wal", "pages"}, {"web.sqlite-wal-owner", "1 2.3"}};
+    for (const Found& theirs : {killed, Found{{"web.sqlite", ""}}, Found{}}) {
+        fs::remove_all(folder);
+        fs::remove_all(moved);
+        const ServerFolder held(folder, "127.0.0.1");
+        const WebServiceSettings settings = held.WebSettings("127.0.0.1", 0);
+        fs::rename(folder, moved);
+        fs::create_directories(folder);
+        for (const auto& [name, bytes] : theirs) {
+            ASSERT_TRUE(Files::WriteAtomically(folder + '/' + name, bytes));
+            ASSERT_TRUE(Files::WriteAtomically(moved + '/' + name, bytes));
+        }
+        const auto everythingIn = [](const std::string& in) {
+            Found found;
+            for (const auto& entry : fs::directory_iterator(in))
+                found[entry.path().filename()] = Files::Read(entry.path()).value_or("unreadable");
+            return found;
+        };
+        const Found ours = everythingIn(moved);
+        EXPECT_THROW(WebStore(settings.databaseFile, {}, settings.databaseFolder), std::runtime_error) << theirs.size();
+        EXPECT_EQ(everythingIn(folder), theirs);
+        EXPECT_EQ(everythingIn(moved), ours);
+        TakeErrors();
     }
-    { const SqlDatabase opened(settings.databaseFile, {}, settings.databaseFolder); }
-    std::map<std::string, std::string> found;
-    for (const auto& entry : fs::directory_iterator(folder))
-        found[entry.path().filename()] = Files::Read(entry.path()).value_or("unreadable");
-    EXPECT_EQ(found, theirs);
-    EXPECT_EQ(Files::Read(moved + "/web.sqlite-wal-of-a-replaced-file"), "pages");
-    EXPECT_FALSE(fs::exists(moved + "/web.sqlite-wal"));
-    EXPECT_NE(Files::Read(moved + "/web.sqlite-wal-owner"), "1 2.3");
-    TakeErrors();
 }
 
 } // namespace

@@ -59,7 +59,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     m_holdsFolder = holdFolder;
     m_file = MakesIt{};
     m_writtenFolders.clear();
-    m_otherFileTurns.clear();
+    m_fileTurns.clear();
     // A folder that cannot be held now is tried again at each save; one held elsewhere is read all the same.
     const Result<Files::Folder> writable = FolderToWrite();
     if (holdFolder && !writable && writable.Why().Code() == EWOULDBLOCK)
@@ -71,7 +71,7 @@ void PreferenceStore::Load(bool holdFolder, const Preferences::Policy& policy) {
     // replaces it. Only a path that leads to nothing means that there is none yet, and then none that appears later is
     // replaced either.
     const Files::Folder from = writable.value_or(ByPath());
-    m_fileFolderTurn = from.turn;
+    m_fileTurns.insert_or_assign(m_policy.fileName, from.turn);
     const Result<std::string> text = Files::Read(from, m_policy.fileName, m_policy.mostBytes);
     if (!text && (text.Why().Code() == ENOENT || text.Why().Code() == ENOTDIR))
         return;
@@ -113,27 +113,17 @@ bool PreferenceStore::Save() {
         m_saveFailure = refusal->cause;
         return false;
     }
-    const Result<Files::Folder> writable = FolderToWrite();
-    if (!writable) {
-        m_saveFailure = writable.Why();
-        Log::Error("nothing was saved: {} cannot be held ({})", Files::DataFolder(), m_saveFailure->Words());
-        return false;
-    }
     Json::Members document;
     for (const auto& [key, entry] : m_values)
         document.emplace_back(key, std::visit([](const auto& typed) { return Json(typed); }, entry.value));
-    // What is in another folder than that of the turn is not what was read or saved, and stays; the folder of the turn
-    // may come back.
-    const Files::IfThere ifThere = std::holds_alternative<ReplacesIt>(m_file) && writable->turn == m_fileFolderTurn
-                                       ? Files::IfThere::Replace
-                                       : Files::IfThere::Keep;
+    // Where none was read, a career that has come since is kept.
     const Result<> saved =
-        Files::WriteAtomically(*writable, m_policy.fileName, Json(std::move(document)).Dump(true), ifThere);
+        WriteFile(m_policy.fileName, Json(std::move(document)).Dump(true),
+                  std::holds_alternative<ReplacesIt>(m_file) ? Files::IfThere::Replace : Files::IfThere::Keep);
     m_saveFailure = saved.Failed();
     if (saved) {
         m_isChanged = false;
         m_file = ReplacesIt{};
-        m_fileFolderTurn = writable->turn;
     }
     return saved.has_value();
 }
@@ -153,13 +143,10 @@ Result<Files::Folder> PreferenceStore::FolderFor(const std::string& name, Files:
 
 Result<std::string> PreferenceStore::ReadFile(const std::string& name, std::size_t mostBytes) {
     const Files::Folder folder = FolderFor(name, Files::IfMissing::Fail).value_or(ByPath());
-    m_otherFileTurns.insert_or_assign(name, folder.turn);
+    m_fileTurns.insert_or_assign(name, folder.turn);
     return Files::Read(folder, name, mostBytes);
 }
 
-/// Whatever its writer asks, a file that is there in another folder than the one that the name was last read from or
-/// written into is not the one that it knows, and stays, as the career does; a name first met here is written as its
-/// writer asks, as at a start.
 Result<> PreferenceStore::WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere) {
     const Result<Files::Folder> folder = FolderFor(name);
     if (!folder) {
@@ -168,13 +155,40 @@ Result<> PreferenceStore::WriteFile(const std::string& name, std::string_view by
             Log::Error("could not write {}/{}: {}", Files::DataFolder(), name, folder.Why().Words());
         return folder.Why();
     }
-    const auto known = m_otherFileTurns.find(name);
-    if (known != m_otherFileTurns.end() && known->second != folder->turn)
-        ifThere = Files::IfThere::Keep;
-    Result<> written = Files::WriteAtomically(*folder, name, bytes, ifThere);
+    Result<> written = Files::WriteAtomically(*folder, name, bytes, AsKnown(name, *folder, ifThere));
     if (written)
-        m_otherFileTurns.insert_or_assign(name, folder->turn);
+        m_fileTurns.insert_or_assign(name, folder->turn);
     return written;
+}
+
+/// Added to where the file is found, as a log is, so a file in another folder is added to as well; it is the file set
+/// aside before it that is kept there (see AsKnown). Adding to a file there does not make it known: the one set aside
+/// beside it is not this game's, however many lines it has added since.
+Result<> PreferenceStore::AppendFile(const std::string& name, std::string_view bytes, std::size_t mostBytes) {
+    if (bytes.size() > mostBytes)
+        return FailureOf(EFBIG);
+    const Result<Files::Folder> folder = FolderFor(name);
+    if (!folder)
+        return folder.Why();
+    const Files::IfThere ifThere = AsKnown(name, *folder, Files::IfThere::Replace);
+    Result<> appended = Files::Append(*folder, name, bytes, mostBytes);
+    if (!appended && appended.Why().Code() == EFBIG) {
+        const Result<> setAside = Files::Rename(*folder, name, name + ".old", ifThere);
+        appended = setAside ? Files::Append(*folder, name, bytes, mostBytes) : setAside;
+    }
+    if (appended && ifThere == Files::IfThere::Replace)
+        m_fileTurns.insert_or_assign(name, folder->turn);
+    return appended;
+}
+
+/// Whatever its writer asks, a file that is there in another folder than the one that the name was last read from or
+/// written into, which a link repointed while the game runs has come to lead to, is not the one that it knows, and
+/// stays, as do the files set aside beside it: a name first met since Load is written as its writer asks, as at a
+/// start.
+Files::IfThere PreferenceStore::AsKnown(const std::string& name, const Files::Folder& folder,
+                                        Files::IfThere ifThere) const {
+    const auto known = m_fileTurns.find(name);
+    return known != m_fileTurns.end() && known->second != folder.turn ? Files::IfThere::Keep : ifThere;
 }
 
 std::vector<std::string> PreferenceStore::KeysStartingWith(std::string_view prefix) const {
@@ -389,7 +403,7 @@ std::optional<Failure> PreferenceStore::CopyWhatWasRead() {
         return writable.Why();
     const Files::Folder& folder = *writable;
     // A folder taken since holds no file of this reading, and is saved into only where it has none.
-    if (folder.turn != m_fileFolderTurn)
+    if (AsKnown(m_policy.fileName, folder, Files::IfThere::Replace) == Files::IfThere::Keep)
         return std::nullopt;
     const Result<std::string> text = Files::Read(folder, m_policy.fileName, m_policy.mostBytes);
     if (!text)

@@ -36,6 +36,7 @@ public:
                                            Files::IfMissing ifMissing = Files::IfMissing::Make);
     Files::Result<std::string> ReadFile(const std::string& name, std::size_t mostBytes);
     Files::Result<> WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere);
+    Files::Result<> AppendFile(const std::string& name, std::string_view bytes, std::size_t mostBytes);
 
     const std::optional<Preferences::Failure>& ReadFailure() const;
     bool IsHeldElsewhere() const { return std::holds_alternative<ShutOut>(m_file); }
@@ -69,6 +70,7 @@ private:
     Files::Result<Files::Folder> FolderToWrite(Files::IfMissing ifMissing = Files::IfMissing::Make);
     Files::Result<Files::Folder> HeldFor(const std::string& name, Files::IfMissing ifMissing);
     Files::Folder Held() const;
+    Files::IfThere AsKnown(const std::string& name, const Files::Folder& folder, Files::IfThere ifThere) const;
     Files::Result<int> HoldWhereItLeads(const Files::Folder& folder, const std::string& name,
                                         Files::IfMissing ifMissing);
     void Parse(std::string_view text);
@@ -86,10 +88,9 @@ private:
     /// By the name written, the folder that it leads to, where that is not the data folder and no other lock holds it.
     std::map<std::string, Files::FolderLock, std::less<>> m_writtenFolders;
     std::variant<MakesIt, ReplacesIt, ShutOut, Refuses> m_file;
-    int m_fileFolderTurn = 0; ///< of the folder that the file was last read from or saved into (see HeldFor)
-    /// By the name of each other file read or written since Load, the turn of the folder that it was last read from or
-    /// written into.
-    std::map<std::string, int, std::less<>> m_otherFileTurns;
+    /// By the name of each file read or written since Load, the career's among them, the turn of the folder that it was
+    /// last read from or written into (see HeldFor).
+    std::map<std::string, int, std::less<>> m_fileTurns;
     std::optional<Preferences::Failure> m_saveFailure;
     std::vector<std::string> m_setAside;
     std::vector<std::string> m_putAtBound;

@@ -37,6 +37,10 @@ Files::Result<> Preferences::WriteFile(const std::string& name, std::string_view
     return Store().WriteFile(name, bytes, ifThere);
 }
 
+Files::Result<> Preferences::AppendFile(const std::string& name, std::string_view bytes, std::size_t mostBytes) {
+    return Store().AppendFile(name, bytes, mostBytes);
+}
+
 const std::optional<Preferences::Failure>& Preferences::ReadFailure() {
     return Store().ReadFailure();
 }

@@ -72,13 +72,19 @@ Files::Result<Files::Folder> FolderFor(const std::string& name);
 /// Reads `name`, one of the player's other files, from where FolderFor would have it written, or by its path where
 /// this game may not write there, and makes nothing: no folder, nor a copy.
 Files::Result<std::string> ReadFile(const std::string& name, std::size_t mostBytes);
-/// The one way that a game writes one of the player's other files whole: into the folder that FolderFor gives, as
-/// `ifThere` asks, except that a file there in another folder than the one that the name was last read from or
-/// written into since Load, which a link repointed while the game runs has come to lead to, is never replaced, as a
-/// career would not be: that fails with EEXIST, and a write succeeds there only where none is there. A name first met
-/// by the write is written as asked. A failure is logged, but where another game shut this one out, as Load told.
+/// The one way that a game writes one of the player's files whole, the career that Save writes among them: into the
+/// folder that FolderFor gives, as `ifThere` asks, except that a file there in another folder than the one that the
+/// name was last read from or written into since Load, which a link repointed while the game runs has come to lead to,
+/// is never replaced: that fails with EEXIST, and a write succeeds there only where none is there. A name first met by
+/// the write is written as asked. A failure is logged, but where another game shut this one out, as Load told.
 Files::Result<> WriteFile(const std::string& name, std::string_view bytes,
                           Files::IfThere ifThere = Files::IfThere::Replace);
+/// The one way that a game adds to one of the player's other files that grows, such as a journal: at the end of the
+/// file in the folder that FolderFor gives, as Files::Append adds. Where the bytes would take it past `mostBytes`, it
+/// first becomes `name` + ".old", replacing the one before, as WriteFile would replace a file: in another folder than
+/// the one that the name was last read from or written into, the one before is kept, and that fails with EEXIST.
+/// Bytes beyond `mostBytes` are never added: EFBIG. A failure is not logged.
+Files::Result<> AppendFile(const std::string& name, std::string_view bytes, std::size_t mostBytes);
 /// Why Load could not read the file that is there; nothing is saved while it is set.
 const std::optional<Failure>& ReadFailure();
 /// True when another process held the data folder, or the folder that the file leads to, as Load asked for it.

@@ -80,15 +80,7 @@ bool LocalSdkHost::ReplaceFile(const std::string& name, const std::string& bytes
 }
 
 bool LocalSdkHost::AppendToFile(const std::string& name, const std::string& bytes, std::size_t mostBytes) {
-    const std::string file = PublisherFile(name);
-    const Files::Result<Files::Folder> folder = Preferences::FolderFor(file);
-    if (!folder || bytes.size() > mostBytes)
-        return false;
-    const Files::Result<> appended = Files::Append(*folder, file, bytes, mostBytes);
-    if (appended)
-        return true;
-    return appended.Why().Code() == EFBIG && Files::Rename(*folder, file, file + ".old", Files::IfThere::Replace) &&
-           Files::Append(*folder, file, bytes, mostBytes);
+    return Preferences::AppendFile(PublisherFile(name), bytes, mostBytes).has_value();
 }
 
 std::string LocalSdkHost::LanguageCode() const {

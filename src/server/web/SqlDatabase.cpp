@@ -49,6 +49,14 @@ std::string IdentityOf(const std::string& path) {
     return IdentityOf(AT_FDCWD, path);
 }
 
+/// Whether the path names the open folder.
+bool Names(const std::string& path, int folder) {
+    struct stat named {};
+    struct stat opened {};
+    return stat(path.c_str(), &named) == 0 && fstat(folder, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
 /// The database file and the folder in which the files kept beside it are reached: the folder held, where it is open,
 /// wherever its path leads by then, or else the file's own by its path.
 struct Beside {
@@ -130,6 +138,10 @@ std::string SqlDatabase::Row::Text(int column) const {
 
 SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenUp, const Files::Folder& folder)
     : m_isGivenUp(std::move(isGivenUp)), m_path(path) {
+    // SQLite opens the file by its path, which a folder put in place of the one held meanwhile would take: a database
+    // there is neither made nor written.
+    if (folder.descriptor >= 0 && !Names(std::filesystem::path(path).parent_path(), folder.descriptor))
+        throw std::runtime_error(fmt::format("Cannot open {}: {} is no longer the folder opened.", path, folder.path));
     if (sqlite3_open(path.c_str(), &m_connection) != SQLITE_OK) {
         const std::string reason = sqlite3_errmsg(m_connection);
         sqlite3_close(m_connection);
@@ -143,6 +155,12 @@ SqlDatabase::SqlDatabase(const std::string& path, std::function<bool()> isGivenU
                                       ? Files::Folder{.descriptor = folder.descriptor, .path = folder.path}
                                       : Files::Folder{.path = named.parent_path()},
                         .name = named.filename()};
+    // Where the path came to name another folder as it was opened, the file opened is not the one beside the others.
+    const std::string opened = IdentityOf(file);
+    if (folder.descriptor >= 0 && (opened.empty() || opened != IdentityOf(beside.At(), beside("")))) {
+        sqlite3_close(m_connection);
+        throw std::runtime_error(fmt::format("Cannot open {}: {} is no longer the folder opened.", path, folder.path));
+    }
     try {
         SetAsideLogOfAnotherFile(beside);
     } catch (...) {

@@ -42,7 +42,8 @@ public:
     /// record of which file its write-ahead log belongs to, and sets aside a log that a process which ended without
     /// closing left there for another file, which the path named then. Where `folder` is open, that record is written,
     /// and such a log set aside, only in it, which must be the folder of the file that the path leads to, wherever its
-    /// path leads by then.
+    /// path leads by then; where the path no longer leads into it, nothing is opened, made or written, and that throws
+    /// std::runtime_error.
     explicit SqlDatabase(const std::string& path, std::function<bool()> isGivenUp = {},
                          const Files::Folder& folder = {});
     ~SqlDatabase();

@@ -1037,10 +1037,10 @@ TEST_F(Storage, AWriteThroughALinkRepointedAsItWritesGoesIntoNoFolderButOneHeld)
         {"records.json", mine + "/records.json", other + "/preferences.json", "records.json",
          writeBeside("records.json")},
         {"slots", "../mine", "../other", "records.json", writeBeside("slots/records.json")},
+        // So small that it is set aside at every other line.
         {"journal", "../mine", "../other", "journal.jsonl",
          [](int save) {
-             const Files::Result<Files::Folder> folder = Preferences::FolderFor("journal/journal.jsonl");
-             return folder && Files::Append(*folder, "journal/journal.jsonl", std::to_string(save) + '\n', 1 << 20);
+             return Preferences::AppendFile("journal/journal.jsonl", fmt::format("{:03}\n", save), 8).has_value();
          }},
         {"aside", "../mine", "../other", "log",
          [](int save) {
