@@ -610,6 +610,29 @@ TEST_F(TimeTest, ARecordWithNoDayInItIsSetAsideWholeAndTheLastCollectionGivesThe
     }
 }
 
+// A first day that a slip lost, of a calendar whose record holds days, is no new calendar: the day after the latest
+// collection pays as it would have, with the streak, and pays once.
+TEST_F(TimeTest, AFirstDayLostToASlipCostsNeitherTheNextDayNorTheStreak) {
+    for (const char* month : {R"("INITIAL_DATEMONTH": "5",)", R"("INITIAL_DATEMONTH": 13,)", ""}) {
+        SCOPED_TRACE(month);
+        std::filesystem::create_directories(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(
+            Preferences::FilePath(),
+            fmt::format(R"({{"CONSUMED_DAYS": "2030-06-12..2030-06-14", "INITIAL_DATEYEAR": 2030, {}
+                "INITIAL_DATEDAY": 1, "LAST_CONSUME_DATEYEAR": 2030, "LAST_CONSUME_DATEMONTH": 6,
+                "LAST_CONSUME_DATEDAY": 14, "CONSECUTIVE_CONSUME_COUNT": 2}})",
+                        month)));
+        Preferences::Load();
+        Time::SetUtc(kMidJuneNoon);
+        TQDailyReward& calendar = *Hub().DailyReward();
+        EXPECT_TRUE(calendar.IsRewardAvailable());
+        int streak = -1;
+        EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+        EXPECT_EQ(streak, 3);
+        EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::NotConsumed);
+    }
+}
+
 // A text that a hand made of far more runs than a player leaves, over the years before today or also over years to
 // come, costs today at most: the record is moved back to end today, and every day after pays.
 TEST_F(TimeTest, AHandMadeTextOfManyRunsCostsTodayAtMost) {

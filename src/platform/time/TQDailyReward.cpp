@@ -137,7 +137,11 @@ bool TQDailyReward::IsValidCurrentDate() const {
 }
 
 DateTime TQDailyReward::GetInitialDate() const {
-    return LoadDateTime(kInitialDateKey);
+    if (const DateTime first = LoadDateTime(kInitialDateKey); first != TQTime::INVALID_TIME)
+        return first;
+    // A calendar that paid days began before them, though a slip lost its first day: it is no new calendar.
+    const std::optional<DateTime> earliest = ConsumedDays::Load().Earliest();
+    return earliest ? *earliest + -kDay : TQTime::INVALID_TIME;
 }
 
 DateTime TQDailyReward::GetLastConsumeDate() const {

@@ -52,6 +52,7 @@ public:
 
     bool IsValidCurrentDate() const;
     bool HasInitialDate() const { return GetInitialDate() != TQTime::INVALID_TIME; }
+    /// Where none can be read but days were paid, the day before the first of them.
     DateTime GetInitialDate() const;
     bool HasPreviousConsumeDate() const { return GetLastConsumeDate() != TQTime::INVALID_TIME; }
     DateTime GetLastConsumeDate() const;
