@@ -18,6 +18,10 @@ constexpr std::string_view kConsumedDaysKey = "CONSUMED_DAYS";
 constexpr std::string_view kTimeBaseKey = "CONSUMED_DAYS_TIME_BASE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 constexpr DateTime::Span kDay = std::chrono::days(1);
+/// Kept as TQTime keeps a date: one whole number for each part.
+constexpr std::string_view kDateKeys[] = {kInitialDateKey, kLastConsumeDateKey, kCountedDateKey};
+constexpr std::string_view kDateParts[] = {"YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SECOND"};
+constexpr std::string_view kOtherKeys[] = {kConsumedDaysKey, kTimeBaseKey, kStreakKey};
 /// Moving between the time zones furthest apart changes the date by this much at most.
 constexpr DateTime::Span kMostDaysAZoneMoves =
     std::chrono::ceil<std::chrono::days>(DateTime::kEasternmostZone - DateTime::kWesternmostZone);
@@ -34,6 +38,24 @@ DateTime Today() {
 
 void TQDailyReward::Describe(TypeBuilder<TQDailyReward>& type) {
     type.Name("TQPlugin.TQDailyReward").Base<TQPluginBase>();
+}
+
+bool TQDailyReward::HoldsPart(std::string_view part) {
+    const auto isDate = [part](std::string_view key) {
+        return part.starts_with(key) && std::ranges::find(kDateParts, part.substr(key.size())) != std::end(kDateParts);
+    };
+    const auto isWithin = [part](std::string_view key) {
+        return part == key || (part.starts_with(key) && part.substr(key.size()).starts_with('/'));
+    };
+    return std::ranges::any_of(kDateKeys, isDate) || std::ranges::any_of(kOtherKeys, isWithin);
+}
+
+void TQDailyReward::ReadItsKeys() {
+    ConsumedDays::Load();
+    for (const std::string_view key : kDateKeys)
+        LoadDateTime(key);
+    Preferences::GetString(kTimeBaseKey);
+    Preferences::GetInt(kStreakKey);
 }
 
 bool TQDailyReward::IsImplemented() const {
