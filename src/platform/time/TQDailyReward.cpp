@@ -26,6 +26,18 @@ constexpr std::string_view kOtherKeys[] = {kConsumedDaysKey, kTimeBaseKey, kStre
 constexpr DateTime::Span kMostDaysAZoneMoves =
     std::chrono::ceil<std::chrono::days>(DateTime::kEasternmostZone - DateTime::kWesternmostZone);
 
+/// A date of the calendar, or none. One whose parts name no day, or that lacks any of them, is a slip: what is left
+/// of it is set aside, as a value of another kind is, so that it costs only the date and is told once.
+DateTime LoadDate(std::string_view key) {
+    const DateTime date = TQDailyReward::LoadDateTime(key);
+    if (date != TQTime::INVALID_TIME)
+        return date;
+    for (const std::string_view part : kDateParts)
+        if (const std::string name = fmt::format("{}{}", key, part); Preferences::Has(name))
+            Preferences::LeaveOut(name, "is part of a date that names no day");
+    return date;
+}
+
 const TQTime* Clock() {
     return TQPlugins::Instance() ? TQPlugins::Instance()->Time() : nullptr;
 }
@@ -53,7 +65,7 @@ bool TQDailyReward::HoldsPart(std::string_view part) {
 void TQDailyReward::ReadItsKeys() {
     ConsumedDays::Load();
     for (const std::string_view key : kDateKeys)
-        LoadDateTime(key);
+        LoadDate(key);
     Preferences::GetString(kTimeBaseKey);
     Preferences::GetInt(kStreakKey);
 }
@@ -113,7 +125,7 @@ ConsumedDays TQDailyReward::LoadConsumedDays() const {
 
 void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
     const bool isFromBeforeTheRecord = !Preferences::Has(kConsumedDaysKey);
-    const DateTime last = LoadDateTime(kLastConsumeDateKey);
+    const DateTime last = LoadDate(kLastConsumeDateKey);
     if (last != TQTime::INVALID_TIME && !days.Contains(last)) {
         DateTime first = last;
         if (isFromBeforeTheRecord) {
@@ -126,7 +138,7 @@ void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
         days.Add(first, last);
     }
     if (Preferences::Has(std::string(kCountedDateKey) + "YEAR")) {
-        if (const DateTime counted = LoadDateTime(kCountedDateKey); counted != TQTime::INVALID_TIME)
+        if (const DateTime counted = LoadDate(kCountedDateKey); counted != TQTime::INVALID_TIME)
             days.Add(counted);
         DeleteDateTime(kCountedDateKey);
     }
@@ -159,7 +171,7 @@ bool TQDailyReward::IsValidCurrentDate() const {
 }
 
 DateTime TQDailyReward::GetInitialDate() const {
-    if (const DateTime first = LoadDateTime(kInitialDateKey); first != TQTime::INVALID_TIME)
+    if (const DateTime first = LoadDate(kInitialDateKey); first != TQTime::INVALID_TIME)
         return first;
     // A calendar that paid days began before them, though a slip lost its first day: it is no new calendar.
     const std::optional<DateTime> earliest = ConsumedDays::Load().Earliest();
