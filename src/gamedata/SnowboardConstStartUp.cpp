@@ -11,7 +11,7 @@
 #include "gamedata/SnowboardPlayerInfo.h"
 #include "gamedata/profile/SnowboardPlayerProfile.h"
 #include "platform/device/TQSystemInfo.h"
-#include "platform/time/ConsumedDays.h"
+#include "platform/time/TQDailyReward.h"
 
 namespace TQ_SnowboardGame::SnowboardConst {
 namespace {
@@ -94,8 +94,8 @@ bool InitGlobal() {
 
     ApplyLanguage(*profile);
     CountRun();
-    // The daily reward's record is read with the rest, though a screen looks at the calendar only later.
-    TQPlugin::ConsumedDays::Load();
+    // The daily reward's keys are read with the rest, though a screen looks at the calendar only later.
+    TQPlugin::TQDailyReward::ReadItsKeys();
     // The career is read: what of it could not be read as it was is kept now, so that the player can be told where.
     Preferences::KeepWhatWasRead();
     FitToScreen();

@@ -610,6 +610,58 @@ TEST_F(TimeTest, ARecordWithNoDayInItIsSetAsideWholeAndTheLastCollectionGivesThe
     }
 }
 
+// A first day that a slip lost, of a calendar whose record holds days, is no new calendar: the day after the latest
+// collection pays as it would have, with the streak, and pays once.
+TEST_F(TimeTest, AFirstDayLostToASlipCostsNeitherTheNextDayNorTheStreak) {
+    for (const char* month : {R"("INITIAL_DATEMONTH": "5",)", R"("INITIAL_DATEMONTH": 13,)", ""}) {
+        SCOPED_TRACE(month);
+        std::filesystem::create_directories(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(
+            Preferences::FilePath(),
+            fmt::format(R"({{"CONSUMED_DAYS": "2030-06-12..2030-06-14", "INITIAL_DATEYEAR": 2030, {}
+                "INITIAL_DATEDAY": 1, "LAST_CONSUME_DATEYEAR": 2030, "LAST_CONSUME_DATEMONTH": 6,
+                "LAST_CONSUME_DATEDAY": 14, "CONSECUTIVE_CONSUME_COUNT": 2}})",
+                        month)));
+        Preferences::Load();
+        Time::SetUtc(kMidJuneNoon);
+        TQDailyReward& calendar = *Hub().DailyReward();
+        EXPECT_TRUE(calendar.IsRewardAvailable());
+        int streak = -1;
+        EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+        EXPECT_EQ(streak, 3);
+        EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::NotConsumed);
+    }
+}
+
+// A date of the calendar whose parts name no day, or that lacks one of them, is a slip as a value of another kind is:
+// its parts are set aside and told, and the calendar pays as it would have.
+TEST_F(TimeTest, ADateOfTheCalendarWhosePartsNameNoDayIsSetAsideAndTold) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {R"("INITIAL_DATEYEAR": 2030, "INITIAL_DATEMONTH": 13, "INITIAL_DATEDAY": 1)",
+         {"INITIAL_DATEYEAR", "INITIAL_DATEMONTH", "INITIAL_DATEDAY"}},
+        {R"("INITIAL_DATEYEAR": 2030, "INITIAL_DATEDAY": 1)", {"INITIAL_DATEYEAR", "INITIAL_DATEDAY"}},
+        {R"("LAST_CONSUME_DATEYEAR": 2030, "LAST_CONSUME_DATEMONTH": 6, "LAST_CONSUME_DATEDAY": 31)",
+         {"LAST_CONSUME_DATEYEAR", "LAST_CONSUME_DATEMONTH", "LAST_CONSUME_DATEDAY"}},
+        {R"("LAST_CONSUME_FOUND_AHEAD_DATEYEAR": 2030, "LAST_CONSUME_FOUND_AHEAD_DATEMONTH": 0,
+            "LAST_CONSUME_FOUND_AHEAD_DATEDAY": 14)",
+         {"LAST_CONSUME_FOUND_AHEAD_DATEYEAR", "LAST_CONSUME_FOUND_AHEAD_DATEMONTH",
+          "LAST_CONSUME_FOUND_AHEAD_DATEDAY"}},
+    };
+    for (const auto& [dates, setAside] : cases) {
+        SCOPED_TRACE(dates);
+        std::filesystem::create_directories(Files::DataFolder());
+        ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(),
+                                           fmt::format(R"({{"CONSUMED_DAYS": "2030-06-12..2030-06-14", {}}})", dates)));
+        Preferences::Load();
+        TQDailyReward::ReadItsKeys();
+        EXPECT_THAT(Preferences::SetAsideParts(), testing::UnorderedElementsAreArray(setAside));
+        int streak = -1;
+        Time::SetUtc(kMidJuneNoon);
+        EXPECT_EQ(Hub().DailyReward()->ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+        EXPECT_EQ(streak, 3);
+    }
+}
+
 // A text that a hand made of far more runs than a player leaves, over the years before today or also over years to
 // come, costs today at most: the record is moved back to end today, and every day after pays.
 TEST_F(TimeTest, AHandMadeTextOfManyRunsCostsTodayAtMost) {

@@ -20,6 +20,7 @@
 #include "framework/session/TQWorldInfo.h"
 #include "host/games/GamesClient.h"
 #include "platform/time/ConsumedDays.h"
+#include "platform/time/TQDailyReward.h"
 #include "support/NearlyFullDisk.h"
 #include "support/OtherGame.h"
 #include "ui/popup/UnsavedCareerNotice.h"
@@ -405,6 +406,36 @@ TEST_F(UnsavedCareerNoticeTest, ASlipInTheDailyRewardsDaysIsToldInThePlayersWord
     Tap("BG_LAYER");
     Step(5);
     EXPECT_FALSE(PopUpController::IsShowing());
+}
+
+// Each of the daily reward's keys, holding a value of another kind, is found as the career is read at the start and
+// named as the streak, with a key of no other part beside it to show that the two are told apart.
+TEST_F(UnsavedCareerNoticeTest, AValueOfAnotherKindInAnyOfTheDailyRewardsKeysIsNamedAsItsStreak) {
+    const Json text(std::string("6"));
+    const std::pair<std::string, Json> cases[] = {
+        {"INITIAL_DATEMONTH", text},
+        {"LAST_CONSUME_DATEYEAR", text},
+        {"LAST_CONSUME_FOUND_AHEAD_DATEDAY", text},
+        {"CONSECUTIVE_CONSUME_COUNT", text},
+        {"CONSUMED_DAYS_TIME_BASE", Json(6)},
+    };
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key);
+        std::filesystem::remove_all(Files::DataFolder());
+        std::filesystem::create_directories(Files::DataFolder());
+        const Json career(Json::Members{{key, value}, {"INITIAL_DATEMONTHS", text}});
+        ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career.Dump()));
+        Preferences::Load();
+        Step(); // a career with nothing yet found in it, so that what is found next is told again
+        TQPlugin::TQDailyReward::ReadItsKeys();
+        Preferences::GetInt("INITIAL_DATEMONTHS");
+        Preferences::KeepWhatWasRead();
+        Step();
+        EXPECT_TRUE(Tells("could not be used as it was: your daily reward streak, a game setting. That part"));
+        Tap("BG_LAYER");
+        Step(5);
+        EXPECT_FALSE(PopUpController::IsShowing());
+    }
 }
 
 TEST_F(UnsavedCareerNoticeTest, APartOfTheProfileThatCouldNotBeReadIsToldOnceWithTheCopyThatTheNextSaveMakes) {

@@ -239,6 +239,16 @@ bool PreferenceStore::ReadText(std::string_view key, const Preferences::TextRead
     return true;
 }
 
+void PreferenceStore::LeaveOut(std::string_view key, std::string_view why) {
+    const auto found = m_values.find(key);
+    if (found == m_values.end())
+        return;
+    if (found->second.isAsRead)
+        Note(key, why);
+    m_values.erase(found);
+    m_isChanged = true;
+}
+
 void PreferenceStore::Set(std::string_view key, Value value) {
     const auto [entry, added] = m_values.try_emplace(std::string(key));
     m_isChanged |= added || entry->second.value != value;

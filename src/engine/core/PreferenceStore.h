@@ -56,6 +56,7 @@ public:
     template <class T>
     T Get(std::string_view key, T fallback);
     bool ReadText(std::string_view key, const Preferences::TextReader& read);
+    void LeaveOut(std::string_view key, std::string_view why);
     void Set(std::string_view key, std::variant<int, float, std::string> value);
     void Remove(std::string_view key);
     void RemoveAll();

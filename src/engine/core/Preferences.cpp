@@ -101,6 +101,10 @@ bool Preferences::ReadText(std::string_view key, const TextReader& read) {
     return Store().ReadText(key, read);
 }
 
+void Preferences::LeaveOut(std::string_view key, std::string_view why) {
+    Store().LeaveOut(key, why);
+}
+
 void Preferences::SetInt(std::string_view key, int value) {
     Store().Set(key, value);
 }

@@ -120,6 +120,9 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 /// Hands the text under the key to `read`, unless there is none, and sets aside what it could not use: a part as a
 /// part of the key ("KEY/part"), the text as a whole as the key, which is then left out. False where there was no text.
 bool ReadText(std::string_view key, const TextReader& read);
+/// Leaves out a value that its reader cannot use though it is of the kind that it reads (a month 13, say): one that
+/// the file held is set aside and told as a value of another kind is.
+void LeaveOut(std::string_view key, std::string_view why);
 
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);

@@ -64,6 +64,10 @@ bool ConsumedDays::Contains(DateTime day) const {
     return after != m_runs.begin() && day <= std::prev(after)->last;
 }
 
+std::optional<DateTime> ConsumedDays::Earliest() const {
+    return m_runs.empty() ? std::nullopt : std::optional(m_runs.front().first);
+}
+
 std::optional<DateTime> ConsumedDays::Latest() const {
     return m_runs.empty() ? std::nullopt : std::optional(m_runs.back().last);
 }

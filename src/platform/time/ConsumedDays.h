@@ -29,6 +29,7 @@ public:
 
     bool IsEmpty() const { return m_runs.empty(); }
     bool Contains(DateTime day) const;
+    std::optional<DateTime> Earliest() const;
     std::optional<DateTime> Latest() const;
     /// How many days in a row end the record.
     int LastRunDays() const;

@@ -18,9 +18,25 @@ constexpr std::string_view kConsumedDaysKey = "CONSUMED_DAYS";
 constexpr std::string_view kTimeBaseKey = "CONSUMED_DAYS_TIME_BASE";
 constexpr std::string_view kStreakKey = "CONSECUTIVE_CONSUME_COUNT";
 constexpr DateTime::Span kDay = std::chrono::days(1);
+/// Kept as TQTime keeps a date: one whole number for each part.
+constexpr std::string_view kDateKeys[] = {kInitialDateKey, kLastConsumeDateKey, kCountedDateKey};
+constexpr std::string_view kDateParts[] = {"YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SECOND"};
+constexpr std::string_view kOtherKeys[] = {kConsumedDaysKey, kTimeBaseKey, kStreakKey};
 /// Moving between the time zones furthest apart changes the date by this much at most.
 constexpr DateTime::Span kMostDaysAZoneMoves =
     std::chrono::ceil<std::chrono::days>(DateTime::kEasternmostZone - DateTime::kWesternmostZone);
+
+/// A date of the calendar, or none. One whose parts name no day, or that lacks any of them, is a slip: what is left
+/// of it is set aside, as a value of another kind is, so that it costs only the date and is told once.
+DateTime LoadDate(std::string_view key) {
+    const DateTime date = TQDailyReward::LoadDateTime(key);
+    if (date != TQTime::INVALID_TIME)
+        return date;
+    for (const std::string_view part : kDateParts)
+        if (const std::string name = fmt::format("{}{}", key, part); Preferences::Has(name))
+            Preferences::LeaveOut(name, "is part of a date that names no day");
+    return date;
+}
 
 const TQTime* Clock() {
     return TQPlugins::Instance() ? TQPlugins::Instance()->Time() : nullptr;
@@ -34,6 +50,24 @@ DateTime Today() {
 
 void TQDailyReward::Describe(TypeBuilder<TQDailyReward>& type) {
     type.Name("TQPlugin.TQDailyReward").Base<TQPluginBase>();
+}
+
+bool TQDailyReward::HoldsPart(std::string_view part) {
+    const auto isDate = [part](std::string_view key) {
+        return part.starts_with(key) && std::ranges::find(kDateParts, part.substr(key.size())) != std::end(kDateParts);
+    };
+    const auto isWithin = [part](std::string_view key) {
+        return part == key || (part.starts_with(key) && part.substr(key.size()).starts_with('/'));
+    };
+    return std::ranges::any_of(kDateKeys, isDate) || std::ranges::any_of(kOtherKeys, isWithin);
+}
+
+void TQDailyReward::ReadItsKeys() {
+    ConsumedDays::Load();
+    for (const std::string_view key : kDateKeys)
+        LoadDate(key);
+    Preferences::GetString(kTimeBaseKey);
+    Preferences::GetInt(kStreakKey);
 }
 
 bool TQDailyReward::IsImplemented() const {
@@ -91,7 +125,7 @@ ConsumedDays TQDailyReward::LoadConsumedDays() const {
 
 void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
     const bool isFromBeforeTheRecord = !Preferences::Has(kConsumedDaysKey);
-    const DateTime last = LoadDateTime(kLastConsumeDateKey);
+    const DateTime last = LoadDate(kLastConsumeDateKey);
     if (last != TQTime::INVALID_TIME && !days.Contains(last)) {
         DateTime first = last;
         if (isFromBeforeTheRecord) {
@@ -104,7 +138,7 @@ void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
         days.Add(first, last);
     }
     if (Preferences::Has(std::string(kCountedDateKey) + "YEAR")) {
-        if (const DateTime counted = LoadDateTime(kCountedDateKey); counted != TQTime::INVALID_TIME)
+        if (const DateTime counted = LoadDate(kCountedDateKey); counted != TQTime::INVALID_TIME)
             days.Add(counted);
         DeleteDateTime(kCountedDateKey);
     }
@@ -137,7 +171,11 @@ bool TQDailyReward::IsValidCurrentDate() const {
 }
 
 DateTime TQDailyReward::GetInitialDate() const {
-    return LoadDateTime(kInitialDateKey);
+    if (const DateTime first = LoadDate(kInitialDateKey); first != TQTime::INVALID_TIME)
+        return first;
+    // A calendar that paid days began before them, though a slip lost its first day: it is no new calendar.
+    const std::optional<DateTime> earliest = ConsumedDays::Load().Earliest();
+    return earliest ? *earliest + -kDay : TQTime::INVALID_TIME;
 }
 
 DateTime TQDailyReward::GetLastConsumeDate() const {

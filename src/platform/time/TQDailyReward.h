@@ -38,6 +38,13 @@ public:
     static DateTime LoadDateTime(std::string_view aPlayerPrefID) { return TQTime::LoadDateTime(aPlayerPrefID, false); }
     static void DeleteDateTime(std::string_view aPlayerPrefID) { TQTime::DeleteDateTime(aPlayerPrefID); }
 
+    /// Whether a part of the career, as the preferences name what they set aside or mended, is one of the calendar's
+    /// keys or lies within one.
+    static bool HoldsPart(std::string_view part);
+    /// Reads each of the calendar's keys as the calendar does, so that a slip in any is found with the rest of the
+    /// career, though the calendar is looked at only later.
+    static void ReadItsKeys();
+
     bool IsImplemented() const override;
     std::vector<const Type*> GetDependencies() const override { return {&TypeOf<TQTime>()}; }
 
@@ -52,6 +59,7 @@ public:
 
     bool IsValidCurrentDate() const;
     bool HasInitialDate() const { return GetInitialDate() != TQTime::INVALID_TIME; }
+    /// Where none can be read but days were paid, the day before the first of them.
     DateTime GetInitialDate() const;
     bool HasPreviousConsumeDate() const { return GetLastConsumeDate() != TQTime::INVALID_TIME; }
     DateTime GetLastConsumeDate() const;

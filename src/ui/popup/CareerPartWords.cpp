@@ -5,6 +5,7 @@
 
 #include "engine/core/Localization.h"
 #include "engine/core/Text.h"
+#include "platform/time/TQDailyReward.h"
 
 namespace TQ_SnowboardGame::UI {
 namespace {
@@ -24,12 +25,13 @@ constexpr Words kWords[] = {
     {"PROFILES/levelProgresses", "career_part_tracks"},
     {"PROFILES/characterProgresses", "career_part_riders"},
     {"PROFILES", "career_part_profile"},
-    {"CONSUMED_DAYS", "career_part_daily_reward"},
     {"SCORE", "career_part_scores", true},
     {"NAME", "career_part_scores", true},
 };
 
 std::string_view TextFor(std::string_view part) {
+    if (TQPlugin::TQDailyReward::HoldsPart(part))
+        return "career_part_daily_reward";
     for (const Words& words : kWords) {
         const bool isIt = words.isPiece ? Contains(part, words.stored)
                                         : part == words.stored || (part.starts_with(words.stored) &&
