@@ -129,8 +129,11 @@ void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
     if (last != TQTime::INVALID_TIME && !days.Contains(last)) {
         DateTime first = last;
         if (isFromBeforeTheRecord) {
-            // The streak counts the days in a row before the last collection, which lie after the first day.
-            const DateTime earliest = HasInitialDate() && GetInitialDate() < last ? GetInitialDate() + kDay : last;
+            // The streak counts the days in a row before the last collection, which lie after the first day; where a
+            // slip cost that, only the calendar's years bound them, so that the streak is not lost with it.
+            const DateTime earliest = !HasInitialDate()         ? std::min(last, DateTime(1, 1, 2))
+                                      : GetInitialDate() < last ? GetInitialDate() + kDay
+                                                                : last;
             const auto daysBefore =
                 std::clamp<std::int64_t>(Preferences::GetInt(kStreakKey), 0, (last - earliest) / std::chrono::days(1));
             first = last + -std::chrono::days(daysBefore);
