@@ -110,14 +110,19 @@ grep -q '"CONSUMED_DAYS": "2025-06-14 2025-06-18"' "$scratch/days/preferences.js
 grep -q '2025-02-30' "$scratch/days/preferences.json.backup"
 
 # A month of the daily reward's first day typed as a text: that is told at the start as the streak, and the calendar,
-# which has paid days, is no new one, so that the reward is still there to collect today.
-mkdir "$scratch/first_day"
+# which has paid days, is no new one, so that the reward is still there to collect today. So too in an older game's
+# career, whose last collection tells the days paid.
+mkdir "$scratch/first_day" "$scratch/older_first_day"
 echo '{"KEY_APP_RUN_COUNT": 3, "CONSUMED_DAYS": "2025-06-14", "INITIAL_DATEYEAR": 2025, "INITIAL_DATEMONTH": "6",
     "INITIAL_DATEDAY": 1}' >"$scratch/first_day/preferences.json"
-lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it was: your daily reward streak."' \
-    "expect scene = IntroLoading" "tap BTN_CLOSE" "$menus" "until scene main_menu 10" \
-    'until texts has "collect your daily EXP" 5' |
-    "$driver" --data-dir "$scratch/first_day" -
+echo '{"KEY_APP_RUN_COUNT": 3, "LAST_CONSUME_DATEYEAR": 2025, "LAST_CONSUME_DATEMONTH": 6, "LAST_CONSUME_DATEDAY": 14,
+    "INITIAL_DATEYEAR": 2025, "INITIAL_DATEMONTH": "6", "INITIAL_DATEDAY": 1}' >"$scratch/older_first_day/preferences.json"
+for career in first_day older_first_day; do
+    lines "until popup = POPUP_SMALL 5" 'expect texts has "could not be used as it was: your daily reward streak."' \
+        "expect scene = IntroLoading" "tap BTN_CLOSE" "$menus" "until scene main_menu 10" \
+        'until texts has "collect your daily EXP" 5' |
+        "$driver" --data-dir "$scratch/$career" -
+done
 
 # A profile whose root and name were taken out: its fields are read, and what is earned after it is there at the next
 # start.

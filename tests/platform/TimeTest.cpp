@@ -611,26 +611,33 @@ TEST_F(TimeTest, ARecordWithNoDayInItIsSetAsideWholeAndTheLastCollectionGivesThe
 }
 
 // A first day that a slip lost, of a calendar whose record holds days, is no new calendar: the day after the latest
-// collection pays as it would have, with the streak, and pays once.
+// collection pays as it would have, with the streak, and pays once. The menu starts a calendar that it finds without a
+// first day, before anything else reads the calendar: that must not take the day without its reward.
 TEST_F(TimeTest, AFirstDayLostToASlipCostsNeitherTheNextDayNorTheStreak) {
-    for (const char* month : {R"("INITIAL_DATEMONTH": "5",)", R"("INITIAL_DATEMONTH": 13,)", ""}) {
-        SCOPED_TRACE(month);
-        std::filesystem::create_directories(Files::DataFolder());
-        ASSERT_TRUE(Files::WriteAtomically(
-            Preferences::FilePath(),
-            fmt::format(R"({{"CONSUMED_DAYS": "2030-06-12..2030-06-14", "INITIAL_DATEYEAR": 2030, {}
-                "INITIAL_DATEDAY": 1, "LAST_CONSUME_DATEYEAR": 2030, "LAST_CONSUME_DATEMONTH": 6,
-                "LAST_CONSUME_DATEDAY": 14, "CONSECUTIVE_CONSUME_COUNT": 2}})",
-                        month)));
-        Preferences::Load();
-        Time::SetUtc(kMidJuneNoon);
-        TQDailyReward& calendar = *Hub().DailyReward();
-        EXPECT_TRUE(calendar.IsRewardAvailable());
-        int streak = -1;
-        EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
-        EXPECT_EQ(streak, 3);
-        EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::NotConsumed);
-    }
+    // The record as this game writes it, as an older game's career holds none, and as a slip set it aside whole: the
+    // last collection with the streak up to it stands in for the last two.
+    const char* const records[] = {R"("CONSUMED_DAYS": "2030-06-12..2030-06-14",)", "", R"("CONSUMED_DAYS": "bad",)"};
+    for (const char* record : records)
+        for (const char* month : {R"("INITIAL_DATEMONTH": "5",)", R"("INITIAL_DATEMONTH": 13,)", ""}) {
+            SCOPED_TRACE(fmt::format("{} {}", record, month));
+            const std::string career = fmt::format(
+                R"({{{} "INITIAL_DATEYEAR": 2030, {} "INITIAL_DATEDAY": 1, "LAST_CONSUME_DATEYEAR": 2030,
+                "LAST_CONSUME_DATEMONTH": 6, "LAST_CONSUME_DATEDAY": 14, "CONSECUTIVE_CONSUME_COUNT": 2}})",
+                record, month);
+            std::filesystem::create_directories(Files::DataFolder());
+            ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), career));
+            Preferences::Load();
+            Time::SetUtc(kMidJuneNoon);
+            TQDailyReward& calendar = *Hub().DailyReward();
+            int streak = -1;
+            if (!calendar.HasInitialDate()) {
+                EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::NotConsumed);
+            }
+            EXPECT_TRUE(calendar.IsRewardAvailable());
+            EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::Consumed);
+            EXPECT_EQ(streak, 3);
+            EXPECT_EQ(calendar.ConsumeReward(streak), TQDailyReward::eConsumeResult::NotConsumed);
+        }
 }
 
 // A date of the calendar whose parts name no day, or that lacks one of them, is a slip as a value of another kind is:

@@ -129,8 +129,12 @@ void TQDailyReward::JoinOlderKeys(ConsumedDays& days) const {
     if (last != TQTime::INVALID_TIME && !days.Contains(last)) {
         DateTime first = last;
         if (isFromBeforeTheRecord) {
-            // The streak counts the days in a row before the last collection, which lie after the first day.
-            const DateTime earliest = HasInitialDate() && GetInitialDate() < last ? GetInitialDate() + kDay : last;
+            // The streak counts the days in a row before the last collection, which lie after the first day; where a
+            // slip cost that, only the calendar's years bound them, so that the streak is not lost with it.
+            const DateTime firstDay = LoadDate(kInitialDateKey);
+            const DateTime earliest = firstDay == TQTime::INVALID_TIME ? std::min(last, DateTime(1, 1, 2))
+                                      : firstDay < last                ? firstDay + kDay
+                                                                       : last;
             const auto daysBefore =
                 std::clamp<std::int64_t>(Preferences::GetInt(kStreakKey), 0, (last - earliest) / std::chrono::days(1));
             first = last + -std::chrono::days(daysBefore);
@@ -160,7 +164,8 @@ void TQDailyReward::MoveBackWhatLiesAhead(ConsumedDays& days) const {
         days.Shift(std::chrono::duration_cast<std::chrono::days>(today - *latest));
         SaveDateTime(kLastConsumeDateKey, today);
     }
-    if (HasInitialDate() && isAhead(GetInitialDate()))
+    // A first day that a slip cost follows the record, which is moved already.
+    if (const DateTime first = LoadDate(kInitialDateKey); first != TQTime::INVALID_TIME && isAhead(first))
         SaveDateTime(kInitialDateKey, today);
     if (isNewBase)
         Preferences::SetString(kTimeBaseKey, base);
@@ -173,8 +178,9 @@ bool TQDailyReward::IsValidCurrentDate() const {
 DateTime TQDailyReward::GetInitialDate() const {
     if (const DateTime first = LoadDate(kInitialDateKey); first != TQTime::INVALID_TIME)
         return first;
-    // A calendar that paid days began before them, though a slip lost its first day: it is no new calendar.
-    const std::optional<DateTime> earliest = ConsumedDays::Load().Earliest();
+    // A calendar that paid days began before them, though a slip lost its first day: it is no new calendar. The days
+    // of older games' keys count, since the menu asks this before anything else reads the calendar.
+    const std::optional<DateTime> earliest = LoadConsumedDays().Earliest();
     return earliest ? *earliest + -kDay : TQTime::INVALID_TIME;
 }
 
