@@ -220,7 +220,7 @@ private:
             }
             // A key whose earlier value a slip cost is given again, and its later value is read as it was written:
             // it is told as any key given twice, not as lost.
-            if (isCharged && m_leftOut.erase(PathTo(key))) {
+            if (isCharged && !m_leftOut.empty() && m_leftOut.erase(PathTo(key))) {
                 std::erase_if(*m_flaws,
                               [&](const Json::Flaw& told) { return told.isLeftOut && told.key == PathTo(key); });
                 m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false, true});
