@@ -209,21 +209,20 @@ private:
                     continue;
                 }
             }
-            if (const std::optional<std::size_t> first = PlaceOf(members, places, key)) {
+            // A key given again, whose earlier value was read or lost to a slip, is told as given twice: its later
+            // value is read as it was written, and what a slip cost of an earlier one is not told.
+            const std::optional<std::size_t> first = PlaceOf(members, places, key);
+            const bool wasLeftOut = isCharged && !m_leftOut.empty() && m_leftOut.erase(PathTo(key)) > 0;
+            if (wasLeftOut)
+                std::erase_if(*m_flaws,
+                              [&](const Json::Flaw& told) { return told.isLeftOut && told.key == PathTo(key); });
+            if (isCharged && (first || wasLeftOut))
+                m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false, true});
+            if (first) {
                 // A key keeps its first place and takes its last value, as a lookup by key would give, and as an
                 // editor who adds a line at the end means.
                 members[*first].second = std::move(value);
-                if (isCharged)
-                    m_flaws->push_back(
-                        {PathTo(key), "is given more than once, and only the last is read", false, true});
                 continue;
-            }
-            // A key whose earlier value a slip cost is given again, and its later value is read as it was written:
-            // it is told as any key given twice, not as lost.
-            if (isCharged && !m_leftOut.empty() && m_leftOut.erase(PathTo(key))) {
-                std::erase_if(*m_flaws,
-                              [&](const Json::Flaw& told) { return told.isLeftOut && told.key == PathTo(key); });
-                m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false, true});
             }
             members.emplace_back(std::move(key), std::move(value));
             if (members.size() == kFewKeys)

@@ -581,11 +581,9 @@ TEST_F(Storage, OfAKeyGivenTwiceWhatIsToldIsWhatTheLaterValueCost) {
         const char* career;
         int read;
         bool isSetAside;
-    } cases[] = {{R"({"a": True, "a": 2})", 2, false},
-                 {R"({"a": 1e400, "a": 2})", 2, false},
-                 {R"({"a": 010, "a": 2})", 2, false},
-                 {"{\"a\": \"open,\n \"a\": 2}", 2, false},
-                 {R"({"a": True, "b": 1, "a": 2, "a": NaN})", 2, true},
+    } cases[] = {{R"({"a": True, "a": 2})", 2, false},         {R"({"a": 1e400, "a": 2})", 2, false},
+                 {R"({"a": 010, "a": 2})", 2, false},          {"{\"a\": \"open,\n \"a\": 2}", 2, false},
+                 {R"({"a": 1, "a": True, "a": 2})", 2, false}, {R"({"a": True, "b": 1, "a": 2, "a": NaN})", 2, true},
                  {R"({"a": 2, "a": True})", 2, true}};
     std::size_t wrong = 0;
     for (const auto& [career, read, isSetAside] : cases) {
