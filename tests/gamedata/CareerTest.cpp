@@ -162,6 +162,7 @@ TEST_F(Career, AFieldGivenTwiceIsToldAsTheGravestOfWhatItsLaterValueCost) {
                  {"-5", "9100", 9100, Mended},
                  {"91<00", "9100", 9100, Mended},
                  {"abc", "9100", 9100, Mended},
+                 {"100</profileEXP><profileEXP>abc", "9100", 9100, Mended},
                  {"-5", "999999999999", SnowboardConst::MAX_EXP, AtBound},
                  {"999999999999", "abc", SnowboardConst::MAX_EXP, SetAside}};
     std::size_t wrong = 0;
