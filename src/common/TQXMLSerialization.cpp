@@ -281,12 +281,21 @@ const Field* MeetField(std::string_view name, RecordRef record, const Reading& r
              reading.place.empty() ? std::string(field->name) : fmt::format("{}/{}", reading.place, field->name)};
     if (std::ranges::find(met, field) != met.end()) {
         // The later one is read, as a lookup by name in the document would give, and as one who adds it at the end
-        // means; a list is then only the later one's.
-        if (const ValueRef value = field->Of(record.data); value.type->kind == Kind::List)
+        // means; a list is then only the later one's. What was told of the earlier value no longer holds for what is
+        // read (one beyond its bound is not what is read, one lost costs nothing that the later does not replace), so
+        // the field is told by what its later value costs: of a record, whose fields the later one may not all give,
+        // only what was told of the record itself goes.
+        const ValueRef value = field->Of(record.data);
+        const bool isList = value.type->kind == Kind::List;
+        if (isList)
             value.Resize(0);
-        if (reading.setAside)
+        if (reading.setAside) {
+            std::erase_if(*reading.setAside, [&](const TQXMLSerialization::SetAside& told) {
+                return told.place == inner.place || (isList && told.place.starts_with(inner.place + '/'));
+            });
             reading.setAside->push_back(
                 {inner.place, "is given more than once; the last that can be read is read", false, true});
+        }
     } else {
         met.push_back(field);
     }

@@ -144,26 +144,33 @@ TEST_F(Career, AProfileThatNamesItselfOtherwiseIsSavedWhereItWasRead) {
 
 /// Of a field given twice whose later value a slip costs, the earlier is read, and the field is told as set aside: the
 /// value that the player wrote last is lost, which a mend would not say. One whose later value is put at its bound is
-/// told so, not as mended.
+/// told so, not as mended. What the earlier value cost is not told of the later one, which is read as it was written.
 TEST_F(Career, AFieldGivenTwiceIsToldAsTheGravestOfWhatItsLaterValueCost) {
     enum Told { Mended, AtBound, SetAside };
     const struct {
+        const char* earlier;
         const char* later;
         std::int64_t read;
         Told told;
-    } cases[] = {{"9100", 9100, Mended},
-                 {"91<00", 100, SetAside},
-                 {"abc", 100, SetAside},
-                 {"1e400", 100, SetAside},
-                 {"999999999999", SnowboardConst::MAX_EXP, AtBound},
-                 {"-5", 0, AtBound}};
+    } cases[] = {{"100", "9100", 9100, Mended},
+                 {"100", "91<00", 100, SetAside},
+                 {"100", "abc", 100, SetAside},
+                 {"100", "1e400", 100, SetAside},
+                 {"100", "999999999999", SnowboardConst::MAX_EXP, AtBound},
+                 {"100", "-5", 0, AtBound},
+                 {"999999999999", "9100", 9100, Mended},
+                 {"-5", "9100", 9100, Mended},
+                 {"91<00", "9100", 9100, Mended},
+                 {"abc", "9100", 9100, Mended},
+                 {"100</profileEXP><profileEXP>abc", "9100", 9100, Mended},
+                 {"-5", "999999999999", SnowboardConst::MAX_EXP, AtBound},
+                 {"999999999999", "abc", SnowboardConst::MAX_EXP, SetAside}};
     std::size_t wrong = 0;
-    for (const auto& [later, read, told] : cases) {
-        Preferences::SetString("PROFILES",
-                               fmt::format("<SnowboardPlayerProfile><profileEXP>100</profileEXP><playerName>"
-                                           "SNOW</playerName><profileEXP>{}</profileEXP>"
-                                           "</SnowboardPlayerProfile>",
-                                           later));
+    for (const auto& [earlier, later, read, told] : cases) {
+        Preferences::SetString("PROFILES", fmt::format("<SnowboardPlayerProfile><profileEXP>{}</profileEXP><playerName>"
+                                                       "SNOW</playerName><profileEXP>{}</profileEXP>"
+                                                       "</SnowboardPlayerProfile>",
+                                                       earlier, later));
         Relaunch();
         const std::vector<std::string> part{"PROFILES/profileEXP"}, none;
         wrong += Profile().profileEXP != read || Preferences::SetAsideParts() != (told == SetAside ? part : none) ||

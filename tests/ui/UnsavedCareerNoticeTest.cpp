@@ -438,6 +438,28 @@ TEST_F(UnsavedCareerNoticeTest, AValueOfAnotherKindInAnyOfTheDailyRewardsKeysIsN
     }
 }
 
+/// A part told as mended that a getter then finds of another type is told as set aside, and what else the mended notice
+/// named is not told again.
+TEST_F(UnsavedCareerNoticeTest, APartFoundGraverAfterItWasToldIsToldOnceMoreAloneAndTheRestNotAgain) {
+    std::filesystem::create_directories(Files::DataFolder());
+    ASSERT_TRUE(Files::WriteAtomically(Preferences::FilePath(), R"({"LastReviewPrompt": 1, "LastReviewPrompt": 2, )"
+                                                                R"("KEY_APP_RUN_COUNT": 1, "KEY_APP_RUN_COUNT": 3})"));
+    Preferences::Load();
+    Preferences::KeepWhatWasRead();
+    int mended = 0, setAside = 0;
+    for (int round = 0; round < 4; ++round) {
+        if (round == 1)
+            Preferences::GetString("LastReviewPrompt");
+        Step(5);
+        mended += Tells("could be mended");
+        setAside += Tells("could not be used as it was");
+        if (PopUpController::IsShowing())
+            Tap("BG_LAYER");
+    }
+    EXPECT_EQ(mended, 1);
+    EXPECT_EQ(setAside, 1);
+}
+
 TEST_F(UnsavedCareerNoticeTest, APartOfTheProfileThatCouldNotBeReadIsToldOnceWithTheCopyThatTheNextSaveMakes) {
     std::filesystem::create_directories(Files::DataFolder());
     const std::string career =

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/core.h>
@@ -189,9 +190,11 @@ private:
                 if (key.empty())
                     key = NameAt(memberStart);
                 flaw = Json::Flaw{{}, slip.what(), true};
-                for (const std::string& lost : SkipToNextMember(memberStart, depth == m_chargedDepth))
+                for (const std::string& lost : SkipToNextMember(memberStart, depth == m_chargedDepth)) {
                     m_flaws->push_back(
                         {PathTo(lost), fmt::format("is lost with {}, whose slip runs into it", key), true});
+                    m_leftOut.insert(m_flaws->back().key);
+                }
             }
             if (isCharged) {
                 const std::optional<Json::Flaw> inner = std::exchange(m_flaw, std::move(outerFlaw));
@@ -201,16 +204,24 @@ private:
             }
             if (flaw) {
                 m_flaws->push_back({PathTo(key), std::move(flaw->why), flaw->isLeftOut});
-                if (flaw->isLeftOut)
+                if (flaw->isLeftOut) {
+                    m_leftOut.insert(m_flaws->back().key);
                     continue;
+                }
             }
-            if (const std::optional<std::size_t> first = PlaceOf(members, places, key)) {
+            // A key given again, whose earlier value was read or lost to a slip, is told as given twice: its later
+            // value is read as it was written, and what a slip cost of an earlier one is not told.
+            const std::optional<std::size_t> first = PlaceOf(members, places, key);
+            const bool wasLeftOut = isCharged && !m_leftOut.empty() && m_leftOut.erase(PathTo(key)) > 0;
+            if (wasLeftOut)
+                std::erase_if(*m_flaws,
+                              [&](const Json::Flaw& told) { return told.isLeftOut && told.key == PathTo(key); });
+            if (isCharged && (first || wasLeftOut))
+                m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false, true});
+            if (first) {
                 // A key keeps its first place and takes its last value, as a lookup by key would give, and as an
                 // editor who adds a line at the end means.
                 members[*first].second = std::move(value);
-                if (isCharged)
-                    m_flaws->push_back(
-                        {PathTo(key), "is given more than once, and only the last is read", false, true});
                 continue;
             }
             members.emplace_back(std::move(key), std::move(value));
@@ -664,9 +675,10 @@ private:
     std::vector<Json::Flaw>* m_flaws; ///< none when any flaw throws
     std::size_t m_chargedDepth;       ///< the objects, from the outermost in, whose members flaws are charged to
     std::vector<std::string> m_path;  ///< the keys of the charged members that are being read
-    bool m_isInMember = false;        ///< in a charged member, where a flaw may be taken
-    std::optional<Json::Flaw> m_flaw; ///< the first in the innermost such member
-    bool m_isCutOff = false;          ///< the text ended inside a charged member, which closes what is open
+    std::unordered_set<std::string> m_leftOut; ///< the paths of the charged members that a slip cost, until given again
+    bool m_isInMember = false;                 ///< in a charged member, where a flaw may be taken
+    std::optional<Json::Flaw> m_flaw;          ///< the first in the innermost such member
+    bool m_isCutOff = false;                   ///< the text ended inside a charged member, which closes what is open
 };
 
 } // namespace

@@ -31,6 +31,9 @@ struct Notice {
     /// Where naming the parts would cost a look at each of them, which a damaged career may hold by the thousand, the
     /// body is made only when it is shown.
     std::function<std::string()> makeBody = {};
+    /// The parts of the career that it names: it is told again only for a part not told before, not when a part
+    /// that it named is found to be graver and goes to another notice.
+    const std::vector<std::string>* parts = nullptr;
 };
 
 /// In the player's language for the common causes; the system's own words, which are English, for the rest. A few
@@ -121,28 +124,31 @@ std::vector<Notice> WhatToTell() {
     } else if (!parts.empty()) {
         notices.push_back({Localization::Text("popup_career_set_aside_title"),
                            {},
-                           fmt::format("set aside {} {}", parts.size(), kept),
+                           "set aside " + kept,
                            [kept] {
                                return Substitute(Localization::Text("popup_career_set_aside_text"),
                                                  {FewOf(Preferences::SetAsideParts()), kept});
-                           }});
+                           },
+                           &parts});
     }
     if (const std::vector<std::string>& mended = Preferences::MendedParts(); !mended.empty())
         notices.push_back({Localization::Text("popup_career_mended_title"),
                            {},
-                           fmt::format("mended {} {}", mended.size(), kept),
+                           "mended " + kept,
                            [kept] {
                                return Substitute(Localization::Text("popup_career_mended_text"),
                                                  {FewOf(Preferences::MendedParts()), kept});
-                           }});
+                           },
+                           &mended});
     if (!atBound.empty())
         notices.push_back({Localization::Text("popup_career_at_bound_title"),
                            {},
-                           fmt::format("at bound {} {}", atBound.size(), kept),
+                           "at bound " + kept,
                            [kept] {
                                return Substitute(Localization::Text("popup_career_at_bound_text"),
                                                  {FewOf(Preferences::PutAtBoundParts()), kept});
-                           }});
+                           },
+                           &atBound});
     return notices;
 }
 
@@ -170,29 +176,43 @@ void UnsavedCareerNotice::Tick() {
     std::erase_if(m_told, [&](const std::string& told) {
         return std::ranges::find(notices, told, &Notice::cause) == notices.end();
     });
-    const auto untold = std::ranges::find_if(notices, [this](const Notice& notice) { return !IsTold(notice.cause); });
+    std::erase_if(m_toldParts, [this](const auto& told) { return !IsTold(told.first); });
+    const auto untold =
+        std::ranges::find_if(notices, [this](const Notice& notice) { return !IsTold(notice.cause, notice.parts); });
     if (untold == notices.end() || !PopUpController::Exists() || PopUpController::IsShowing())
         return;
     // A screen that keeps pointers away, such as one that must be answered first, would leave this one unanswerable.
     if (Gui::SpriteInput().IsBlocked() || IsInSession())
         return;
     m_shown = untold->cause;
+    m_shownParts = untold->parts ? *untold->parts : std::vector<std::string>();
     PopUpController::Require().ShowSmallInfoPopup(untold->makeBody ? untold->makeBody() : untold->body, untold->title,
                                                   this, "OnDismissed");
     m_onScreen = true;
 }
 
 bool UnsavedCareerNotice::HasUntold() const {
-    return m_onScreen ||
-           std::ranges::any_of(WhatToTell(), [this](const Notice& notice) { return !IsTold(notice.cause); });
+    return m_onScreen || std::ranges::any_of(WhatToTell(), [this](const Notice& notice) {
+               return !IsTold(notice.cause, notice.parts);
+           });
 }
 
 bool UnsavedCareerNotice::IsTold(const std::string& cause) const {
     return std::ranges::find(m_told, cause) != m_told.end();
 }
 
+bool UnsavedCareerNotice::IsTold(const std::string& cause, const std::vector<std::string>* parts) const {
+    if (!IsTold(cause) || !parts)
+        return IsTold(cause);
+    const auto told = m_toldParts.find(cause);
+    return told != m_toldParts.end() &&
+           std::ranges::all_of(*parts, [&](const std::string& part) { return told->second.contains(part); });
+}
+
 void UnsavedCareerNotice::OnDismissed() {
-    m_told.push_back(m_shown);
+    if (!IsTold(m_shown))
+        m_told.push_back(m_shown);
+    m_toldParts[m_shown].insert(m_shownParts.begin(), m_shownParts.end());
     m_onScreen = false;
 }
 

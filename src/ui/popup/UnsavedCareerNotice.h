@@ -1,5 +1,10 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace TQ_SnowboardGame::UI {
@@ -25,10 +30,14 @@ public:
 private:
     void OnDismissed();
     bool IsTold(const std::string& cause) const;
+    /// Of a notice that names parts of the career, when each of them was named in one that the player read.
+    bool IsTold(const std::string& cause, const std::vector<std::string>* parts) const;
 
-    std::string m_shown;             ///< the cause on screen, or the last one
-    std::vector<std::string> m_told; ///< the causes that the player has read, of those there are
-    bool m_onScreen = false;         ///< until it is answered or another popup takes its place
+    std::string m_shown;                   ///< the cause on screen, or the last one
+    std::vector<std::string> m_shownParts; ///< the parts that it names, as it was shown
+    std::vector<std::string> m_told;       ///< the causes that the player has read, of those there are
+    std::map<std::string, std::unordered_set<std::string>> m_toldParts; ///< of those, the parts named when read
+    bool m_onScreen = false; ///< until it is answered or another popup takes its place
 };
 
 } // namespace TQ_SnowboardGame::UI

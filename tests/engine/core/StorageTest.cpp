@@ -574,6 +574,31 @@ TEST_F(Storage, OfAKeyGivenTwiceTheLaterValueIsReadAndTold) {
     EXPECT_EQ(Files::Read(Preferences::SetAsideCopy()), R"({"a": 1, "b": true, "a": 2, "b": "later"})");
 }
 
+/// What a slip cost of the earlier value is not told of a later one that is read as it was written; a slip in the later
+/// costs the later value, and the earlier is read.
+TEST_F(Storage, OfAKeyGivenTwiceWhatIsToldIsWhatTheLaterValueCost) {
+    const struct {
+        const char* career;
+        int read;
+        bool isSetAside;
+    } cases[] = {{R"({"a": True, "a": 2})", 2, false},         {R"({"a": 1e400, "a": 2})", 2, false},
+                 {R"({"a": 010, "a": 2})", 2, false},          {"{\"a\": \"open,\n \"a\": 2}", 2, false},
+                 {R"({"a": 1, "a": True, "a": 2})", 2, false}, {R"({"a": True, "b": 1, "a": 2, "a": NaN})", 2, true},
+                 {R"({"a": 2, "a": True})", 2, true}};
+    std::size_t wrong = 0;
+    for (const auto& [career, read, isSetAside] : cases) {
+        ASSERT_TRUE(Files::WriteAtomically(PreferencesFile(), career));
+        Preferences::Load();
+        const std::vector<std::string> told{"a"}, none;
+        wrong += Preferences::GetInt("a") != read || Preferences::SetAsideParts() != (isSetAside ? told : none) ||
+                 Preferences::MendedParts() != (isSetAside ? none : told) ||
+                 Files::Read(Preferences::SetAsideCopy()).value_or("") != career;
+        TakeErrors();
+        fs::remove_all(Files::DataFolder());
+    }
+    EXPECT_EQ(wrong, 0u);
+}
+
 TEST_F(Storage, WhatWasReadIsKeptBeforeAnyOfItIsSetAsideAndNoEarlierCopyIsReplaced) {
     for (const char* suffix : {".backup", ".backup2"}) {
         const std::string career = fmt::format(R"({{"career": 1, "from": "{}", "odd": true}})", suffix);
