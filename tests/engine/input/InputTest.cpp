@@ -370,6 +370,39 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
     }
 }
 
+// A key that went down in another window types nothing as the focus comes back, with its repeats or a press that the
+// window reports as the first, until it is let go and pressed again; other keys and input methods type as usual.
+TEST_F(InputTest, AKeyHeldInAnotherWindowTypesNothingUntilPressedAgain) {
+    struct Case {
+        const char* name;
+        Key held;
+        const char* script; ///< as for TypeThroughTheWindow, the focus coming back first
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"a letter as it repeats", Key::A, "! / +a \"a / *a \"a / *a \"a /", ""},
+        {"a letter let go and pressed again", Key::A, "! / +a \"a *a \"a / -a / +a \"a *a \"a /", "aa"},
+        {"a letter let go and pressed again in one frame", Key::A, "! / +a \"a -a +a \"a /", "a"},
+        {"a fresh letter between its repeats", Key::A, "! / +a \"a +b \"b *a \"a -b *a \"a /", "b"},
+        {"an input method's text after its repeat", Key::A, "! / *a \"a \"\u00FC /", "\u00FC"},
+        {"a keypad digit", static_cast<Key>(SDL_SCANCODE_KP_1), "! / +# \"1 / *# \"1 /", ""},
+        {"Backspace", Key::Backspace, "! / +< / *< / *< /", ""},
+        {"Enter", Key::Return, "! / += / *= /", ""},
+        {"Shift, with a fresh letter", Key::LeftShift, "! / +^ / *^ / +e \"E /", "E"},
+        {"a letter, as text entry begins", Key::A, "+a \"a / *a \"a ! / *a \"a /", ""},
+    };
+    for (const Case& typing : cases) {
+        SCOPED_TRACE(typing.name);
+        InputFeed::ReleaseAll();
+        Step();
+        InputFeed::RegainFocus(std::span(&typing.held, 1));
+        EXPECT_EQ(TypeThroughTheWindow(typing.script, [this] { Step(); }), typing.typed);
+        Input::SetTextEntry(false);
+        InputFeed::ReleaseAll();
+        Step(2);
+    }
+}
+
 // A field that ends on an Enter hands what follows it in the frame to the one change of context that comes next, as
 // the next field opening, and to no later one: each piece of a frame's typing is read in one context only.
 /// Each letter and Enter as a key pressed and let go within the frame.
