@@ -119,7 +119,7 @@ void InputFeed::ReleaseAll() {
     devices.mouseDown = false;
     devices.fingers.clear();
     for (const Touch& touch : InputState::Get().frame.touches)
-        LiftFinger(touch.fingerId);
+        devices.fingers.push_back({touch.fingerId, {}, false, true});
 }
 
 void InputFeed::RegainFocus(std::span<const Key> heldElsewhere) {

@@ -31,7 +31,8 @@ void TurnWheel(float notches);
 
 void SetAcceleration(Vector3 acceleration);
 
-/// Lets go of everything, as when the window loses the focus.
+/// Lets go of everything, as when the window loses the focus. A finger or the mouse is taken off unpressed, so that
+/// the control under it is not clicked.
 void ReleaseAll();
 /// As the window gets the focus back, with the keys that are down then: they went down in another window, so the game
 /// hears nothing of them, their repeats and the text that these type included, until they have been let go and pressed
