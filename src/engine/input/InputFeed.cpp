@@ -120,6 +120,8 @@ void InputFeed::ReleaseAll() {
     devices.fingers.clear();
     for (const Touch& touch : InputState::Get().frame.touches)
         devices.fingers.push_back({touch.fingerId, {}, false, true});
+    // The game let go, not the player: what acts as a key or button is let go must not.
+    InputState::Get().NewContext();
 }
 
 void InputFeed::RegainFocus(std::span<const Key> heldElsewhere) {

@@ -31,7 +31,8 @@ void TurnWheel(float notches);
 
 void SetAcceleration(Vector3 acceleration);
 
-/// Lets go of everything, as when the window loses the focus. A finger or the mouse is taken off unpressed, so that
+/// Lets go of everything, as when the window loses the focus, and starts a context of input: the keys and buttons let
+/// go show no release but to what reads across contexts, and a finger or the mouse is taken off unpressed, so that
 /// the control under it is not clicked.
 void ReleaseAll();
 /// As the window gets the focus back, with the keys that are down then: they went down in another window, so the game

@@ -89,6 +89,36 @@ TEST_F(InputTest, FingersKeepTheirIdsAndAreLetGoWithTheFocus) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+// A screen that acts as a key or button is let go must not act as the window loses the focus: the game lets go, not
+// the player. Riding, which reads across contexts, sees the release and stops steering.
+TEST_F(InputTest, WhatTheWindowLosingTheFocusLetsGoShowsNoReleaseButToRiding) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> hold;
+        std::function<ButtonState()> read;
+    };
+    const Case cases[] = {
+        {"a key", [](bool down) { InputFeed::SetKey(Key::Escape, down); }, [] { return Input::GetKey(Key::Escape); }},
+        {"a pad's button", [](bool down) { InputFeed::SetButton(PadButton::B, down); },
+         [] { return Input::GetButton(PadButton::B); }},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.name);
+        held.hold(true);
+        EXPECT_EQ(Watch(2, held.read), "PH");
+        InputFeed::ReleaseAll();
+        EXPECT_EQ(Watch(3, held.read), "---");
+        held.hold(true);
+        EXPECT_EQ(Watch(2, held.read), "PH") << "a fresh press";
+        InputFeed::ReleaseAll();
+        std::string riding;
+        Input::ReadAcrossContexts([&] { riding = Watch(2, held.read); });
+        EXPECT_EQ(riding, "R-");
+        held.hold(false);
+        Step();
+    }
+}
+
 TEST_F(InputTest, AKeyThatWentDownInAnotherWindowIsHeardOnlyOncePressedAgainAfterTheFocusComesBack) {
     const auto send = [](SDL_Scancode code, bool down, bool repeat = false) {
         SDL_Event event{.key = {.type = static_cast<Uint32>(down ? SDL_KEYDOWN : SDL_KEYUP),
