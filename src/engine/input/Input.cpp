@@ -82,7 +82,7 @@ ButtonState Input::PointerButton() {
     if (Now().touches.empty())
         return {};
     const Touch& first = Now().touches.front();
-    return {first.IsDown(), first.phase == TouchPhase::Began, !first.IsDown()};
+    return {first.IsDown(), first.phase == TouchPhase::Began, first.phase == TouchPhase::Ended};
 }
 
 float Input::Wheel() {

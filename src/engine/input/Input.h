@@ -92,7 +92,8 @@ void SetMultiTouch(bool enabled);
 bool IsMultiTouch();
 /// Where the mouse is, or the latest touch was.
 Vector2 PointerPosition();
-/// The first finger or the left mouse button.
+/// The first finger or the left mouse button. One that the game takes off, as the window loses the focus, is no longer
+/// held and shows no release.
 ButtonState PointerButton();
 /// Notches turned in this frame; positive is away from the player.
 float Wheel();

@@ -31,6 +31,8 @@ void InputFeed::SetKey(Key key, bool down) {
         return;
     if (Devices().heldElsewhere[index]) {
         Devices().heldElsewhere[index] = down;
+        if (down)
+            Devices().typist = {key, true};
         return;
     }
     InputState::Devices& devices = Using(InputDevice::Keyboard);
@@ -45,14 +47,21 @@ void InputFeed::SetKey(Key key, bool down) {
 
 void InputFeed::RepeatKey(Key key) {
     const auto index = static_cast<std::size_t>(key);
-    const bool isDown = key != Key::None && index < InputState::kKeyCount && Devices().keys[index].IsSet();
-    Devices().typist = isDown ? TypistOf(key) : InputState::Typist{};
+    const bool isKnown = key != Key::None && index < InputState::kKeyCount;
+    if (isKnown && Devices().heldElsewhere[index])
+        Devices().typist = {key, true};
+    else
+        Devices().typist = isKnown && Devices().keys[index].IsSet() ? TypistOf(key) : InputState::Typist{};
 }
 
 void InputFeed::Type(std::string_view text) {
     InputState::Devices& devices = Devices();
+    const InputState::Typist by = std::exchange(devices.typist, {});
+    // What a key held in from another window types is that window's, as its press is.
+    if (by.key != Key::None && devices.heldElsewhere[static_cast<std::size_t>(by.key)])
+        return;
     devices.typed += text;
-    devices.typedBy.insert(devices.typedBy.end(), text.size(), std::exchange(devices.typist, {}));
+    devices.typedBy.insert(devices.typedBy.end(), text.size(), by);
 }
 
 void InputFeed::SetButton(PadButton button, bool down, int pad) {
@@ -110,7 +119,9 @@ void InputFeed::ReleaseAll() {
     devices.mouseDown = false;
     devices.fingers.clear();
     for (const Touch& touch : InputState::Get().frame.touches)
-        LiftFinger(touch.fingerId);
+        devices.fingers.push_back({touch.fingerId, {}, false, true});
+    // The game let go, not the player: what acts as a key or button is let go must not.
+    InputState::Get().NewContext();
 }
 
 void InputFeed::RegainFocus(std::span<const Key> heldElsewhere) {

@@ -31,12 +31,14 @@ void TurnWheel(float notches);
 
 void SetAcceleration(Vector3 acceleration);
 
-/// Lets go of everything, as when the window loses the focus.
+/// Lets go of everything, as when the window loses the focus, and starts a context of input: the keys and buttons let
+/// go show no release but to what reads across contexts, and a finger or the mouse is taken off unpressed, so that
+/// the control under it is not clicked.
 void ReleaseAll();
 /// As the window gets the focus back, with the keys that are down then: they went down in another window, so the game
-/// hears nothing of them, their repeats included, until they have been let go and pressed again. The window tells of
-/// such keys going down only after it has the focus. A key pressed in the very moment that the focus comes back is
-/// taken as one of them.
+/// hears nothing of them, their repeats and the text that these type included, until they have been let go and pressed
+/// again. The window tells of such keys going down only after it has the focus. A key pressed in the very moment that
+/// the focus comes back is taken as one of them.
 void RegainFocus(std::span<const Key> heldElsewhere);
 /// The same with the keys that SDL holds down now.
 void RegainFocus();

@@ -230,7 +230,7 @@ bool InputState::ApplyFingerEvent(const FingerEvent& event) {
         return false;
 
     if (!event.down) {
-        touch->phase = TouchPhase::Ended;
+        touch->phase = event.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
     } else if (event.position != touch->position) {
         touch->phase = TouchPhase::Moved;
         touch->delta += event.position - touch->position;

@@ -52,6 +52,8 @@ public:
         int fingerId;
         Vector2 position;
         bool down;
+        /// Lifted by the game rather than by the player, as the window loses the focus: it presses nothing.
+        bool canceled = false;
     };
 
     /// As fed since the last frame began.

@@ -51,6 +51,33 @@ TEST_F(ControlTest, OnlyAPressThatEndsWhereItBeganClicks) {
     EXPECT_EQ(Left().State(), GuiControlState::Normal);
 }
 
+TEST_F(ControlTest, AButtonHeldAsTheWindowLosesTheFocusIsLetGoUnclicked) {
+    const std::function<void(bool)> pointers[] = {
+        [](bool down) { down ? InputFeed::Finger(0, Gui::WorldToScreen(kLeft)) : InputFeed::LiftFinger(0); },
+        [](bool down) {
+            InputFeed::MoveMouse(Gui::WorldToScreen(kLeft));
+            InputFeed::SetMouseButton(down);
+        },
+    };
+    for (const auto& press : pointers) {
+        press(true);
+        Step();
+        InputFeed::ReleaseAll();
+        Step();
+        EXPECT_FALSE(Input::PointerButton().held || Input::PointerButton().released) << "taken off, not let go";
+        press(false);
+        Step();
+        EXPECT_THAT(m_clicks, IsEmpty());
+        EXPECT_NE(Left().State(), GuiControlState::Active);
+        press(true);
+        Step();
+        press(false);
+        Step();
+        EXPECT_THAT(m_clicks, ElementsAre("Left")) << "a fresh press";
+        m_clicks.clear();
+    }
+}
+
 TEST_F(ControlTest, AFingerThatMovesAsItLiftsHasSwipedAndPressesNothing) {
     const auto moveAndLift = [this](Vector2 place) {
         InputFeed::Finger(0, Gui::WorldToScreen(place));

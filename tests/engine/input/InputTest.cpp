@@ -89,6 +89,36 @@ TEST_F(InputTest, FingersKeepTheirIdsAndAreLetGoWithTheFocus) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+// A screen that acts as a key or button is let go must not act as the window loses the focus: the game lets go, not
+// the player. Riding, which reads across contexts, sees the release and stops steering.
+TEST_F(InputTest, WhatTheWindowLosingTheFocusLetsGoShowsNoReleaseButToRiding) {
+    struct Case {
+        const char* name;
+        std::function<void(bool)> hold;
+        std::function<ButtonState()> read;
+    };
+    const Case cases[] = {
+        {"a key", [](bool down) { InputFeed::SetKey(Key::Escape, down); }, [] { return Input::GetKey(Key::Escape); }},
+        {"a pad's button", [](bool down) { InputFeed::SetButton(PadButton::B, down); },
+         [] { return Input::GetButton(PadButton::B); }},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.name);
+        held.hold(true);
+        EXPECT_EQ(Watch(2, held.read), "PH");
+        InputFeed::ReleaseAll();
+        EXPECT_EQ(Watch(3, held.read), "---");
+        held.hold(true);
+        EXPECT_EQ(Watch(2, held.read), "PH") << "a fresh press";
+        InputFeed::ReleaseAll();
+        std::string riding;
+        Input::ReadAcrossContexts([&] { riding = Watch(2, held.read); });
+        EXPECT_EQ(riding, "R-");
+        held.hold(false);
+        Step();
+    }
+}
+
 TEST_F(InputTest, AKeyThatWentDownInAnotherWindowIsHeardOnlyOncePressedAgainAfterTheFocusComesBack) {
     const auto send = [](SDL_Scancode code, bool down, bool repeat = false) {
         SDL_Event event{.key = {.type = static_cast<Uint32>(down ? SDL_KEYDOWN : SDL_KEYUP),
@@ -363,6 +393,39 @@ TEST_F(InputTest, WhatAKeyHeldAsTextEntryBeginsTypesIsLeftOutAndNoOtherText) {
     };
     for (const Case& typing : cases) {
         SCOPED_TRACE(typing.name);
+        EXPECT_EQ(TypeThroughTheWindow(typing.script, [this] { Step(); }), typing.typed);
+        Input::SetTextEntry(false);
+        InputFeed::ReleaseAll();
+        Step(2);
+    }
+}
+
+// A key that went down in another window types nothing as the focus comes back, with its repeats or a press that the
+// window reports as the first, until it is let go and pressed again; other keys and input methods type as usual.
+TEST_F(InputTest, AKeyHeldInAnotherWindowTypesNothingUntilPressedAgain) {
+    struct Case {
+        const char* name;
+        Key held;
+        const char* script; ///< as for TypeThroughTheWindow, the focus coming back first
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"a letter as it repeats", Key::A, "! / +a \"a / *a \"a / *a \"a /", ""},
+        {"a letter let go and pressed again", Key::A, "! / +a \"a *a \"a / -a / +a \"a *a \"a /", "aa"},
+        {"a letter let go and pressed again in one frame", Key::A, "! / +a \"a -a +a \"a /", "a"},
+        {"a fresh letter between its repeats", Key::A, "! / +a \"a +b \"b *a \"a -b *a \"a /", "b"},
+        {"an input method's text after its repeat", Key::A, "! / *a \"a \"\u00FC /", "\u00FC"},
+        {"a keypad digit", static_cast<Key>(SDL_SCANCODE_KP_1), "! / +# \"1 / *# \"1 /", ""},
+        {"Backspace", Key::Backspace, "! / +< / *< / *< /", ""},
+        {"Enter", Key::Return, "! / += / *= /", ""},
+        {"Shift, with a fresh letter", Key::LeftShift, "! / +^ / *^ / +e \"E /", "E"},
+        {"a letter, as text entry begins", Key::A, "+a \"a / *a \"a ! / *a \"a /", ""},
+    };
+    for (const Case& typing : cases) {
+        SCOPED_TRACE(typing.name);
+        InputFeed::ReleaseAll();
+        Step();
+        InputFeed::RegainFocus(std::span(&typing.held, 1));
         EXPECT_EQ(TypeThroughTheWindow(typing.script, [this] { Step(); }), typing.typed);
         Input::SetTextEntry(false);
         InputFeed::ReleaseAll();
