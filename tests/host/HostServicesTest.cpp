@@ -16,6 +16,7 @@
 #include "host/games/SavedGames.h"
 #include "host/sdk/LocalSdkHost.h"
 #include "support/EngineTest.h"
+#include "support/FolderSwapper.h"
 #include "support/OtherGame.h"
 #include "support/PlantedDraft.h"
 
@@ -234,6 +235,52 @@ TEST_F(HostServicesTest, RecordsThatALinkComesToLeadToWhileTheGameRunsAreKept) {
         EXPECT_THAT(Files::Read(TempFolder() + "/first/records.json"), Optional(HasSubstr("100"))) << link;
         TakeErrors();
     }
+}
+
+TEST_F(HostServicesTest, RecordsReadAsALinkIsRepointedAreSetAsideOrCopiedOnlyWhereTheyWereRead) {
+    // The games service's folder leads through a link into a folder of its own, swapped all the while with a link into
+    // another folder whose records no game holds; the records read, damaged or with a bad record, are set aside or
+    // copied only beside themselves, however the links lie as the game reads them and then keeps them.
+    namespace fs = std::filesystem;
+    const std::string folder = Files::DataFolder();
+    const std::string mine = TempFolder() + "/mine";
+    const std::string other = TempFolder() + "/other";
+    const std::string theirs = R"({"bestScores": {"alps": 1}})";
+    fs::create_directories(folder);
+    fs::create_symlink(mine, folder + "/games-service");
+    fs::create_symlink(other, folder + "/games-service.elsewhere");
+    for (const char* read : {"{\"first", R"({"bestScores": {"alps": "x"}})"}) {
+        fs::remove_all(other);
+        ASSERT_TRUE(Files::WriteAtomically(other + "/records.json", theirs));
+        Preferences::Load(true);
+        constexpr int kReadings = 150;
+        int intoTheOther = 0;
+        {
+            const FolderSwapper swapper(folder + "/games-service", folder + "/games-service.elsewhere");
+            for (int reading = 0; reading < kReadings; ++reading) {
+                fs::remove_all(mine);
+                ASSERT_TRUE(Files::WriteAtomically(mine + "/records.json", read));
+                GamesClient::Instance().Initialize(true);
+                std::vector<std::string> names;
+                for (const auto& entry : fs::directory_iterator(other))
+                    names.push_back(entry.path().filename());
+                if (names != std::vector<std::string>{"records.json"} ||
+                    Files::Read(other + "/records.json") != theirs) {
+                    ++intoTheOther;
+                    fs::remove_all(other);
+                    ASSERT_TRUE(Files::WriteAtomically(other + "/records.json", theirs));
+                }
+            }
+        }
+        EXPECT_EQ(intoTheOther, 0) << read << ": of " << kReadings << " readings";
+        // Read where the link lies still, they are set aside or copied as ever.
+        fs::remove_all(mine);
+        ASSERT_TRUE(Files::WriteAtomically(mine + "/records.json", read));
+        GamesClient::Instance().Initialize(true);
+        EXPECT_TRUE(fs::exists(mine + "/records.json.damaged") || fs::exists(mine + "/records.json.backup")) << read;
+        TakeErrors();
+    }
+    Preferences::Load();
 }
 
 TEST_F(HostServicesTest, ABadRecordCostsOnlyItselfAndWhatWasReadIsKeptFirst) {

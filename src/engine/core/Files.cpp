@@ -220,10 +220,10 @@ bool IsSameFolder(int one, const struct stat& other) {
     return fstat(one, &facts) == 0 && facts.st_dev == other.st_dev && facts.st_ino == other.st_ino;
 }
 
-/// Where a name of the folder leads for a write: into the folder itself or one that its holder holds beside it, or
-/// nowhere. A folder by its path is held by nobody, and its names may lead anywhere.
-Result<NameInFolder> WritablePlace(const Files::Folder& from, const std::string& name, AtTheName atTheName) {
-    Result<NameInFolder> place = Walk(from, name, atTheName, true);
+/// Where a name of the folder leads: into the folder itself or one that its holder holds beside it, or nowhere. A
+/// folder by its path is held by nobody, and its names may lead anywhere.
+Result<NameInFolder> HeldPlace(const Files::Folder& from, const std::string& name, AtTheName atTheName, bool mayMake) {
+    Result<NameInFolder> place = Walk(from, name, atTheName, mayMake);
     if (!place || from.descriptor < 0)
         return place;
     struct stat reached {};
@@ -233,6 +233,11 @@ Result<NameInFolder> WritablePlace(const Files::Folder& from, const std::string&
         std::ranges::any_of(from.alsoHeld, [&](int held) { return IsSameFolder(held, reached); }))
         return place;
     return FailureOf(Files::kNotHeld);
+}
+
+/// Where a name of the folder leads for a write, which makes the folders missing on the way as Walk makes them.
+Result<NameInFolder> WritablePlace(const Files::Folder& from, const std::string& name, AtTheName atTheName) {
+    return HeldPlace(from, name, atTheName, true);
 }
 
 /// Reads to the end of what is open, failing with EFBIG past `mostBytes`: the size that the file gave when it was
@@ -308,8 +313,18 @@ Files::Result<std::string> Files::Read(const Folder& folder, const std::string& 
                                        bool followLink) {
     // Opened once and looked at as opened: the path could be made to lead elsewhere in between. Opening a pipe so
     // neither waits for a writer nor lets one go on.
-    const auto [at, relative] = ForSystem(folder, name);
-    const Descriptor file(at, relative, O_RDONLY | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
+    Descriptor file(-1);
+    if (folder.descriptor >= 0) {
+        // What is read is what a write of the name would replace, so that a file taken for the one read is that one.
+        const Result<NameInFolder> place =
+            HeldPlace(folder, name, followLink ? AtTheName::Follow : AtTheName::Stop, false);
+        if (!place)
+            return place.Why();
+        file = Descriptor(place->folder.Number(), place->name, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    } else {
+        const auto [at, relative] = ForSystem(folder, name);
+        file = Descriptor(at, relative, O_RDONLY | O_NONBLOCK | (followLink ? 0 : O_NOFOLLOW));
+    }
     struct stat facts {};
     if (!file.IsOpen() || fstat(file.Number(), &facts) != 0)
         return SystemFailure();

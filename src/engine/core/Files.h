@@ -102,7 +102,8 @@ inline constexpr std::size_t kMostBytes = 64 << 20;
 /// Reads only a regular file, or one that a link leads to, of at most `mostBytes`: a pipe could keep the opening
 /// waiting, a device could never end, and a file far beyond the size of its kind would only fill the memory. A failure
 /// is the system's, kNotRegularFile, or EFBIG for one that is too large. A name that is a symbolic link fails with
-/// ELOOP where `followLink` is false.
+/// ELOOP where `followLink` is false. In an open folder, the name is walked as a write walks it, and read only in the
+/// folder or one of those held with it: elsewhere the read fails with kNotHeld, and it makes no folder.
 Result<std::string> Read(const Folder& folder, const std::string& name, std::size_t mostBytes, bool followLink = true);
 Result<std::string> Read(const std::string& path, std::size_t mostBytes = kMostBytes);
 /// The cause that no system call gives: the path leads to something other than a regular file.

@@ -147,6 +147,13 @@ Result<std::string> PreferenceStore::ReadFile(const std::string& name, std::size
     return Files::Read(folder, name, mostBytes);
 }
 
+Result<Files::Folder> PreferenceStore::FolderReadFrom(const std::string& name) {
+    Result<Files::Folder> folder = FolderFor(name);
+    if (folder && AsKnown(name, *folder, Files::IfThere::Replace) == Files::IfThere::Keep)
+        return Files::FailureOf(Files::kNotHeld);
+    return folder;
+}
+
 Result<> PreferenceStore::WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere) {
     const Result<Files::Folder> folder = FolderFor(name);
     if (!folder) {

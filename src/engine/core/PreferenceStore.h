@@ -35,6 +35,7 @@ public:
     Files::Result<Files::Folder> FolderFor(const std::string& name,
                                            Files::IfMissing ifMissing = Files::IfMissing::Make);
     Files::Result<std::string> ReadFile(const std::string& name, std::size_t mostBytes);
+    Files::Result<Files::Folder> FolderReadFrom(const std::string& name);
     Files::Result<> WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere);
     Files::Result<> AppendFile(const std::string& name, std::string_view bytes, std::size_t mostBytes);
 

@@ -33,6 +33,10 @@ Files::Result<std::string> Preferences::ReadFile(const std::string& name, std::s
     return Store().ReadFile(name, mostBytes);
 }
 
+Files::Result<Files::Folder> Preferences::FolderReadFrom(const std::string& name) {
+    return Store().FolderReadFrom(name);
+}
+
 Files::Result<> Preferences::WriteFile(const std::string& name, std::string_view bytes, Files::IfThere ifThere) {
     return Store().WriteFile(name, bytes, ifThere);
 }

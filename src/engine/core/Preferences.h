@@ -72,6 +72,10 @@ Files::Result<Files::Folder> FolderFor(const std::string& name);
 /// Reads `name`, one of the player's other files, from where FolderFor would have it written, or by its path where
 /// this game may not write there, and makes nothing: no folder, nor a copy.
 Files::Result<std::string> ReadFile(const std::string& name, std::size_t mostBytes);
+/// Where a game sets aside, or keeps a copy of, what ReadFile last read of `name`: the folder that FolderFor gives,
+/// only where it is the one that the name was read from. A folder that a link repointed since has come to lead to holds
+/// none of it, and fails with Files::kNotHeld.
+Files::Result<Files::Folder> FolderReadFrom(const std::string& name);
 /// The one way that a game writes one of the player's files whole, the career that Save writes among them: into the
 /// folder that FolderFor gives, as `ifThere` asks, except that a file there in another folder than the one that the
 /// name was last read from or written into since Load, which a link repointed while the game runs has come to lead to,

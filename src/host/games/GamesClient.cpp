@@ -42,8 +42,11 @@ void GamesClient::ReadRecordsFile() {
     m_replacesRecords = text.has_value();
     if (!text)
         return;
-    // A game that another one shuts out reads them, and leaves setting aside and copying to that one.
-    const Files::Result<Files::Folder> writable = Preferences::FolderFor(kRecordsFile);
+    // A game that another one shuts out reads them, and leaves setting aside and copying to that one. Where a link
+    // repointed since they were read leads elsewhere, nothing of them is there: they are neither set aside nor copied,
+    // and nothing is saved over them.
+    const Files::Result<Files::Folder> writable = Preferences::FolderReadFrom(kRecordsFile);
+    const bool isElsewhere = !writable && writable.Why().Code() == Files::kNotHeld;
     RecordsReading reading;
     try {
         reading = ReadRecords(*text);
@@ -58,11 +61,12 @@ void GamesClient::ReadRecordsFile() {
         return;
     }
     m_records = std::move(reading.records);
-    if (reading.setAside.empty() || !writable)
+    if (reading.setAside.empty() || (!writable && !isElsewhere))
         return;
     // The next save leaves out what was set aside, so what was read is kept first, or nothing is saved over it.
     const Files::Result<std::string> copy =
-        Files::KeepCopy(*writable, kRecordsFile, *text, {".backup", kMostRecordsCopies}, kMostRecordsBytes);
+        writable ? Files::KeepCopy(*writable, kRecordsFile, *text, {".backup", kMostRecordsCopies}, kMostRecordsBytes)
+                 : writable.Why();
     if (!copy)
         m_refusal = copy.Why();
     Log::Warning("{}: {} cannot be used and is set aside; what was read is kept in {}", RecordsPath(),
