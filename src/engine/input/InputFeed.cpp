@@ -107,13 +107,11 @@ void InputFeed::SetAcceleration(Vector3 acceleration) {
 
 void InputFeed::ReleaseAll() {
     InputState::Devices& devices = Devices();
-    for (InputState::Switch& key : devices.keys)
-        key.Set(false);
+    std::ranges::for_each(devices.keys, &InputState::Switch::LetGo);
     devices.heldElsewhere = {};
     for (auto& [id, pad] : devices.pads) {
         pad.axes = {};
-        for (InputState::Switch& button : pad.buttons)
-            button.Set(false);
+        std::ranges::for_each(pad.buttons, &InputState::Switch::LetGo);
     }
     devices.typist = {};
     devices.mouseDown = false;

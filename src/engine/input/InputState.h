@@ -21,6 +21,9 @@ public:
     class Switch {
     public:
         void Set(bool down) { m_changes += down != IsSet(); }
+        /// Up at once, as the game lets go rather than the player: a press that the frames have not shown yet is
+        /// dropped with its release, so that neither acts.
+        void LetGo() { m_changes = m_shown ? 1 : 0; }
         void Advance();
         bool IsDown() const { return m_shown; }
         /// As last fed, which the frames may not show yet.

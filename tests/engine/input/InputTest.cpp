@@ -116,6 +116,11 @@ TEST_F(InputTest, WhatTheWindowLosingTheFocusLetsGoShowsNoReleaseButToRiding) {
         EXPECT_EQ(riding, "R-");
         held.hold(false);
         Step();
+        held.hold(true);
+        InputFeed::ReleaseAll();
+        EXPECT_EQ(Watch(3, held.read), "---") << "pressed in the frame that the focus is lost";
+        held.hold(false);
+        Step();
     }
 }
 
