@@ -69,6 +69,10 @@ void InputFeed::SetButton(PadButton button, bool down, int pad) {
 }
 
 void InputFeed::SetAxis(PadAxis axis, float value, int pad) {
+    bool& letGo = Devices().pads[pad].letGo[static_cast<int>(axis)];
+    letGo = letGo && std::abs(value) > InputState::kStickRest;
+    if (letGo)
+        return;
     InputState::Devices& devices = std::abs(value) > kDeliberateTilt ? Using(InputDevice::Pad) : Devices();
     devices.pads[pad].axes[static_cast<int>(axis)] = value;
 }
@@ -111,6 +115,7 @@ void InputFeed::ReleaseAll() {
     devices.heldElsewhere = {};
     for (auto& [id, pad] : devices.pads) {
         pad.axes = {};
+        pad.letGo.fill(true);
         std::ranges::for_each(pad.buttons, &InputState::Switch::LetGo);
     }
     devices.typist = {};
