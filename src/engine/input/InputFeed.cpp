@@ -69,6 +69,10 @@ void InputFeed::SetButton(PadButton button, bool down, int pad) {
 }
 
 void InputFeed::SetAxis(PadAxis axis, float value, int pad) {
+    bool& letGo = Devices().pads[pad].letGo[static_cast<int>(axis)];
+    letGo = letGo && std::abs(value) > InputState::kStickRest;
+    if (letGo)
+        return;
     InputState::Devices& devices = std::abs(value) > kDeliberateTilt ? Using(InputDevice::Pad) : Devices();
     devices.pads[pad].axes[static_cast<int>(axis)] = value;
 }
@@ -107,13 +111,12 @@ void InputFeed::SetAcceleration(Vector3 acceleration) {
 
 void InputFeed::ReleaseAll() {
     InputState::Devices& devices = Devices();
-    for (InputState::Switch& key : devices.keys)
-        key.Set(false);
+    std::ranges::for_each(devices.keys, &InputState::Switch::LetGo);
     devices.heldElsewhere = {};
     for (auto& [id, pad] : devices.pads) {
         pad.axes = {};
-        for (InputState::Switch& button : pad.buttons)
-            button.Set(false);
+        pad.letGo.fill(true);
+        std::ranges::for_each(pad.buttons, &InputState::Switch::LetGo);
     }
     devices.typist = {};
     devices.mouseDown = false;

@@ -5,10 +5,6 @@ namespace {
 constexpr float kStickDeadZone = 0.15f;
 constexpr float kDoubleTapSeconds = 0.3f;
 constexpr float kDoubleTapPixels = 40.0f;
-/// Nothing acts on a stick nearer the centre than a quarter of its travel. One that was away from the centre when the
-/// context began is let go only once it is back within a tenth, so that a stick that wavers about where it begins to
-/// act, or is rolled round to another way without coming back, never reads as pushed anew.
-constexpr float kStickRest = 0.1f;
 /// The axes of each stick, and each trigger, are one control: which of them an axis belongs to.
 constexpr std::array<int, InputState::kAxisCount> kStickOfAxis = {0, 0, 1, 1, 2, 3};
 
@@ -103,7 +99,7 @@ void InputState::ForgetLetGo() {
 bool InputState::IsStickAway(int stick) const {
     for (const std::array<float, kAxisCount>& pad : m_padAxes) {
         for (int axis = 0; axis < kAxisCount; ++axis) {
-            if (kStickOfAxis[axis] == stick && std::abs(pad[axis]) > kStickRest)
+            if (kStickOfAxis[axis] == stick && std::abs(pad[axis]) > InputState::kStickRest)
                 return true;
         }
     }

@@ -16,11 +16,18 @@ public:
     static constexpr int kAxisCount = static_cast<int>(PadAxis::Count);
     /// The two sticks and the two triggers.
     static constexpr int kStickCount = 4;
+    /// Nothing acts on a stick nearer the centre than a quarter of its travel. One that was away from the centre when
+    /// the context began is let go only once it is back within a tenth, so that a stick that wavers about where it
+    /// begins to act, or is rolled round to another way without coming back, never reads as pushed anew.
+    static constexpr float kStickRest = 0.1f;
 
     /// A key or button as the device reports it. Each frame shows one change, so that none is lost.
     class Switch {
     public:
         void Set(bool down) { m_changes += down != IsSet(); }
+        /// Up at once, as the game lets go rather than the player: a press that the frames have not shown yet is
+        /// dropped with its release, so that neither acts.
+        void LetGo() { m_changes = m_shown ? 1 : 0; }
         void Advance();
         bool IsDown() const { return m_shown; }
         /// As last fed, which the frames may not show yet.
@@ -36,6 +43,9 @@ public:
     struct Pad {
         std::array<Switch, kButtonCount> buttons;
         std::array<float, kAxisCount> axes{};
+        /// Let go by the game as the window lost the focus, while the pad told nothing: each stays at rest until the
+        /// pad reports it back near the centre, as a key held then stays up until pressed again.
+        std::array<bool, kAxisCount> letGo{};
     };
 
     /// The key whose press or repeat made typed text. The window tells of a key going down just before the text it

@@ -116,6 +116,11 @@ TEST_F(InputTest, WhatTheWindowLosingTheFocusLetsGoShowsNoReleaseButToRiding) {
         EXPECT_EQ(riding, "R-");
         held.hold(false);
         Step();
+        held.hold(true);
+        InputFeed::ReleaseAll();
+        EXPECT_EQ(Watch(3, held.read), "---") << "pressed in the frame that the focus is lost";
+        held.hold(false);
+        Step();
     }
 }
 
@@ -272,6 +277,25 @@ TEST_F(InputTest, AStickHeldAcrossAChangeReadsAtRestWhereverItGoesUntilItComesBa
         setStick({});
         Step();
     }
+}
+
+// The pad tells nothing while another window has the focus: a stick held through the focus going and coming back
+// reports again only as it wavers, and that is no fresh push, in a screen or in the ride.
+TEST_F(InputTest, AStickHeldAsTheWindowLosesTheFocusActsOnlyOnceBackAtTheCentre) {
+    InputFeed::SetAxis(PadAxis::LeftX, -0.9f);
+    Step();
+    InputFeed::ReleaseAll();
+    Step(2);
+    InputFeed::SetAxis(PadAxis::LeftY, 0.02f);
+    InputFeed::SetAxis(PadAxis::LeftX, -0.88f);
+    Step(2);
+    EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), 0.0f);
+    Input::ReadAcrossContexts([] { EXPECT_EQ(Input::GetAxis(PadAxis::LeftX), 0.0f) << "riding"; });
+    InputFeed::SetAxis(PadAxis::LeftX, 0.05f);
+    Step();
+    InputFeed::SetAxis(PadAxis::LeftX, -0.9f);
+    Step();
+    EXPECT_LT(Input::GetAxis(PadAxis::LeftX), -0.5f) << "pushed anew from the centre";
 }
 
 TEST_F(InputTest, AKeyOrStickHeldAcrossAChangeLeavesTheOtherKeysOfTheStickFresh) {
