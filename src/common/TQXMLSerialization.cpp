@@ -227,8 +227,14 @@ struct Reading {
     std::string place;
 };
 
+/// A field of a record that a reading has met, and how much had been told when it was: what is told of it after that
+/// is of its earlier values in this record, where another record's entry in a list has the same place.
+struct MetField {
+    const Field* field;
+    std::size_t toldBefore;
+};
 /// The fields of a record that a reading has met so far, so that one given twice is told.
-using Met = std::vector<const Field*>;
+using Met = std::vector<MetField>;
 
 std::size_t ReadFields(pugi::xml_node element, RecordRef record, const Reading& reading);
 
@@ -271,6 +277,28 @@ bool ReadValue(pugi::xml_node element, ValueRef value, const TQXMLBounds* bounds
     return true;
 }
 
+/// Takes back what was told since `field` was met at a place that `isOfIt`, keeping where the fields met after it
+/// start.
+template <class Predicate>
+void TakeBackWhatWasTold(std::vector<TQXMLSerialization::SetAside>& told, const MetField& field, Met& met,
+                         Predicate isOfIt) {
+    std::vector<std::size_t> takenBack;
+    std::size_t kept = field.toldBefore;
+    for (std::size_t index = field.toldBefore; index < told.size(); ++index) {
+        if (isOfIt(told[index].place)) {
+            takenBack.push_back(index);
+            continue;
+        }
+        if (kept != index)
+            told[kept] = std::move(told[index]);
+        ++kept;
+    }
+    told.resize(kept);
+    for (MetField& other : met)
+        other.toldBefore -=
+            static_cast<std::size_t>(std::ranges::lower_bound(takenBack, other.toldBefore) - takenBack.begin());
+}
+
 /// The field of the record that an element of this name is for, and where it is, once a reading meets it; null for an
 /// element that the record does not know.
 const Field* MeetField(std::string_view name, RecordRef record, const Reading& reading, Met& met, Reading& inner) {
@@ -279,7 +307,7 @@ const Field* MeetField(std::string_view name, RecordRef record, const Reading& r
         return nullptr;
     inner = {reading.setAside,
              reading.place.empty() ? std::string(field->name) : fmt::format("{}/{}", reading.place, field->name)};
-    if (std::ranges::find(met, field) != met.end()) {
+    if (const auto earlier = std::ranges::find(met, field, &MetField::field); earlier != met.end()) {
         // The later one is read, as a lookup by name in the document would give, and as one who adds it at the end
         // means; a list is then only the later one's. What was told of the earlier value no longer holds for what is
         // read (one beyond its bound is not what is read, one lost costs nothing that the later does not replace), so
@@ -290,14 +318,14 @@ const Field* MeetField(std::string_view name, RecordRef record, const Reading& r
         if (isList)
             value.Resize(0);
         if (reading.setAside) {
-            std::erase_if(*reading.setAside, [&](const TQXMLSerialization::SetAside& told) {
-                return told.place == inner.place || (isList && told.place.starts_with(inner.place + '/'));
+            TakeBackWhatWasTold(*reading.setAside, *earlier, met, [&](const std::string& place) {
+                return place == inner.place || (isList && place.starts_with(inner.place + '/'));
             });
             reading.setAside->push_back(
                 {inner.place, "is given more than once; the last that can be read is read", false, true});
         }
     } else {
-        met.push_back(field);
+        met.push_back({field, reading.setAside ? reading.setAside->size() : 0});
     }
     return field;
 }

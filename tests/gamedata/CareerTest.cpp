@@ -181,6 +181,29 @@ TEST_F(Career, AFieldGivenTwiceIsToldAsTheGravestOfWhatItsLaterValueCost) {
     EXPECT_EQ(wrong, 0u);
 }
 
+/// A field is told by its place, which two tracks share: one given twice on one track does not take back what a slip
+/// cost of the same field on another, whichever comes first.
+TEST_F(Career, AFieldGivenTwiceInOneEntryOfAListLeavesWhatWasToldOfAnother) {
+    const std::string lost = "<SnowboardLevelProgress><ID>A</ID><highScore>abc</highScore></SnowboardLevelProgress>";
+    const std::string twice =
+        "<SnowboardLevelProgress><ID>B</ID><highScore>1</highScore><highScore>2</highScore></SnowboardLevelProgress>";
+    // And a field taken back for being given again leaves what was told of another given twice between its two.
+    const std::string interleaved = "<levelProgresses>" + lost +
+                                    "</levelProgresses><profileEXP>abc</profileEXP>"
+                                    "<levelProgresses>" +
+                                    twice + lost + "</levelProgresses><profileEXP>7</profileEXP>";
+    for (const std::string& fields : {"<levelProgresses>" + lost + twice + "</levelProgresses>",
+                                      "<levelProgresses>" + twice + lost + "</levelProgresses>", interleaved}) {
+        Preferences::SetString("PROFILES", "<SnowboardPlayerProfile>" + fields + "</SnowboardPlayerProfile>");
+        Relaunch();
+        EXPECT_EQ(Profile().GetLevelProgress("B").highScore, 2) << fields;
+        EXPECT_THAT(Preferences::SetAsideParts(), ElementsAre("PROFILES/levelProgresses/highScore")) << fields;
+        const std::vector<std::string> twiceOver{"PROFILES/levelProgresses", "PROFILES/profileEXP"}, none;
+        EXPECT_EQ(Preferences::MendedParts(), fields == interleaved ? twiceOver : none) << fields;
+        TakeErrors();
+    }
+}
+
 TEST_F(Career, OnlyTheNewestBackupsOfUnreadableOnesAreKept) {
     // As a tool that puts back an unreadable profile before each start leaves the career.
     for (int start = 1; start <= 8; ++start) {

@@ -312,10 +312,13 @@ TEST_F(HostServicesTest, ASlipInHandEditedRecordsCostsOnlyWhatItTouchesAndAGroup
         {R"({"bestScores": {"alps": 7, "pipe": NaN,},})", {"bestScores/pipe"}},
         {R"({"bestScores": {"alps": 1}, "steps": {"a": 2}, "bestScores": {"alps": 7}})", {"bestScores"}},
         {R"({"bestScores": {"alps": 1, "pipe": 3, "alps": 7}})", {"bestScores/alps"}},
+        // What was mended of an earlier value is not held against the later one, which is read.
+        {R"({"bestScores": {"alps": "\ud800", "alps": 7}})", {"bestScores/alps"}},
+        {R"({"bestScores": {"alps": "\ud800"}, "bestScores": {"alps": 7}})", {"bestScores"}},
     };
     for (const auto& [text, setAside] : cases) {
         const RecordsReading reading = ReadRecords(text);
-        EXPECT_EQ(reading.records.bestScores.at("alps"), 7) << text;
+        EXPECT_EQ(reading.records.bestScores.contains("alps") ? reading.records.bestScores.at("alps") : 0, 7) << text;
         EXPECT_EQ(reading.setAside, setAside) << text;
     }
 }

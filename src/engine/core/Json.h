@@ -70,17 +70,17 @@ public:
     /// UTF-8, an escape that is no character (half of a surrogate pair, "\q"), and U+0000, in a key or a text, read as
     /// U+FFFD; a quote typed into a text, where its line shows where the text ends, reads as a quote; another control
     /// character in a text is taken as it is, and a key of the outermost object given twice is a flaw too, of which
-    /// the later value is read (and what a slip cost of the earlier is then not a flaw). A comma before the end of an
-    /// object or an array, or left out between two members, a brace too many, a stray mark where a key should be, or a
-    /// mark in place of the opening brace or before it (a quote, a figure or a word among them; one that is more than a
-    /// bracket is a flaw), costs nothing; a text that ends inside a member closes all that is open, and one that starts
-    /// with a key has lost its opening brace. A slip that leaves a text or an array open costs the members up to the
-    /// next line that starts with a key, or up to the next key of its object on its own line; each member that it costs
-    /// beside its own is a flaw too. After the outermost object, the next key is read as more of it, and text without
-    /// one is passed over. Only a text that holds no outermost value, a value other than an object with more after it
-    /// and no brace or key there, or an object of which every member is lost, throws. With a `depth` above 1, a flaw
-    /// costs only the member of the innermost object of that many, from the outermost in, that it is in; its key is
-    /// then the keys on the way, joined by '/'.
+    /// the later value is read (and what was found in the earlier, or a slip cost of it, is then not a flaw). A comma
+    /// before the end of an object or an array, or left out between two members, a brace too many, a stray mark where a
+    /// key should be, or a mark in place of the opening brace or before it (a quote, a figure or a word among them; one
+    /// that is more than a bracket is a flaw), costs nothing; a text that ends inside a member closes all that is open,
+    /// and one that starts with a key has lost its opening brace. A slip that leaves a text or an array open costs the
+    /// members up to the next line that starts with a key, or up to the next key of its object on its own line; each
+    /// member that it costs beside its own is a flaw too. After the outermost object, the next key is read as more of
+    /// it, and text without one is passed over. Only a text that holds no outermost value, a value other than an object
+    /// with more after it and no brace or key there, or an object of which every member is lost, throws. With a `depth`
+    /// above 1, a flaw costs only the member of the innermost object of that many, from the outermost in, that it is
+    /// in; its key is then the keys on the way, joined by '/'.
     static Json ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth = 1);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;

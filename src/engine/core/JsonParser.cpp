@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -135,6 +136,7 @@ private:
             const bool isInOuterMember = m_isInMember;
             const std::size_t pathLength = m_path.size();
             const std::size_t memberStart = m_at;
+            const std::size_t flawsBefore = m_flaws ? m_flaws->size() : 0;
             if (isCharged) {
                 outerFlaw = std::exchange(m_flaw, std::nullopt);
                 m_isInMember = true;
@@ -210,14 +212,21 @@ private:
                 }
             }
             // A key given again, whose earlier value was read or lost to a slip, is told as given twice: its later
-            // value is read as it was written, and what a slip cost of an earlier one is not told.
+            // value is read as it was written, and what was told of an earlier one, or of what it held, is not told:
+            // a reader that holds a part told as mended against it would set aside the later value.
             const std::optional<std::size_t> first = PlaceOf(members, places, key);
             const bool wasLeftOut = isCharged && !m_leftOut.empty() && m_leftOut.erase(PathTo(key)) > 0;
-            if (wasLeftOut)
-                std::erase_if(*m_flaws,
-                              [&](const Json::Flaw& told) { return told.isLeftOut && told.key == PathTo(key); });
-            if (isCharged && (first || wasLeftOut))
-                m_flaws->push_back({PathTo(key), "is given more than once, and only the last is read", false, true});
+            if (isCharged && (first || wasLeftOut)) {
+                const std::string path = PathTo(key);
+                const auto isOfEarlier = [&](const std::string& told) {
+                    return told == path || told.starts_with(path + '/');
+                };
+                std::erase_if(m_leftOut, isOfEarlier);
+                m_flaws->erase(std::remove_if(m_flaws->begin(), m_flaws->begin() + flawsBefore,
+                                              [&](const Json::Flaw& told) { return isOfEarlier(told.key); }),
+                               m_flaws->begin() + flawsBefore);
+                m_flaws->push_back({path, "is given more than once, and only the last is read", false, true});
+            }
             if (first) {
                 // A key keeps its first place and takes its last value, as a lookup by key would give, and as an
                 // editor who adds a line at the end means.
