@@ -1177,6 +1177,62 @@ TEST_F(Storage, AFolderOnTheWaySwappedForALinkMakesNoFolderWhereTheLinkLeadsAsTh
     Preferences::Load();
 }
 
+TEST_F(Storage, ACareerReadAndCopiedAsItsLinkIsRepointedIsCopiedOnlyAsReadAndWrittenNowhereElse) {
+    // The career is a link into a folder of its own, swapped all the while with a link to another game's career. A
+    // career with a bad value, read and then saved, which keeps a copy of what was read first, is copied only as it was
+    // read, writes nothing into the other folder, and loses nothing; a read that the swap cut short is told.
+    const std::string mine = TempFolder() + "/mine";
+    const std::string other = TempFolder() + "/other";
+    const std::string read = R"({"career": 2, "other": True})";
+    const std::string theirs = R"({"career": 7})";
+    fs::create_directories(Files::DataFolder());
+    fs::create_symlink(mine + "/preferences.json", PreferencesFile());
+    fs::create_symlink(other + "/preferences.json", PreferencesFile() + ".elsewhere");
+    constexpr int kLoads = 300;
+    int intoTheOther = 0;
+    int lost = 0;
+    int untold = 0;
+    int copies = 0;
+    {
+        const FolderSwapper swapper(PreferencesFile(), PreferencesFile() + ".elsewhere");
+        for (int load = 0; load < kLoads; ++load) {
+            fs::remove_all(mine);
+            fs::remove_all(other);
+            ASSERT_TRUE(Files::WriteAtomically(mine + "/preferences.json", read));
+            ASSERT_TRUE(Files::WriteAtomically(other + "/preferences.json", theirs));
+            Preferences::Load(true);
+            const int career = Preferences::GetInt("career", 0);
+            untold += career == 0 && !Preferences::ReadFailure();
+            if (career == 2) {
+                Preferences::SetInt("career", 3);
+                Preferences::Save();
+            }
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(other))
+                names.push_back(entry.path().filename());
+            intoTheOther += names != std::vector<std::string>{"preferences.json"} ||
+                            Files::Read(other + "/preferences.json") != theirs;
+            // What was read of mine stays in its folder, or in a copy in the data folder.
+            bool kept = Files::Read(mine + "/preferences.json") == read;
+            for (const auto& entry : fs::directory_iterator(Files::DataFolder()))
+                if (!entry.is_symlink() && entry.path().filename().string().starts_with("preferences.json.")) {
+                    const Files::Result<std::string> copy = Files::Read(entry.path().string());
+                    intoTheOther += copy == theirs;
+                    kept |= copy == read;
+                    copies += copy == read;
+                    fs::remove(entry.path());
+                }
+            lost += !kept;
+        }
+    }
+    EXPECT_EQ(intoTheOther, 0) << "of " << kLoads << " loads";
+    EXPECT_EQ(lost, 0) << "of " << kLoads << " loads";
+    EXPECT_EQ(untold, 0) << "of " << kLoads << " loads";
+    EXPECT_GT(copies, 0) << "of " << kLoads << " loads";
+    TakeErrors();
+    Preferences::Load();
+}
+
 TEST_F(Storage, ADraftLeftByACrashIsRemovedWhenTheFolderIsNextHeld) {
     const std::string folder = Files::DataFolder();
     fs::create_directories(folder);
