@@ -114,8 +114,11 @@ void InputFeed::ReleaseAll() {
     std::ranges::for_each(devices.keys, &InputState::Switch::LetGo);
     devices.heldElsewhere = {};
     for (auto& [id, pad] : devices.pads) {
+        // Only an axis away from the centre is held: one at rest may first report again with a fresh push already
+        // past the rest, as the d-pad's press does. One let go earlier stays so until the pad reports it at rest.
+        for (int axis = 0; axis < InputState::kAxisCount; ++axis)
+            pad.letGo[axis] = pad.letGo[axis] || std::abs(pad.axes[axis]) > InputState::kStickRest;
         pad.axes = {};
-        pad.letGo.fill(true);
         std::ranges::for_each(pad.buttons, &InputState::Switch::LetGo);
     }
     devices.typist = {};

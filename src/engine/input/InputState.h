@@ -43,8 +43,9 @@ public:
     struct Pad {
         std::array<Switch, kButtonCount> buttons;
         std::array<float, kAxisCount> axes{};
-        /// Let go by the game as the window lost the focus, while the pad told nothing: each stays at rest until the
-        /// pad reports it back near the centre, as a key held then stays up until pressed again.
+        /// Away from the centre as the window lost the focus, and let go by the game while the pad told nothing: each
+        /// stays at rest until the pad reports it back near the centre, as a key held then stays up until pressed
+        /// again.
         std::array<bool, kAxisCount> letGo{};
     };
 

@@ -298,6 +298,37 @@ TEST_F(InputTest, AStickHeldAsTheWindowLosesTheFocusActsOnlyOnceBackAtTheCentre)
     EXPECT_LT(Input::GetAxis(PadAxis::LeftX), -0.5f) << "pushed anew from the centre";
 }
 
+// Only what was held as the focus went is let go: a pad lying still then first reports again with the push itself,
+// the d-pad's press or a quick flick already past the tenth, and that acts at once. Held, a stick stays at rest
+// through the focus going twice before the pad tells anything.
+TEST_F(InputTest, OnlyAStickAwayAsTheWindowLosesTheFocusWaitsForTheCentre) {
+    struct Case {
+        const char* name;
+        float before;
+        int focusLosses;
+        float push;
+        bool acts;
+    };
+    for (const Case& c : {Case{"d-pad pressed on a still pad", 0.0f, 1, 1.0f, true},
+                          Case{"quick flick on a still pad", 0.0f, 1, 0.6f, true},
+                          Case{"still pad, focus lost twice", 0.0f, 2, 0.6f, true},
+                          Case{"held, focus lost twice", -0.9f, 2, -0.88f, false}}) {
+        InputFeed::SetAxis(PadAxis::LeftX, c.before);
+        Step();
+        for (int i = 0; i < c.focusLosses; ++i) {
+            InputFeed::ReleaseAll();
+            Step();
+        }
+        InputFeed::SetAxis(PadAxis::LeftX, c.push);
+        Step(2);
+        EXPECT_EQ(Input::GetAxis(PadAxis::LeftX) != 0.0f, c.acts) << c.name;
+        Input::ReadAcrossContexts(
+            [&] { EXPECT_EQ(Input::GetAxis(PadAxis::LeftX) != 0.0f, c.acts) << c.name << ", riding"; });
+        InputFeed::SetAxis(PadAxis::LeftX, 0.0f);
+        Step(2);
+    }
+}
+
 TEST_F(InputTest, AKeyOrStickHeldAcrossAChangeLeavesTheOtherKeysOfTheStickFresh) {
     InputFeed::SetKey(Key::Left, true);
     InputFeed::SetAxis(PadAxis::LeftY, -0.9f);
