@@ -323,6 +323,23 @@ TEST_F(HostServicesTest, ASlipInHandEditedRecordsCostsOnlyWhatItTouchesAndAGroup
     }
 }
 
+/// As the game writes the records, one group a line of its own: a group whose closing brace is left out ends where the
+/// next group starts, which is read as a group, not as an entry of the one left open.
+TEST_F(HostServicesTest, AGroupWhoseClosingBraceIsLeftOutLeavesTheNextGroupsTheirOwn) {
+    const GamesRecords records{{{"alps", 7}}, {{"alps", 50}}, {{"alps", 3}}};
+    const std::string text = RecordsText(records);
+    std::size_t cut = 0, wrong = 0;
+    for (std::size_t at = text.find("},\n"); at != std::string::npos; at = text.find("},\n", at + 1), ++cut)
+        for (const std::string& slip :
+             {text.substr(0, at) + text.substr(at + 1), text.substr(0, at) + text.substr(at + 2)}) {
+            const RecordsReading reading = ReadRecords(slip);
+            wrong += !(reading.records.bestScores == records.bestScores &&
+                       reading.records.percentages == records.percentages && reading.records.steps == records.steps &&
+                       reading.setAside.empty());
+        }
+    EXPECT_EQ(std::pair(cut, wrong), std::pair(std::size_t{2}, std::size_t{0}));
+}
+
 TEST_F(HostServicesTest, DamagedRecordsNeverTakeTheNameOfAnEarlierCopy) {
     namespace fs = std::filesystem;
     const std::string records = Files::DataFolder() + "/games-service/records.json";

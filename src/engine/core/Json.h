@@ -80,7 +80,9 @@ public:
     /// it, and text without one is passed over. Only a text that holds no outermost value, a value other than an object
     /// with more after it and no brace or key there, or an object of which every member is lost, throws. With a `depth`
     /// above 1, a flaw costs only the member of the innermost object of that many, from the outermost in, that it is
-    /// in; its key is then the keys on the way, joined by '/'.
+    /// in; its key is then the keys on the way, joined by '/'. An object of that depth holds no object: a line in it
+    /// that starts with a key whose value is one is a member of the object around, as a closing brace left out before
+    /// it meant.
     static Json ReadWhatItCan(std::string_view text, std::vector<Flaw>& flaws, std::size_t depth = 1);
     /// On one line, or indented.
     std::string Dump(bool indented = false) const;

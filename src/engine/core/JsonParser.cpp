@@ -130,6 +130,10 @@ private:
                 SkipSpace();
             if (m_flaws && Take('}'))
                 return;
+            // Of the innermost objects charged, whose members hold no objects of their own, a line that starts with a
+            // key of an object is a member of the object around: this one's closing brace was left out.
+            if (m_flaws && depth > 1 && depth == m_chargedDepth && IsObjectOnALineOfItsOwn(m_at))
+                return;
             // A member where flaws are charged takes them from what is outside it, and gives none of its own there.
             const bool isCharged = m_flaws && depth <= m_chargedDepth;
             std::optional<Json::Flaw> outerFlaw;
@@ -335,6 +339,25 @@ private:
     }
 
     /// Whether the skip past a member that starts at `from` would end at a line that starts with a key.
+    /// Whether the member at `at` starts a line, and its value is an object.
+    bool IsObjectOnALineOfItsOwn(std::size_t at) const {
+        const std::size_t lineStart = m_text.find_last_not_of(" \t", at == 0 ? 0 : at - 1);
+        if (at > 0 && lineStart != std::string_view::npos && m_text[lineStart] != '\n')
+            return false;
+        if (at >= m_text.size() || m_text[at] != '"')
+            return false;
+        std::size_t end = at + 1;
+        while (end < m_text.size() && m_text[end] != '"' && m_text[end] != '\n')
+            end += m_text[end] == '\\' ? 2 : 1;
+        if (end >= m_text.size() || m_text[end] != '"')
+            return false;
+        const std::size_t colon = m_text.find_first_not_of(" \t", end + 1);
+        if (colon == std::string_view::npos || m_text[colon] != ':')
+            return false;
+        const std::size_t value = m_text.find_first_not_of(" \t", colon + 1);
+        return value != std::string_view::npos && m_text[value] == '{';
+    }
+
     bool IsOpenToAKeyLine(std::size_t from) {
         const std::size_t at = m_at;
         const bool wasCutOff = std::exchange(m_isCutOff, false);
