@@ -338,7 +338,6 @@ private:
         return passedOver;
     }
 
-    /// Whether the skip past a member that starts at `from` would end at a line that starts with a key.
     /// Whether the member at `at` starts a line, and its value is an object.
     bool IsObjectOnALineOfItsOwn(std::size_t at) const {
         const std::size_t lineStart = m_text.find_last_not_of(" \t", at == 0 ? 0 : at - 1);
@@ -358,6 +357,7 @@ private:
         return value != std::string_view::npos && m_text[value] == '{';
     }
 
+    /// Whether the skip past a member that starts at `from` would end at a line that starts with a key.
     bool IsOpenToAKeyLine(std::size_t from) {
         const std::size_t at = m_at;
         const bool wasCutOff = std::exchange(m_isCutOff, false);
